@@ -1,0 +1,402 @@
+#include "App/IniSettings.h"
+
+#include "App/IniDocument.h"
+#include "Utils/FileUtils.h"
+#include "Utils/Platform.h"
+#include "Utils/StringUtils.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <exception>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+namespace App {
+
+namespace {
+
+std::string indexedKey(const std::string& key, std::size_t index) {
+    return key + "_" + std::to_string(index);
+}
+
+std::string countKey(const std::string& key) { return key + "_Count"; }
+
+std::string hexText(std::int32_t value) {
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "0x%08X", static_cast<std::uint32_t>(value));
+    return buffer;
+}
+
+// The index i of a key "K_i" (no leading zeros), or -1 for any other key.
+long long listIndexOf(const std::string& name, const std::string& key) {
+    if (name.size() <= key.size() + 1 || name[key.size()] != '_' ||
+        !Utils::equalsIgnoreCase(std::string_view(name).substr(0, key.size()), key))
+        return -1;
+    const std::string_view digits = std::string_view(name).substr(key.size() + 1);
+    if (digits.size() > 10 || (digits.size() > 1 && digits.front() == '0'))
+        return -1;
+    long long index = 0;
+    for (char c : digits) {
+        if (c < '0' || c > '9')
+            return -1;
+        index = index * 10 + (c - '0');
+    }
+    return index;
+}
+
+std::string readWholeFile(const std::string& path, std::string& error) {
+    std::ifstream file(Utils::Platform::toPath(path), std::ios::binary);
+    if (!file) {
+        error = "Cannot open file \"" + path + "\".";
+        return {};
+    }
+    std::ostringstream content;
+    content << file.rdbuf();
+    if (file.bad()) {
+        error = "Cannot read file \"" + path + "\".";
+        return {};
+    }
+    return std::move(content).str();
+}
+
+} // namespace
+
+std::string defaultSettingsFileName() {
+    const std::string baseName = Utils::applicationBaseName();
+    const std::string fileName = baseName + ".ini";
+    const std::string appDataCopy = Utils::joinPath(Utils::makerAppDataFolder(baseName), fileName);
+    if (Utils::fileExists(appDataCopy))
+        return appDataCopy;
+    // A system-wide installation cannot keep its settings beside the executable; keep them
+    // per user rather than lose every change silently.
+    if (!Utils::canWriteInFolder(Utils::applicationFolder()) && !Utils::appDataFolder().empty())
+        return appDataCopy;
+    return Utils::joinPath(Utils::applicationFolder(), fileName);
+}
+
+IniSettings::IniSettings(const std::string& fileName)
+    : document_(std::make_unique<IniDocument>()) {
+    try {
+        open(fileName.empty() ? defaultSettingsFileName() : fileName);
+    } catch (const std::exception& e) {
+        fileOpened_ = false;
+        fail(e.what());
+    } catch (...) {
+        fileOpened_ = false;
+        fail("Unknown error while opening the file.");
+    }
+}
+
+IniSettings::~IniSettings() {
+    try {
+        updateFile();
+    } catch (...) {
+        // A destructor must not throw; updateFile records its own failures.
+    }
+}
+
+void IniSettings::open(const std::string& fileName) {
+    if (fileName.empty() || !Utils::isValidPath(fileName)) {
+        fail("Invalid characters in path");
+        return;
+    }
+    fileName_ = Utils::fullPathOf(fileName);
+    const std::string root = Utils::Platform::pathRoot(fileName_);
+    if (root.empty() || !Utils::folderExists(root)) {
+        fail("cannot find drive " + root);
+        return;
+    }
+    const std::string folder = Utils::directoryOf(fileName_);
+    if (!folder.empty() && !Utils::folderExists(folder)) {
+        std::error_code error;
+        std::filesystem::create_directories(Utils::Platform::toPath(folder), error);
+        if (error || !Utils::folderExists(folder)) {
+            fail("Unable to create directory \"" + folder + "\"" +
+                 (error ? ". " + error.message() : std::string()));
+            return;
+        }
+    }
+    std::error_code error;
+    const auto path = Utils::Platform::toPath(fileName_);
+    if (std::filesystem::exists(path, error)) {
+        if (!std::filesystem::is_regular_file(path, error)) {
+            fail("Cannot open file \"" + fileName_ + "\". It is not a file.");
+            return;
+        }
+        std::string readError;
+        const std::string bytes = readWholeFile(fileName_, readError);
+        if (!readError.empty()) {
+            fail(readError);
+            return;
+        }
+        Utils::DecodedText decoded = Utils::decodeText(bytes);
+        encoding_ = decoded.encoding;
+        document_->load(decoded.text);
+    }
+    fileOpened_ = true;
+    updateFile();
+}
+
+void IniSettings::fail(const std::string& reason) {
+    ok_ = false;
+    errorText_ = reason;
+}
+
+Utils::TextEncoding IniSettings::encoding() const { return encoding_; }
+
+void IniSettings::updateFile() {
+    if (!fileOpened_)
+        return;
+    std::string error;
+    const std::string bytes =
+        Utils::encodeText(document_->save(Utils::lineEnding), encoding_);
+    if (!Utils::Platform::writeFileAtomically(fileName_, bytes, error))
+        fail(error);
+}
+
+void IniSettings::writeString(const std::string& section, const std::string& key,
+                              const std::string& value, bool wrap) {
+    document_->set(section, key, wrap ? "<<" + value + ">>" : value);
+}
+
+std::string IniSettings::readString(const std::string& section, const std::string& key,
+                                    const std::string& defaultValue, bool unwrap) const {
+    const std::string* stored = document_->find(section, key);
+    if (!stored)
+        return defaultValue;
+    std::string value = *stored;
+    if (unwrap) {
+        if (value.starts_with("<<"))
+            value.erase(0, 2);
+        if (value.ends_with(">>"))
+            value.erase(value.size() - 2);
+    }
+    return value;
+}
+
+void IniSettings::writeCString(const std::string& section, const std::string& key,
+                               const char* value, std::size_t capacity, bool wrap) {
+    const char* end = std::find(value, value + capacity, '\0');
+    writeString(section, key, std::string(value, end), wrap);
+}
+
+void IniSettings::writeChar(const std::string& section, const std::string& key, char value) {
+    writeString(section, key, value == '\0' ? std::string() : std::string(1, value));
+}
+
+void IniSettings::writeInteger(const std::string& section, const std::string& key,
+                               std::int32_t value) {
+    document_->set(section, key, std::to_string(value));
+}
+
+void IniSettings::writeShort(const std::string& section, const std::string& key,
+                             std::int16_t value) {
+    writeInteger(section, key, value);
+}
+
+std::int32_t IniSettings::readInteger(const std::string& section, const std::string& key,
+                                      std::int32_t defaultValue) const {
+    const std::string* stored = document_->find(section, key);
+    return stored ? Utils::toIntDef(*stored, defaultValue) : defaultValue;
+}
+
+void IniSettings::writeHex(const std::string& section, const std::string& key,
+                           std::int32_t value) {
+    document_->set(section, key, hexText(value));
+}
+
+void IniSettings::writeColour(const std::string& section, const std::string& key,
+                              std::int32_t colour) {
+    writeHex(section, key, colour);
+}
+
+void IniSettings::writeBool(const std::string& section, const std::string& key, bool value) {
+    document_->set(section, key, value ? "1" : "0");
+}
+
+bool IniSettings::readBool(const std::string& section, const std::string& key,
+                           bool defaultValue) const {
+    const std::string* stored = document_->find(section, key);
+    if (!stored)
+        return defaultValue;
+    const auto number = Utils::parseInt(*stored);
+    return number ? *number != 0 : defaultValue;
+}
+
+void IniSettings::writeFloat(const std::string& section, const std::string& key, float value,
+                             int decimals) {
+    document_->set(section, key, Utils::formatFixed(static_cast<double>(value), decimals));
+}
+
+void IniSettings::writeDouble(const std::string& section, const std::string& key, double value,
+                              int decimals) {
+    document_->set(section, key, Utils::formatFixed(value, decimals));
+}
+
+void IniSettings::writeDateTime(const std::string& section, const std::string& key,
+                                Utils::DateTime value) {
+    document_->set(section, key, Utils::toIso8601(value));
+}
+
+Utils::DateTime IniSettings::readDateTime(const std::string& section, const std::string& key,
+                                          Utils::DateTime defaultValue) const {
+    const std::string* stored = document_->find(section, key);
+    if (!stored)
+        return defaultValue;
+    return Utils::fromIso8601(*stored).value_or(defaultValue);
+}
+
+void IniSettings::eraseList(const std::string& section, const std::string& key) {
+    const long long count = std::max<long long>(readInteger(section, countKey(key), 0),
+                                                defaultListLength_);
+    const std::vector<std::string> names = document_->keyNames(section);
+    if (static_cast<std::size_t>(count) <= names.size() + static_cast<std::size_t>(defaultListLength_)) {
+        for (long long i = 0; i < count; ++i)
+            document_->remove(section, indexedKey(key, static_cast<std::size_t>(i)));
+        return;
+    }
+    // A huge stored count must not cost a loop over every number up to it: look at the keys
+    // the section really has.
+    for (const std::string& name : names) {
+        const long long index = listIndexOf(name, key);
+        if (index >= 0 && index < count)
+            document_->remove(section, name);
+    }
+}
+
+void IniSettings::writeStringList(const std::string& section, const std::string& key,
+                                  const std::vector<std::string>& values) {
+    eraseList(section, key);
+    writeInteger(section, countKey(key), static_cast<std::int32_t>(values.size()));
+    for (std::size_t i = 0; i < values.size(); ++i)
+        writeString(section, indexedKey(key, i), values[i]);
+}
+
+std::vector<std::string> IniSettings::readStringList(const std::string& section,
+                                                     const std::string& key) const {
+    const std::int32_t count = readInteger(section, countKey(key), defaultListLength_);
+    std::vector<std::string> values;
+    if (count <= 0)
+        return values;
+    std::vector<std::pair<long long, std::string>> found;
+    for (const std::string& name : document_->keyNames(section)) {
+        const long long index = listIndexOf(name, key);
+        if (index >= 0 && index < count)
+            found.emplace_back(index, *document_->find(section, name));
+    }
+    std::stable_sort(found.begin(), found.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    // A key repeated in other letter case names the same entry; the first one counts.
+    found.erase(std::unique(found.begin(), found.end(),
+                            [](const auto& a, const auto& b) { return a.first == b.first; }),
+                found.end());
+    values.reserve(found.size());
+    for (auto& entry : found)
+        values.push_back(std::move(entry.second));
+    return values;
+}
+
+void IniSettings::writeIntegerList(const std::string& section, const std::string& key,
+                                   std::span<const std::int32_t> values) {
+    eraseList(section, key);
+    writeInteger(section, countKey(key), static_cast<std::int32_t>(values.size()));
+    for (std::size_t i = 0; i < values.size(); ++i)
+        writeInteger(section, indexedKey(key, i), values[i]);
+}
+
+void IniSettings::writeIntegerArray(const std::string& section, const std::string& key,
+                                    std::span<const std::int32_t> values) {
+    eraseList(section, key);
+    for (std::size_t i = 0; i < values.size(); ++i)
+        writeInteger(section, indexedKey(key, i), values[i]);
+}
+
+void IniSettings::writeHexList(const std::string& section, const std::string& key,
+                               std::span<const std::int32_t> values) {
+    eraseList(section, key);
+    writeInteger(section, countKey(key), static_cast<std::int32_t>(values.size()));
+    for (std::size_t i = 0; i < values.size(); ++i)
+        writeHex(section, indexedKey(key, i), values[i]);
+}
+
+void IniSettings::writeColourList(const std::string& section, const std::string& key,
+                                  std::span<const std::int32_t> colours) {
+    writeHexList(section, key, colours);
+}
+
+void IniSettings::writeBoolList(const std::string& section, const std::string& key,
+                                std::span<const bool> values) {
+    eraseList(section, key);
+    writeInteger(section, countKey(key), static_cast<std::int32_t>(values.size()));
+    for (std::size_t i = 0; i < values.size(); ++i)
+        writeBool(section, indexedKey(key, i), values[i]);
+}
+
+void IniSettings::writeBoolArray(const std::string& section, const std::string& key,
+                                 std::span<const bool> values) {
+    eraseList(section, key);
+    for (std::size_t i = 0; i < values.size(); ++i)
+        writeBool(section, indexedKey(key, i), values[i]);
+}
+
+void IniSettings::writeDoubleArray(const std::string& section, const std::string& key,
+                                   std::span<const double> values, int decimals) {
+    eraseList(section, key);
+    for (std::size_t i = 0; i < values.size(); ++i)
+        writeFloat(section, indexedKey(key, i), static_cast<float>(values[i]), decimals);
+}
+
+void IniSettings::writeGraphicsFileList(const std::string& section, const std::string& key,
+                                        const std::vector<GraphicsFileAttributes>& files) {
+    writeInteger(section, countKey(key), static_cast<std::int32_t>(files.size()));
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const std::string entry = indexedKey(key, i);
+        writeString(section, entry + "_Filename", files[i].filename);
+        writeBool(section, entry + "_Plot", files[i].plot);
+        writeInteger(section, entry + "_Colour", files[i].colour);
+    }
+}
+
+void IniSettings::writeWindowPlacement(const std::string& section, const std::string& prefix,
+                                       const WindowPlacement& placement) {
+    writeInteger(section, prefix + "_Top", placement.top);
+    writeInteger(section, prefix + "_Left", placement.left);
+    writeInteger(section, prefix + "_Height", placement.height);
+    writeInteger(section, prefix + "_Width", placement.width);
+    writeInteger(section, prefix + "_State", placement.state);
+    writeBool(section, prefix + "_Visible", placement.visible);
+}
+
+WindowPlacement IniSettings::readWindowPlacement(const std::string& section,
+                                                 const std::string& prefix,
+                                                 const WindowPlacement& defaults) const {
+    return {readInteger(section, prefix + "_Top", defaults.top),
+            readInteger(section, prefix + "_Left", defaults.left),
+            readInteger(section, prefix + "_Height", defaults.height),
+            readInteger(section, prefix + "_Width", defaults.width),
+            readInteger(section, prefix + "_State", defaults.state),
+            readBool(section, prefix + "_Visible", defaults.visible)};
+}
+
+bool IniSettings::sectionExists(const std::string& section) const {
+    return document_->hasSection(section);
+}
+
+bool IniSettings::keyExists(const std::string& section, const std::string& key) const {
+    return document_->find(section, key) != nullptr;
+}
+
+void IniSettings::deleteKey(const std::string& section, const std::string& key) {
+    document_->remove(section, key);
+}
+
+void IniSettings::eraseSection(const std::string& section) { document_->removeSection(section); }
+
+std::vector<std::string> IniSettings::sectionNames() const { return document_->sectionNames(); }
+
+std::vector<std::string> IniSettings::keyNames(const std::string& section) const {
+    return document_->keyNames(section);
+}
+
+} // namespace App

@@ -1,0 +1,138 @@
+#ifndef TALLYPORT_APP_INISETTINGS_H
+#define TALLYPORT_APP_INISETTINGS_H
+
+// The typed INI store through which every file of the program is read and written. One object
+// lives for one load or one save: it loads the file when constructed, saves it right away and
+// again when destroyed. Failures never throw; they clear isOk and fill errorText.
+
+#include "Utils/DateTime.h"
+#include "Utils/TextCodec.h"
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace App {
+
+struct WindowPlacement {
+    std::int32_t top = 0;
+    std::int32_t left = 0;
+    std::int32_t height = 0;
+    std::int32_t width = 0;
+    std::int32_t state = 0;
+    bool visible = false;
+
+    bool operator==(const WindowPlacement&) const = default;
+};
+
+struct GraphicsFileAttributes {
+    std::string filename;
+    bool plot = false;
+    std::int32_t colour = 0;
+};
+
+class IniDocument;
+
+class IniSettings {
+public:
+    // An empty name opens the program's default settings file.
+    explicit IniSettings(const std::string& fileName = {});
+    virtual ~IniSettings();
+    IniSettings(const IniSettings&) = delete;
+    IniSettings& operator=(const IniSettings&) = delete;
+
+    bool isOk() const { return ok_; }
+    const std::string& errorText() const { return errorText_; }
+    const std::string& fileName() const { return fileName_; }
+    std::int32_t defaultListLength() const { return defaultListLength_; }
+    Utils::TextEncoding encoding() const;
+
+    void writeString(const std::string& section, const std::string& key, const std::string& value,
+                     bool wrap = false);
+    std::string readString(const std::string& section, const std::string& key,
+                           const std::string& defaultValue = {}, bool unwrap = false) const;
+    // An 8-bit character array, taken up to its first NUL.
+    void writeCString(const std::string& section, const std::string& key, const char* value,
+                      std::size_t capacity, bool wrap = false);
+    void writeChar(const std::string& section, const std::string& key, char value);
+    void writeInteger(const std::string& section, const std::string& key, std::int32_t value);
+    void writeShort(const std::string& section, const std::string& key, std::int16_t value);
+    std::int32_t readInteger(const std::string& section, const std::string& key,
+                             std::int32_t defaultValue) const;
+    void writeHex(const std::string& section, const std::string& key, std::int32_t value);
+    void writeColour(const std::string& section, const std::string& key, std::int32_t colour);
+    void writeBool(const std::string& section, const std::string& key, bool value);
+    bool readBool(const std::string& section, const std::string& key, bool defaultValue) const;
+    void writeFloat(const std::string& section, const std::string& key, float value, int decimals);
+    void writeDouble(const std::string& section, const std::string& key, double value,
+                     int decimals);
+    void writeDateTime(const std::string& section, const std::string& key, Utils::DateTime value);
+    Utils::DateTime readDateTime(const std::string& section, const std::string& key,
+                                 Utils::DateTime defaultValue) const;
+
+    void writeStringList(const std::string& section, const std::string& key,
+                         const std::vector<std::string>& values);
+    std::vector<std::string> readStringList(const std::string& section,
+                                            const std::string& key) const;
+    void writeIntegerList(const std::string& section, const std::string& key,
+                          std::span<const std::int32_t> values);
+    void writeIntegerArray(const std::string& section, const std::string& key,
+                           std::span<const std::int32_t> values);
+    void writeHexList(const std::string& section, const std::string& key,
+                      std::span<const std::int32_t> values);
+    void writeColourList(const std::string& section, const std::string& key,
+                         std::span<const std::int32_t> colours);
+    void writeBoolList(const std::string& section, const std::string& key,
+                       std::span<const bool> values);
+    void writeBoolArray(const std::string& section, const std::string& key,
+                        std::span<const bool> values);
+    void writeDoubleArray(const std::string& section, const std::string& key,
+                          std::span<const double> values, int decimals);
+    void writeGraphicsFileList(const std::string& section, const std::string& key,
+                               const std::vector<GraphicsFileAttributes>& files);
+
+    // `prefix` followed by _Top, _Left, _Height, _Width, _State and _Visible.
+    void writeWindowPlacement(const std::string& section, const std::string& prefix,
+                              const WindowPlacement& placement);
+    WindowPlacement readWindowPlacement(const std::string& section, const std::string& prefix,
+                                        const WindowPlacement& defaults) const;
+
+    bool sectionExists(const std::string& section) const;
+    bool keyExists(const std::string& section, const std::string& key) const;
+    void deleteKey(const std::string& section, const std::string& key);
+    void eraseSection(const std::string& section);
+    // Section names in file order, and a section's key names in order.
+    std::vector<std::string> sectionNames() const;
+    std::vector<std::string> keyNames(const std::string& section) const;
+
+    // Saves the whole file now, atomically: the old file stays whole when this fails.
+    void updateFile();
+
+protected:
+    // Deletes K_0 ... K_(m-1), m the larger of the stored K_Count and defaultListLength.
+    void eraseList(const std::string& section, const std::string& key);
+
+private:
+    void open(const std::string& fileName);
+    void fail(const std::string& reason);
+
+    std::string fileName_;
+    // Always present, so that a caller who ignores isOk reads defaults instead of crashing;
+    // only a file that was opened is ever saved.
+    std::unique_ptr<IniDocument> document_;
+    bool fileOpened_ = false;
+    Utils::TextEncoding encoding_ = Utils::TextEncoding::SystemCodePage;
+    bool ok_ = true;
+    std::string errorText_;
+    std::int32_t defaultListLength_ = 100;
+};
+
+// The program's default settings file: B.ini in the maker's application-data folder QARN\B
+// when it exists there, else B.ini beside the executable (B the executable's base name).
+std::string defaultSettingsFileName();
+
+} // namespace App
+
+#endif

@@ -1,0 +1,192 @@
+#include "Utils/FileUtils.h"
+
+#include "Utils/Platform.h"
+#include "Utils/StringUtils.h"
+
+#include <algorithm>
+#include <array>
+#include <fstream>
+#include <functional>
+#include <string_view>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace Utils {
+
+namespace {
+
+constexpr std::string_view componentSeparators = "\\/:";
+constexpr std::string_view folderSeparators = "\\/";
+
+// Length of the root prefix that directoryOf must keep whole: "C:\", "/" or "\".
+size_t rootLength(const std::string& path) {
+    if (path.size() >= 3 && path[1] == ':' && folderSeparators.find(path[2]) != std::string::npos)
+        return 3;
+    if (path.size() >= 2 && path[1] == ':')
+        return 2;
+    if (!path.empty() && folderSeparators.find(path[0]) != std::string::npos)
+        return 1;
+    return 0;
+}
+
+} // namespace
+
+std::string applicationPath() { return Platform::executablePath(); }
+
+std::string applicationFolder() { return directoryOf(applicationPath()); }
+
+std::string applicationBaseName() { return fileNameWithoutExtension(applicationPath()); }
+
+std::string appDataFolder() { return Platform::roamingAppDataFolder(); }
+
+std::string makerAppDataFolder(const std::string& name) {
+    return joinPath(joinPath(appDataFolder(), "QARN"), name);
+}
+
+std::string fileNameOf(const std::string& path) {
+    const size_t separator = path.find_last_of(componentSeparators);
+    return separator == std::string::npos ? path : path.substr(separator + 1);
+}
+
+std::string fileNameWithoutExtension(const std::string& path) {
+    return fileNameOf(removeExtension(path));
+}
+
+std::string directoryOf(const std::string& path) {
+    const size_t separator = path.find_last_of(componentSeparators);
+    if (separator == std::string::npos)
+        return {};
+    const size_t root = rootLength(path);
+    if (separator < root)
+        return path.substr(0, root);
+    std::string folder = path.substr(0, separator);
+    // A run of separators ("a\\b") still leaves a folder without a trailing delimiter.
+    while (folder.size() > root && folderSeparators.find(folder.back()) != std::string::npos)
+        folder.pop_back();
+    return folder.size() < root ? path.substr(0, root) : folder;
+}
+
+std::string fullPathOf(const std::string& path) {
+    if (path.empty())
+        return {};
+    std::error_code error;
+    const fs::path absolute = fs::absolute(Platform::toPath(path), error);
+    if (error)
+        return path;
+    return Platform::fromPath(absolute.lexically_normal());
+}
+
+std::string removeExtension(const std::string& path) {
+    const size_t separator = path.find_last_of(componentSeparators);
+    const size_t dot = path.find_last_of('.');
+    if (dot == std::string::npos || (separator != std::string::npos && dot < separator))
+        return path;
+    return path.substr(0, dot);
+}
+
+std::string changeExtension(const std::string& path, const std::string& extension) {
+    if (path.empty())
+        return {};
+    const std::string stem = removeExtension(path);
+    return extension.empty() ? stem : stem + "." + extension;
+}
+
+std::string safeFileName(const std::string& name, const std::string& replacement) {
+    static const std::array<std::string_view, 25> reservedNames = {
+        "CON",  "PRN",  "AUX",  "CLOCK$", "NUL",  "COM0", "COM1", "COM2", "COM3",
+        "COM4", "COM5", "COM6", "COM7",   "COM8", "COM9", "LPT0", "LPT1", "LPT2",
+        "LPT3", "LPT4", "LPT5", "LPT6",   "LPT7", "LPT8", "LPT9"};
+    const std::string upper = upperCase(name);
+    std::string result = name;
+    if (std::find(reservedNames.begin(), reservedNames.end(), upper) != reservedNames.end())
+        result = "_" + name + "_";
+    return replaceChars(result, "\\/:*?\"<>|", replacement);
+}
+
+std::string joinPath(const std::string& folder, const std::string& name) {
+    return folder + pathDelimiter + name;
+}
+
+bool isValidPath(const std::string& path) {
+    for (size_t i = 0; i < path.size(); ++i) {
+        const auto c = static_cast<unsigned char>(path[i]);
+        if (c < 0x20)
+            return false;
+#ifdef _WIN32
+        if (std::string_view("<>|\"*?").find(static_cast<char>(c)) != std::string_view::npos)
+            return false;
+        if (c == ':' && i != 1)
+            return false;
+#endif
+    }
+    return true;
+}
+
+bool fileExists(const std::string& path) {
+    std::error_code error;
+    return !path.empty() && fs::is_regular_file(Platform::toPath(path), error);
+}
+
+bool folderExists(const std::string& path) {
+    std::error_code error;
+    return !path.empty() && fs::is_directory(Platform::toPath(path), error);
+}
+
+bool forceFolders(const std::string& path) {
+    if (path.empty() || !isValidPath(path))
+        return false;
+    std::error_code error;
+    fs::create_directories(Platform::toPath(path), error);
+    return folderExists(path);
+}
+
+bool canWriteInFolder(const std::string& path) {
+    if (path.empty() || !isValidPath(path))
+        return false;
+    std::error_code error;
+    fs::path folder = Platform::toPath(path);
+    // A folder that does not exist yet is writable when its nearest existing ancestor is.
+    while (!fs::exists(folder, error) && folder.has_relative_path() && folder != folder.parent_path())
+        folder = folder.parent_path();
+    if (!fs::is_directory(folder, error))
+        return false;
+    const fs::path probe = folder / (".tallyport-write-probe-" + std::to_string(std::hash<std::string>{}(path)));
+    {
+        std::ofstream file(probe, std::ios::binary | std::ios::trunc);
+        if (!file.good())
+            return false;
+    }
+    fs::remove(probe, error);
+    return true;
+}
+
+bool copyFileOver(const std::string& from, const std::string& to, std::string& error) {
+    std::error_code code;
+    fs::copy_file(Platform::toPath(from), Platform::toPath(to), fs::copy_options::overwrite_existing,
+                  code);
+    if (code)
+        error = "Cannot copy " + from + " to " + to + ": " + code.message();
+    return !code;
+}
+
+bool shellOpen(const std::string& file, const std::string& parameters) {
+    return Platform::shellOpen(file, parameters);
+}
+
+bool openDocument(const std::string& path) { return shellOpen(path, {}); }
+
+bool openFolder(const std::string& path) { return shellOpen(path, {}); }
+
+bool runProgram(const std::string& executable, const std::vector<std::string>& arguments) {
+    return Platform::startProgram(executable, arguments);
+}
+
+bool createEmptyFile(const std::string& path) {
+    if (path.empty() || !isValidPath(path))
+        return false;
+    std::ofstream file(Platform::toPath(path), std::ios::binary | std::ios::trunc);
+    return file.good();
+}
+
+} // namespace Utils

@@ -1,0 +1,53 @@
+#ifndef TALLYPORT_UTILS_FILEUTILS_H
+#define TALLYPORT_UTILS_FILEUTILS_H
+
+// Stateless helpers to find the program's folders, take paths apart, make file names safe and
+// hand files to the system. Paths are UTF-8 texts; an empty path gives an empty result.
+
+#include <string>
+#include <vector>
+
+namespace Utils {
+
+// Folders of the program.
+std::string applicationPath();
+std::string applicationFolder();
+std::string applicationBaseName();
+std::string appDataFolder();
+std::string makerAppDataFolder(const std::string& name);
+
+// Parts of a path. Backslash, slash and a drive colon all separate components.
+std::string fileNameOf(const std::string& path);
+std::string fileNameWithoutExtension(const std::string& path);
+std::string directoryOf(const std::string& path);
+std::string fullPathOf(const std::string& path);
+std::string removeExtension(const std::string& path);
+std::string changeExtension(const std::string& path, const std::string& extension);
+std::string safeFileName(const std::string& name, const std::string& replacement);
+
+// `folder`, the platform's path delimiter, then `name`.
+std::string joinPath(const std::string& folder, const std::string& name);
+
+// False for texts that no file system accepts in a path (NUL and other control characters,
+// and on Windows also the characters < > | " * ? outside the drive colon).
+bool isValidPath(const std::string& path);
+
+bool fileExists(const std::string& path);
+bool folderExists(const std::string& path);
+// Creates the folder with all missing parents; true when it exists afterwards.
+bool forceFolders(const std::string& path);
+// True when a file can be created in the folder, or in the folder once it is created.
+bool canWriteInFolder(const std::string& path);
+// Copies a file over any existing target; on failure `error` says why.
+bool copyFileOver(const std::string& from, const std::string& to, std::string& error);
+
+// The system shell.
+bool shellOpen(const std::string& file, const std::string& parameters);
+bool openDocument(const std::string& path);
+bool openFolder(const std::string& path);
+bool runProgram(const std::string& executable, const std::vector<std::string>& arguments);
+bool createEmptyFile(const std::string& path);
+
+} // namespace Utils
+
+#endif

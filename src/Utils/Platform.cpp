@@ -1,0 +1,318 @@
+#include "Utils/Platform.h"
+
+#include <atomic>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <mutex>
+#include <system_error>
+
+#ifdef _WIN32
+#include <windows.h>
+#include <knownfolders.h>
+#include <shellapi.h>
+#include <shlobj.h>
+#else
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+extern char** environ;
+#endif
+
+namespace Utils::Platform {
+
+namespace {
+
+std::mutex overrideMutex;
+std::string executableOverride;
+
+#ifdef _WIN32
+
+std::wstring widen(std::string_view text, UINT codePage) {
+    if (text.empty())
+        return {};
+    const int length =
+        MultiByteToWideChar(codePage, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+    std::wstring result(static_cast<size_t>(length), L'\0');
+    MultiByteToWideChar(codePage, 0, text.data(), static_cast<int>(text.size()), result.data(),
+                        length);
+    return result;
+}
+
+std::string narrow(std::wstring_view text, UINT codePage) {
+    if (text.empty())
+        return {};
+    const int length = WideCharToMultiByte(codePage, 0, text.data(), static_cast<int>(text.size()),
+                                           nullptr, 0, nullptr, nullptr);
+    std::string result(static_cast<size_t>(length), '\0');
+    WideCharToMultiByte(codePage, 0, text.data(), static_cast<int>(text.size()), result.data(),
+                        length, nullptr, nullptr);
+    return result;
+}
+
+// Quotes one argument so that the C runtime's command-line parser gives it back unchanged:
+// backslashes are literal except before a double quote, where they must be doubled.
+std::wstring quoteArgument(const std::wstring& argument) {
+    std::wstring quoted = L"\"";
+    size_t backslashes = 0;
+    for (wchar_t c : argument) {
+        if (c == L'\\') {
+            ++backslashes;
+            continue;
+        }
+        if (c == L'"') {
+            quoted.append(backslashes * 2 + 1, L'\\');
+        } else {
+            quoted.append(backslashes, L'\\');
+        }
+        backslashes = 0;
+        quoted.push_back(c);
+    }
+    quoted.append(backslashes * 2, L'\\');
+    quoted.push_back(L'"');
+    return quoted;
+}
+
+#else
+
+// Reaps a started child in the background so that no zombie outlives it.
+void reapInBackground(pid_t pid) {
+    std::thread([pid] {
+        int status = 0;
+        while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+        }
+    }).detach();
+}
+
+bool spawn(const std::string& program, const std::vector<std::string>& arguments, bool searchPath) {
+    std::vector<std::string> storage;
+    storage.reserve(arguments.size() + 1);
+    storage.push_back(program);
+    storage.insert(storage.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (std::string& s : storage)
+        argv.push_back(s.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    const int rc = searchPath
+                       ? posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ)
+                       : posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ);
+    if (rc != 0)
+        return false;
+    reapInBackground(pid);
+    return true;
+}
+
+#endif
+
+} // namespace
+
+std::filesystem::path toPath(const std::string& text) {
+#ifdef _WIN32
+    return std::filesystem::path(widen(text, CP_UTF8));
+#else
+    return std::filesystem::path(text);
+#endif
+}
+
+std::string fromPath(const std::filesystem::path& path) {
+#ifdef _WIN32
+    return narrow(path.native(), CP_UTF8);
+#else
+    return path.native();
+#endif
+}
+
+std::string executablePath() {
+    {
+        std::lock_guard lock(overrideMutex);
+        if (!executableOverride.empty())
+            return executableOverride;
+    }
+#ifdef _WIN32
+    std::wstring buffer(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length =
+            GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
+        if (length < buffer.size()) {
+            buffer.resize(length);
+            break;
+        }
+        buffer.resize(buffer.size() * 2);
+    }
+    return narrow(buffer, CP_UTF8);
+#else
+    std::error_code error;
+    const auto path = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::string() : path.string();
+#endif
+}
+
+void setExecutablePathOverride(const std::string& path) {
+    std::lock_guard lock(overrideMutex);
+    executableOverride = path;
+}
+
+std::string roamingAppDataFolder() {
+#ifdef _WIN32
+    PWSTR folder = nullptr;
+    std::string result;
+    if (SUCCEEDED(SHGetKnownFolderPath(FOLDERID_RoamingAppData, 0, nullptr, &folder)))
+        result = narrow(folder, CP_UTF8);
+    CoTaskMemFree(folder);
+    return result;
+#else
+    if (const char* config = std::getenv("XDG_CONFIG_HOME"); config && *config)
+        return config;
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::string(home) + "/.config";
+    return {};
+#endif
+}
+
+std::string defaultInstallationRoot() {
+#ifdef _WIN32
+    return "C:\\QARN";
+#else
+    return "/opt/QARN";
+#endif
+}
+
+std::string pathRoot(const std::string& absolutePath) {
+    return fromPath(toPath(absolutePath).root_path());
+}
+
+bool shellOpen(const std::string& file, const std::string& parameters) {
+#ifdef _WIN32
+    const auto result = reinterpret_cast<INT_PTR>(
+        ShellExecuteW(nullptr, L"open", widen(file, CP_UTF8).c_str(),
+                      parameters.empty() ? nullptr : widen(parameters, CP_UTF8).c_str(), nullptr,
+                      SW_SHOWNORMAL));
+    return result > 32;
+#else
+    std::vector<std::string> arguments{file};
+    if (!parameters.empty())
+        arguments.push_back(parameters);
+    return spawn("xdg-open", arguments, true);
+#endif
+}
+
+bool startProgram(const std::string& executable, const std::vector<std::string>& arguments) {
+#ifdef _WIN32
+    std::wstring parameters;
+    for (const std::string& argument : arguments) {
+        if (!parameters.empty())
+            parameters.push_back(L' ');
+        parameters += quoteArgument(widen(argument, CP_UTF8));
+    }
+    const auto result = reinterpret_cast<INT_PTR>(
+        ShellExecuteW(nullptr, L"open", widen(executable, CP_UTF8).c_str(),
+                      parameters.empty() ? nullptr : parameters.c_str(), nullptr, SW_SHOWNORMAL));
+    return result > 32;
+#else
+    return spawn(executable, arguments, false);
+#endif
+}
+
+bool writeFileAtomically(const std::string& path, std::string_view bytes, std::string& error) {
+    namespace fs = std::filesystem;
+    std::error_code code;
+    fs::path target = toPath(path);
+    // Write through a symbolic link rather than replacing the link with a file.
+    if (fs::is_symlink(target, code))
+        target = fs::weakly_canonical(target, code);
+    static std::atomic<unsigned> counter{0};
+    fs::path temporary = target;
+    temporary += ".tmp" + std::to_string(counter++) + "~";
+    const auto cleanUp = [&] {
+        std::error_code ignored;
+        fs::remove(temporary, ignored);
+    };
+#ifdef _WIN32
+    {
+        HANDLE file = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file == INVALID_HANDLE_VALUE) {
+            error = "Cannot create file \"" + fromPath(temporary) + "\". " +
+                    std::system_category().message(static_cast<int>(GetLastError()));
+            return false;
+        }
+        DWORD written = 0;
+        const BOOL ok = (bytes.empty() || WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()),
+                                                   &written, nullptr)) &&
+                        written == bytes.size() && FlushFileBuffers(file);
+        const DWORD lastError = GetLastError();
+        CloseHandle(file);
+        if (!ok) {
+            error = "Cannot write file \"" + path + "\". " +
+                    std::system_category().message(static_cast<int>(lastError));
+            cleanUp();
+            return false;
+        }
+    }
+    if (!MoveFileExW(temporary.c_str(), target.c_str(),
+                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        error = "Cannot replace file \"" + path + "\". " +
+                std::system_category().message(static_cast<int>(GetLastError()));
+        cleanUp();
+        return false;
+    }
+    return true;
+#else
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        error = "Cannot create file \"" + fromPath(temporary) + "\". " + std::strerror(errno);
+        return false;
+    }
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            error = "Cannot write file \"" + path + "\". " + std::strerror(n < 0 ? errno : ENOSPC);
+            ::close(fd);
+            cleanUp();
+            return false;
+        }
+        done += static_cast<size_t>(n);
+    }
+    // Keep the permissions of the file being replaced.
+    struct stat old {};
+    if (::stat(target.c_str(), &old) == 0)
+        ::fchmod(fd, old.st_mode & 07777);
+    if (::fsync(fd) != 0 || ::close(fd) != 0) {
+        error = "Cannot write file \"" + path + "\". " + std::strerror(errno);
+        cleanUp();
+        return false;
+    }
+    if (::rename(temporary.c_str(), target.c_str()) != 0) {
+        error = "Cannot replace file \"" + path + "\". " + std::strerror(errno);
+        cleanUp();
+        return false;
+    }
+    return true;
+#endif
+}
+
+std::string systemCodePageToUtf8(std::string_view text) {
+#ifdef _WIN32
+    return narrow(widen(text, CP_ACP), CP_UTF8);
+#else
+    return std::string(text);
+#endif
+}
+
+std::string utf8ToSystemCodePage(std::string_view text) {
+#ifdef _WIN32
+    return narrow(widen(text, CP_UTF8), CP_ACP);
+#else
+    return std::string(text);
+#endif
+}
+
+} // namespace Utils::Platform

@@ -1,0 +1,65 @@
+#ifndef TALLYPORT_UTILS_PLATFORM_H
+#define TALLYPORT_UTILS_PLATFORM_H
+
+// The one place where the operating systems differ. Everything above this layer speaks UTF-8
+// texts and the platform's path delimiter.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Utils {
+
+#ifdef _WIN32
+inline constexpr char pathDelimiter = '\\';
+inline constexpr std::string_view lineEnding = "\r\n";
+inline constexpr std::string_view executableExtension = ".exe";
+#else
+inline constexpr char pathDelimiter = '/';
+inline constexpr std::string_view lineEnding = "\n";
+inline constexpr std::string_view executableExtension = "";
+#endif
+
+namespace Platform {
+
+// Full path of the running executable, or the override set for tests and the CLI.
+std::string executablePath();
+
+// Makes the program behave as if its executable were `path` (so its folder becomes the
+// application folder). An empty path returns to the real executable.
+void setExecutablePathOverride(const std::string& path);
+
+// The user's roaming application-data folder; empty when it cannot be determined.
+std::string roamingAppDataFolder();
+
+// Folder under which the siblings are installed by default ("C:\QARN" or "/opt/QARN").
+std::string defaultInstallationRoot();
+
+// The root of an absolute path: its drive or share on Windows, "/" elsewhere.
+std::string pathRoot(const std::string& absolutePath);
+
+// Opens a document or folder with its associated program; never reports a failure.
+bool shellOpen(const std::string& file, const std::string& parameters);
+
+// Starts a program with an argument vector. No shell interprets the arguments: each element
+// reaches the program as exactly one argument. Does not wait for the program.
+bool startProgram(const std::string& executable, const std::vector<std::string>& arguments);
+
+// Writes `bytes` to a temporary file beside `path`, flushes it to the disk and renames it over
+// `path`, so that a failure at any point leaves the old file whole. On failure `error` says why.
+bool writeFileAtomically(const std::string& path, std::string_view bytes, std::string& error);
+
+// Conversions between UTF-8 and the system's 8-bit code page (the ANSI code page on Windows,
+// UTF-8 elsewhere).
+std::string systemCodePageToUtf8(std::string_view text);
+std::string utf8ToSystemCodePage(std::string_view text);
+
+// UTF-8 text to a filesystem path and back, without loss on either platform.
+std::filesystem::path toPath(const std::string& text);
+std::string fromPath(const std::filesystem::path& path);
+
+} // namespace Platform
+} // namespace Utils
+
+#endif

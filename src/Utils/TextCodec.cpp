@@ -1,0 +1,137 @@
+#include "Utils/TextCodec.h"
+
+#include "Utils/Platform.h"
+
+namespace Utils {
+
+namespace {
+
+constexpr std::string_view utf8Bom = "\xEF\xBB\xBF";
+constexpr std::string_view utf16LeBom = "\xFF\xFE";
+constexpr std::string_view utf16BeBom = "\xFE\xFF";
+constexpr char32_t replacementCharacter = 0xFFFD;
+
+void appendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out.push_back(static_cast<char>(c));
+    } else if (c < 0x800) {
+        out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else if (c < 0x10000) {
+        out.push_back(static_cast<char>(0xE0 | (c >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else {
+        out.push_back(static_cast<char>(0xF0 | (c >> 18)));
+        out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    }
+}
+
+// Next code point of UTF-8 text; malformed sequences give U+FFFD and consume one byte.
+char32_t nextUtf8(std::string_view text, size_t& pos) {
+    const auto lead = static_cast<unsigned char>(text[pos++]);
+    if (lead < 0x80)
+        return lead;
+    int extra = 0;
+    char32_t c = 0;
+    if ((lead & 0xE0) == 0xC0) {
+        extra = 1;
+        c = lead & 0x1F;
+    } else if ((lead & 0xF0) == 0xE0) {
+        extra = 2;
+        c = lead & 0x0F;
+    } else if ((lead & 0xF8) == 0xF0) {
+        extra = 3;
+        c = lead & 0x07;
+    } else {
+        return replacementCharacter;
+    }
+    if (pos + extra > text.size())
+        return replacementCharacter;
+    for (int i = 0; i < extra; ++i) {
+        const auto next = static_cast<unsigned char>(text[pos + i]);
+        if ((next & 0xC0) != 0x80)
+            return replacementCharacter;
+        c = (c << 6) | (next & 0x3F);
+    }
+    pos += extra;
+    if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
+        return replacementCharacter;
+    return c;
+}
+
+std::string decodeUtf16(std::string_view bytes, bool bigEndian) {
+    std::string out;
+    out.reserve(bytes.size());
+    const size_t units = bytes.size() / 2; // an odd last byte is dropped
+    auto unitAt = [&](size_t i) {
+        const auto a = static_cast<unsigned char>(bytes[2 * i]);
+        const auto b = static_cast<unsigned char>(bytes[2 * i + 1]);
+        return static_cast<char32_t>(bigEndian ? (a << 8) | b : (b << 8) | a);
+    };
+    for (size_t i = 0; i < units; ++i) {
+        const char32_t unit = unitAt(i);
+        if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < units) {
+            const char32_t low = unitAt(i + 1);
+            if (low >= 0xDC00 && low <= 0xDFFF) {
+                appendUtf8(out, 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00));
+                ++i;
+                continue;
+            }
+        }
+        appendUtf8(out, (unit >= 0xD800 && unit <= 0xDFFF) ? replacementCharacter : unit);
+    }
+    return out;
+}
+
+std::string encodeUtf16(std::string_view utf8, bool bigEndian) {
+    std::string out;
+    out.reserve(utf8.size() * 2);
+    auto putUnit = [&](char32_t unit) {
+        const auto high = static_cast<char>((unit >> 8) & 0xFF);
+        const auto low = static_cast<char>(unit & 0xFF);
+        out.push_back(bigEndian ? high : low);
+        out.push_back(bigEndian ? low : high);
+    };
+    size_t pos = 0;
+    while (pos < utf8.size()) {
+        const char32_t c = nextUtf8(utf8, pos);
+        if (c >= 0x10000) {
+            putUnit(0xD800 + ((c - 0x10000) >> 10));
+            putUnit(0xDC00 + ((c - 0x10000) & 0x3FF));
+        } else {
+            putUnit(c);
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+DecodedText decodeText(std::string_view bytes) {
+    if (bytes.starts_with(utf8Bom))
+        return {std::string(bytes.substr(utf8Bom.size())), TextEncoding::Utf8Bom};
+    if (bytes.starts_with(utf16LeBom))
+        return {decodeUtf16(bytes.substr(2), false), TextEncoding::Utf16LE};
+    if (bytes.starts_with(utf16BeBom))
+        return {decodeUtf16(bytes.substr(2), true), TextEncoding::Utf16BE};
+    return {Platform::systemCodePageToUtf8(bytes), TextEncoding::SystemCodePage};
+}
+
+std::string encodeText(std::string_view utf8, TextEncoding encoding) {
+    switch (encoding) {
+    case TextEncoding::Utf8Bom:
+        return std::string(utf8Bom) + std::string(utf8);
+    case TextEncoding::Utf16LE:
+        return std::string(utf16LeBom) + encodeUtf16(utf8, false);
+    case TextEncoding::Utf16BE:
+        return std::string(utf16BeBom) + encodeUtf16(utf8, true);
+    case TextEncoding::SystemCodePage:
+        break;
+    }
+    return Platform::utf8ToSystemCodePage(utf8);
+}
+
+} // namespace Utils

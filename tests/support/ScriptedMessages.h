@@ -1,0 +1,34 @@
+#ifndef TALLYPORT_TESTS_SCRIPTEDMESSAGES_H
+#define TALLYPORT_TESTS_SCRIPTEDMESSAGES_H
+
+// A message service for tests: records every message and answers from a queue.
+
+#include "App/MessageService.h"
+
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace TestSupport {
+
+struct RecordedMessage {
+    App::MessageKind kind;
+    std::string text;
+    int buttons;
+};
+
+class ScriptedMessages : public App::MessageService {
+public:
+    int showMessage(App::MessageKind kind, const std::string& text, int buttons) override;
+
+    // Answers given in turn; when the queue is empty every question gets `defaultAnswer`.
+    std::deque<int> answers;
+    int defaultAnswer = App::MessageResult::ok;
+    std::vector<RecordedMessage> messages;
+
+    std::vector<std::string> texts() const;
+};
+
+} // namespace TestSupport
+
+#endif

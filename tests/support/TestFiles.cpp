@@ -1,0 +1,80 @@
+#include "TestFiles.h"
+
+#include "Utils/Platform.h"
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <stdexcept>
+
+namespace fs = std::filesystem;
+
+namespace TestSupport {
+
+TempFolder::TempFolder() {
+    static std::atomic<unsigned> counter{0};
+    std::random_device device;
+    const fs::path base = fs::temp_directory_path() /
+                          ("tallyport-test-" + std::to_string(device()) + "-" +
+                           std::to_string(counter++));
+    fs::create_directories(base);
+    path_ = Utils::Platform::fromPath(fs::canonical(base));
+}
+
+TempFolder::~TempFolder() {
+    std::error_code error;
+    fs::remove_all(Utils::Platform::toPath(path_), error);
+}
+
+std::string TempFolder::operator/(const std::string& name) const {
+    return path_ + Utils::pathDelimiter + name;
+}
+
+std::string readFile(const std::string& path) {
+    std::ifstream file(Utils::Platform::toPath(path), std::ios::binary);
+    if (!file)
+        throw std::runtime_error("cannot read " + path);
+    std::ostringstream content;
+    content << file.rdbuf();
+    return content.str();
+}
+
+void writeFile(const std::string& path, const std::string& bytes) {
+    const fs::path target = Utils::Platform::toPath(path);
+    if (target.has_parent_path())
+        fs::create_directories(target.parent_path());
+    std::ofstream file(target, std::ios::binary | std::ios::trunc);
+    file << bytes;
+}
+
+std::string fixturePath(const std::string& name) {
+    return std::string(TALLYPORT_FIXTURES_DIR) + "/" + name;
+}
+
+std::string nativeLines(const std::string& text) {
+    if (Utils::lineEnding == "\n")
+        return text;
+    std::string out;
+    for (char c : text) {
+        if (c == '\n')
+            out += Utils::lineEnding;
+        else
+            out += c;
+    }
+    return out;
+}
+
+std::string fixtureText(const std::string& name) { return nativeLines(readFile(fixturePath(name))); }
+
+ApplicationFolderOverride::ApplicationFolderOverride(const std::string& folder) {
+    Utils::Platform::setExecutablePathOverride(folder + Utils::pathDelimiter + "Tallyport" +
+                                               std::string(Utils::executableExtension));
+}
+
+ApplicationFolderOverride::~ApplicationFolderOverride() {
+    Utils::Platform::setExecutablePathOverride({});
+}
+
+} // namespace TestSupport

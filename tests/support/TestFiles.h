@@ -1,0 +1,44 @@
+#ifndef TALLYPORT_TESTS_TESTFILES_H
+#define TALLYPORT_TESTS_TESTFILES_H
+
+// Helpers for tests that touch the file system: a temporary folder removed afterwards, whole
+// file reads and writes, and fixture paths.
+
+#include <string>
+
+namespace TestSupport {
+
+class TempFolder {
+public:
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    const std::string& path() const { return path_; }
+    // The folder joined with a relative name by the platform's delimiter.
+    std::string operator/(const std::string& name) const;
+
+private:
+    std::string path_;
+};
+
+std::string readFile(const std::string& path);
+void writeFile(const std::string& path, const std::string& bytes);
+std::string fixturePath(const std::string& name);
+// A fixture's text with its LF line ends turned into the platform's line ends.
+std::string fixtureText(const std::string& name);
+// Turns LF line ends into the platform's line ends.
+std::string nativeLines(const std::string& text);
+
+// Points the program's executable at `folder`/Tallyport for as long as the object lives, so
+// that settings and master projects stay inside the test's own folder.
+class ApplicationFolderOverride {
+public:
+    explicit ApplicationFolderOverride(const std::string& folder);
+    ~ApplicationFolderOverride();
+};
+
+} // namespace TestSupport
+
+#endif
