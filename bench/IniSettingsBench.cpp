@@ -1,0 +1,63 @@
+// Load, normalise and save costs of the INI store on large files.
+//   cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DTALLYPORT_BUILD_BENCH=ON
+//   cmake --build build/bench --target ini_settings_bench && build/bench/bench/ini_settings_bench
+
+#include "App/IniSettings.h"
+#include "Utils/Platform.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+std::filesystem::path benchFolder() {
+    const auto folder = std::filesystem::temp_directory_path() / "tallyport-bench";
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+// 1,000 sections of 200 keys, about 10 MB, with the padding a hand-edited file has.
+std::string generatedFile() {
+    std::string text;
+    text.reserve(11'000'000);
+    const std::string value(32, 'v');
+    for (int s = 0; s < 1000; ++s) {
+        text += "[Section" + std::to_string(s) + "]\r\n";
+        for (int k = 0; k < 200; ++k)
+            text += "  Key" + std::to_string(k) + " = " + value + std::to_string(k) + "  \r\n";
+        text += "; comment\r\n\r\n";
+    }
+    return text;
+}
+
+void LoadNormaliseSave10MB(benchmark::State& state) {
+    const auto path = benchFolder() / "large.ini";
+    const std::string content = generatedFile();
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << content;
+        state.ResumeTiming();
+        App::IniSettings ini(Utils::Platform::fromPath(path));
+        benchmark::DoNotOptimize(ini.readString("Section999", "Key199"));
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * content.size()));
+}
+BENCHMARK(LoadNormaliseSave10MB)->Unit(benchmark::kMillisecond);
+
+void Write100kKeysAndSave(benchmark::State& state) {
+    const auto path = benchFolder() / "keys.ini";
+    for (auto _ : state) {
+        std::filesystem::remove(path);
+        App::IniSettings ini(Utils::Platform::fromPath(path));
+        for (int k = 0; k < 100'000; ++k)
+            ini.writeInteger("Big", "Key" + std::to_string(k), k);
+        ini.updateFile();
+    }
+    state.SetItemsProcessed(state.iterations() * 100'000);
+}
+BENCHMARK(Write100kKeysAndSave)->Unit(benchmark::kMillisecond);
+
+} // namespace
