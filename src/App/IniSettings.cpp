@@ -1,6 +1,7 @@
 #include "App/IniSettings.h"
 
 #include "App/IniDocument.h"
+#include "App/ProgramLocations.h"
 #include "Utils/FileUtils.h"
 #include "Utils/Platform.h"
 #include "Utils/StringUtils.h"
@@ -61,19 +62,6 @@ std::string readWholeFile(const std::string& path, std::string& error) {
 }
 
 } // namespace
-
-std::string defaultSettingsFileName() {
-    const std::string baseName = Utils::applicationBaseName();
-    const std::string fileName = baseName + ".ini";
-    const std::string appDataCopy = Utils::joinPath(Utils::makerAppDataFolder(baseName), fileName);
-    if (Utils::fileExists(appDataCopy))
-        return appDataCopy;
-    // A system-wide installation cannot keep its settings beside the executable; keep them
-    // per user rather than lose every change silently.
-    if (!Utils::canWriteInFolder(Utils::applicationFolder()) && !Utils::appDataFolder().empty())
-        return appDataCopy;
-    return Utils::joinPath(Utils::applicationFolder(), fileName);
-}
 
 IniSettings::IniSettings(const std::string& fileName)
     : document_(std::make_unique<IniDocument>()) {
@@ -141,6 +129,12 @@ void IniSettings::open(const std::string& fileName) {
 void IniSettings::fail(const std::string& reason) {
     ok_ = false;
     errorText_ = reason;
+}
+
+bool IniSettings::close() {
+    updateFile();
+    fileOpened_ = false;
+    return ok_;
 }
 
 Utils::TextEncoding IniSettings::encoding() const { return encoding_; }

@@ -109,6 +109,9 @@ public:
 
     // Saves the whole file now, atomically: the old file stays whole when this fails.
     void updateFile();
+    // Saves now and releases the file, so that the caller can learn whether the last save
+    // worked; the destructor then saves nothing more. Returns isOk.
+    bool close();
 
 protected:
     // Deletes K_0 ... K_(m-1), m the larger of the stored K_Count and defaultListLength.
@@ -128,10 +131,6 @@ private:
     std::string errorText_;
     std::int32_t defaultListLength_ = 100;
 };
-
-// The program's default settings file: B.ini in the maker's application-data folder QARN\B
-// when it exists there, else B.ini beside the executable (B the executable's base name).
-std::string defaultSettingsFileName();
 
 } // namespace App
 

@@ -1,11 +1,11 @@
 #include "App/IniSettings.h"
+#include "App/ProgramLocations.h"
 #include "TestFiles.h"
 #include "Utils/FileUtils.h"
 #include "Utils/Platform.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 
 #ifndef _WIN32
 #include <csignal>
@@ -318,13 +318,9 @@ TEST(IniSettings, AFailedSaveLeavesThePreviousFileWhole) {
 // settings there instead of losing them.
 TEST(IniSettings, DefaultSettingsFileChoice) {
     TempFolder folder;
-    const std::string appData = folder / "appdata";
-    const char* oldConfig = std::getenv("XDG_CONFIG_HOME");
-    const std::string savedConfig = oldConfig ? oldConfig : "";
-    setenv("XDG_CONFIG_HOME", appData.c_str(), 1);
-    const std::string userCopy = appData + "/QARN/Tallyport/Tallyport.ini";
+    const std::string userCopy = folder / "appdata/QARN/Tallyport/Tallyport.ini";
     {
-        TestSupport::ApplicationFolderOverride app(folder / "bin");
+        TestSupport::ApplicationFolderOverride app(folder / "bin", folder / "appdata");
         EXPECT_EQ(App::defaultSettingsFileName(), folder / "bin/Tallyport.ini");
         writeFile(userCopy, "");
         EXPECT_EQ(App::defaultSettingsFileName(), userCopy);
@@ -332,15 +328,10 @@ TEST(IniSettings, DefaultSettingsFileChoice) {
         EXPECT_EQ(settings.fileName(), userCopy);
         std::filesystem::remove(userCopy);
     }
-    {
-        writeFile(folder / "not-a-folder", "");
-        TestSupport::ApplicationFolderOverride app(folder / "not-a-folder/bin");
-        EXPECT_EQ(App::defaultSettingsFileName(), userCopy);
-    }
-    if (oldConfig)
-        setenv("XDG_CONFIG_HOME", savedConfig.c_str(), 1);
-    else
-        unsetenv("XDG_CONFIG_HOME");
+    writeFile(folder / "not-a-folder", "");
+    TestSupport::ApplicationFolderOverride app(folder / "not-a-folder/bin", folder / "appdata");
+    EXPECT_EQ(App::defaultSettingsFileName(), userCopy);
+    EXPECT_EQ(App::programDataFolder(), folder / "appdata/QARN/Tallyport");
 }
 #endif
 

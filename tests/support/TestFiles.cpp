@@ -3,6 +3,7 @@
 #include "Utils/Platform.h"
 
 #include <atomic>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -68,13 +69,30 @@ std::string nativeLines(const std::string& text) {
 
 std::string fixtureText(const std::string& name) { return nativeLines(readFile(fixturePath(name))); }
 
-ApplicationFolderOverride::ApplicationFolderOverride(const std::string& folder) {
+ApplicationFolderOverride::ApplicationFolderOverride(const std::string& folder,
+                                                     const std::string& appData) {
     Utils::Platform::setExecutablePathOverride(folder + Utils::pathDelimiter + "Tallyport" +
                                                std::string(Utils::executableExtension));
+#ifndef _WIN32
+    if (const char* previous = std::getenv("XDG_CONFIG_HOME")) {
+        hadAppData_ = true;
+        previousAppData_ = previous;
+    }
+    const std::string target = appData.empty() ? folder + "/AppData" : appData;
+    setenv("XDG_CONFIG_HOME", target.c_str(), 1);
+#else
+    (void)appData;
+#endif
 }
 
 ApplicationFolderOverride::~ApplicationFolderOverride() {
     Utils::Platform::setExecutablePathOverride({});
+#ifndef _WIN32
+    if (hadAppData_)
+        setenv("XDG_CONFIG_HOME", previousAppData_.c_str(), 1);
+    else
+        unsetenv("XDG_CONFIG_HOME");
+#endif
 }
 
 } // namespace TestSupport

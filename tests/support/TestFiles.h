@@ -31,12 +31,19 @@ std::string fixtureText(const std::string& name);
 // Turns LF line ends into the platform's line ends.
 std::string nativeLines(const std::string& text);
 
-// Points the program's executable at `folder`/Tallyport for as long as the object lives, so
-// that settings and master projects stay inside the test's own folder.
+// Points the program's executable at `folder`/Tallyport, and (off Windows) the user's
+// application-data folder at `appData` (default `folder`/AppData), for as long as the object
+// lives, so that settings and master projects stay inside the test's own folder.
 class ApplicationFolderOverride {
 public:
-    explicit ApplicationFolderOverride(const std::string& folder);
+    explicit ApplicationFolderOverride(const std::string& folder, const std::string& appData = {});
     ~ApplicationFolderOverride();
+    ApplicationFolderOverride(const ApplicationFolderOverride&) = delete;
+    ApplicationFolderOverride& operator=(const ApplicationFolderOverride&) = delete;
+
+private:
+    bool hadAppData_ = false;
+    std::string previousAppData_;
 };
 
 } // namespace TestSupport

@@ -1,0 +1,36 @@
+#ifndef TALLYPORT_APP_MASTERPROJECTFILE_H
+#define TALLYPORT_APP_MASTERPROJECTFILE_H
+
+// The master project file: one INI file per project name in the folder Project of the
+// program's data folder.
+
+#include "App/ProjectParms.h"
+
+#include <string>
+
+namespace App {
+
+// The outcome of reading or writing a file: its path, and the reason when it failed.
+struct FileResult {
+    std::string path;
+    std::string error; // empty on success
+
+    bool ok() const { return error.empty(); }
+};
+
+// <program data folder>/Project/<safe name>.prj
+std::string masterProjectFilePath(const std::string& name);
+
+// Writes every key of the record to the file of its name. Keys the program does not know stay
+// in the file. A file that cannot be written is reported in the result; the old file is then
+// untouched.
+FileResult writeMasterProject(const ProjectParms& project);
+
+// Reads the file into the existing record, key by key with the reading defaults. The Larchet
+// folders are read only when its Use reads true; fields the file does not hold keep their
+// values. A file that does not exist is created, empty.
+FileResult readMasterProject(const std::string& path, ProjectParms& project);
+
+} // namespace App
+
+#endif

@@ -1,0 +1,19 @@
+#ifndef TALLYPORT_APP_PROGRAMLOCATIONS_H
+#define TALLYPORT_APP_PROGRAMLOCATIONS_H
+
+#include <string>
+
+namespace App {
+
+// The folder that holds the settings file and the master projects: the application folder,
+// or, when that cannot be written (a system-wide installation), the per-user folder
+// QARN/<base name> under the application-data folder, so that nothing is silently lost.
+std::string programDataFolder();
+
+// The program's default settings file: B.ini in the per-user folder QARN/B when it exists
+// there, else B.ini in programDataFolder (B the executable's base name).
+std::string defaultSettingsFileName();
+
+} // namespace App
+
+#endif

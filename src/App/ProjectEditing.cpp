@@ -1,0 +1,123 @@
+#include "App/ProjectEditing.h"
+
+#include "Utils/FileUtils.h"
+
+namespace App {
+
+using Utils::joinPath;
+
+void setProjectDetails(ProjectParms& p, const std::string& name, ProjectType type,
+                       const std::string& folder) {
+    const bool folderChanged = folder != p.details.folder;
+    const bool typeChanged = type != p.details.type;
+    p.details.name = name;
+    p.details.folder = folder;
+    p.details.type = type;
+    p.larchet.use = isObsReceiverType(type);
+
+    const std::string& f = p.details.folder;
+    if (folderChanged) {
+        p.quayline.p2Folder = joinPath(f, "P2");
+        p.quayline.databaseFolder = joinPath(f, "Quayline Database");
+        p.quayline.reportsFolder = joinPath(f, "Reports");
+        p.corrie.receiverFolder = joinPath(f, "SPS Receiver Postplot");
+        p.corrie.relationalFolder = joinPath(f, "SPS Relation");
+        p.corrie.auxiliaryFolder = joinPath(f, "SPS Auxiliary");
+        p.corrie.scanReportFile = joinPath(joinPath(f, "Scan Reports"), "scan_report.txt");
+        p.thornet.segyFolder = joinPath(f, "SEGY");
+        p.thornet.outputFolder = joinPath(f, "FBPicks");
+        p.wendle.workFolder = joinPath(f, "Wendle");
+        p.wendle.stationFile = joinPath(p.wendle.workFolder, "stations.stn");
+    }
+    if (!folderChanged && !typeChanged)
+        return;
+
+    const char* output = isObsSourceType(type)     ? "SPS Source"
+                         : isObsReceiverType(type) ? "SPS Pinger Positions"
+                                                   : "P1";
+    p.quayline.outputFolder = joinPath(f, output);
+    p.harrow.projectFolder = p.quayline.outputFolder;
+    p.tillard.projectFolder = p.quayline.outputFolder;
+    p.corrie.sourceFolder = p.quayline.outputFolder;
+
+    if (isObsReceiverType(type)) {
+        p.quayline.acousticOutputFolder = joinPath(f, "Acoustic Data");
+        p.larchet.sourcePingerSpsFolder = p.corrie.sourceFolder;
+        p.larchet.receiverPreplotSpsFolder = joinPath(f, "SPS Receiver Preplot");
+        p.larchet.receiverPostplotSpsFolder = joinPath(f, "SPS Receiver Postplot");
+        p.larchet.acousticDataFileFolder = joinPath(f, "Acoustic Data");
+    }
+}
+
+void setQuaylineParms(ProjectParms& p, const ProjectQuayline& block) {
+    const bool outputChanged = block.outputFolder != p.quayline.outputFolder;
+    const bool acousticChanged = block.acousticOutputFolder != p.quayline.acousticOutputFolder;
+    p.quayline = block;
+    if (outputChanged) {
+        p.harrow.projectFolder = block.outputFolder;
+        p.tillard.projectFolder = block.outputFolder;
+        p.corrie.sourceFolder = block.outputFolder;
+        p.larchet.sourcePingerSpsFolder = block.outputFolder;
+    }
+    if (acousticChanged)
+        p.larchet.acousticDataFileFolder = block.acousticOutputFolder;
+}
+
+void setHarrowParms(ProjectParms& p, const ProjectHarrow& block) { p.harrow = block; }
+
+void setTillardParms(ProjectParms& p, const ProjectTillard& block) { p.tillard = block; }
+
+void setMeridaleParms(ProjectParms& p, const ProjectMeridale& block) { p.meridale = block; }
+
+void setLarchetParms(ProjectParms& p, const ProjectLarchet& block) {
+    const bool postplotChanged =
+        block.receiverPostplotSpsFolder != p.larchet.receiverPostplotSpsFolder;
+    p.larchet = block;
+    if (postplotChanged)
+        p.corrie.receiverFolder = block.receiverPostplotSpsFolder;
+}
+
+void setCorrieParms(ProjectParms& p, const ProjectCorrie& block) { p.corrie = block; }
+
+void setThornetParms(ProjectParms& p, const ProjectThornet& block) { p.thornet = block; }
+
+void setWendleParms(ProjectParms& p, const ProjectWendle& block) {
+    p.wendle.workFolder = block.workFolder;
+    p.wendle.stationFile = block.stationFile;
+    p.wendle.use = block.use;
+    p.wendle.crsCode = block.crsCode;
+    p.wendle.projectName = p.details.name;
+}
+
+void setSiblingActive(ProjectParms& p, SiblingNumber sibling, bool use) {
+    switch (sibling) {
+    case SiblingNumber::Quayline:
+        p.quayline.use = use;
+        break;
+    case SiblingNumber::Harrow:
+        p.harrow.use = use;
+        break;
+    case SiblingNumber::Tillard:
+        p.tillard.use = use;
+        break;
+    case SiblingNumber::Meridale:
+        p.meridale.use = use;
+        break;
+    case SiblingNumber::Larchet:
+        p.larchet.use = use;
+        break;
+    case SiblingNumber::Corrie:
+        p.corrie.use = use;
+        break;
+    case SiblingNumber::Thornet:
+        p.thornet.use = use;
+        break;
+    case SiblingNumber::Wendle:
+        p.wendle.use = use;
+        break;
+    case SiblingNumber::Gorsey:
+        break;
+    }
+}
+
+} // namespace App

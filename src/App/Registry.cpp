@@ -1,0 +1,38 @@
+#include "App/Registry.h"
+
+#include "Utils/Platform.h"
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
+namespace App {
+
+std::string Registry::installedPath(const std::string& siblingName) const {
+#ifdef _WIN32
+    const std::wstring key = Utils::Platform::toPath("Software\\QARN\\" + siblingName).native();
+    HKEY handle = nullptr;
+    if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, key.c_str(), 0, KEY_READ, &handle) != ERROR_SUCCESS)
+        return {};
+    std::wstring value;
+    DWORD type = 0;
+    DWORD size = 0;
+    if (RegQueryValueExW(handle, L"InstalledPath", nullptr, &type, nullptr, &size) ==
+            ERROR_SUCCESS &&
+        (type == REG_SZ || type == REG_EXPAND_SZ) && size > 0) {
+        value.resize(size / sizeof(wchar_t) + 1);
+        if (RegQueryValueExW(handle, L"InstalledPath", nullptr, nullptr,
+                             reinterpret_cast<BYTE*>(value.data()), &size) == ERROR_SUCCESS)
+            value.resize(wcsnlen(value.c_str(), value.size()));
+        else
+            value.clear();
+    }
+    RegCloseKey(handle);
+    return Utils::Platform::fromPath(std::filesystem::path(value));
+#else
+    (void)siblingName;
+    return {};
+#endif
+}
+
+} // namespace App

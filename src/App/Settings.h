@@ -1,0 +1,55 @@
+#ifndef TALLYPORT_APP_SETTINGS_H
+#define TALLYPORT_APP_SETTINGS_H
+
+// The program's own settings file, opened for one operation or a short sequence and closed
+// again. Writes marked "saved" reach the disk at once.
+
+#include "App/IniSettings.h"
+#include "App/ProgramFolders.h"
+#include "App/SiblingNumber.h"
+
+#include <string>
+#include <vector>
+
+namespace App {
+
+class Settings : public IniSettings {
+public:
+    Settings();
+
+    std::string readCurrentProject() const;
+    void writeCurrentProject(const std::string& path); // saved
+
+    // The names of the recent master projects, each reduced to its file name without folder
+    // and extension.
+    std::vector<std::string> readRecentProjects() const;
+    void writeRecentProjects(const std::vector<std::string>& names);
+
+    std::string readDefaultProjectPath() const;
+    void writeDefaultProjectPath(const std::string& folder); // saved
+
+    // The settings value, else the installer's registry entry, else the default folder.
+    std::string readProgramFolder(const std::string& siblingName) const;
+    void writeProgramFolder(SiblingNumber sibling, const std::string& folder); // saved
+    ProgramFolders readProgramFolders() const;
+    void writeProgramFolders(const ProgramFolders& folders);
+    // The sibling's program folder joined with its executable's name.
+    std::string programExePath(SiblingNumber sibling) const;
+
+    bool readSlimView() const;
+    void writeSlimView(bool slim); // saved
+    bool hasMainWindowSection() const;
+
+    std::int32_t readUpdateCheckFrequency() const;
+    void writeUpdateCheckFrequency(std::int32_t frequency);
+    // The last check, or now when none is stored.
+    Utils::DateTime readLastUpdateCheck() const;
+    void writeLastUpdateCheck(Utils::DateTime when);
+};
+
+// The executable of a sibling in a program folder: <folder>/<Name>, with ".exe" on Windows.
+std::string siblingExecutablePath(const std::string& programFolder, SiblingNumber sibling);
+
+} // namespace App
+
+#endif

@@ -1,0 +1,257 @@
+#include "App/MasterProjectFile.h"
+#include "App/ProjectEditing.h"
+#include "App/ProjectManager.h"
+#include "App/ProjectType.h"
+#include "App/SiblingNumber.h"
+#include "TestFiles.h"
+#include "Utils/FileUtils.h"
+#include "Utils/Platform.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace App;
+using TestSupport::readFile;
+using TestSupport::TempFolder;
+using TestSupport::writeFile;
+using Utils::joinPath;
+
+class MasterProjectTest : public ::testing::Test {
+protected:
+    TempFolder folder;
+    TestSupport::ApplicationFolderOverride app{folder.path()};
+};
+
+TEST_F(MasterProjectTest, NewProjectIsSavedAsDefaultPrj) {
+    const FileResult result = writeMasterProject(ProjectParms{});
+    ASSERT_TRUE(result.ok()) << result.error;
+    EXPECT_EQ(result.path, joinPath(joinPath(folder.path(), "Project"), "default.prj"));
+    EXPECT_EQ(readFile(result.path), TestSupport::fixtureText("MasterProject/default.prj"));
+}
+
+TEST_F(MasterProjectTest, UnsafeNamesMakeSafeFileNames) {
+    ProjectParms project;
+    project.details.name = "A/B:C*?";
+    EXPECT_EQ(Utils::fileNameOf(writeMasterProject(project).path), "A_B_C__.prj");
+    EXPECT_EQ(Utils::fileNameOf(masterProjectFilePath("con")), "_con_.prj");
+}
+
+TEST_F(MasterProjectTest, WriteAndReadBackEveryField) {
+    ProjectParms written;
+    setProjectDetails(written, "Round Trip", 7, folder / "survey");
+    written.tillard.seq = {5, 4, false, false, ""};
+    written.wendle.crsCode = 23031;
+    written.meridale.masterProjectFolder = folder / "meridale";
+    const FileResult saved = writeMasterProject(written);
+    ASSERT_TRUE(saved.ok());
+
+    ProjectParms read;
+    ASSERT_TRUE(readMasterProject(saved.path, read).ok());
+    read.wendle.projectName = written.wendle.projectName;
+    EXPECT_EQ(read, written);
+}
+
+TEST_F(MasterProjectTest, ReadingAFileWithOnlyAProjectSection) {
+    const std::string path = folder / "only.prj";
+    writeFile(path, "[PROJECT]\nName=Only\nType=3\nFolder=X\n");
+    ProjectParms project;
+    project.harrow.seq.seqFromTime = true;
+    project.harrow.seq.startDate = "2026-01-01";
+    project.harrow.folders.projectFolder = "kept";
+    project.wendle.projectName = "kept too";
+    ASSERT_TRUE(readMasterProject(path, project).ok());
+
+    EXPECT_EQ(project.details, (ProjectDetails{"Only", 3, "X"}));
+    for (SiblingNumber s : {SiblingNumber::Quayline, SiblingNumber::Harrow,
+                            SiblingNumber::Tillard, SiblingNumber::Meridale,
+                            SiblingNumber::Corrie, SiblingNumber::Thornet, SiblingNumber::Wendle})
+        EXPECT_TRUE(isSiblingActive(project, s)) << siblingName(s);
+    EXPECT_FALSE(project.larchet.use);
+    EXPECT_EQ(project.quayline.spsLineNumStart, 1);
+    EXPECT_EQ(project.quayline.spsLineNumLength, 10);
+    EXPECT_EQ(project.harrow.seq, (SeqParms{1, 1, true, true, "2026-01-01"}));
+    EXPECT_EQ(project.tillard.seq, (SeqParms{1, 1, true, false, ""}));
+    EXPECT_EQ(project.wendle.crsCode, 0);
+    EXPECT_EQ(project.harrow.folders.projectFolder, "kept");
+    EXPECT_EQ(project.wendle.projectName, "kept too");
+}
+
+TEST_F(MasterProjectTest, LarchetFoldersAreReadOnlyWhenLarchetIsUsed) {
+    const std::string path = folder / "larchet.prj";
+    writeFile(path, "[LARCHET]\nUse=0\nSourcePingerSPSFolder=from file\n");
+    ProjectParms project;
+    project.larchet.sourcePingerSpsFolder = "previous";
+    project.larchet.acousticDataFileFolder = "previous acoustic";
+    readMasterProject(path, project);
+    EXPECT_EQ(project.larchet.sourcePingerSpsFolder, "previous");
+    EXPECT_EQ(project.larchet.acousticDataFileFolder, "previous acoustic");
+
+    writeFile(path, "[LARCHET]\nUse=1\nSourcePingerSPSFolder=from file\n");
+    readMasterProject(path, project);
+    EXPECT_EQ(project.larchet.sourcePingerSpsFolder, "from file");
+    EXPECT_EQ(project.larchet.acousticDataFileFolder, "");
+}
+
+TEST_F(MasterProjectTest, ReadingAMissingFileCreatesItWithReadDefaults) {
+    const std::string path = joinPath(folder / "gone", "x.prj");
+    ProjectParms project;
+    ASSERT_TRUE(readMasterProject(path, project).ok());
+    EXPECT_TRUE(Utils::fileExists(path));
+    EXPECT_EQ(project.details.name, "");
+    EXPECT_TRUE(project.tillard.use);
+}
+
+TEST_F(MasterProjectTest, KnownKeysAreReplacedInPlaceAndUnknownKeysKept) {
+    const std::string path = masterProjectFilePath("default");
+    writeFile(path, "[PROJECT]\nExtra=keep me\nName=old\n[MINE]\nA=1\n");
+    ASSERT_TRUE(writeMasterProject(ProjectParms{}).ok());
+    const std::string text = readFile(path);
+    EXPECT_EQ(text.find(TestSupport::nativeLines("[PROJECT]\nExtra=keep me\nName=default\n")), 0u);
+    EXPECT_NE(text.find(TestSupport::nativeLines("[MINE]\nA=1\n")), std::string::npos);
+}
+
+TEST(MasterProjectFailure, AFolderThatCannotBeCreatedFailsVisibly) {
+    TempFolder folder;
+    writeFile(folder / "blocker", "not a folder");
+    // The program folder and the per-user folder both run through a regular file, so no
+    // Project folder can exist.
+    TestSupport::ApplicationFolderOverride app(folder / "blocker", folder / "blocker");
+    const FileResult result = writeMasterProject(ProjectParms{});
+    EXPECT_FALSE(result.ok());
+    EXPECT_FALSE(result.error.empty());
+    EXPECT_EQ(readFile(folder / "blocker"), "not a folder");
+}
+
+// --- Editing rules ---------------------------------------------------------------------------
+
+TEST(ProjectEditing, FolderWithAnObsReceiverTypeDerivesEveryFolder) {
+    ProjectParms p;
+    const std::string s = joinPath("", "S");
+    setProjectDetails(p, "A", 7, s);
+    const std::string pinger = joinPath(s, "SPS Pinger Positions");
+    EXPECT_EQ(p.quayline.outputFolder, pinger);
+    EXPECT_EQ(p.harrow.projectFolder, pinger);
+    EXPECT_EQ(p.tillard.projectFolder, pinger);
+    EXPECT_EQ(p.corrie.sourceFolder, pinger);
+    EXPECT_EQ(p.larchet.sourcePingerSpsFolder, pinger);
+    EXPECT_TRUE(p.larchet.use);
+    EXPECT_EQ(p.larchet.receiverPreplotSpsFolder, joinPath(s, "SPS Receiver Preplot"));
+    EXPECT_EQ(p.larchet.receiverPostplotSpsFolder, joinPath(s, "SPS Receiver Postplot"));
+    EXPECT_EQ(p.larchet.acousticDataFileFolder, joinPath(s, "Acoustic Data"));
+    EXPECT_EQ(p.quayline.acousticOutputFolder, joinPath(s, "Acoustic Data"));
+    EXPECT_EQ(p.quayline.p2Folder, joinPath(s, "P2"));
+    EXPECT_EQ(p.quayline.databaseFolder, joinPath(s, "Quayline Database"));
+    EXPECT_EQ(p.quayline.reportsFolder, joinPath(s, "Reports"));
+    EXPECT_EQ(p.corrie.receiverFolder, joinPath(s, "SPS Receiver Postplot"));
+    EXPECT_EQ(p.corrie.relationalFolder, joinPath(s, "SPS Relation"));
+    EXPECT_EQ(p.corrie.auxiliaryFolder, joinPath(s, "SPS Auxiliary"));
+    EXPECT_EQ(p.corrie.scanReportFile, joinPath(joinPath(s, "Scan Reports"), "scan_report.txt"));
+    EXPECT_EQ(p.thornet.segyFolder, joinPath(s, "SEGY"));
+    EXPECT_EQ(p.thornet.outputFolder, joinPath(s, "FBPicks"));
+    EXPECT_EQ(p.wendle.workFolder, joinPath(s, "Wendle"));
+    EXPECT_EQ(p.wendle.stationFile, joinPath(joinPath(s, "Wendle"), "stations.stn"));
+}
+
+TEST(ProjectEditing, OutputFolderFollowsTheTypeClass) {
+    const std::pair<ProjectType, const char*> cases[] = {
+        {0, "P1"}, {8, "SPS Source"}, {12, "SPS Source"}, {17, "SPS Source"}, {18, "SPS Source"},
+        {7, "SPS Pinger Positions"}, {10, "SPS Pinger Positions"}, {11, "SPS Pinger Positions"},
+        {19, "SPS Pinger Positions"}, {21, "P1"}};
+    for (const auto& [type, output] : cases) {
+        ProjectParms p;
+        setProjectDetails(p, "A", type, "F");
+        EXPECT_EQ(p.quayline.outputFolder, joinPath("F", output)) << type;
+        EXPECT_EQ(p.larchet.use, isObsReceiverType(type)) << type;
+    }
+}
+
+TEST(ProjectEditing, OnlyTheTypeChanging) {
+    ProjectParms p;
+    setProjectDetails(p, "A", 0, "F");
+    p.quayline.p2Folder = "hand P2";
+    p.corrie.receiverFolder = "hand receiver";
+    p.thornet.segyFolder = "hand segy";
+    p.wendle.workFolder = "hand wendle";
+    p.larchet.use = true;
+    setProjectDetails(p, "A", 8, "F");
+    EXPECT_EQ(p.quayline.outputFolder, joinPath("F", "SPS Source"));
+    EXPECT_EQ(p.corrie.sourceFolder, joinPath("F", "SPS Source"));
+    EXPECT_EQ(p.quayline.p2Folder, "hand P2");
+    EXPECT_EQ(p.corrie.receiverFolder, "hand receiver");
+    EXPECT_EQ(p.thornet.segyFolder, "hand segy");
+    EXPECT_EQ(p.wendle.workFolder, "hand wendle");
+    EXPECT_FALSE(p.larchet.use);
+}
+
+TEST(ProjectEditing, ANameChangeAloneDerivesNothing) {
+    ProjectParms p;
+    setProjectDetails(p, "A", 0, "F");
+    p.harrow.projectFolder.append(" by hand");
+    ProjectParms before = p;
+    setProjectDetails(p, "B", 0, "F");
+    before.details.name = "B";
+    EXPECT_EQ(p, before);
+}
+
+TEST(ProjectEditing, QuaylineOutputOverwritesHandSetFolders) {
+    ProjectParms p;
+    p.harrow.projectFolder = "hand harrow";
+    p.tillard.projectFolder = "hand tillard";
+    p.corrie.sourceFolder = "hand corrie";
+    p.larchet.sourcePingerSpsFolder = "hand larchet";
+    p.larchet.acousticDataFileFolder = "hand acoustic";
+    ProjectQuayline q = p.quayline;
+    q.outputFolder = "out";
+    setQuaylineParms(p, q);
+    EXPECT_EQ(p.harrow.projectFolder, "out");
+    EXPECT_EQ(p.tillard.projectFolder, "out");
+    EXPECT_EQ(p.corrie.sourceFolder, "out");
+    EXPECT_EQ(p.larchet.sourcePingerSpsFolder, "out");
+    EXPECT_EQ(p.larchet.acousticDataFileFolder, "hand acoustic");
+    q.acousticOutputFolder = "acoustic";
+    setQuaylineParms(p, q);
+    EXPECT_EQ(p.larchet.acousticDataFileFolder, "acoustic");
+}
+
+TEST(ProjectEditing, LarchetPostplotAndWendleName) {
+    ProjectParms p;
+    ProjectLarchet l = p.larchet;
+    l.receiverPostplotSpsFolder = "post";
+    setLarchetParms(p, l);
+    EXPECT_EQ(p.corrie.receiverFolder, "post");
+
+    p.details.name = "Master";
+    ProjectWendle w;
+    w.projectName = "ignored";
+    w.crsCode = 32631;
+    w.use = true;
+    setWendleParms(p, w);
+    EXPECT_EQ(p.wendle.projectName, "Master");
+    EXPECT_EQ(p.wendle.crsCode, 32631);
+    EXPECT_TRUE(p.wendle.use);
+
+    setSiblingActive(p, SiblingNumber::Thornet, true);
+    EXPECT_TRUE(p.thornet.use);
+    const ProjectParms before = p;
+    setSiblingActive(p, SiblingNumber::Gorsey, false);
+    setSiblingActive(p, static_cast<SiblingNumber>(42), false);
+    EXPECT_EQ(p, before);
+}
+
+TEST(ProjectType, NamesCodesAndClasses) {
+    EXPECT_EQ(projectTypeName(0), "SPECTRA/ORCA");
+    EXPECT_EQ(projectTypeName(14), "TRIGGERFISH P-CABLE CATENARY");
+    EXPECT_EQ(projectTypeName(21), "QINSY ROV");
+    EXPECT_EQ(projectTypeName(22), "");
+    EXPECT_EQ(projectTypeName(-1), "");
+    for (ProjectType t = 0; t < projectTypeCount; ++t)
+        EXPECT_EQ(projectTypeOfName(projectTypeName(t)), t);
+    EXPECT_EQ(projectTypeOfName("gator obs receiver"), 0); // exact comparison
+    EXPECT_EQ(siblingName(SiblingNumber::Gorsey), "Gorsey");
+    EXPECT_EQ(siblingName(static_cast<SiblingNumber>(10)), "");
+    EXPECT_TRUE(hasProjectFile(SiblingNumber::Wendle));
+    EXPECT_FALSE(hasProjectFile(SiblingNumber::Gorsey));
+}
+
+} // namespace
