@@ -66,7 +66,12 @@ std::string projectFilePath(SiblingNumber sibling, const ProjectParms& project,
     const SiblingFileLayout* layout = layoutOf(sibling);
     if (!layout)
         return {};
-    const std::string name = Utils::safeFileName(project.details.name, "_");
+    std::string name = Utils::safeFileName(project.details.name, "_");
+    // Meridale's file gets a folder of the project's name: a name of dots alone would climb
+    // out of the master project folder instead.
+    if (sibling == SiblingNumber::Meridale && !name.empty() &&
+        name.find_first_not_of('.') == std::string::npos)
+        name.assign(name.size(), '_');
     const std::string folder =
         sibling == SiblingNumber::Meridale
             ? Utils::joinPath(project.meridale.masterProjectFolder, name)
@@ -128,6 +133,12 @@ bool ProjectManager::confirmOverwrite(const std::string& label, const std::strin
     if (!Utils::copyFileOver(path, path + "._bak", error))
         throw BackupError(error);
     return true;
+}
+
+std::string ProjectManager::reportWriteFailure(const std::string& path,
+                                               const std::string& reason) {
+    messages_.showError("Unable to write file:\n\n    " + path + "\n\n" + reason);
+    return {};
 }
 
 void ProjectManager::createProjectFolders(const ProjectParms& project) {

@@ -46,6 +46,10 @@ public:
     // copied to path + "._bak"). Throws BackupError when that copy fails.
     bool confirmOverwrite(const std::string& label, const std::string& path);
 
+    // Tells the user that a sibling's file could not be written and returns the empty text,
+    // so that the file is not listed as created.
+    std::string reportWriteFailure(const std::string& path, const std::string& reason);
+
     void createProjectFolders(const ProjectParms& project);
     bool createFolder(const std::string& path);
 

@@ -67,6 +67,37 @@ std::string nativeLines(const std::string& text) {
     return out;
 }
 
+std::string fixtureWith(const std::string& name,
+                        const std::vector<std::pair<std::string, std::string>>& placeholders) {
+    const std::string text = readFile(fixturePath(name));
+    std::string filled;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        end = end == std::string::npos ? text.size() : end + 1;
+        std::string line = text.substr(start, end - start);
+        start = end;
+        bool hasPlaceholder = false;
+        for (const auto& entry : placeholders)
+            hasPlaceholder = hasPlaceholder || line.find(entry.first) != std::string::npos;
+        if (!hasPlaceholder) {
+            filled += line;
+            continue;
+        }
+        for (char& c : line) {
+            if (c == '/')
+                c = Utils::pathDelimiter;
+        }
+        for (const auto& [placeholder, value] : placeholders) {
+            for (size_t at = line.find(placeholder); at != std::string::npos;
+                 at = line.find(placeholder, at + value.size()))
+                line.replace(at, placeholder.size(), value);
+        }
+        filled += line;
+    }
+    return nativeLines(filled);
+}
+
 std::string fixtureText(const std::string& name) { return nativeLines(readFile(fixturePath(name))); }
 
 ApplicationFolderOverride::ApplicationFolderOverride(const std::string& folder,

@@ -5,6 +5,8 @@
 // file reads and writes, and fixture paths.
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace TestSupport {
 
@@ -28,6 +30,10 @@ void writeFile(const std::string& path, const std::string& bytes);
 std::string fixturePath(const std::string& name);
 // A fixture's text with its LF line ends turned into the platform's line ends.
 std::string fixtureText(const std::string& name);
+// A fixture with its placeholders filled in. Paths in fixtures are written with '/'; on a line
+// that holds a placeholder every '/' becomes the platform's path delimiter first.
+std::string fixtureWith(const std::string& name,
+                        const std::vector<std::pair<std::string, std::string>>& placeholders);
 // Turns LF line ends into the platform's line ends.
 std::string nativeLines(const std::string& text);
 

@@ -1,0 +1,135 @@
+#include "App/IniSettings.h"
+#include "App/ProjectEditing.h"
+#include "App/ProjectManager.h"
+#include "ScriptedMessages.h"
+#include "Siblings/Quayline/QuaylineProjectFile.h"
+#include "TestFiles.h"
+#include "Utils/FileUtils.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace App;
+using TestSupport::readFile;
+using TestSupport::writeFile;
+using Utils::joinPath;
+
+class QuaylineProjectFileTest : public ::testing::Test {
+protected:
+    TestSupport::TempFolder folder;
+    TestSupport::ScriptedMessages messages;
+    ProjectManager manager{messages, {}};
+    ProjectParms project;
+    std::string programFolder = folder / "Quayline";
+    std::string projectFolder = folder / "Survey";
+
+    void SetUp() override {
+        setProjectDetails(project, "A/B", 20, projectFolder);
+        project.quayline.spsLineNumStart = 3;
+        project.quayline.spsLineNumLength = 8;
+    }
+    std::string expectedPath() const {
+        return joinPath(joinPath(programFolder, "Project"), "A_B.qlproj");
+    }
+};
+
+TEST_F(QuaylineProjectFileTest, WritesTheWholeDefaultFile) {
+    const std::string path = createQuaylineProject(manager, project, programFolder);
+    EXPECT_EQ(path, expectedPath());
+    EXPECT_EQ(readFile(path),
+              TestSupport::fixtureWith("Quayline/A_B.qlproj", {{"{F}", projectFolder}}));
+    EXPECT_TRUE(messages.messages.empty());
+}
+
+TEST_F(QuaylineProjectFileTest, OverwritingKeepsUnknownKeysAndDropsOldLines) {
+    writeFile(expectedPath(),
+              "[PROJECT_DETAILS]\nName=old\nCustom=kept\nNumLines=3\n[LINE_0]\nSeq=1\n[LINE_1]\n"
+              "Seq=2\n[LINE_2]\nSeq=3\n[LINE_5]\nSeq=6\n[MINE]\nA=1\n[MISC]\n"
+              "ActiveParameterSets_Count=4\nActiveParameterSets_0=a\nActiveParameterSets_1=b\n"
+              "ActiveParameterSets_2=c\nActiveParameterSets_3=d\n");
+    messages.answers = {MessageResult::yes};
+    ASSERT_EQ(createQuaylineProject(manager, project, programFolder), expectedPath());
+    EXPECT_EQ(messages.texts(),
+              std::vector<std::string>{"Quayline project file already exists:\n\n    " +
+                                       expectedPath() + "\n\nDo you want to overwrite it?"});
+    EXPECT_EQ(messages.messages[0].buttons, MessageButtons::yesNo);
+
+    IniSettings ini(expectedPath());
+    EXPECT_EQ(ini.readString("PROJECT_DETAILS", "Name"), "A/B");
+    EXPECT_EQ(ini.readString("PROJECT_DETAILS", "Custom"), "kept");
+    EXPECT_EQ(ini.readInteger("PROJECT_DETAILS", "NumLines", -1), 0);
+    for (const char* gone : {"LINE_0", "LINE_1", "LINE_2"})
+        EXPECT_FALSE(ini.sectionExists(gone)) << gone;
+    EXPECT_TRUE(ini.sectionExists("LINE_5"));
+    EXPECT_TRUE(ini.sectionExists("MINE"));
+    EXPECT_EQ(ini.readInteger("MISC", "ActiveParameterSets_Count", -1), 0);
+    EXPECT_FALSE(ini.keyExists("MISC", "ActiveParameterSets_0"));
+    EXPECT_EQ(ini.readInteger("SPS", "SPSLinenumCol", 0), 3);
+    EXPECT_EQ(ini.readInteger("PROJECT_DETAILS", "AcquisitionSystem", 0), 20);
+    EXPECT_TRUE(Utils::fileExists(expectedPath() + "._bak"));
+}
+
+TEST_F(QuaylineProjectFileTest, DecliningLeavesTheFileAlone) {
+    writeFile(expectedPath(), "[PROJECT_DETAILS]\nName=old\n");
+    messages.answers = {MessageResult::no};
+    EXPECT_EQ(createQuaylineProject(manager, project, programFolder), "");
+    EXPECT_EQ(readFile(expectedPath()), "[PROJECT_DETAILS]\nName=old\n");
+    EXPECT_FALSE(Utils::fileExists(expectedPath() + "._bak"));
+}
+
+TEST_F(QuaylineProjectFileTest, LinesAreWrittenInTheirKeyOrder) {
+    QuaylineProject q;
+    q.fileName = folder / "lines.qlproj";
+    QuaylineProjectLine line;
+    line.seq = 12;
+    line.status = 2;
+    line.name = "L1";
+    line.hasVirtualShots = true;
+    q.lines = {line, line};
+    std::string error;
+    ASSERT_TRUE(QuaylineProjectFile(folder.path()).write(q, error)) << error;
+    IniSettings ini(q.fileName);
+    EXPECT_EQ(ini.readInteger("PROJECT_DETAILS", "NumLines", 0), 2);
+    EXPECT_EQ(ini.keyNames("LINE_1"),
+              (std::vector<std::string>{"Seq", "Status", "FSP", "LSP", "FGSP", "LGSP", "DataPath",
+                                        "P2File", "P2ArchiveFile", "P1File", "Name", "PreplotName",
+                                        "HasVirtualShots", "HasCompasses", "InputFormat",
+                                        "ModsDone", "SurveyCRSCode"}));
+    EXPECT_EQ(ini.readString("LINE_1", "HasVirtualShots"), "1");
+}
+
+TEST_F(QuaylineProjectFileTest, AFileThatCannotBeWrittenIsReportedNotListed) {
+    writeFile(folder / "blocker", "");
+    const std::string blocked = folder / "blocker";
+    EXPECT_EQ(createQuaylineProject(manager, project, blocked), "");
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages[0].kind, MessageKind::Error);
+    EXPECT_EQ(messages.messages[0].text.rfind("Unable to write file:\n\n    " +
+                                                  joinPath(joinPath(blocked, "Project"),
+                                                           "A_B.qlproj") +
+                                                  "\n\n",
+                                              0),
+              0u);
+}
+
+TEST(QuaylineProject, ResetKeepsWhatItsConstructorsGave) {
+    QuaylineProject q;
+    q.name = "x";
+    q.lines.resize(3);
+    q.activeParameterSets = {"kept"};
+    q.fbpImport.speed = 1.0;
+    q.scn.rootDir = "root";
+    q.scn.reportsDir = "reports";
+    q.virtualShotInterval = 1.0;
+    q.resetToDefaults();
+    EXPECT_EQ(q.name, "");
+    EXPECT_TRUE(q.lines.empty());
+    EXPECT_EQ(q.virtualShotInterval, 5.0);
+    EXPECT_EQ(q.scn.reportsDir, "");
+    EXPECT_EQ(q.activeParameterSets, std::vector<std::string>{"kept"});
+    EXPECT_EQ(q.fbpImport.speed, 1.0);
+    EXPECT_EQ(q.scn.rootDir, "root");
+}
+
+} // namespace
