@@ -1,9 +1,13 @@
 #include "Siblings/SiblingWriters.h"
 
+#include "Siblings/Tillard/TillardProjectWriter.h"
+
 namespace Siblings {
 
 std::vector<App::SiblingWriterEntry> siblingWriters() {
-    return {};
+    return {
+        {App::SiblingNumber::Tillard, &createTillardProject},
+    };
 }
 
 } // namespace Siblings
