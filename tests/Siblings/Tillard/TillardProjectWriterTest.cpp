@@ -7,7 +7,6 @@
 #include "TestFiles.h"
 #include "Utils/FileUtils.h"
 
-#include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
 
