@@ -1,12 +1,16 @@
 #include "Siblings/SiblingWriters.h"
 
+#include "Siblings/Meridale/MeridaleProjectWriter.h"
 #include "Siblings/Quayline/QuaylineProjectFile.h"
+#include "Siblings/Tillard/TillardProjectWriter.h"
 
 namespace Siblings {
 
 std::vector<App::SiblingWriterEntry> siblingWriters() {
     return {
         {App::SiblingNumber::Quayline, &App::createQuaylineProject},
+        {App::SiblingNumber::Tillard, &createTillardProject},
+        {App::SiblingNumber::Meridale, &Meridale::createMeridaleProject},
     };
 }
 

@@ -1,0 +1,348 @@
+#include "Siblings/Tillard/TillardProjectWriter.h"
+
+#include "App/IniSettings.h"
+#include "Utils/StringUtils.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <string_view>
+
+namespace Siblings {
+
+namespace {
+
+// Colour and threshold keys always number ten, whatever CoverageNumColours says.
+constexpr std::size_t coverageColourKeys = 10;
+
+// Tillard stores some reals as integers, the fraction dropped. Out-of-range values are held
+// at the limits instead of overflowing.
+std::int32_t truncated(double value) {
+    if (std::isnan(value))
+        return 0;
+    constexpr double low = std::numeric_limits<std::int32_t>::min();
+    constexpr double high = std::numeric_limits<std::int32_t>::max();
+    return static_cast<std::int32_t>(std::trunc(std::clamp(value, low, high)));
+}
+
+// Entry 0 of a repeated block shares the block's main section; entry n has its own.
+std::string numberedSection(const std::string& section, std::size_t n) {
+    return n == 0 ? section : section + "_" + std::to_string(n);
+}
+
+std::string offsetGroupPrefix(std::size_t set) {
+    return set == 0 ? "OFFSET_GROUP_" : "OFFSET_GROUP_" + std::to_string(set) + "_";
+}
+
+// The number after `prefix` in a section name, when the rest is a plain decimal number as
+// this writer forms it (no sign, no leading zeros).
+std::optional<std::int64_t> indexAfter(std::string_view name, std::string_view prefix) {
+    if (name.size() <= prefix.size() ||
+        !Utils::equalsIgnoreCase(name.substr(0, prefix.size()), prefix))
+        return std::nullopt;
+    const std::string_view digits = name.substr(prefix.size());
+    if (digits.size() > 10 || (digits.size() > 1 && digits.front() == '0'))
+        return std::nullopt;
+    std::int64_t index = 0;
+    for (char c : digits) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        index = index * 10 + (c - '0');
+    }
+    return index;
+}
+
+// Erases the offset group sections of a set with indexes first ... end - 1. The old count
+// comes from the file and may be huge, so the file's own sections are looked at rather than
+// every number up to it.
+void eraseOffsetGroups(App::IniSettings& ini, std::size_t set, std::int64_t first,
+                       std::int64_t end) {
+    const std::string prefix = offsetGroupPrefix(set);
+    for (const std::string& name : ini.sectionNames()) {
+        const std::optional<std::int64_t> index = indexAfter(name, prefix);
+        if (index && *index >= first && *index < end)
+            ini.eraseSection(name);
+    }
+}
+
+void writeOffsetGroup(App::IniSettings& ini, std::size_t set, std::size_t k,
+                      const OffsetGroup& group) {
+    const std::string s = offsetGroupPrefix(set) + std::to_string(k);
+    ini.writeString(s, "Name", group.name);
+    ini.writeDouble(s, "OffsetMin", group.offsetMin, 4);
+    ini.writeDouble(s, "OffsetMax", group.offsetMax, 4);
+    ini.writeDouble(s, "NearI", group.nearI, 4);
+    ini.writeDouble(s, "FarI", group.farI, 4);
+    ini.writeDouble(s, "NearJ", group.nearJ, 4);
+    ini.writeDouble(s, "FarJ", group.farJ, 4);
+    ini.writeDouble(s, "RequiredCoverage", group.requiredCoverage, 4);
+    ini.writeBool(s, "Plot", group.plot);
+}
+
+void writeSamplingSet(App::IniSettings& ini, std::size_t n, const SamplingParms& set) {
+    const std::string s = numberedSection("SAMPLING", n);
+    const std::int64_t oldGroups = ini.readInteger(s, "NumOffsetGroups", 0);
+    const auto newGroups = static_cast<std::int64_t>(set.offsetGroups.size());
+    ini.writeString(s, "Name", set.name);
+    ini.writeBool(s, "OffsetGroupsAuto", set.offsetGroupsAuto);
+    ini.writeInteger(s, "NumOffsetGroupsSelected", set.numOffsetGroupsSelected);
+    ini.writeInteger(s, "OffsetGroupsBinExpansion", set.offsetGroupsBinExpansion);
+    ini.writeInteger(s, "OffsetGroupsBinExpansion_I_Near", set.binExpansionINear);
+    ini.writeInteger(s, "OffsetGroupsBinExpansion_I_Far", set.binExpansionIFar);
+    ini.writeInteger(s, "OffsetGroupsBinExpansion_J_Near", set.binExpansionJNear);
+    ini.writeInteger(s, "OffsetGroupsBinExpansion_J_Far", set.binExpansionJFar);
+    ini.writeInteger(s, "NumOffsetGroups", static_cast<std::int32_t>(newGroups));
+    for (std::size_t k = 0; k < set.offsetGroups.size(); ++k)
+        writeOffsetGroup(ini, n, k, set.offsetGroups[k]);
+    // Groups the set no longer has must not be read back by Tillard.
+    eraseOffsetGroups(ini, n, newGroups, oldGroups);
+    ini.writeDateTime(s, "LastModifiedDate", set.lastModifiedDate);
+    ini.writeDateTime(s, "FirstSampleDate", set.firstSampleDate);
+}
+
+void writeAuxContent(App::IniSettings& ini, std::size_t n, const AuxContent& entry) {
+    const std::string s = numberedSection("AUX CONTENT", n);
+    ini.writeString(s, "FilePath", entry.filePath);
+    ini.writeInteger(s, "Type", entry.type);
+    ini.writeString(s, "PerimeterName", entry.perimeterName);
+    ini.writeColour(s, "Colour", entry.colour);
+    ini.writeBool(s, "Plot", entry.plot);
+    ini.writeInteger(s, "PerimeterType", entry.perimeterType);
+    ini.writeInteger(s, "InfillAnalysisUse", entry.infillAnalysisUse);
+}
+
+void writeInfillSector(App::IniSettings& ini, std::size_t i, std::size_t j,
+                       const InfillAnalysisSectorParms& sector) {
+    const std::string s = "INFILL ANALYSIS_" + std::to_string(i) + "_" + std::to_string(j);
+    ini.writeInteger(s, "WidthI", truncated(sector.widthI));
+    ini.writeInteger(s, "WidthJ", truncated(sector.widthJ));
+    ini.writeInteger(s, "Step", truncated(sector.step));
+    ini.writeInteger(s, "MinFold", sector.minFold);
+    ini.writeInteger(s, "MaxPercent", sector.maxPercent);
+}
+
+std::vector<std::string> azimuthRangeTexts(const std::vector<AzimuthRange>& ranges) {
+    std::vector<std::string> texts;
+    texts.reserve(ranges.size());
+    for (const AzimuthRange& range : ranges)
+        texts.push_back(std::to_string(range.from) + "," + std::to_string(range.to));
+    return texts;
+}
+
+// A sequence shorter than ten is read as if filled up with the default entry.
+ColourThreshold colourThresholdAt(const PlotColourOptions& options, std::size_t i) {
+    return i < options.colourThresholds.size() ? options.colourThresholds[i] : ColourThreshold{};
+}
+
+void writeTillardKeys(App::IniSettings& ini, const TillardProject& p) {
+    ini.writeString("PATHS", "ProjectPath", p.projectPath);
+
+    const std::string general = "GENERAL";
+    ini.writeInteger(general, "SurveyType", p.surveyType);
+    ini.writeInteger(general, "ImportFormat", p.importFormat);
+    ini.writeString(general, "SurveyName", p.surveyName);
+    ini.writeString(general, "SurveyDescription", p.surveyDescription);
+    ini.writeString(general, "SurveyStartDate", p.surveyStartDate);
+    ini.writeString(general, "SurveyEndDate", p.surveyEndDate);
+    ini.writeInteger(general, "SeqStart", p.seq.startColumn);
+    ini.writeBool(general, "SeqFromRight", p.seq.fromRight);
+    ini.writeInteger(general, "SeqLen", p.seq.length);
+    ini.writeInteger(general, "LineNumStart", p.lineNum.startColumn);
+    ini.writeBool(general, "LineNumFromRight", p.lineNum.fromRight);
+    ini.writeInteger(general, "LineNumLen", p.lineNum.length);
+    ini.writeInteger(general, "LineTypeCol", p.lineTypeCol);
+    ini.writeInteger(general, "LineTypeLen", p.lineTypeLen);
+    ini.writeDateTime(general, "LineLastDeletedDate", p.lineLastDeletedDate);
+
+    ini.writeInteger("SPS", "SPSSrcSeqStart", p.sps.sourceSeq.startColumn);
+    ini.writeInteger("SPS", "SPSSrcSeqLen", p.sps.sourceSeq.length);
+    ini.writeInteger("SPS", "SPSSrcLineNumFromCol", p.sps.sourceLineNum.startColumn);
+    ini.writeInteger("SPS", "SPSSrcLineNumLength", p.sps.sourceLineNum.length);
+    ini.writeInteger("SPS", "SPSRxLineNumFromCol", p.sps.receiverLineNum.startColumn);
+    ini.writeInteger("SPS", "SPSRxLineNumLength", p.sps.receiverLineNum.length);
+
+    ini.writeInteger("GEODETIC", "ProjectedCRSCode", p.projectedCrsCode);
+    ini.writeInteger("GEODETIC", "BinGridOpCode", p.binGridOpCode);
+
+    const std::string binGrid = "BIN_GRID";
+    const BinGridParms& g = p.binGrid;
+    ini.writeInteger(binGrid, "Method", g.method);
+    ini.writeInteger(binGrid, "IMax", truncated(g.iMax));
+    ini.writeInteger(binGrid, "JMax", truncated(g.jMax));
+    ini.writeInteger(binGrid, "NodePos", g.nodePos);
+    ini.writeDouble(binGrid, "I0", g.i0, 6);
+    ini.writeDouble(binGrid, "J0", g.j0, 6);
+    ini.writeDouble(binGrid, "E0", g.e0, 6);
+    ini.writeDouble(binGrid, "N0", g.n0, 6);
+    ini.writeDouble(binGrid, "sf", g.sf, 6);
+    ini.writeDouble(binGrid, "I_bin_width", g.iBinWidth, 6);
+    ini.writeDouble(binGrid, "J_bin_width", g.jBinWidth, 6);
+    ini.writeDouble(binGrid, "J_bearing", g.jBearing, 6);
+    ini.writeDouble(binGrid, "I_inc", g.iInc, 6);
+    ini.writeDouble(binGrid, "J_inc", g.jInc, 6);
+    ini.writeDateTime(binGrid, "LastModifiedDate", g.lastModifiedDate);
+
+    const std::string layout = "SURVEY LAYOUT";
+    const SurveyLayoutParms& l = p.surveyLayout;
+    ini.writeInteger(layout, "NumSources", l.numSources);
+    ini.writeDouble(layout, "SPInt", l.spInt, 4);
+    ini.writeDouble(layout, "RxInterval", l.rxInterval, 4);
+    ini.writeInteger(layout, "NumRxPerStreamer", l.numRxPerStreamer);
+    ini.writeDouble(layout, "OffsetMin", l.offsetMin, 4);
+    ini.writeDouble(layout, "NominalStreamerLength", l.nominalStreamerLength, 4);
+    ini.writeDouble(layout, "NominalFold", l.nominalFold, 4);
+    ini.writeDouble(layout, "OffsetStep", l.offsetStep, 4);
+    ini.writeBool(layout, "DerivedValsManual", l.derivedValsManual);
+    ini.writeDouble(layout, "OBSOffsetMin", l.obsOffsetMin, 4);
+    ini.writeDouble(layout, "OBSOffsetMax", l.obsOffsetMax, 4);
+    ini.writeDateTime(layout, "LastModifiedDate", l.lastModifiedDate);
+
+    ini.writeBool("IMPORT", "no_overwrite", p.importNoOverwrite);
+    ini.writeBool("IMPORT", "automatic_workflow", p.importAutomaticWorkflow);
+
+    const std::string sampling = "SAMPLING";
+    ini.writeBool(sampling, "ApplyAllSamplingSets", p.applyAllSamplingSets);
+    ini.writeInteger(sampling, "CurrentSamplingSet", p.currentSamplingSet);
+    ini.writeInteger(sampling, "PlotSamplingSet", p.plotSamplingSet);
+    ini.writeInteger(sampling, "PlotOffsetGroup", p.plotOffsetGroup);
+    ini.writeInteger(sampling, "NumSamplingSets", static_cast<std::int32_t>(p.samplingSets.size()));
+    for (std::size_t n = 0; n < p.samplingSets.size(); ++n)
+        writeSamplingSet(ini, n, p.samplingSets[n]);
+    ini.writeBool(sampling, "ApplyAzimuthSampling", p.azimuthSampling.applyAzimuthSampling);
+    ini.writeInteger(sampling, "AzimuthSamplingMode", p.azimuthSampling.azimuthSamplingMode);
+    // Tillard reads the ranges under the same stem as the flag above.
+    ini.writeStringList(sampling, "ApplyAzimuthSampling",
+                        azimuthRangeTexts(p.azimuthSampling.ranges));
+    ini.writeBool(sampling, "ApplyAttributeSamplingWaterDepth", p.applyAttributeSamplingWaterDepth);
+    ini.writeInteger(sampling, "WaterDepthSearchRadius", truncated(p.waterDepthSearchRadius));
+
+    ini.writeInteger("AUX CONTENT", "NumAuxContent",
+                     static_cast<std::int32_t>(p.auxContent.size()));
+    for (std::size_t n = 0; n < p.auxContent.size(); ++n)
+        writeAuxContent(ini, n, p.auxContent[n]);
+
+    const std::string layer = "PLOT LAYER";
+    const PlotLayerFlags& f = p.plotLayers;
+    ini.writeBool(layer, "Coverage", f.coverage);
+    ini.writeBool(layer, "CoverageOffset", f.coverageOffset);
+    ini.writeBool(layer, "CoverageAzimuth", f.coverageAzimuth);
+    ini.writeBool(layer, "Attribute", f.attribute);
+    ini.writeBool(layer, "AttributeWaterDepth", f.attributeWaterDepth);
+    ini.writeBool(layer, "BinGrid", f.binGrid);
+    ini.writeBool(layer, "BinGridOutline", f.binGridOutline);
+    ini.writeBool(layer, "BinGridLines", f.binGridLines);
+    ini.writeBool(layer, "BinGridLabels", f.binGridLabels);
+    ini.writeBool(layer, "BinGridScale", f.binGridScale);
+    ini.writeBool(layer, "Shot", f.shot);
+    ini.writeBool(layer, "ShotLabels", f.shotLabels);
+    ini.writeBool(layer, "ShotLineNameLabels", f.shotLineNameLabels);
+    ini.writeBool(layer, "ShotSeqLabels", f.shotSeqLabels);
+    ini.writeBool(layer, "SPSRx", f.spsRx);
+    ini.writeBool(layer, "SPSRxLabels", f.spsRxLabels);
+    ini.writeBool(layer, "AuxContent", f.auxContent);
+    ini.writeBool(layer, "Coastlines", f.coastlines);
+    ini.writeBool(layer, "CoverageExpanded", f.coverageExpanded);
+    ini.writeBool(layer, "AttributeExpanded", f.attributeExpanded);
+    ini.writeBool(layer, "BinGridExpanded", f.binGridExpanded);
+    ini.writeBool(layer, "ShotExpanded", f.shotExpanded);
+    ini.writeBool(layer, "SPSRxExpanded", f.spsRxExpanded);
+    ini.writeBool(layer, "AuxContentExpanded", f.auxContentExpanded);
+
+    ini.writeDouble("PLOT ZOOM", "Emin", p.plotZoom.eMin, 1);
+    ini.writeDouble("PLOT ZOOM", "Emax", p.plotZoom.eMax, 1);
+    ini.writeDouble("PLOT ZOOM", "Nmin", p.plotZoom.nMin, 1);
+    ini.writeDouble("PLOT ZOOM", "Nmax", p.plotZoom.nMax, 1);
+
+    const std::string plot = "Plot";
+    const PlotColourOptions& c = p.plotColours;
+    ini.writeInteger(plot, "CoverageNumColours", c.coverageNumColours);
+    ini.writeBool(plot, "CoverageAutoThreshold", c.coverageAutoThreshold);
+    ini.writeBool(plot, "CoverageUseInterpolation", c.coverageUseInterpolation);
+    for (std::size_t i = 0; i < coverageColourKeys; ++i)
+        ini.writeColour(plot, "CoverageColour" + std::to_string(i), colourThresholdAt(c, i).colour);
+    for (std::size_t i = 0; i < coverageColourKeys; ++i)
+        ini.writeDouble(plot, "CoverageColourThreshold" + std::to_string(i),
+                        colourThresholdAt(c, i).threshold, 1);
+    ini.writeColour(plot, "ColourBinGrid", c.colourBinGrid);
+    ini.writeColour(plot, "ColourShots", c.colourShots);
+    ini.writeColour(plot, "ColourInfillAnalysis", c.colourInfillAnalysis);
+    ini.writeColour(plot, "ColourSPSRx", c.colourSpsRx);
+    ini.writeColour(plot, "ColourSPSXRel", c.colourSpsXRel);
+    ini.writeColour(plot, "ColourBackground", c.colourBackground);
+    // Tillard's own spelling of the key.
+    ini.writeBool(plot, "PlotTueScale", p.plotTrueScale);
+    ini.writeInteger(plot, "PlotOrientation", p.plotOrientation);
+    ini.writeInteger(plot, "PDFPageSize", p.pdfPageSize);
+    ini.writeInteger(plot, "BinLayout", p.binLayout);
+
+    ini.writeInteger("PLOT COVERAGE", "Mode", p.coverageMode);
+    ini.writeInteger("PLOT COVERAGE", "Resolution", p.coverageResolution);
+
+    const std::string coast = "PLOT COASTLINES";
+    const App::Coastlines::parms_struct& k = p.coastlines;
+    ini.writeInteger(coast, "Resolution", k.resolution);
+    ini.writeColour(coast, "Colour", k.colour);
+    ini.writeColour(coast, "BackgroundColour", k.backgroundColour);
+    ini.writeBool(coast, "PlotBoundary", k.plotBoundary);
+    ini.writeBool(coast, "AutoBoundary", k.autoBoundary);
+    ini.writeDouble(coast, "LimitsEmax", k.eMax, 2);
+    ini.writeDouble(coast, "LimitsEmin", k.eMin, 2);
+    ini.writeDouble(coast, "LimitsNMax", k.nMax, 2);
+    ini.writeDouble(coast, "LimitsNMin", k.nMin, 2);
+    ini.writeDouble(coast, "AutoLimitBorder", p.autoLimitBorder, 2);
+
+    ini.writeColourList("PLOT BIN DETAILS", "Colour", p.binDetailColours);
+
+    const std::string reports = "REPORTS";
+    ini.writeBool(reports, "IncludeProjectNotes", p.reports.includeProjectNotes);
+    ini.writeStringList(reports, "ProjectNotes", p.reports.projectNotes);
+    ini.writeBool(reports, "IncludeLineNotes", p.reports.includeLineNotes);
+    ini.writeStringList(reports, "LineNotes", p.reports.lineNotes);
+
+    const std::string infill = "INFILL ANALYSIS";
+    const InfillAnalysisParms& a = p.infillAnalysis;
+    ini.writeBool(infill, "ApplyAreaLimits", a.applyAreaLimits);
+    ini.writeDouble(infill, "AreaLimitFromI", a.areaLimitFromI, 2);
+    ini.writeDouble(infill, "AreaLimitFromJ", a.areaLimitFromJ, 2);
+    ini.writeDouble(infill, "AreaLimitToI", a.areaLimitToI, 2);
+    ini.writeDouble(infill, "AreaLimitToJ", a.areaLimitToJ, 2);
+    ini.writeBool(infill, "CombineFailedRanges", a.combineFailedRanges);
+    ini.writeBool(infill, "CreatePDF", a.createPdf);
+    ini.writeBool(infill, "CreateText", a.createText);
+    ini.writeInteger(infill, "NumSampleSetParms", static_cast<std::int32_t>(a.sampleSets.size()));
+    for (std::size_t i = 0; i < a.sampleSets.size(); ++i) {
+        const std::vector<InfillAnalysisSectorParms>& sectors = a.sampleSets[i].sectors;
+        ini.writeInteger(infill, "NumSectorParms_" + std::to_string(i),
+                         static_cast<std::int32_t>(sectors.size()));
+        for (std::size_t j = 0; j < sectors.size(); ++j)
+            writeInfillSector(ini, i, j, sectors[j]);
+    }
+
+    ini.writeBool("DEBUG", "show_plot_debug_panel", p.showPlotDebugPanel);
+}
+
+} // namespace
+
+void writeTillardProject(const TillardProject& project, const std::string& path) {
+    App::IniSettings ini(path);
+    if (ini.isOk())
+        writeTillardKeys(ini, project);
+}
+
+std::string createTillardProject(App::ProjectManager& manager, const App::ProjectParms& project,
+                                 const std::string& programFolder) {
+    const std::string path =
+        App::projectFilePath(App::SiblingNumber::Tillard, project, programFolder);
+    if (!manager.confirmOverwrite("Tillard", path))
+        return {};
+    TillardProject model;
+    model.projectPath = project.tillard.projectFolder;
+    model.seq.startColumn = project.tillard.seq.startColumn;
+    model.seq.length = project.tillard.seq.length;
+    model.seq.fromRight = project.tillard.seq.fromRight;
+    writeTillardProject(model, path);
+    return path;
+}
+
+} // namespace Siblings
