@@ -13,17 +13,11 @@ namespace {
 
 using namespace Siblings::Meridale;
 
-std::vector<double> xOf(const std::vector<SourceDefinition>& sources) {
+// The X offsets of sources or streamers, in list order.
+template <typename Definition> std::vector<double> xOf(const std::vector<Definition>& entries) {
     std::vector<double> xs;
-    for (const SourceDefinition& source : sources)
-        xs.push_back(source.x);
-    return xs;
-}
-
-std::vector<double> xOf(const std::vector<StreamerDefinition>& streamers) {
-    std::vector<double> xs;
-    for (const StreamerDefinition& streamer : streamers)
-        xs.push_back(streamer.x);
+    for (const Definition& entry : entries)
+        xs.push_back(entry.x);
     return xs;
 }
 
