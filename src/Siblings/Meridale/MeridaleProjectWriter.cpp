@@ -1,0 +1,64 @@
+#include "Siblings/Meridale/MeridaleProjectWriter.h"
+
+#include "App/IniSettings.h"
+#include "App/ProjectManager.h"
+#include "Siblings/Meridale/MeridaleOutputWriters.h"
+#include "Siblings/Meridale/MeridaleSurveyWriters.h"
+#include "Siblings/Meridale/ProjectSection.h"
+#include "Utils/StringUtils.h"
+
+namespace Siblings::Meridale {
+
+void writeMeridaleProject(const MeridaleProject& project) {
+    App::IniSettings ini(project.filePath);
+    if (!ini.isOk())
+        return;
+    const std::int32_t version = project.currentVersion;
+    const auto name = [version](ProjectSection section) {
+        return meridaleSectionName(version, section);
+    };
+
+    ini.writeInteger("VERSION", "current_version", project.currentVersion);
+    ini.writeInteger("VERSION", "max_version", project.maxVersion);
+    ini.writeInteger("VERSION", "final_version", project.finalVersion);
+    ini.writeDateTime(name(ProjectSection::General), "parms_changed_date",
+                      project.parmsChangedDate);
+    ini.writeDateTime(name(ProjectSection::General), "preplot_last_run_date",
+                      project.preplotLastRunDate);
+    ini.writeBool("MULTIUSER", "multiuser", project.multiuser);
+    // Shared by every version of the project, so never prefixed.
+    ini.writeBool(Utils::upperCase(projectSectionName(ProjectSection::General)), "auto_refresh",
+                  project.autoRefresh);
+
+    writeGeneralSection(ini, name(ProjectSection::General), project);
+    writeGeodeticSection(ini, name(ProjectSection::Geodetic), project.geodetic);
+    writeBinningGridSection(ini, name(ProjectSection::BinningGrid), project.binningGrid);
+    writeVesselSection(ini, name(ProjectSection::Vessel), project.vessel);
+    writeGeometrySection(ini, name(ProjectSection::Geometry), project.geometry);
+    writeOBNSection(ini, name(ProjectSection::OBN), project.obn);
+    writeShotPointsSection(ini, name(ProjectSection::ShotPoints), project.shotPoints);
+    writeSurveyOffsetSection(ini, name(ProjectSection::SurveyOffset), project.surveyOffset);
+    writeLineNameSection(ini, name(ProjectSection::LineName), project.lineName);
+    writePxHeaderSection(ini, name(ProjectSection::PxHeader), project.info);
+    writeGeneralInfoSection(ini, name(ProjectSection::GeneralInfo), project.info);
+    writeImportSection(ini, name(ProjectSection::Import), project.graphics);
+    writeOutputSection(ini, name(ProjectSection::Output), project.output);
+    writeMapSection(ini, name(ProjectSection::Map), project.map);
+    writePlotEditSection(ini, name(ProjectSection::PlotEdit), project.plotEdit);
+    writePlotLayerSection(ini, "PLOT_LAYER", project.plotLayers);
+}
+
+std::string createMeridaleProject(App::ProjectManager& manager, App::ProjectParms& project,
+                                  const std::string& programFolder) {
+    const std::string path =
+        App::projectFilePath(App::SiblingNumber::Meridale, project, programFolder);
+    if (!manager.confirmOverwrite("Meridale", path))
+        return {};
+    MeridaleProject meridale;
+    meridale.filePath = path;
+    writeMeridaleProject(meridale);
+    // Save failures are the store's to record; the user allowed the file, so it is listed.
+    return path;
+}
+
+} // namespace Siblings::Meridale

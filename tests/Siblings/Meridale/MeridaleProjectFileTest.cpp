@@ -1,0 +1,191 @@
+#include "App/IniSettings.h"
+#include "App/MessageService.h"
+#include "App/ProjectManager.h"
+#include "ScriptedMessages.h"
+#include "Siblings/Meridale/MeridaleProjectWriter.h"
+#include "Siblings/SiblingWriters.h"
+#include "TestFiles.h"
+#include "Utils/DateTime.h"
+#include "Utils/FileUtils.h"
+
+#include <filesystem>
+#include <functional>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace {
+
+using Siblings::Meridale::createMeridaleProject;
+using TestSupport::readFile;
+
+std::string replaceAll(std::string text, const std::string& from, const std::string& to) {
+    for (std::size_t at = text.find(from); at != std::string::npos;
+         at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+// The hand-built default file with today's date filled in.
+std::string expectedDefaultFile() {
+    return replaceAll(TestSupport::fixtureText("Meridale/default.mdprj"), "{TODAY}",
+                      Utils::toIso8601(Utils::today()));
+}
+
+// <folder>/<name>/<name>.mdprj
+std::string meridaleFile(const std::string& folder, const std::string& name) {
+    return Utils::joinPath(Utils::joinPath(folder, name), name + ".mdprj");
+}
+
+App::ProjectParms sampleProject(const std::string& meridaleFolder) {
+    App::ProjectParms project;
+    project.details.name = "North Sea 3D";
+    project.details.type = 4;
+    project.details.folder = "/data/NorthSea";
+    project.meridale.use = true;
+    project.meridale.masterProjectFolder = meridaleFolder;
+    return project;
+}
+
+class MeridaleProjectFile : public ::testing::Test {
+protected:
+    std::string create(App::ProjectParms& project,
+                       const std::string& programFolder = "/opt/QARN/Meridale") {
+        return createMeridaleProject(manager, project, programFolder);
+    }
+
+    TestSupport::TempFolder temp;
+    TestSupport::ScriptedMessages messages;
+    App::ProjectManager manager{messages, {}};
+};
+
+TEST_F(MeridaleProjectFile, DefaultFileEqualsTheHandBuiltFile) {
+    App::ProjectParms project = sampleProject(temp / "Meridale Projects");
+    const std::string path = create(project);
+
+    EXPECT_EQ(path, meridaleFile(temp / "Meridale Projects", "North Sea 3D"));
+    EXPECT_EQ(readFile(path), expectedDefaultFile());
+    EXPECT_TRUE(messages.messages.empty());
+}
+
+TEST_F(MeridaleProjectFile, FolderAndFileTakeTheSafeProjectName) {
+    App::ProjectParms project = sampleProject(temp.path());
+    project.details.name = "Line 7/8: \"East\"";
+    const std::string path = create(project);
+
+    const std::string safe = "Line 7_8_ _East_";
+    EXPECT_EQ(path, meridaleFile(temp.path(), safe));
+    EXPECT_TRUE(Utils::fileExists(path));
+}
+
+TEST_F(MeridaleProjectFile, OnlyTheNameAndTheMeridaleFolderMatter) {
+    App::ProjectParms base = sampleProject(temp / "M");
+    const std::string basePath = create(base);
+    const std::string baseFile = readFile(basePath);
+
+    // Every other master value, and the program folder, changed one at a time.
+    const std::vector<std::function<void(App::ProjectParms&)>> changes = {
+        [](App::ProjectParms& p) { p.details.type = 17; },
+        [](App::ProjectParms& p) { p.details.folder = "/elsewhere"; },
+        [](App::ProjectParms& p) { p.meridale.use = false; },
+        [](App::ProjectParms& p) {
+            p.quayline = {false, "/p2", "/db", "/out", "/rep", "/ac", 5, 7};
+        },
+        [](App::ProjectParms& p) {
+            p.harrow.projectFolder = "/h";
+            p.harrow.seq = {1, 4, false, true, "2026-01-01"};
+            p.harrow.folders.databaseFolder = "/h/db";
+        },
+        [](App::ProjectParms& p) {
+            p.tillard = {true, "/t", {2, 2, false, false, ""}};
+        },
+        [](App::ProjectParms& p) { p.corrie = {false, "/s", "/r", "/x", "/a", "/scan.txt"}; },
+        [](App::ProjectParms& p) {
+            p.larchet = {true, "/s", "/a", "/pre", "/post"};
+        },
+        [](App::ProjectParms& p) {
+            p.thornet = {true, "/segy", "/out"};
+        },
+        [](App::ProjectParms& p) {
+            p.wendle = {true, "Other", "/w", "/w/st.txt", 32631};
+        },
+    };
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        std::filesystem::remove(basePath);
+        App::ProjectParms project = sampleProject(temp / "M");
+        changes[i](project);
+        EXPECT_EQ(create(project, "/somewhere/else"), basePath) << "change " << i;
+        EXPECT_EQ(readFile(basePath), baseFile) << "change " << i;
+    }
+
+    App::ProjectParms renamed = sampleProject(temp / "M");
+    renamed.details.name = "Other";
+    EXPECT_EQ(create(renamed), meridaleFile(temp / "M", "Other"));
+    App::ProjectParms moved = sampleProject(temp / "N");
+    EXPECT_EQ(create(moved), meridaleFile(temp / "N", "North Sea 3D"));
+    EXPECT_TRUE(messages.messages.empty());
+}
+
+TEST_F(MeridaleProjectFile, DecliningTheOverwriteKeepsTheOldFile) {
+    App::ProjectParms project = sampleProject(temp.path());
+    const std::string path = App::projectFilePath(App::SiblingNumber::Meridale, project, "");
+    TestSupport::writeFile(path, "[OLD]\nkey=1\n");
+    messages.answers = {App::MessageResult::no};
+
+    EXPECT_EQ(create(project), "");
+    EXPECT_EQ(readFile(path), "[OLD]\nkey=1\n");
+    EXPECT_FALSE(Utils::fileExists(path + "._bak"));
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages[0].kind, App::MessageKind::Warning);
+    EXPECT_EQ(messages.messages[0].text, "Meridale project file already exists:\n\n    " + path +
+                                             "\n\nDo you want to overwrite it?");
+}
+
+TEST_F(MeridaleProjectFile, OverwritingKeepsABackupAndKeysNotWritten) {
+    App::ProjectParms project = sampleProject(temp.path());
+    const std::string path = App::projectFilePath(App::SiblingNumber::Meridale, project, "");
+    const std::string old = "[VERSION]\ncurrent_version=7\n\n[CUSTOM]\nkept=yes\n";
+    TestSupport::writeFile(path, old);
+    messages.answers = {App::MessageResult::yes};
+
+    EXPECT_EQ(create(project), path);
+    EXPECT_EQ(readFile(path + "._bak"), old);
+    App::IniSettings ini(path);
+    EXPECT_EQ(ini.readInteger("VERSION", "current_version", 0), 1);
+    EXPECT_EQ(ini.readString("CUSTOM", "kept"), "yes");
+    EXPECT_TRUE(ini.sectionExists("PLOT_LAYER"));
+}
+
+TEST_F(MeridaleProjectFile, AStoreThatCannotOpenGetsNothingButThePathIsReturned) {
+    // A "folder" that is a regular file: the store cannot create the project folder below it.
+    const std::string blocker = temp / "blocker";
+    TestSupport::writeFile(blocker, "x");
+    App::ProjectParms project = sampleProject(blocker);
+    const std::string path = create(project);
+
+    EXPECT_EQ(path, meridaleFile(blocker, "North Sea 3D"));
+    EXPECT_FALSE(Utils::fileExists(path));
+    EXPECT_EQ(readFile(blocker), "x");
+    EXPECT_TRUE(messages.messages.empty());
+}
+
+TEST(MeridaleSiblingWriter, CreateProjectFilesWritesTheMeridaleFile) {
+    TestSupport::TempFolder temp;
+    TestSupport::ScriptedMessages messages;
+    App::ProjectManager manager(messages, Siblings::siblingWriters());
+    App::ProjectParms project = sampleProject(temp / "M");
+    project.details.folder = temp / "Project";
+    project.quayline.use = false;
+    project.harrow.use = false;
+    project.corrie.use = false;
+
+    manager.createAllProjectFiles(project, {});
+
+    const std::string path = meridaleFile(temp / "M", "North Sea 3D");
+    EXPECT_EQ(readFile(path), expectedDefaultFile());
+    EXPECT_EQ(messages.texts(),
+              std::vector<std::string>{"The following project files have been created:\n\n"
+                                       "Meridale: \n" +
+                                       path + "\n\n"});
+}
+
+} // namespace
