@@ -6,7 +6,6 @@
 #include "Utils/Platform.h"
 
 #include <benchmark/benchmark.h>
-
 #include <filesystem>
 #include <fstream>
 #include <string>

@@ -43,9 +43,9 @@ void IniDocument::load(std::string_view text) {
         if (equals == std::string::npos) {
             current->lines.push_back({{}, line, false, false});
         } else {
-            addLine(*current, {Utils::trim(std::string_view(line).substr(0, equals)),
-                               Utils::trim(std::string_view(line).substr(equals + 1)), true,
-                               false});
+            addLine(*current,
+                    {Utils::trim(std::string_view(line).substr(0, equals)),
+                     Utils::trim(std::string_view(line).substr(equals + 1)), true, false});
         }
     }
 }

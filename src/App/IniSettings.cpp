@@ -21,7 +21,9 @@ std::string indexedKey(const std::string& key, std::size_t index) {
     return key + "_" + std::to_string(index);
 }
 
-std::string countKey(const std::string& key) { return key + "_Count"; }
+std::string countKey(const std::string& key) {
+    return key + "_Count";
+}
 
 std::string hexText(std::int32_t value) {
     char buffer[16];
@@ -63,8 +65,7 @@ std::string readWholeFile(const std::string& path, std::string& error) {
 
 } // namespace
 
-IniSettings::IniSettings(const std::string& fileName)
-    : document_(std::make_unique<IniDocument>()) {
+IniSettings::IniSettings(const std::string& fileName) : document_(std::make_unique<IniDocument>()) {
     try {
         open(fileName.empty() ? defaultSettingsFileName() : fileName);
     } catch (const std::exception& e) {
@@ -137,14 +138,15 @@ bool IniSettings::close() {
     return ok_;
 }
 
-Utils::TextEncoding IniSettings::encoding() const { return encoding_; }
+Utils::TextEncoding IniSettings::encoding() const {
+    return encoding_;
+}
 
 void IniSettings::updateFile() {
     if (!fileOpened_)
         return;
     std::string error;
-    const std::string bytes =
-        Utils::encodeText(document_->save(Utils::lineEnding), encoding_);
+    const std::string bytes = Utils::encodeText(document_->save(Utils::lineEnding), encoding_);
     if (!Utils::Platform::writeFileAtomically(fileName_, bytes, error))
         fail(error);
 }
@@ -195,8 +197,7 @@ std::int32_t IniSettings::readInteger(const std::string& section, const std::str
     return stored ? Utils::toIntDef(*stored, defaultValue) : defaultValue;
 }
 
-void IniSettings::writeHex(const std::string& section, const std::string& key,
-                           std::int32_t value) {
+void IniSettings::writeHex(const std::string& section, const std::string& key, std::int32_t value) {
     document_->set(section, key, hexText(value));
 }
 
@@ -242,10 +243,11 @@ Utils::DateTime IniSettings::readDateTime(const std::string& section, const std:
 }
 
 void IniSettings::eraseList(const std::string& section, const std::string& key) {
-    const long long count = std::max<long long>(readInteger(section, countKey(key), 0),
-                                                defaultListLength_);
+    const long long count =
+        std::max<long long>(readInteger(section, countKey(key), 0), defaultListLength_);
     const std::vector<std::string> names = document_->keyNames(section);
-    if (static_cast<std::size_t>(count) <= names.size() + static_cast<std::size_t>(defaultListLength_)) {
+    if (static_cast<std::size_t>(count) <=
+        names.size() + static_cast<std::size_t>(defaultListLength_)) {
         for (long long i = 0; i < count; ++i)
             document_->remove(section, indexedKey(key, static_cast<std::size_t>(i)));
         return;
@@ -385,9 +387,13 @@ void IniSettings::deleteKey(const std::string& section, const std::string& key) 
     document_->remove(section, key);
 }
 
-void IniSettings::eraseSection(const std::string& section) { document_->removeSection(section); }
+void IniSettings::eraseSection(const std::string& section) {
+    document_->removeSection(section);
+}
 
-std::vector<std::string> IniSettings::sectionNames() const { return document_->sectionNames(); }
+std::vector<std::string> IniSettings::sectionNames() const {
+    return document_->sectionNames();
+}
 
 std::vector<std::string> IniSettings::keyNames(const std::string& section) const {
     return document_->keyNames(section);

@@ -63,11 +63,17 @@ void setQuaylineParms(ProjectParms& p, const ProjectQuayline& block) {
         p.larchet.acousticDataFileFolder = block.acousticOutputFolder;
 }
 
-void setHarrowParms(ProjectParms& p, const ProjectHarrow& block) { p.harrow = block; }
+void setHarrowParms(ProjectParms& p, const ProjectHarrow& block) {
+    p.harrow = block;
+}
 
-void setTillardParms(ProjectParms& p, const ProjectTillard& block) { p.tillard = block; }
+void setTillardParms(ProjectParms& p, const ProjectTillard& block) {
+    p.tillard = block;
+}
 
-void setMeridaleParms(ProjectParms& p, const ProjectMeridale& block) { p.meridale = block; }
+void setMeridaleParms(ProjectParms& p, const ProjectMeridale& block) {
+    p.meridale = block;
+}
 
 void setLarchetParms(ProjectParms& p, const ProjectLarchet& block) {
     const bool postplotChanged =
@@ -77,9 +83,13 @@ void setLarchetParms(ProjectParms& p, const ProjectLarchet& block) {
         p.corrie.receiverFolder = block.receiverPostplotSpsFolder;
 }
 
-void setCorrieParms(ProjectParms& p, const ProjectCorrie& block) { p.corrie = block; }
+void setCorrieParms(ProjectParms& p, const ProjectCorrie& block) {
+    p.corrie = block;
+}
 
-void setThornetParms(ProjectParms& p, const ProjectThornet& block) { p.thornet = block; }
+void setThornetParms(ProjectParms& p, const ProjectThornet& block) {
+    p.thornet = block;
+}
 
 void setWendleParms(ProjectParms& p, const ProjectWendle& block) {
     p.wendle.workFolder = block.workFolder;

@@ -72,10 +72,9 @@ std::string projectFilePath(SiblingNumber sibling, const ProjectParms& project,
     if (sibling == SiblingNumber::Meridale && !name.empty() &&
         name.find_first_not_of('.') == std::string::npos)
         name.assign(name.size(), '_');
-    const std::string folder =
-        sibling == SiblingNumber::Meridale
-            ? Utils::joinPath(project.meridale.masterProjectFolder, name)
-            : Utils::joinPath(programFolder, "Project");
+    const std::string folder = sibling == SiblingNumber::Meridale
+                                   ? Utils::joinPath(project.meridale.masterProjectFolder, name)
+                                   : Utils::joinPath(programFolder, "Project");
     const std::string path = Utils::joinPath(folder, name + "." + std::string(layout->extension));
     return absolute ? Utils::fullPathOf(path) : path;
 }
@@ -124,8 +123,8 @@ void ProjectManager::createAllProjectFiles(ProjectParms& project,
 bool ProjectManager::confirmOverwrite(const std::string& label, const std::string& path) {
     if (!Utils::fileExists(path))
         return true;
-    const int answer = messages_.showWarning(label + " project file already exists:\n\n    " + path +
-                                                 "\n\nDo you want to overwrite it?",
+    const int answer = messages_.showWarning(label + " project file already exists:\n\n    " +
+                                                 path + "\n\nDo you want to overwrite it?",
                                              MessageButtons::yesNo);
     if (answer != MessageResult::yes)
         return false;
@@ -135,8 +134,7 @@ bool ProjectManager::confirmOverwrite(const std::string& label, const std::strin
     return true;
 }
 
-std::string ProjectManager::reportWriteFailure(const std::string& path,
-                                               const std::string& reason) {
+std::string ProjectManager::reportWriteFailure(const std::string& path, const std::string& reason) {
     messages_.showError("Unable to write file:\n\n    " + path + "\n\n" + reason);
     return {};
 }
@@ -168,8 +166,8 @@ void ProjectManager::createProjectFolders(const ProjectParms& project) {
     }
     if (project.larchet.use) {
         const ProjectLarchet& l = project.larchet;
-        createAll({&l.sourcePingerSpsFolder, &l.acousticDataFileFolder,
-                   &l.receiverPreplotSpsFolder, &l.receiverPostplotSpsFolder});
+        createAll({&l.sourcePingerSpsFolder, &l.acousticDataFileFolder, &l.receiverPreplotSpsFolder,
+                   &l.receiverPostplotSpsFolder});
     }
     if (project.thornet.use)
         createAll({&project.thornet.segyFolder, &project.thornet.outputFolder});

@@ -81,14 +81,18 @@ std::string Settings::programExePath(SiblingNumber sibling) const {
     return siblingExecutablePath(readProgramFolder(siblingName(sibling)), sibling);
 }
 
-bool Settings::readSlimView() const { return readBool(mainWindow, "SlimView", false); }
+bool Settings::readSlimView() const {
+    return readBool(mainWindow, "SlimView", false);
+}
 
 void Settings::writeSlimView(bool slim) {
     writeInteger(mainWindow, "SlimView", slim ? 1 : 0);
     updateFile();
 }
 
-bool Settings::hasMainWindowSection() const { return sectionExists(mainWindow); }
+bool Settings::hasMainWindowSection() const {
+    return sectionExists(mainWindow);
+}
 
 std::int32_t Settings::readUpdateCheckFrequency() const {
     return readInteger(application, "UpdateCheckFrequency", 3);

@@ -34,9 +34,9 @@ inline constexpr std::array<SiblingNumber, 8> projectFileOrder = {
 
 // All nine siblings in the order of the ProgramFolders record.
 inline constexpr std::array<SiblingNumber, 9> programFolderOrder = {
-    SiblingNumber::Quayline, SiblingNumber::Harrow,  SiblingNumber::Tillard,
-    SiblingNumber::Meridale, SiblingNumber::Corrie,  SiblingNumber::Larchet,
-    SiblingNumber::Thornet,  SiblingNumber::Wendle,  SiblingNumber::Gorsey};
+    SiblingNumber::Quayline, SiblingNumber::Harrow, SiblingNumber::Tillard,
+    SiblingNumber::Meridale, SiblingNumber::Corrie, SiblingNumber::Larchet,
+    SiblingNumber::Thornet,  SiblingNumber::Wendle, SiblingNumber::Gorsey};
 
 } // namespace App
 

@@ -56,9 +56,9 @@ int daysInMonth(int year, int month) {
 } // namespace
 
 DateTime encodeDateTime(const DateTimeParts& p) {
-    const long long days = daysFromCivil(p.year, static_cast<unsigned>(p.month),
-                                         static_cast<unsigned>(p.day)) +
-                           epochOffsetDays;
+    const long long days =
+        daysFromCivil(p.year, static_cast<unsigned>(p.month), static_cast<unsigned>(p.day)) +
+        epochOffsetDays;
     const long long ms = ((p.hour * 60LL + p.minute) * 60LL + p.second) * 1000LL + p.millisecond;
     return static_cast<double>(days) + static_cast<double>(ms) / millisecondsPerDay;
 }
@@ -90,12 +90,16 @@ DateTime now() {
 #else
     localtime_r(&seconds, &local);
 #endif
-    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(clock.time_since_epoch()).count() % 1000;
+    const auto ms =
+        std::chrono::duration_cast<std::chrono::milliseconds>(clock.time_since_epoch()).count() %
+        1000;
     return encodeDateTime({local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
                            local.tm_min, local.tm_sec, static_cast<int>(ms)});
 }
 
-DateTime today() { return std::floor(now()); }
+DateTime today() {
+    return std::floor(now());
+}
 
 std::string toIso8601(DateTime value) {
     const DateTimeParts p = decodeDateTime(value);

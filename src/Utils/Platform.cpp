@@ -9,10 +9,10 @@
 #include <system_error>
 
 #ifdef _WIN32
-#include <windows.h>
 #include <knownfolders.h>
 #include <shellapi.h>
 #include <shlobj.h>
+#include <windows.h>
 #else
 #include <fcntl.h>
 #include <spawn.h>
@@ -188,10 +188,9 @@ std::string pathRoot(const std::string& absolutePath) {
 
 bool shellOpen(const std::string& file, const std::string& parameters) {
 #ifdef _WIN32
-    const auto result = reinterpret_cast<INT_PTR>(
-        ShellExecuteW(nullptr, L"open", widen(file, CP_UTF8).c_str(),
-                      parameters.empty() ? nullptr : widen(parameters, CP_UTF8).c_str(), nullptr,
-                      SW_SHOWNORMAL));
+    const auto result = reinterpret_cast<INT_PTR>(ShellExecuteW(
+        nullptr, L"open", widen(file, CP_UTF8).c_str(),
+        parameters.empty() ? nullptr : widen(parameters, CP_UTF8).c_str(), nullptr, SW_SHOWNORMAL));
     return result > 32;
 #else
     std::vector<std::string> arguments{file};
@@ -242,9 +241,10 @@ bool writeFileAtomically(const std::string& path, std::string_view bytes, std::s
             return false;
         }
         DWORD written = 0;
-        const BOOL ok = (bytes.empty() || WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()),
-                                                   &written, nullptr)) &&
-                        written == bytes.size() && FlushFileBuffers(file);
+        const BOOL ok =
+            (bytes.empty() ||
+             WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr)) &&
+            written == bytes.size() && FlushFileBuffers(file);
         const DWORD lastError = GetLastError();
         CloseHandle(file);
         if (!ok) {

@@ -6,9 +6,13 @@
 
 namespace Utils {
 
-std::string productName() { return "Tallyport"; }
+std::string productName() {
+    return "Tallyport";
+}
 
-std::string programVersion() { return "1.30"; }
+std::string programVersion() {
+    return "1.30";
+}
 
 std::string mainCaption(const std::string& extra) {
     std::string caption = std::string(makerName) + " - " + productName();

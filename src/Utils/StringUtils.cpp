@@ -9,7 +9,9 @@ namespace Utils {
 
 namespace {
 
-bool isBlank(char c) { return static_cast<unsigned char>(c) <= ' '; }
+bool isBlank(char c) {
+    return static_cast<unsigned char>(c) <= ' ';
+}
 
 int digitValue(char c, int base) {
     int value = -1;
@@ -37,14 +39,16 @@ std::optional<std::int32_t> parseInt(std::string_view text) {
     if (i < text.size() && text[i] == '$') {
         base = 16;
         ++i;
-    } else if (i + 1 < text.size() && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X')) {
+    } else if (i + 1 < text.size() && text[i] == '0' &&
+               (text[i + 1] == 'x' || text[i + 1] == 'X')) {
         base = 16;
         i += 2;
     }
     if (i == text.size())
         return std::nullopt;
     // Hexadecimal texts cover the full unsigned 32-bit range and wrap, as 0xFFFFFFFF is -1.
-    const std::uint64_t limit = base == 16 ? 0xFFFFFFFFull : (negative ? 0x80000000ull : 0x7FFFFFFFull);
+    const std::uint64_t limit =
+        base == 16 ? 0xFFFFFFFFull : (negative ? 0x80000000ull : 0x7FFFFFFFull);
     std::uint64_t value = 0;
     for (; i < text.size(); ++i) {
         const int digit = digitValue(text[i], base);
@@ -73,7 +77,8 @@ std::vector<std::string> splitText(std::string_view text, char delimiter, bool t
     size_t start = 0;
     for (;;) {
         const size_t end = text.find(delimiter, start);
-        std::string_view field = text.substr(start, end == std::string_view::npos ? text.npos : end - start);
+        std::string_view field =
+            text.substr(start, end == std::string_view::npos ? text.npos : end - start);
         fields.emplace_back(trimFields ? trim(field) : std::string(field));
         if (end == std::string_view::npos)
             break;

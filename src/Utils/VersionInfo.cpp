@@ -16,13 +16,15 @@ namespace Utils {
 namespace {
 
 constexpr const char* textNames[VersionInfo::TextCount] = {
-    "ProductName",     "ProductVersion", "OriginalFilename", "FileDescription",
-    "FileVersion",     "CompanyName",    "LegalCopyright",   "LegalTrademarks",
-    "InternalName",    "PrivateBuild",   "SpecialBuild",     "Comments"};
+    "ProductName",  "ProductVersion", "OriginalFilename", "FileDescription",
+    "FileVersion",  "CompanyName",    "LegalCopyright",   "LegalTrademarks",
+    "InternalName", "PrivateBuild",   "SpecialBuild",     "Comments"};
 
 } // namespace
 
-VersionInfo::VersionInfo() : fileName_(Platform::executablePath()) { read(); }
+VersionInfo::VersionInfo() : fileName_(Platform::executablePath()) {
+    read();
+}
 
 void VersionInfo::setFileName(const std::string& fileName) {
     fileName_ = fileName;
@@ -66,7 +68,8 @@ void VersionInfo::read() {
         for (const char* c = textNames[i]; *c; ++c)
             query.push_back(static_cast<wchar_t>(*c));
         if (VerQueryValueW(block.data(), query.c_str(), &value, &length) && length > 0)
-            texts_[i] = Platform::fromPath(std::filesystem::path(static_cast<const wchar_t*>(value)));
+            texts_[i] =
+                Platform::fromPath(std::filesystem::path(static_cast<const wchar_t*>(value)));
     }
     lastError_ = GetLastError();
 #else

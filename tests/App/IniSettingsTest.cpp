@@ -1,11 +1,11 @@
 #include "App/IniSettings.h"
+
 #include "App/ProgramLocations.h"
 #include "TestFiles.h"
 #include "Utils/FileUtils.h"
 #include "Utils/Platform.h"
 
 #include <gtest/gtest.h>
-
 
 #ifndef _WIN32
 #include <csignal>
@@ -32,8 +32,8 @@ std::string roundTrip(const std::string& path) {
 TEST(IniSettings, OpeningAndClosingRewritesTheNormalForm) {
     const std::string messy = readFile(TestSupport::fixturePath("IniSettings/messy.ini"));
     const std::string normal = TestSupport::fixtureText("IniSettings/messy.normal.ini");
-    const std::pair<const char*, std::string> lineEnds[] = {{"LF", "\n"}, {"CR LF", "\r\n"},
-                                                            {"CR", "\r"}};
+    const std::pair<const char*, std::string> lineEnds[] = {
+        {"LF", "\n"}, {"CR LF", "\r\n"}, {"CR", "\r"}};
     for (const auto& [name, ending] : lineEnds) {
         TempFolder folder;
         std::string text;
@@ -68,8 +68,8 @@ TEST(IniSettings, KeysKeepTheirPlaceAndNamesIgnoreCase) {
 
 TEST(IniSettings, MissingFolderAndFileAreCreatedAtOnce) {
     TempFolder folder;
-    const std::string path = folder / "a" + Utils::pathDelimiter + "b" + Utils::pathDelimiter +
-                             "new.ini";
+    const std::string path =
+        folder / "a" + Utils::pathDelimiter + "b" + Utils::pathDelimiter + "new.ini";
     IniSettings ini(path);
     ASSERT_TRUE(ini.isOk()) << ini.errorText();
     EXPECT_EQ(ini.fileName(), path);
@@ -141,8 +141,8 @@ TEST(IniSettings, NumbersFlagsAndReals) {
         const char* stored;
         bool expected;
     };
-    const BoolCase bools[] = {{"1", true}, {"2", true}, {"-1", true}, {"0", false},
-                              {"yes", true}, {"", true}, {"0x0", false}};
+    const BoolCase bools[] = {{"1", true},   {"2", true}, {"-1", true},  {"0", false},
+                              {"yes", true}, {"", true},  {"0x0", false}};
     for (const BoolCase& c : bools) {
         ini.writeString("B", "K", c.stored);
         EXPECT_EQ(ini.readBool("B", "K", true), c.expected) << c.stored;
@@ -239,10 +239,10 @@ TEST(IniSettings, ByteOrderMarksAreReadAndKept) {
     // "[S]\nK=é€𝄞\n" in each encoding.
     const Case cases[] = {
         {"UTF-8", "\xEF\xBB\xBF[S]\nK=\xC3\xA9\xE2\x82\xAC\xF0\x9D\x84\x9E\n"},
-        {"UTF-16 LE", std::string("\xFF\xFE[\0S\0]\0\n\0K\0=\0\xE9\0\xAC\x20\x34\xD8\x1E\xDD\n\0",
-                                  24)},
-        {"UTF-16 BE", std::string("\xFE\xFF\0[\0S\0]\0\n\0K\0=\0\xE9\x20\xAC\xD8\x34\xDD\x1E\0\n",
-                                  24)},
+        {"UTF-16 LE",
+         std::string("\xFF\xFE[\0S\0]\0\n\0K\0=\0\xE9\0\xAC\x20\x34\xD8\x1E\xDD\n\0", 24)},
+        {"UTF-16 BE",
+         std::string("\xFE\xFF\0[\0S\0]\0\n\0K\0=\0\xE9\x20\xAC\xD8\x34\xDD\x1E\0\n", 24)},
     };
     for (const Case& c : cases) {
         TempFolder folder;

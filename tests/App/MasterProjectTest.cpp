@@ -63,9 +63,9 @@ TEST_F(MasterProjectTest, ReadingAFileWithOnlyAProjectSection) {
     ASSERT_TRUE(readMasterProject(path, project).ok());
 
     EXPECT_EQ(project.details, (ProjectDetails{"Only", 3, "X"}));
-    for (SiblingNumber s : {SiblingNumber::Quayline, SiblingNumber::Harrow,
-                            SiblingNumber::Tillard, SiblingNumber::Meridale,
-                            SiblingNumber::Corrie, SiblingNumber::Thornet, SiblingNumber::Wendle})
+    for (SiblingNumber s : {SiblingNumber::Quayline, SiblingNumber::Harrow, SiblingNumber::Tillard,
+                            SiblingNumber::Meridale, SiblingNumber::Corrie, SiblingNumber::Thornet,
+                            SiblingNumber::Wendle})
         EXPECT_TRUE(isSiblingActive(project, s)) << siblingName(s);
     EXPECT_FALSE(project.larchet.use);
     EXPECT_EQ(project.quayline.spsLineNumStart, 1);
@@ -154,10 +154,16 @@ TEST(ProjectEditing, FolderWithAnObsReceiverTypeDerivesEveryFolder) {
 }
 
 TEST(ProjectEditing, OutputFolderFollowsTheTypeClass) {
-    const std::pair<ProjectType, const char*> cases[] = {
-        {0, "P1"}, {8, "SPS Source"}, {12, "SPS Source"}, {17, "SPS Source"}, {18, "SPS Source"},
-        {7, "SPS Pinger Positions"}, {10, "SPS Pinger Positions"}, {11, "SPS Pinger Positions"},
-        {19, "SPS Pinger Positions"}, {21, "P1"}};
+    const std::pair<ProjectType, const char*> cases[] = {{0, "P1"},
+                                                         {8, "SPS Source"},
+                                                         {12, "SPS Source"},
+                                                         {17, "SPS Source"},
+                                                         {18, "SPS Source"},
+                                                         {7, "SPS Pinger Positions"},
+                                                         {10, "SPS Pinger Positions"},
+                                                         {11, "SPS Pinger Positions"},
+                                                         {19, "SPS Pinger Positions"},
+                                                         {21, "P1"}};
     for (const auto& [type, output] : cases) {
         ProjectParms p;
         setProjectDetails(p, "A", type, "F");

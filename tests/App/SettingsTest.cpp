@@ -1,4 +1,5 @@
 #include "App/Settings.h"
+
 #include "TestFiles.h"
 #include "Utils/FileUtils.h"
 #include "Utils/Platform.h"
@@ -55,8 +56,9 @@ TEST_F(SettingsTest, ProgramFoldersAreWrittenInTheirOrderAndSavedAtOnce) {
 }
 
 TEST_F(SettingsTest, RecentProjectsReadBackAsNames) {
-    writeFile(settingsFile(), "[PROJECTS]\nRecentProjects_Count=3\nRecentProjects_0=D:\\X\\Alpha.prj\n"
-                              "RecentProjects_1=/data/Beta.prj\nRecentProjects_2=Gamma\n");
+    writeFile(settingsFile(),
+              "[PROJECTS]\nRecentProjects_Count=3\nRecentProjects_0=D:\\X\\Alpha.prj\n"
+              "RecentProjects_1=/data/Beta.prj\nRecentProjects_2=Gamma\n");
     Settings settings;
     EXPECT_EQ(settings.readRecentProjects(), (std::vector<std::string>{"Alpha", "Beta", "Gamma"}));
     settings.writeRecentProjects({"One"});

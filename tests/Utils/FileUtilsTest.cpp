@@ -1,5 +1,6 @@
-#include "TestFiles.h"
 #include "Utils/FileUtils.h"
+
+#include "TestFiles.h"
 #include "Utils/Platform.h"
 #include "Utils/VersionInfo.h"
 
@@ -44,10 +45,14 @@ TEST(FileUtils, ChangeExtension) {
 }
 
 TEST(FileUtils, SafeFileName) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"con", "_con_"},       {"lpt1", "_lpt1_"}, {"CLOCK$", "_CLOCK$_"}, {"CON.prj", "CON.prj"},
-        {"A/B:C", "A_B_C"},     {"", ""},           {"a\\b*c?d\"e<f>g|h", "a_b_c_d_e_f_g_h"},
-        {"Survey 1", "Survey 1"}};
+    const std::pair<const char*, const char*> cases[] = {{"con", "_con_"},
+                                                         {"lpt1", "_lpt1_"},
+                                                         {"CLOCK$", "_CLOCK$_"},
+                                                         {"CON.prj", "CON.prj"},
+                                                         {"A/B:C", "A_B_C"},
+                                                         {"", ""},
+                                                         {"a\\b*c?d\"e<f>g|h", "a_b_c_d_e_f_g_h"},
+                                                         {"Survey 1", "Survey 1"}};
     for (const auto& [name, expected] : cases)
         EXPECT_EQ(Utils::safeFileName(name, "_"), expected) << name;
 }

@@ -1,6 +1,7 @@
+#include "Utils/StringUtils.h"
+
 #include "Utils/Colour.h"
 #include "Utils/ProgramIdentity.h"
-#include "Utils/StringUtils.h"
 
 #include <gtest/gtest.h>
 
@@ -13,10 +14,14 @@ struct IntCase {
 
 TEST(StringUtils, ToIntDefConvertsOrGivesDefault) {
     const IntCase cases[] = {
-        {"12", 12},         {"-7", -7},         {"  42", 42},      {"+5", 5},
-        {"0x1F", 31},       {"$ff", 255},       {"0xFFFFFFFF", -1}, {"2147483647", 2147483647},
-        {"2147483648", -99}, {"-2147483648", -2147483647 - 1},      {"12 ", -99},
-        {"", -99},          {"abc", -99},       {"1.5", -99},      {"0x", -99},
+        {"12", 12},          {"-7", -7},
+        {"  42", 42},        {"+5", 5},
+        {"0x1F", 31},        {"$ff", 255},
+        {"0xFFFFFFFF", -1},  {"2147483647", 2147483647},
+        {"2147483648", -99}, {"-2147483648", -2147483647 - 1},
+        {"12 ", -99},        {"", -99},
+        {"abc", -99},        {"1.5", -99},
+        {"0x", -99},
     };
     for (const IntCase& c : cases)
         EXPECT_EQ(Utils::toIntDef(c.text, -99), c.expected) << c.text;
@@ -25,8 +30,7 @@ TEST(StringUtils, ToIntDefConvertsOrGivesDefault) {
 }
 
 TEST(StringUtils, SplitTextKeepsEmptyFields) {
-    EXPECT_EQ(Utils::splitText("a.b..c", '.', true),
-              (std::vector<std::string>{"a", "b", "", "c"}));
+    EXPECT_EQ(Utils::splitText("a.b..c", '.', true), (std::vector<std::string>{"a", "b", "", "c"}));
     EXPECT_EQ(Utils::splitText("a, b ,", ',', true), (std::vector<std::string>{"a", "b", ""}));
     EXPECT_EQ(Utils::splitText(" a , b", ',', false), (std::vector<std::string>{" a ", " b"}));
     EXPECT_EQ(Utils::splitText("  whole  ", ',', true), (std::vector<std::string>{"whole"}));

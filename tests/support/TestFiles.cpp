@@ -17,9 +17,9 @@ namespace TestSupport {
 TempFolder::TempFolder() {
     static std::atomic<unsigned> counter{0};
     std::random_device device;
-    const fs::path base = fs::temp_directory_path() /
-                          ("tallyport-test-" + std::to_string(device()) + "-" +
-                           std::to_string(counter++));
+    const fs::path base =
+        fs::temp_directory_path() /
+        ("tallyport-test-" + std::to_string(device()) + "-" + std::to_string(counter++));
     fs::create_directories(base);
     path_ = Utils::Platform::fromPath(fs::canonical(base));
 }
@@ -98,7 +98,9 @@ std::string fixtureWith(const std::string& name,
     return nativeLines(filled);
 }
 
-std::string fixtureText(const std::string& name) { return nativeLines(readFile(fixturePath(name))); }
+std::string fixtureText(const std::string& name) {
+    return nativeLines(readFile(fixturePath(name)));
+}
 
 ApplicationFolderOverride::ApplicationFolderOverride(const std::string& folder,
                                                      const std::string& appData) {

@@ -9,10 +9,10 @@
 
 namespace Siblings::Meridale {
 
-void writeMeridaleProject(const MeridaleProject& project) {
+std::string writeMeridaleProject(const MeridaleProject& project) {
     App::IniSettings ini(project.filePath);
     if (!ini.isOk())
-        return;
+        return ini.errorText();
     const std::int32_t version = project.currentVersion;
     const auto name = [version](ProjectSection section) {
         return meridaleSectionName(version, section);
@@ -46,6 +46,7 @@ void writeMeridaleProject(const MeridaleProject& project) {
     writeMapSection(ini, name(ProjectSection::Map), project.map);
     writePlotEditSection(ini, name(ProjectSection::PlotEdit), project.plotEdit);
     writePlotLayerSection(ini, "PLOT_LAYER", project.plotLayers);
+    return ini.close() ? std::string() : ini.errorText();
 }
 
 std::string createMeridaleProject(App::ProjectManager& manager, App::ProjectParms& project,
@@ -56,8 +57,8 @@ std::string createMeridaleProject(App::ProjectManager& manager, App::ProjectParm
         return {};
     MeridaleProject meridale;
     meridale.filePath = path;
-    writeMeridaleProject(meridale);
-    // Save failures are the store's to record; the user allowed the file, so it is listed.
+    if (const std::string error = writeMeridaleProject(meridale); !error.empty())
+        return manager.reportWriteFailure(path, error);
     return path;
 }
 

@@ -13,7 +13,8 @@ struct ProjectParms;
 namespace Siblings::Meridale {
 
 // Writes the project to the file path it holds. A store that cannot be opened gets nothing.
-void writeMeridaleProject(const MeridaleProject& project);
+// Returns the reason the file could not be written, or the empty text.
+std::string writeMeridaleProject(const MeridaleProject& project);
 
 // Writes a default Meridale project for the master project into
 // <Meridale master project folder>/<safe name>/<safe name>.mdprj and returns that path, or

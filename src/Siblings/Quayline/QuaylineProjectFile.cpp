@@ -13,18 +13,16 @@ std::string QuaylineProjectFile::fileNameFor(const std::string& projectName) con
                            Utils::safeFileName(projectName, "_") + ".qlproj");
 }
 
-bool QuaylineProjectFile::save(QuaylineProject& project, std::string& error) const {
+std::string QuaylineProjectFile::save(QuaylineProject& project) const {
     if (project.fileName.empty())
         project.fileName = fileNameFor(project.name);
-    return write(project, error);
+    return write(project);
 }
 
-bool QuaylineProjectFile::write(const QuaylineProject& q, std::string& error) const {
+std::string QuaylineProjectFile::write(const QuaylineProject& q) const {
     IniSettings ini(q.fileName);
-    if (!ini.isOk()) {
-        error = ini.errorText();
-        return false;
-    }
+    if (!ini.isOk())
+        return ini.errorText();
     const std::int32_t oldLineCount = ini.readInteger("PROJECT_DETAILS", "NumLines", 0);
 
     const std::string details = "PROJECT_DETAILS";
@@ -104,11 +102,7 @@ bool QuaylineProjectFile::write(const QuaylineProject& q, std::string& error) co
     for (std::int32_t i = static_cast<std::int32_t>(q.lines.size()); i < oldLineCount; ++i)
         ini.eraseSection("LINE_" + std::to_string(i));
 
-    if (!ini.close()) {
-        error = ini.errorText();
-        return false;
-    }
-    return true;
+    return ini.close() ? std::string() : ini.errorText();
 }
 
 void QuaylineProjectFile::writeLine(IniSettings& ini, std::size_t index,
@@ -153,8 +147,7 @@ std::string createQuaylineProject(ProjectManager& manager, ProjectParms& project
     quayline.spsLinenumLen = project.quayline.spsLineNumLength;
 
     quayline.fileName = path;
-    std::string error;
-    if (!file.save(quayline, error))
+    if (const std::string error = file.save(quayline); !error.empty())
         return manager.reportWriteFailure(path, error);
     return path;
 }

@@ -19,10 +19,11 @@ public:
     // <folder>/Project/<safe name>.qlproj, not made absolute.
     std::string fileNameFor(const std::string& projectName) const;
     // Names the project's file when it has none yet, then writes it.
-    bool save(QuaylineProject& project, std::string& error) const;
+    std::string save(QuaylineProject& project) const;
     // Writes the whole project over the file named by the project; keys and sections it does
-    // not write keep their values. False, with the reason, when the file cannot be written.
-    bool write(const QuaylineProject& project, std::string& error) const;
+    // not write keep their values. Returns the reason the file could not be written, or the
+    // empty text.
+    std::string write(const QuaylineProject& project) const;
     static void writeLine(IniSettings& ini, std::size_t index, const QuaylineProjectLine& line);
 
 private:

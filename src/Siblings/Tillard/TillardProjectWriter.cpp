@@ -324,10 +324,12 @@ void writeTillardKeys(App::IniSettings& ini, const TillardProject& p) {
 
 } // namespace
 
-void writeTillardProject(const TillardProject& project, const std::string& path) {
+std::string writeTillardProject(const TillardProject& project, const std::string& path) {
     App::IniSettings ini(path);
-    if (ini.isOk())
-        writeTillardKeys(ini, project);
+    if (!ini.isOk())
+        return ini.errorText();
+    writeTillardKeys(ini, project);
+    return ini.close() ? std::string() : ini.errorText();
 }
 
 std::string createTillardProject(App::ProjectManager& manager, const App::ProjectParms& project,
@@ -341,7 +343,8 @@ std::string createTillardProject(App::ProjectManager& manager, const App::Projec
     model.seq.startColumn = project.tillard.seq.startColumn;
     model.seq.length = project.tillard.seq.length;
     model.seq.fromRight = project.tillard.seq.fromRight;
-    writeTillardProject(model, path);
+    if (const std::string error = writeTillardProject(model, path); !error.empty())
+        return manager.reportWriteFailure(path, error);
     return path;
 }
 

@@ -14,7 +14,8 @@ namespace Siblings {
 
 // Writes the model into the file at `path`. An existing file keeps every key this writer
 // neither writes nor erases. A file that cannot be opened gets nothing.
-void writeTillardProject(const TillardProject& project, const std::string& path);
+// Returns the reason the file could not be written, or the empty text.
+std::string writeTillardProject(const TillardProject& project, const std::string& path);
 
 // Returns the path of the file written, or the empty text when the user declined to
 // overwrite it.

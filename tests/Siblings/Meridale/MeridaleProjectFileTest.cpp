@@ -155,17 +155,21 @@ TEST_F(MeridaleProjectFile, OverwritingKeepsABackupAndKeysNotWritten) {
     EXPECT_TRUE(ini.sectionExists("PLOT_LAYER"));
 }
 
-TEST_F(MeridaleProjectFile, AStoreThatCannotOpenGetsNothingButThePathIsReturned) {
+TEST_F(MeridaleProjectFile, AStoreThatCannotOpenIsReportedAndNotListed) {
     // A "folder" that is a regular file: the store cannot create the project folder below it.
     const std::string blocker = temp / "blocker";
     TestSupport::writeFile(blocker, "x");
     App::ProjectParms project = sampleProject(blocker);
     const std::string path = create(project);
 
-    EXPECT_EQ(path, meridaleFile(blocker, "North Sea 3D"));
-    EXPECT_FALSE(Utils::fileExists(path));
+    EXPECT_EQ(path, "");
+    EXPECT_FALSE(Utils::fileExists(meridaleFile(blocker, "North Sea 3D")));
     EXPECT_EQ(readFile(blocker), "x");
-    EXPECT_TRUE(messages.messages.empty());
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages[0].kind, App::MessageKind::Error);
+    EXPECT_EQ(messages.messages[0].text.rfind(
+                  "Unable to write file:\n\n    " + meridaleFile(blocker, "North Sea 3D"), 0),
+              0u);
 }
 
 TEST(MeridaleSiblingWriter, CreateProjectFilesWritesTheMeridaleFile) {

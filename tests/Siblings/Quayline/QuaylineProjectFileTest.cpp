@@ -1,8 +1,9 @@
+#include "Siblings/Quayline/QuaylineProjectFile.h"
+
 #include "App/IniSettings.h"
 #include "App/ProjectEditing.h"
 #include "App/ProjectManager.h"
 #include "ScriptedMessages.h"
-#include "Siblings/Quayline/QuaylineProjectFile.h"
 #include "TestFiles.h"
 #include "Utils/FileUtils.h"
 
@@ -87,8 +88,7 @@ TEST_F(QuaylineProjectFileTest, LinesAreWrittenInTheirKeyOrder) {
     line.name = "L1";
     line.hasVirtualShots = true;
     q.lines = {line, line};
-    std::string error;
-    ASSERT_TRUE(QuaylineProjectFile(folder.path()).write(q, error)) << error;
+    ASSERT_EQ(QuaylineProjectFile(folder.path()).write(q), "");
     IniSettings ini(q.fileName);
     EXPECT_EQ(ini.readInteger("PROJECT_DETAILS", "NumLines", 0), 2);
     EXPECT_EQ(ini.keyNames("LINE_1"),
@@ -105,11 +105,10 @@ TEST_F(QuaylineProjectFileTest, AFileThatCannotBeWrittenIsReportedNotListed) {
     EXPECT_EQ(createQuaylineProject(manager, project, blocked), "");
     ASSERT_EQ(messages.messages.size(), 1u);
     EXPECT_EQ(messages.messages[0].kind, MessageKind::Error);
-    EXPECT_EQ(messages.messages[0].text.rfind("Unable to write file:\n\n    " +
-                                                  joinPath(joinPath(blocked, "Project"),
-                                                           "A_B.qlproj") +
-                                                  "\n\n",
-                                              0),
+    EXPECT_EQ(messages.messages[0].text.rfind(
+                  "Unable to write file:\n\n    " +
+                      joinPath(joinPath(blocked, "Project"), "A_B.qlproj") + "\n\n",
+                  0),
               0u);
 }
 

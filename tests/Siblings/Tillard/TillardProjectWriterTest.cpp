@@ -101,7 +101,7 @@ TEST(TillardProjectFile, AcceptedOverwriteKeepsABackupAndKeysTheWriterDoesNotKno
     EXPECT_EQ(ini.readInteger("GENERAL", "SeqLen", 0), 5);
 }
 
-TEST(TillardProjectFile, AFileThatCannotBeOpenedGetsNothingButThePathIsStillReturned) {
+TEST(TillardProjectFile, AFileThatCannotBeOpenedIsReportedAndNotListed) {
     TempFolder folder;
     ScriptedMessages messages;
     App::ProjectManager manager(messages, {});
@@ -112,9 +112,13 @@ TEST(TillardProjectFile, AFileThatCannotBeOpenedGetsNothingButThePathIsStillRetu
     const std::string path =
         Siblings::createTillardProject(manager, sampleMasterProject(folder), programFolder);
 
-    EXPECT_EQ(path, tillardFileOf(folder));
-    EXPECT_FALSE(Utils::fileExists(path));
-    EXPECT_TRUE(messages.messages.empty());
+    EXPECT_EQ(path, "");
+    EXPECT_FALSE(Utils::fileExists(tillardFileOf(folder)));
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages[0].kind, App::MessageKind::Error);
+    EXPECT_EQ(
+        messages.messages[0].text.rfind("Unable to write file:\n\n    " + tillardFileOf(folder), 0),
+        0u);
 }
 
 Siblings::TillardProject projectWithRepeatedParts() {
