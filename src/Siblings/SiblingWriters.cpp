@@ -1,9 +1,13 @@
 #include "Siblings/SiblingWriters.h"
 
+#include "Siblings/Harrow/HarrowProjectFile.h"
+
 namespace Siblings {
 
 std::vector<App::SiblingWriterEntry> siblingWriters() {
-    return {};
+    return {
+        {App::SiblingNumber::Harrow, &createHarrowProject},
+    };
 }
 
 } // namespace Siblings
