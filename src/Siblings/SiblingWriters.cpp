@@ -1,5 +1,6 @@
 #include "Siblings/SiblingWriters.h"
 
+#include "Siblings/Corrie/CorrieProjectFile.h"
 #include "Siblings/Harrow/HarrowProjectFile.h"
 
 namespace Siblings {
@@ -7,6 +8,7 @@ namespace Siblings {
 std::vector<App::SiblingWriterEntry> siblingWriters() {
     return {
         {App::SiblingNumber::Harrow, &createHarrowProject},
+        {App::SiblingNumber::Corrie, &createCorrieProject},
     };
 }
 
