@@ -89,14 +89,11 @@ void resetCorrieParms(proj_parms_struct& p) {
 
 void setCorrieDefaults(proj_parms_struct& p, double version, const std::string& projectName,
                        const std::string& startDate) {
+    // Every text, colour, flag and number not set below starts empty, black, false or 0.
+    resetCorrieParms(p);
     p.Version = version;
     p.NAME = projectName;
     p.StartDate = startDate;
-    p.S_Folder.clear();
-    p.R_Folder.clear();
-    p.X_Folder.clear();
-    p.A_Folder.clear();
-    p.Graphics_File.clear();
 
     p.Source_Colour = Utils::makeColour(255, 0, 0);
     p.Active_Source_Colour = white;
@@ -105,12 +102,9 @@ void setCorrieDefaults(proj_parms_struct& p, double version, const std::string& 
     p.Aux_Pnt_Colour = Utils::makeColour(0, 128, 192);
     p.Kl_Colour = Utils::makeColour(255, 0, 128);
     p.Index_Colour.fill(white);
-
-    p.Use_Index_Colours = false;
-    p.Background_Colour = Utils::makeColour(0, 0, 0);
     p.Selected_Pnt_Colour = Utils::makeColour(128, 128, 128);
-    p.Active_Key_Num = 0;
 
+    p.Active_Key_Num = 0;
     for (auto& keySet : p.Colour_Key_Values) {
         for (std::size_t j = 0; j < keySet.size(); ++j)
             keySet[j] = {Utils::rampColour(static_cast<int>(j)), 0.0};
@@ -120,9 +114,7 @@ void setCorrieDefaults(proj_parms_struct& p, double version, const std::string& 
 
     p.Check_Sources = true;
     p.Check_Receivers = true;
-    p.Check_Relational = false;
     p.Check_Integrity = true;
-    p.Check_Line_Increment = false;
     p.Check_Point_Increment = true;
     p.Check_Time_Increment = true;
     p.List_Missing_Points = true;
@@ -134,30 +126,8 @@ void setCorrieDefaults(proj_parms_struct& p, double version, const std::string& 
     p.Check_Format = true;
     p.Check_Header_Records = true;
     p.Check_Data_Records = true;
-    p.Strict_Format_Check = false;
     p.Semicolon_Check = true;
-    p.Microsecond_Time = false;
-    p.Line_Number_Format = false;
     p.Scan_Attributes_Selected.fill(false);
-    p.Count_Shot_Gathers = false;
-    p.Count_Rcvr_Gathers = false;
-    p.Relational_Stats = false;
-
-    p.Override_V2_Cols = false;
-    p.Two_Digit_Point_Index = false;
-    p.Keep_Linename = false;
-    p.Sp_Inc = 0.0;
-    p.Sline_Col = 0;
-    p.Sline_Len = 0;
-    p.Seq_Col = 0;
-    p.Seq_Len = 0;
-    p.Rline_Inc = 0.0;
-    p.Rx_Inc = 0.0;
-    p.Num_Components = 0;
-    p.Rline_Col = 0;
-    p.Rline_Len = 0;
-    p.Aline_Col = 0;
-    p.Aline_Len = 0;
 
     p.Map_Window_Parms.Window = {
         .top = 181, .left = 866, .height = 740, .width = 848, .state = 0, .visible = true};
@@ -168,8 +138,6 @@ void setCorrieDefaults(proj_parms_struct& p, double version, const std::string& 
     p.Setup_Window = {
         .top = 261, .left = 982, .height = 602, .width = 841, .state = 0, .visible = true};
 
-    p.Map_Type = 0;
-    p.Map_Attr = 0;
     p.Map_Info_Selected.fill(false);
     // Corrie names no default for the comparison series; like the map information, none is
     // selected in a new project.
@@ -177,11 +145,6 @@ void setCorrieDefaults(proj_parms_struct& p, double version, const std::string& 
     p.Map_Show_Attribute.fill(true);
     p.Point_Num_Font_Size = -9;
 
-    p.Current_Category = 0;
-    p.Current_Category_QC = 0;
-    p.Inc_SPS_Filename_In_Reportname = false;
-    p.Include_EN_In_Compare_Csv = false;
-    p.Write_Test_Results_To_Txt_File = false;
     p.QC_Categories.clear();
 
     p.Match = 0;

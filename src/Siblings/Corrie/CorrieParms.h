@@ -178,7 +178,7 @@ struct proj_parms_struct {
 // windows as they are.
 void resetCorrieParms(proj_parms_struct& parms);
 
-// Corrie's defaults for a new project of that name.
+// Corrie's defaults for a new project of that name, over a reset record.
 void setCorrieDefaults(proj_parms_struct& parms, double version, const std::string& projectName,
                        const std::string& startDate);
 

@@ -12,19 +12,13 @@ namespace {
 
 using App::CorrieProjectFileIniSettings;
 
-// The texts of a Corrie file are written as they are, without "<<" ">>" markers.
-void writeText(CorrieProjectFileIniSettings& ini, const std::string& section,
-               const std::string& key, const std::string& value) {
-    ini.writeString(section, key, value, false);
-}
-
 void writeFiles(CorrieProjectFileIniSettings& ini, const proj_parms_struct& p) {
     const std::string s = "FILES";
-    writeText(ini, s, "S_Folder", p.S_Folder);
-    writeText(ini, s, "R_Folder", p.R_Folder);
-    writeText(ini, s, "X_Folder", p.X_Folder);
-    writeText(ini, s, "A_Folder", p.A_Folder);
-    writeText(ini, s, "Graphics_File", p.Graphics_File);
+    ini.writeString(s, "S_Folder", p.S_Folder);
+    ini.writeString(s, "R_Folder", p.R_Folder);
+    ini.writeString(s, "X_Folder", p.X_Folder);
+    ini.writeString(s, "A_Folder", p.A_Folder);
+    ini.writeString(s, "Graphics_File", p.Graphics_File);
     ini.writeFileList(s, "S_Files", p.S_Files);
     ini.writeFileList(s, "R_Files", p.R_Files);
     ini.writeFileList(s, "X_Files", p.X_Files);
@@ -85,7 +79,7 @@ void writeScan(CorrieProjectFileIniSettings& ini, const proj_parms_struct& p) {
     ini.writeBool(s, "Count_Shot_Gathers", p.Count_Shot_Gathers);
     ini.writeBool(s, "Count_Rcvr_Gathers", p.Count_Rcvr_Gathers);
     ini.writeBool(s, "Relational_Stats", p.Relational_Stats);
-    writeText(ini, s, "Report_File", p.Report_File);
+    ini.writeString(s, "Report_File", p.Report_File);
 }
 
 void writeFormat(CorrieProjectFileIniSettings& ini, const proj_parms_struct& p) {
@@ -124,12 +118,12 @@ void writeCategory(CorrieProjectFileIniSettings& ini, const std::string& prefix,
                    const qc_parms_struct& c) {
     const std::string s = "QC";
     ini.writeInteger(s, prefix + "Trend_Sort", c.Trend_Sort);
-    writeText(ini, s, prefix + "Report_Folder", c.Report_Folder);
-    writeText(ini, s, prefix + "Report_Prefix", c.Report_Prefix);
+    ini.writeString(s, prefix + "Report_Folder", c.Report_Folder);
+    ini.writeString(s, prefix + "Report_Prefix", c.Report_Prefix);
     ini.writeBoolList(s, prefix + "Expanded", c.Expanded);
     ini.writeInteger(s, prefix + "Plots_Per_Page", c.Plots_Per_Page);
-    writeText(ini, s, prefix + "Fail_Code_Precedence", c.Fail_Code_Precedence);
-    writeText(ini, s, prefix + "Fail_Code_SPS_Folder", c.Fail_Code_SPS_Folder);
+    ini.writeString(s, prefix + "Fail_Code_Precedence", c.Fail_Code_Precedence);
+    ini.writeString(s, prefix + "Fail_Code_SPS_Folder", c.Fail_Code_SPS_Folder);
     ini.writeInteger(s, prefix + "Parms_Count", static_cast<std::int32_t>(c.Parms.size()));
     for (std::size_t i = 0; i < c.Parms.size(); ++i)
         ini.writeStringList(s, prefix + "Parms_" + std::to_string(i), c.Parms[i]);
@@ -169,8 +163,8 @@ void writeCurrent(CorrieProjectFileIniSettings& ini, const proj_parms_struct& p)
     for (std::size_t i = 0; i < p.Current_Files.size(); ++i) {
         const current_file_struct& file = p.Current_Files[i];
         const std::string index = std::to_string(i);
-        writeText(ini, s, "Path_" + index, file.Path);
-        writeText(ini, s, "Name_" + index, file.Name);
+        ini.writeString(s, "Path_" + index, file.Path);
+        ini.writeString(s, "Name_" + index, file.Name);
         ini.writeInteger(s, "Size_" + index, file.Size);
         ini.writeDateTime(s, "DateTime_" + index, file.DateTime);
         ini.writeInteger(s, "Status_" + index, file.Status);
@@ -198,9 +192,9 @@ void CorrieProjectFile::write(const proj_parms_struct& p) const {
     if (!ini.isOk())
         return;
     ini.writeDouble("APPLICATION", "Version", p.Version, 2);
-    writeText(ini, "PROJECT", "NAME", p.NAME);
-    writeText(ini, "PROJECT", "StartDate", p.StartDate);
-    writeText(ini, "PROJECT", "DIR", p.DIR);
+    ini.writeString("PROJECT", "NAME", p.NAME);
+    ini.writeString("PROJECT", "StartDate", p.StartDate);
+    ini.writeString("PROJECT", "DIR", p.DIR);
     writeFiles(ini, p);
     writeStationColours(ini, p);
     ini.writeStringList("KILLED_STATIONS", "Killed_Codes", p.Killed_Codes);

@@ -11,27 +11,22 @@ namespace {
 
 using App::IniSettings;
 
-// Harrow reads its texts without "<<" ">>" markers and its reals with three decimals.
-void writeText(IniSettings& ini, const std::string& section, const std::string& key,
-               const std::string& value) {
-    ini.writeString(section, key, value, false);
-}
-
+// Harrow reads its reals with three decimals, except those of the tide section.
 void writeReal(IniSettings& ini, const std::string& section, const std::string& key, double value) {
     ini.writeDouble(section, key, value, 3);
 }
 
 void writeGeneral(IniSettings& ini, const App::HarrowProjectMainParms& m) {
     const std::string s = "GENERAL";
-    writeText(ini, s, "Projectfolder", m.folders.projectFolder);
-    writeText(ini, s, "database_dir", m.folders.databaseFolder);
-    writeText(ini, s, "output_dir", m.folders.outputFolder);
-    writeText(ini, s, "report_dir", m.folders.reportsFolder);
+    ini.writeString(s, "Projectfolder", m.folders.projectFolder);
+    ini.writeString(s, "database_dir", m.folders.databaseFolder);
+    ini.writeString(s, "output_dir", m.folders.outputFolder);
+    ini.writeString(s, "report_dir", m.folders.reportsFolder);
     ini.writeInteger(s, "Seqstart", m.sequence.startColumn);
     ini.writeInteger(s, "Seqlen", m.sequence.length);
     ini.writeBool(s, "Seqfromright", m.sequence.fromRight);
     ini.writeBool(s, "Seqtime", m.sequence.seqFromTime);
-    writeText(ini, s, "Startdate", m.sequence.startDate);
+    ini.writeString(s, "Startdate", m.sequence.startDate);
     ini.writeInteger(s, "line_num_start", m.lineNumber.startColumn);
     ini.writeInteger(s, "line_num_len", m.lineNumber.length);
     ini.writeBool(s, "line_num_from_right", m.lineNumber.fromRight);
@@ -47,11 +42,11 @@ void writeCloudQc(IniSettings& ini, const Domain::SCNParms& c) {
     const std::string s = "CLOUDQC";
     ini.writeBool(s, "apply", c.apply);
     ini.writeBool(s, "local_computer", c.localComputer);
-    writeText(ini, s, "cloud_root_dir", c.cloudRootFolder);
-    writeText(ini, s, "project_title", c.projectTitle);
-    writeText(ini, s, "project_name", c.projectName);
+    ini.writeString(s, "cloud_root_dir", c.cloudRootFolder);
+    ini.writeString(s, "project_title", c.projectTitle);
+    ini.writeString(s, "project_name", c.projectName);
     ini.writeBool(s, "status_report_active", c.statusReportActive);
-    writeText(ini, s, "status_report_email_list", c.statusReportEmailList);
+    ini.writeString(s, "status_report_email_list", c.statusReportEmailList);
     ini.writeDateTime(s, "status_report_last_sent_date", c.statusReportLastSent);
 }
 
@@ -64,17 +59,17 @@ void writeQc(IniSettings& ini, const Domain::QCParms& q) {
     ini.writeBool(s, "QCReceiverInterval", q.receiverInterval.enabled);
     ini.writeBool(s, "QCFeather", q.feather.enabled);
     ini.writeBool(s, "QCAttributes", q.attributes.enabled);
-    writeText(ini, s, "ref_p1_file_extended_path", q.refP1FileExtendedPath);
+    ini.writeString(s, "ref_p1_file_extended_path", q.refP1FileExtendedPath);
     ini.writeInteger(s, "QCSortOptionsCol", q.sortOptionsColumn);
     ini.writeBool(s, "QCSortOptionsReverse", q.sortOptionsReverse);
     ini.writeBool(s, "QCAutoProcessNew", q.autoProcessNew);
     ini.writeInteger(s, "qc_auto_process_time", q.autoProcessTime);
-    writeText(ini, s, "QcIntegrityTxtFile", q.integrity.txtFile);
+    ini.writeString(s, "QcIntegrityTxtFile", q.integrity.txtFile);
     ini.writeBool(s, "QcIntegrityTxtAutoTxtFile", q.integrity.autoTxtFile);
     ini.writeInteger(s, "Qcnvessels", q.integrity.numVessels);
     ini.writeInteger(s, "Qcnstreamers", q.integrity.numStreamers);
     ini.writeInteger(s, "Qcnreceivers", q.integrity.numReceivers);
-    writeText(ini, s, "Qcsourcesequence", q.integrity.sourceSequence);
+    ini.writeString(s, "Qcsourcesequence", q.integrity.sourceSequence);
     ini.writeInteger(s, "Qcspinterval", q.integrity.spInterval);
     ini.writeInteger(s, "Qcformatchecking", q.integrity.formatChecking);
     ini.writeBool(s, "Qcformatcheckstrict", q.integrity.strictFormatCheck);
@@ -83,13 +78,13 @@ void writeQc(IniSettings& ini, const Domain::QCParms& q) {
     ini.writeBool(s, "QcIntegrityHeaderComparisonIncludeComments",
                   q.integrity.headerComparisonIncludesComments);
     ini.writeBool(s, "QcIntegrityCheckEPSG", q.integrity.checkEpsgCodes);
-    writeText(ini, s, "Qcconfigname", q.offsets.configName);
-    writeText(ini, s, "Qccsvfile", q.offsets.csvFile);
+    ini.writeString(s, "Qcconfigname", q.offsets.configName);
+    ini.writeString(s, "Qccsvfile", q.offsets.csvFile);
     ini.writeBool(s, "Qcautocsvfile", q.offsets.autoCsvFile);
     ini.writeInteger(s, "Qcazimuth", q.offsets.azimuth);
     ini.writeBool(s, "Runlacqc", q.offsets.runLacQc);
-    writeText(ini, s, "Qc2Configname", q.nodes.configName);
-    writeText(ini, s, "Qc2Csvfile", q.nodes.csvFile);
+    ini.writeString(s, "Qc2Configname", q.nodes.configName);
+    ini.writeString(s, "Qc2Csvfile", q.nodes.csvFile);
     ini.writeBool(s, "Qc2Autocsvfile", q.nodes.autoCsvFile);
     ini.writeInteger(s, "WpQc2", q.nodes.waypoints.mode);
     ini.writeBool(s, "Runlacqc2", q.nodes.runLacQc);
@@ -99,8 +94,8 @@ void writeStreamerDepth(IniSettings& ini, const Domain::QCStreamerDepthParms& d)
     const std::string s = "STREAMER_DEPTH";
     ini.writeBool(s, "SdpUseSdp", d.useSdpFile);
     ini.writeInteger(s, "SdpMode", d.mode);
-    writeText(ini, s, "SdpSdpfile", d.sdpFile);
-    writeText(ini, s, "SdpCsvfile", d.csvFile);
+    ini.writeString(s, "SdpSdpfile", d.sdpFile);
+    ini.writeString(s, "SdpCsvfile", d.csvFile);
     ini.writeBool(s, "SdpAutocsvfile", d.autoCsvFile);
     writeReal(ini, s, "SdpCngdepth", d.changeDepth);
     writeReal(ini, s, "SdpSpec", d.specification);
@@ -110,7 +105,7 @@ void writeStreamerDepth(IniSettings& ini, const Domain::QCStreamerDepthParms& d)
 
 void writeRxAnalysis(IniSettings& ini, const Domain::QCRxIntervalParms& r) {
     const std::string s = "RX_ANALYSIS";
-    writeText(ini, s, "Rxanalysiscsvfile", r.csvFile);
+    ini.writeString(s, "Rxanalysiscsvfile", r.csvFile);
     ini.writeBool(s, "RxAnalysisAutocsvfile", r.autoCsvFile);
     writeReal(ini, s, "RxAnalysisNominal", r.nominalInterval);
     writeReal(ini, s, "RxAnalysisTolerance", r.tolerance);
@@ -118,7 +113,7 @@ void writeRxAnalysis(IniSettings& ini, const Domain::QCRxIntervalParms& r) {
 
 void writeFeatherAndAttributes(IniSettings& ini, const Domain::QCParms& q) {
     const std::string s = "QC";
-    writeText(ini, s, "QcFeatherCsvfile", q.feather.csvFile);
+    ini.writeString(s, "QcFeatherCsvfile", q.feather.csvFile);
     ini.writeBool(s, "QcFeatherAutocsvfile", q.feather.autoCsvFile);
     ini.writeInteger(s, "QcFeatherWp", q.feather.waypoints.mode);
     writeReal(ini, s, "QcFeatherTolerance", q.feather.tolerance);
@@ -128,10 +123,10 @@ void writeFeatherAndAttributes(IniSettings& ini, const Domain::QCParms& q) {
 
 void writeCompare(IniSettings& ini, const Domain::QCCompareParms& c) {
     const std::string s = "COMPARE";
-    writeText(ini, s, "default_dir_1", c.defaultFolder1);
-    writeText(ini, s, "default_dir_2", c.defaultFolder2);
-    writeText(ini, s, "config_name", c.configName);
-    writeText(ini, s, "csv_file", c.csvFile);
+    ini.writeString(s, "default_dir_1", c.defaultFolder1);
+    ini.writeString(s, "default_dir_2", c.defaultFolder2);
+    ini.writeString(s, "config_name", c.configName);
+    ini.writeString(s, "csv_file", c.csvFile);
     ini.writeBool(s, "auto_csv_file", c.autoCsvFile);
     ini.writeBool(s, "parse_line_name", c.parseLineName);
     ini.writeInteger(s, "line_name_col", c.lineNameColumn);
@@ -151,10 +146,10 @@ void writeTaste(IniSettings& ini, const App::HarrowTasteTests& t) {
 
 void writeReplay(IniSettings& ini, const App::HarrowReplayParms& r) {
     const std::string s = "REPLAY";
-    writeText(ini, s, "P190Replayfile1", r.p190ReplayFile1);
-    writeText(ini, s, "P1ReplayfileInZip1", r.p1ReplayFileInZip1);
-    writeText(ini, s, "P190Replayfile2", r.p190ReplayFile2);
-    writeText(ini, s, "P1ReplayfileInZip2", r.p1ReplayFileInZip2);
+    ini.writeString(s, "P190Replayfile1", r.p190ReplayFile1);
+    ini.writeString(s, "P1ReplayfileInZip1", r.p1ReplayFileInZip1);
+    ini.writeString(s, "P190Replayfile2", r.p190ReplayFile2);
+    ini.writeString(s, "P1ReplayfileInZip2", r.p1ReplayFileInZip2);
     ini.writeInteger(s, "Replaygride", r.gridE);
     ini.writeInteger(s, "Replaygridn", r.gridN);
     ini.writeBool(s, "Replayvessels", r.showVessels);
@@ -195,8 +190,8 @@ void writeReplay(IniSettings& ini, const App::HarrowReplayParms& r) {
 
 void writeStreamerShape(IniSettings& ini, const App::HarrowStreamerShapeParms& p) {
     const std::string s = "STREAMER_SHAPE";
-    writeText(ini, s, "P190Shapefile", p.p190ShapeFile);
-    writeText(ini, s, "P190ShapefileInZip", p.shapeFileInZip);
+    ini.writeString(s, "P190Shapefile", p.p190ShapeFile);
+    ini.writeString(s, "P190ShapefileInZip", p.shapeFileInZip);
     ini.writeBool(s, "P190Shapespnumbers", p.showSpNumbers);
     ini.writeBool(s, "P190Shaperxnumbers", p.showReceiverNumbers);
     ini.writeInteger(s, "P190Shapespinterval", p.spNumberInterval);
@@ -223,11 +218,11 @@ void writePlotFlags(IniSettings& ini, const std::map<Domain::QCType, std::vector
 
 void writeExtract(IniSettings& ini, const Domain::ExtractParms& e) {
     const std::string s = "EXTRACT";
-    writeText(ini, s, "default_dir", e.defaultFolder);
-    writeText(ini, s, "output_file", e.outputFile);
-    writeText(ini, s, "config_name", e.configName);
+    ini.writeString(s, "default_dir", e.defaultFolder);
+    ini.writeString(s, "output_file", e.outputFile);
+    ini.writeString(s, "config_name", e.configName);
     ini.writeBool(s, "negate_depth", e.negateDepth);
-    writeText(ini, s, "delimiter", e.delimiter);
+    ini.writeString(s, "delimiter", e.delimiter);
     ini.writeBool(s, "output_p1", e.outputP1);
     ini.writeInteger(s, "sp_interval", e.spInterval);
     ini.writeBool(s, "use_modulus_interval", e.useModulusInterval);
@@ -239,14 +234,14 @@ void writeExtract(IniSettings& ini, const Domain::ExtractParms& e) {
     ini.writeBool(s, "rx_modify_renumber_restart", e.rxModifyRenumberRestart);
     ini.writeInteger(s, "num_output_records", static_cast<std::int32_t>(e.outputRecords.size()));
     for (std::size_t i = 0; i < e.outputRecords.size(); ++i)
-        writeText(ini, s, "output_record_" + std::to_string(i),
-                  Domain::outputRecordName(e.outputRecords[i]));
+        ini.writeString(s, "output_record_" + std::to_string(i),
+                        Domain::outputRecordName(e.outputRecords[i]));
 }
 
 void writeCoordConvert(IniSettings& ini, const App::HarrowCoordConvertParms& c) {
     const std::string s = "COORD_CONVERT";
-    writeText(ini, s, "Convertdir", c.convertFolder);
-    writeText(ini, s, "OutputFilenameModifier", c.outputFilenameModifier);
+    ini.writeString(s, "Convertdir", c.convertFolder);
+    ini.writeString(s, "OutputFilenameModifier", c.outputFilenameModifier);
     ini.writeBool(s, "UseGeogCoords", c.useGeogCoords);
     ini.writeBool(s, "UseIntegerNorthings", c.useIntegerNorthings);
     ini.writeBool(s, "IncludeCrsInFilename", c.includeCrsInFilename);
@@ -267,7 +262,7 @@ void writeCoordConvert(IniSettings& ini, const App::HarrowCoordConvertParms& c) 
 void writeTide(IniSettings& ini, const Domain::TideParms& t) {
     // Tide corrections are written with six decimals, unlike every other real of the file.
     const std::string s = "TIDE";
-    writeText(ini, s, "output_filename_modifier", t.outputFilenameModifier);
+    ini.writeString(s, "output_filename_modifier", t.outputFilenameModifier);
     ini.writeBool(s, "apply_tidal_reduction", t.applyTidalReduction);
     ini.writeInteger(s, "tide_operation", t.tideOperation);
     ini.writeBool(s, "apply_datum_correction", t.applyDatumCorrection);
@@ -275,11 +270,11 @@ void writeTide(IniSettings& ini, const Domain::TideParms& t) {
     ini.writeBool(s, "apply_scale_correction", t.applyScaleCorrection);
     ini.writeDouble(s, "scale_correction", t.scaleCorrection, 6);
     ini.writeDouble(s, "draft", t.draft, 6);
-    writeText(ini, s, "operation_records", t.operationRecords);
+    ini.writeString(s, "operation_records", t.operationRecords);
     ini.writeInteger(s, "vertical_datum", t.verticalDatum);
     ini.writeBool(s, "edit_height_units", t.editHeightUnits);
     ini.writeDouble(s, "height_unit_scale", t.heightUnitScale, 6);
-    writeText(ini, s, "height_units", t.heightUnits);
+    ini.writeString(s, "height_units", t.heightUnits);
     ini.writeInteger(s, "existing_vertical_crs_code", t.existingVerticalCrsCode);
     ini.writeBool(s, "replace_crs", t.replaceCrs);
     ini.writeInteger(s, "new_vertical_crs_code", t.newVerticalCrsCode);
@@ -287,7 +282,7 @@ void writeTide(IniSettings& ini, const Domain::TideParms& t) {
 
 void writeSteeringSimulator(IniSettings& ini, const App::HarrowSteeringSimulatorParms& p) {
     const std::string s = "STREAMER_STEERING_SIMULATOR";
-    writeText(ini, s, "SssFilenameMod", p.filenameModifier);
+    ini.writeString(s, "SssFilenameMod", p.filenameModifier);
     ini.writeBool(s, "SssDirectionSource", p.directionSource);
     writeReal(ini, s, "SssDirection", p.direction);
     writeReal(ini, s, "SssAngle", p.angle);
@@ -302,12 +297,12 @@ void writeIntersect(IniSettings& ini, const App::HarrowIntersectParms& p) {
     ini.writeInteger(s, "intersect_output_format", p.outputFormat);
     ini.writeBool(s, "intersect_include_sps_type", p.includeSpsType);
     ini.writeBool(s, "intersect_include_reverse", p.includeReverse);
-    writeText(ini, s, "intersect_output_file_path", p.outputFilePath);
+    ini.writeString(s, "intersect_output_file_path", p.outputFilePath);
 }
 
 void writeWinFrog(IniSettings& ini, const Domain::WinFrogParms& w) {
     const std::string s = "WINFROG";
-    writeText(ini, s, "header_file_path", w.headerFilePath);
+    ini.writeString(s, "header_file_path", w.headerFilePath);
     ini.writeBool(s, "output_single_file", w.outputSingleFile);
     ini.writeBool(s, "line_name_from_file_name", w.lineNameFromFileName);
     ini.writeInteger(s, "line_name_start", w.lineNameNumbering.startColumn);
@@ -316,7 +311,7 @@ void writeWinFrog(IniSettings& ini, const Domain::WinFrogParms& w) {
     ini.writeInteger(s, "num_record_setups", static_cast<std::int32_t>(w.recordSetups.size()));
     // Harrow numbers its record setups from 1.
     for (std::size_t k = 1; k <= w.recordSetups.size(); ++k) {
-        writeText(ini, s, "record_name_" + std::to_string(k), w.recordSetups[k - 1].recordName);
+        ini.writeString(s, "record_name_" + std::to_string(k), w.recordSetups[k - 1].recordName);
         ini.writeChar(s, "record_type_" + std::to_string(k), w.recordSetups[k - 1].recordType);
     }
 }
@@ -345,14 +340,14 @@ bool saveHarrowProject(const std::string& path, const App::HarrowProject& projec
     writePlotFlags(ini, project.plotFlags);
     writeExtract(ini, project.extract);
     writeCoordConvert(ini, project.coordConvert);
-    writeText(ini, "POSTPLOT", "node_config_name", project.postplotNodeConfigName);
+    ini.writeString("POSTPLOT", "node_config_name", project.postplotNodeConfigName);
     writeTide(ini, project.tide);
     Domain::writeExdatParms(ini, "TIDE_EXDAT", project.tide.tideDataFile);
     writeSteeringSimulator(ini, project.steeringSimulator);
-    writeText(ini, "SPLIT_FILES", "SplitProjectFile", project.splitFiles.splitProjectFile);
+    ini.writeString("SPLIT_FILES", "SplitProjectFile", project.splitFiles.splitProjectFile);
     ini.writeStringList("SPLIT_FILES", "SplitRecentProjectFiles",
                         project.splitFiles.recentSplitProjectFiles);
-    writeText(ini, "MERGE", "MergeProjectName", project.mergeProjectName);
+    ini.writeString("MERGE", "MergeProjectName", project.mergeProjectName);
     writeIntersect(ini, project.intersect);
     writeWinFrog(ini, project.winFrog);
     return true;
