@@ -329,6 +329,14 @@ void IniSettings::writeBoolList(const std::string& section, const std::string& k
         writeBool(section, indexedKey(key, i), values[i]);
 }
 
+void IniSettings::writeBoolList(const std::string& section, const std::string& key,
+                                const std::vector<bool>& values) {
+    // std::vector<bool> packs its values into bits, so no span can view it.
+    const auto copy = std::make_unique<bool[]>(values.size());
+    std::copy(values.begin(), values.end(), copy.get());
+    writeBoolList(section, key, std::span<const bool>(copy.get(), values.size()));
+}
+
 void IniSettings::writeBoolArray(const std::string& section, const std::string& key,
                                  std::span<const bool> values) {
     eraseList(section, key);

@@ -86,6 +86,8 @@ public:
                          std::span<const std::int32_t> colours);
     void writeBoolList(const std::string& section, const std::string& key,
                        std::span<const bool> values);
+    void writeBoolList(const std::string& section, const std::string& key,
+                       const std::vector<bool>& values);
     void writeBoolArray(const std::string& section, const std::string& key,
                         std::span<const bool> values);
     void writeDoubleArray(const std::string& section, const std::string& key,

@@ -1,0 +1,221 @@
+#include "Siblings/Harrow/HarrowProjectFile.h"
+
+#include "App/IniSettings.h"
+#include "App/ProjectManager.h"
+#include "ScriptedMessages.h"
+#include "Siblings/SiblingWriters.h"
+#include "TestFiles.h"
+#include "Utils/FileUtils.h"
+#include "Utils/Platform.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace {
+
+using TestSupport::readFile;
+using TestSupport::writeFile;
+
+const std::string sep(1, Utils::pathDelimiter);
+
+std::string replaceAll(std::string text, const std::string& from, const std::string& to) {
+    for (std::size_t at = text.find(from); at != std::string::npos;
+         at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+// The fixture is written with '/' between folders; the writer joins with the platform's
+// delimiter.
+std::string expectedFile(const std::string& projectFolder) {
+    return replaceAll(replaceAll(TestSupport::fixtureText("Harrow/new_project.prj"), "/", sep),
+                      "{PROJECT}", projectFolder);
+}
+
+// Harrow alone active, with a numbering whose time flag and start date the writer drops.
+App::ProjectParms sampleProject(const TestSupport::TempFolder& temp) {
+    App::ProjectParms project;
+    project.details.name = "Survey 1";
+    project.details.folder = temp / "S";
+    project.quayline.use = false;
+    project.corrie.use = false;
+    project.harrow.projectFolder = temp / "S";
+    project.harrow.seq = {2, 4, false, true, "2024-05-01"};
+    return project;
+}
+
+class HarrowProjectFileTest : public ::testing::Test {
+protected:
+    std::string create() { return Siblings::createHarrowProject(manager, project, programFolder); }
+
+    TestSupport::TempFolder temp;
+    TestSupport::ScriptedMessages messages;
+    App::ProjectManager manager{messages, {}};
+    App::ProjectParms project = sampleProject(temp);
+    std::string programFolder = temp / "Harrow";
+    std::string path = programFolder + sep + "Project" + sep + "Survey 1.prj";
+};
+
+TEST_F(HarrowProjectFileTest, WritesTheWholeFileForANewProject) {
+    EXPECT_EQ(create(), path);
+    EXPECT_EQ(readFile(path), expectedFile(temp / "S"));
+    EXPECT_TRUE(messages.messages.empty());
+}
+
+TEST_F(HarrowProjectFileTest, FillsTheMasterProjectsFolderSet) {
+    const std::string root = temp / "S";
+    create();
+    const App::HarrowFolders expected{root, root + sep + "Harrow Database",
+                                      root + sep + "Harrow Output", root + sep + "Harrow Reports"};
+    EXPECT_EQ(project.harrow.folders, expected);
+}
+
+TEST_F(HarrowProjectFileTest, AnEmptyProjectFolderLeavesTheSuffixesAlone) {
+    project.harrow.projectFolder.clear();
+    create();
+    App::IniSettings ini(path);
+    EXPECT_EQ(ini.readString("GENERAL", "Projectfolder"), "");
+    EXPECT_EQ(ini.readString("GENERAL", "database_dir"), sep + "Harrow Database");
+    EXPECT_EQ(ini.readString("QC", "Qccsvfile"), sep + "Harrow Output" + sep + "offsets.csv");
+    const App::HarrowFolders expected{"", sep + "Harrow Database", sep + "Harrow Output",
+                                      sep + "Harrow Reports"};
+    EXPECT_EQ(project.harrow.folders, expected);
+}
+
+TEST_F(HarrowProjectFileTest, ADeclinedOverwriteWritesNothingAndKeepsTheFolderSet) {
+    const std::string old = "[GENERAL]\nProjectfolder=old\n";
+    writeFile(path, old);
+    const App::HarrowFolders before{"A", "B", "C", "D"};
+    project.harrow.folders = before;
+    messages.defaultAnswer = App::MessageResult::no;
+
+    EXPECT_EQ(create(), "");
+    EXPECT_EQ(readFile(path), old);
+    EXPECT_EQ(project.harrow.folders, before);
+    EXPECT_FALSE(Utils::fileExists(path + ".bak"));
+    EXPECT_FALSE(Utils::fileExists(path + "._bak"));
+}
+
+TEST_F(HarrowProjectFileTest, OverAnExistingFileKeepsWhatItDoesNotWriteAndBothBackups) {
+    const std::string old = "[GENERAL]\n"
+                            "Projectfolder=old\n"
+                            "\n"
+                            "[CUSTOM]\n"
+                            "Keep=me\n"
+                            "\n"
+                            "[QC]\n"
+                            "PlotFlagsNodes_Count=5\n"
+                            "PlotFlagsNodes_0=1\n"
+                            "PlotFlagsNodes_1=1\n"
+                            "PlotFlagsNodes_2=0\n"
+                            "PlotFlagsNodes_3=1\n"
+                            "PlotFlagsNodes_4=1\n"
+                            "\n"
+                            "[EXTRACT]\n"
+                            "num_output_records=4\n"
+                            "output_record_3=Depth\n"
+                            "\n"
+                            "[WINFROG]\n"
+                            "num_record_setups=2\n"
+                            "record_name_2=Old\n"
+                            "record_type_2=P\n";
+    writeFile(path, old);
+    messages.defaultAnswer = App::MessageResult::yes;
+
+    EXPECT_EQ(create(), path);
+    ASSERT_EQ(messages.texts().size(), 1u);
+    EXPECT_EQ(messages.texts()[0], "Harrow project file already exists:\n\n    " + path +
+                                       "\n\nDo you want to overwrite it?");
+    EXPECT_EQ(readFile(path + "._bak"), old);
+    EXPECT_EQ(readFile(path + ".bak"), old);
+
+    App::IniSettings ini(path);
+    EXPECT_EQ(ini.readString("GENERAL", "Projectfolder"), temp / "S");
+    EXPECT_EQ(ini.readString("CUSTOM", "Keep"), "me");
+    EXPECT_EQ(ini.readInteger("QC", "PlotFlagsNodes_Count", -1), 0);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_FALSE(ini.keyExists("QC", "PlotFlagsNodes_" + std::to_string(i))) << i;
+    EXPECT_EQ(ini.readInteger("EXTRACT", "num_output_records", -1), 0);
+    EXPECT_EQ(ini.readString("EXTRACT", "output_record_3"), "Depth");
+    EXPECT_EQ(ini.readInteger("WINFROG", "num_record_setups", -1), 0);
+    EXPECT_EQ(ini.readString("WINFROG", "record_name_2"), "Old");
+    EXPECT_EQ(ini.readString("WINFROG", "record_type_2"), "P");
+    const std::vector<std::string> sections = ini.sectionNames();
+    EXPECT_NE(std::find(sections.begin(), sections.end(), "CUSTOM"), sections.end());
+}
+
+TEST_F(HarrowProjectFileTest, AStoreThatCannotOpenWritesNothingButThePathIsReturned) {
+    // A regular file where the installation folder should be: no Project folder can be made.
+    writeFile(programFolder, "not a folder");
+    EXPECT_FALSE(Siblings::saveHarrowProject(path, App::HarrowProject()));
+    EXPECT_EQ(create(), path);
+    EXPECT_FALSE(Utils::fileExists(path));
+}
+
+TEST_F(HarrowProjectFileTest, WritesListsAndRecordsOfAFilledProject) {
+    App::HarrowProject harrow;
+    harrow.plotFlags[Domain::QCType::Feather] = {true, false, true};
+    harrow.extract.outputRecords = {Domain::OutputRecord::LineName,
+                                    Domain::OutputRecord::ErrorEllipses};
+    harrow.winFrog.recordSetups = {{"Ship", 'V'}, {"Gun", 'S'}};
+    harrow.replay.graphicsFiles = {{"coast.shp", true, 255}};
+    ASSERT_TRUE(Siblings::saveHarrowProject(path, harrow));
+
+    App::IniSettings ini(path);
+    EXPECT_EQ(ini.readInteger("QC", "PlotFlagsFeather_Count", -1), 3);
+    EXPECT_EQ(ini.readString("QC", "PlotFlagsFeather_1"), "0");
+    EXPECT_EQ(ini.readString("QC", "PlotFlagsFeather_2"), "1");
+    EXPECT_EQ(ini.readInteger("EXTRACT", "num_output_records", -1), 2);
+    EXPECT_EQ(ini.readString("EXTRACT", "output_record_0"), "Line Name");
+    EXPECT_EQ(ini.readString("EXTRACT", "output_record_1"), "Error Ellipses");
+    EXPECT_EQ(ini.readInteger("WINFROG", "num_record_setups", -1), 2);
+    EXPECT_FALSE(ini.keyExists("WINFROG", "record_name_0"));
+    EXPECT_EQ(ini.readString("WINFROG", "record_name_1"), "Ship");
+    EXPECT_EQ(ini.readString("WINFROG", "record_type_2"), "S");
+    EXPECT_EQ(ini.readInteger("REPLAY", "Replaynumgraphicsfiles", -1), 1);
+    EXPECT_EQ(ini.readString("REPLAY", "ReplayGraphicsAttributes_0_Filename"), "coast.shp");
+}
+
+TEST(HarrowCreateProjectFiles, WritesTheFileAndCreatesTheHarrowFolders) {
+    TestSupport::TempFolder temp;
+    TestSupport::ScriptedMessages messages;
+    App::ProjectManager manager(messages, Siblings::siblingWriters());
+    App::ProjectParms project = sampleProject(temp);
+    App::ProgramFolders folders;
+    folders.set(App::SiblingNumber::Harrow, temp / "Harrow");
+
+    manager.createAllProjectFiles(project, folders);
+
+    const std::string path = (temp / "Harrow") + sep + "Project" + sep + "Survey 1.prj";
+    EXPECT_EQ(readFile(path), expectedFile(temp / "S"));
+    for (const char* name : {"Harrow Database", "Harrow Output", "Harrow Reports"})
+        EXPECT_TRUE(Utils::folderExists((temp / "S") + sep + name)) << name;
+    ASSERT_EQ(messages.texts().size(), 1u);
+    EXPECT_EQ(messages.texts()[0],
+              "The following project files have been created:\n\nHarrow: \n" + path + "\n\n");
+}
+
+TEST(HarrowCreateProjectFiles, AFailedBakCopyEndsTheCommandBeforeTheFileIsWritten) {
+    TestSupport::TempFolder temp;
+    TestSupport::ScriptedMessages messages;
+    messages.defaultAnswer = App::MessageResult::yes;
+    App::ProjectManager manager(messages, Siblings::siblingWriters());
+    App::ProjectParms project = sampleProject(temp);
+    App::ProgramFolders folders;
+    folders.set(App::SiblingNumber::Harrow, temp / "Harrow");
+    const std::string path = (temp / "Harrow") + sep + "Project" + sep + "Survey 1.prj";
+    const std::string old = "[GENERAL]\nProjectfolder=old\n";
+    writeFile(path, old);
+    // A folder in the way of the ".bak" copy.
+    std::filesystem::create_directories(Utils::Platform::toPath(path + ".bak"));
+
+    manager.createAllProjectFiles(project, folders);
+
+    EXPECT_EQ(readFile(path), old);
+    EXPECT_FALSE(Utils::folderExists(temp / "S"));
+    ASSERT_EQ(messages.messages.size(), 2u);
+    EXPECT_EQ(messages.messages[1].kind, App::MessageKind::Error);
+}
+
+} // namespace
