@@ -32,13 +32,21 @@ size_t rootLength(const std::string& path) {
 
 } // namespace
 
-std::string applicationPath() { return Platform::executablePath(); }
+std::string applicationPath() {
+    return Platform::executablePath();
+}
 
-std::string applicationFolder() { return directoryOf(applicationPath()); }
+std::string applicationFolder() {
+    return directoryOf(applicationPath());
+}
 
-std::string applicationBaseName() { return fileNameWithoutExtension(applicationPath()); }
+std::string applicationBaseName() {
+    return fileNameWithoutExtension(applicationPath());
+}
 
-std::string appDataFolder() { return Platform::roamingAppDataFolder(); }
+std::string appDataFolder() {
+    return Platform::roamingAppDataFolder();
+}
 
 std::string makerAppDataFolder(const std::string& name) {
     return joinPath(joinPath(appDataFolder(), "QARN"), name);
@@ -70,11 +78,8 @@ std::string directoryOf(const std::string& path) {
 std::string fullPathOf(const std::string& path) {
     if (path.empty())
         return {};
-    std::error_code error;
-    const fs::path absolute = fs::absolute(Platform::toPath(path), error);
-    if (error)
-        return path;
-    return Platform::fromPath(absolute.lexically_normal());
+    std::string absolute = Platform::absolutePath(path);
+    return absolute.empty() ? path : absolute;
 }
 
 std::string removeExtension(const std::string& path) {
@@ -147,11 +152,13 @@ bool canWriteInFolder(const std::string& path) {
     std::error_code error;
     fs::path folder = Platform::toPath(path);
     // A folder that does not exist yet is writable when its nearest existing ancestor is.
-    while (!fs::exists(folder, error) && folder.has_relative_path() && folder != folder.parent_path())
+    while (!fs::exists(folder, error) && folder.has_relative_path() &&
+           folder != folder.parent_path())
         folder = folder.parent_path();
     if (!fs::is_directory(folder, error))
         return false;
-    const fs::path probe = folder / (".tallyport-write-probe-" + std::to_string(std::hash<std::string>{}(path)));
+    const fs::path probe =
+        folder / (".tallyport-write-probe-" + std::to_string(std::hash<std::string>{}(path)));
     {
         std::ofstream file(probe, std::ios::binary | std::ios::trunc);
         if (!file.good())
@@ -163,8 +170,8 @@ bool canWriteInFolder(const std::string& path) {
 
 bool copyFileOver(const std::string& from, const std::string& to, std::string& error) {
     std::error_code code;
-    fs::copy_file(Platform::toPath(from), Platform::toPath(to), fs::copy_options::overwrite_existing,
-                  code);
+    fs::copy_file(Platform::toPath(from), Platform::toPath(to),
+                  fs::copy_options::overwrite_existing, code);
     if (code)
         error = "Cannot copy " + from + " to " + to + ": " + code.message();
     return !code;
@@ -174,9 +181,13 @@ bool shellOpen(const std::string& file, const std::string& parameters) {
     return Platform::shellOpen(file, parameters);
 }
 
-bool openDocument(const std::string& path) { return shellOpen(path, {}); }
+bool openDocument(const std::string& path) {
+    return shellOpen(path, {});
+}
 
-bool openFolder(const std::string& path) { return shellOpen(path, {}); }
+bool openFolder(const std::string& path) {
+    return shellOpen(path, {});
+}
 
 bool runProgram(const std::string& executable, const std::vector<std::string>& arguments) {
     return Platform::startProgram(executable, arguments);
