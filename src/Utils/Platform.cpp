@@ -9,10 +9,13 @@
 #include <system_error>
 
 #ifdef _WIN32
+// windows.h first: the other headers depend on its definitions.
+// clang-format off
+#include <windows.h>
 #include <knownfolders.h>
 #include <shellapi.h>
 #include <shlobj.h>
-#include <windows.h>
+// clang-format on
 #else
 #include <fcntl.h>
 #include <spawn.h>
