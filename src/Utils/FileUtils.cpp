@@ -78,11 +78,8 @@ std::string directoryOf(const std::string& path) {
 std::string fullPathOf(const std::string& path) {
     if (path.empty())
         return {};
-    std::error_code error;
-    const fs::path absolute = fs::absolute(Platform::toPath(path), error);
-    if (error)
-        return path;
-    return Platform::fromPath(absolute.lexically_normal());
+    std::string absolute = Platform::absolutePath(path);
+    return absolute.empty() ? path : absolute;
 }
 
 std::string removeExtension(const std::string& path) {

@@ -9,10 +9,13 @@
 #include <system_error>
 
 #ifdef _WIN32
+// windows.h first: the other headers depend on its definitions.
+// clang-format off
+#include <windows.h>
 #include <knownfolders.h>
 #include <shellapi.h>
 #include <shlobj.h>
-#include <windows.h>
+// clang-format on
 #else
 #include <fcntl.h>
 #include <spawn.h>
@@ -182,8 +185,40 @@ std::string defaultInstallationRoot() {
 #endif
 }
 
-std::string pathRoot(const std::string& absolutePath) {
-    return fromPath(toPath(absolutePath).root_path());
+std::string absolutePath(const std::string& path) {
+#ifdef _WIN32
+    // MinGW's std::filesystem takes "\\server\share" for a folder on the current drive; the
+    // system's own resolution knows shares, drive-relative paths and the current folder per drive.
+    const std::wstring wide = widen(path, CP_UTF8);
+    const DWORD size = GetFullPathNameW(wide.c_str(), 0, nullptr, nullptr);
+    if (size == 0)
+        return {};
+    std::wstring buffer(size, L'\0');
+    const DWORD length = GetFullPathNameW(wide.c_str(), size, buffer.data(), nullptr);
+    if (length == 0 || length >= size)
+        return {};
+    buffer.resize(length);
+    return narrow(buffer, CP_UTF8);
+#else
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(toPath(path), error);
+    return error ? std::string() : fromPath(absolute.lexically_normal());
+#endif
+}
+
+std::string pathRoot(const std::string& path) {
+#ifdef _WIN32
+    // A share's root is "\\server\share\", which MinGW's std::filesystem does not recognise.
+    const auto isSeparator = [](char c) { return c == '\\' || c == '/'; };
+    if (path.size() > 2 && isSeparator(path[0]) && isSeparator(path[1])) {
+        const size_t server = path.find_first_of("\\/", 2);
+        if (server == std::string::npos)
+            return {};
+        const size_t share = path.find_first_of("\\/", server + 1);
+        return path.substr(0, share) + '\\';
+    }
+#endif
+    return fromPath(toPath(path).root_path());
 }
 
 bool shellOpen(const std::string& file, const std::string& parameters) {

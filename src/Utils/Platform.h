@@ -36,8 +36,13 @@ std::string roamingAppDataFolder();
 // Folder under which the siblings are installed by default ("C:\QARN" or "/opt/QARN").
 std::string defaultInstallationRoot();
 
-// The root of an absolute path: its drive or share on Windows, "/" elsewhere.
-std::string pathRoot(const std::string& absolutePath);
+// The absolute, normalised form of a path, resolved against the current folder (and on Windows
+// against the current folder of the path's drive); empty when the system cannot resolve it.
+std::string absolutePath(const std::string& path);
+
+// The root of an absolute path: its drive or share on Windows ("C:\", "\\server\share\"),
+// "/" elsewhere.
+std::string pathRoot(const std::string& path);
 
 // Opens a document or folder with its associated program; never reports a failure.
 bool shellOpen(const std::string& file, const std::string& parameters);

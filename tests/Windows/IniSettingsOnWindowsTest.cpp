@@ -1,0 +1,128 @@
+#include "App/IniSettings.h"
+#include "TestFiles.h"
+#include "Utils/FileUtils.h"
+#include "Utils/Platform.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <vector>
+#include <windows.h>
+
+namespace {
+
+using TestSupport::readFile;
+using TestSupport::writeFile;
+
+// The root of a drive letter that is not in use on this machine, such as "Q:\".
+std::string unusedDriveRoot() {
+    const DWORD used = GetLogicalDrives();
+    for (char letter = 'D'; letter <= 'Z'; ++letter) {
+        if ((used & (1u << (letter - 'A'))) == 0)
+            return std::string(1, letter) + ":\\";
+    }
+    return {};
+}
+
+TEST(IniSettingsOnWindows, MissingDriveFailsAndCreatesNothing) {
+    const std::string root = unusedDriveRoot();
+    ASSERT_FALSE(root.empty()) << "every drive letter is in use";
+    const std::string path = root + "Surveys\\North\\Tallyport.ini";
+    {
+        App::IniSettings settings(path);
+        EXPECT_FALSE(settings.isOk());
+        EXPECT_EQ(settings.errorText(), "cannot find drive " + root);
+        settings.writeString("PROJECTS", "CurrentProject", "x");
+    }
+    EXPECT_EQ(unusedDriveRoot(), root);
+    EXPECT_FALSE(Utils::folderExists(root));
+    EXPECT_FALSE(Utils::fileExists(path));
+}
+
+// Without a byte-order mark the file is in the ANSI code page: é is the single byte 0xE9 in
+// Windows-1252, and it must come back as that byte, not as UTF-8.
+TEST(IniSettingsOnWindows, FileWithoutByteOrderMarkIsReadAndWrittenInTheAnsiCodePage) {
+    ASSERT_EQ(GetACP(), 1252u) << "these bytes are Windows-1252";
+    TestSupport::TempFolder folder;
+    const std::string path = folder / "Caf\xC3\xA9.ini";
+    writeFile(path, "[PROJECT]\r\nName=Caf\xE9\r\n");
+    {
+        App::IniSettings settings(path);
+        ASSERT_TRUE(settings.isOk()) << settings.errorText();
+        EXPECT_EQ(settings.readString("PROJECT", "Name"), "Caf\xC3\xA9");
+        settings.writeString("PROJECT", "Season", "\xC3\xA9t\xC3\xA9");
+    }
+    EXPECT_EQ(readFile(path), "[PROJECT]\r\nName=Caf\xE9\r\nSeason=\xE9t\xE9\r\n\r\n");
+}
+
+TEST(IniSettingsOnWindows, SavedLinesEndWithCarriageReturnLineFeed) {
+    TestSupport::TempFolder folder;
+    const std::string read = folder / "read.ini";
+    writeFile(read, "[A]\nOne=1\n\n[B]\nTwo=2\n");
+    {
+        App::IniSettings settings(read);
+        settings.writeInteger("B", "Three", 3);
+    }
+    EXPECT_EQ(readFile(read), "[A]\r\nOne=1\r\n\r\n[B]\r\nTwo=2\r\nThree=3\r\n\r\n");
+
+    const std::string created = folder / "New Folder\\created.ini";
+    {
+        App::IniSettings settings(created);
+        settings.writeBool("MAIN WINDOW", "SlimView", true);
+    }
+    EXPECT_EQ(readFile(created), "[MAIN WINDOW]\r\nSlimView=1\r\n\r\n");
+}
+
+// Puts a settings file into QARN\Tallyport under the roaming folder for the life of the object,
+// and removes it and the folders it had to create afterwards.
+class RoamingSettingsCopy {
+public:
+    RoamingSettingsCopy(const std::string& folder, const std::string& content)
+        : file_(folder + "\\Tallyport.ini") {
+        std::filesystem::path missing = Utils::Platform::toPath(folder);
+        while (!std::filesystem::exists(missing)) {
+            createdFolders_.push_back(missing);
+            missing = missing.parent_path();
+        }
+        writeFile(file_, content);
+    }
+    ~RoamingSettingsCopy() {
+        std::error_code ignored;
+        std::filesystem::remove(Utils::Platform::toPath(file_), ignored);
+        for (const auto& created : createdFolders_)
+            std::filesystem::remove(created, ignored);
+    }
+    const std::string& file() const { return file_; }
+
+private:
+    std::string file_;
+    std::vector<std::filesystem::path> createdFolders_;
+};
+
+TEST(IniSettingsOnWindows, SettingsInTheRoamingFolderWinOverThoseBesideTheExecutable) {
+    const char* appData = std::getenv("APPDATA");
+    ASSERT_NE(appData, nullptr);
+    EXPECT_EQ(Utils::appDataFolder(), Utils::Platform::systemCodePageToUtf8(appData));
+    const std::string makerFolder = Utils::appDataFolder() + "\\QARN\\Tallyport";
+    if (Utils::fileExists(makerFolder + "\\Tallyport.ini"))
+        GTEST_SKIP() << "this user has real settings in " << makerFolder;
+
+    TestSupport::TempFolder folder;
+    TestSupport::ApplicationFolderOverride app(folder.path());
+    const std::string beside = folder / "Tallyport.ini";
+    writeFile(beside, "[PROJECTS]\r\nDefaultProjectPath=D:\\Beside\r\n");
+    EXPECT_EQ(App::defaultSettingsFileName(), beside);
+    {
+        RoamingSettingsCopy roaming(makerFolder,
+                                    "[PROJECTS]\r\nDefaultProjectPath=D:\\Roaming\r\n");
+        EXPECT_EQ(App::defaultSettingsFileName(), roaming.file());
+        App::IniSettings settings;
+        ASSERT_TRUE(settings.isOk()) << settings.errorText();
+        EXPECT_EQ(settings.fileName(), roaming.file());
+        EXPECT_EQ(settings.readString("PROJECTS", "DefaultProjectPath"), "D:\\Roaming");
+    }
+    EXPECT_EQ(App::defaultSettingsFileName(), beside);
+    EXPECT_EQ(readFile(beside), "[PROJECTS]\r\nDefaultProjectPath=D:\\Beside\r\n");
+}
+
+} // namespace
