@@ -1,8 +1,11 @@
 #include "Siblings/SiblingWriters.h"
 
+#include "Siblings/Larchet/LarchetProject.h"
 #include "Siblings/Meridale/MeridaleProjectWriter.h"
 #include "Siblings/Quayline/QuaylineProjectFile.h"
+#include "Siblings/Thornet/ThornetProject.h"
 #include "Siblings/Tillard/TillardProjectWriter.h"
+#include "Siblings/Wendle/WendleProjectManager.h"
 
 namespace Siblings {
 
@@ -11,6 +14,9 @@ std::vector<App::SiblingWriterEntry> siblingWriters() {
         {App::SiblingNumber::Quayline, &App::createQuaylineProject},
         {App::SiblingNumber::Tillard, &createTillardProject},
         {App::SiblingNumber::Meridale, &Meridale::createMeridaleProject},
+        {App::SiblingNumber::Larchet, &createLarchetProject},
+        {App::SiblingNumber::Thornet, &createThornetProject},
+        {App::SiblingNumber::Wendle, &createWendleProject},
     };
 }
 
