@@ -117,10 +117,10 @@ void writeLarchetComputeSettings(App::IniSettings& ini, const larchet_parms_stru
     ini.writeInteger(compute, "RMD_Max_Failures", parms.RMD_Max_Failures);
 }
 
-void writeLarchetParms(const std::string& path, double version, larchet_parms_struct& parms) {
+bool writeLarchetParms(const std::string& path, double version, larchet_parms_struct& parms) {
     App::IniSettings ini(path);
     if (!ini.isOk())
-        return;
+        return false;
 
     ini.writeString("APPLICATION", "Name", "Larchet");
     ini.writeDouble("APPLICATION", "Version", version, 2);
@@ -192,6 +192,8 @@ void writeLarchetParms(const std::string& path, double version, larchet_parms_st
         addDefaultPickFormat(parms);
     for (std::size_t n = 0; n < parms.Fbformats.size(); ++n)
         writePickFormat(ini, n, parms.Fbformats[n]);
+    ini.updateFile();
+    return ini.isOk();
 }
 
 std::string createLarchetProject(App::ProjectManager& manager, App::ProjectParms& project,
@@ -212,8 +214,7 @@ std::string createLarchetProject(App::ProjectManager& manager, App::ProjectParms
     parms.Source_Matching = 2;
     parms.Transponder_Matching = 0;
 
-    writeLarchetParms(path, larchetFileVersion, parms);
-    return path;
+    return writeLarchetParms(path, larchetFileVersion, parms) ? path : std::string();
 }
 
 } // namespace Siblings

@@ -22,10 +22,10 @@ std::vector<std::string> toStrings(const std::array<std::array<char, Length>, Co
 
 } // namespace
 
-void writeThornetParms(const std::string& path, const thornet_parm_struct& parms) {
+bool writeThornetParms(const std::string& path, const thornet_parm_struct& parms) {
     App::IniSettings ini(path);
     if (!ini.isOk())
-        return;
+        return false;
 
     ini.writeDouble("GENERAL", "Version", parms.Version, 2);
 
@@ -102,6 +102,8 @@ void writeThornetParms(const std::string& path, const thornet_parm_struct& parms
     ini.writeIntegerArray("IMPORT", "InputField", parms.InputField);
 
     ini.writeIntegerArray("SEARCH", "SrchNdx", parms.SrchNdx);
+    ini.updateFile();
+    return ini.isOk();
 }
 
 std::string createThornetProject(App::ProjectManager& manager, App::ProjectParms& project,
@@ -117,8 +119,7 @@ std::string createThornetProject(App::ProjectManager& manager, App::ProjectParms
     parms.SegyFile = project.thornet.segyFolder;
     parms.ExportFile = Utils::joinPath(project.thornet.outputFolder, project.details.name);
 
-    writeThornetParms(path, parms);
-    return path;
+    return writeThornetParms(path, parms) ? path : std::string();
 }
 
 } // namespace Siblings

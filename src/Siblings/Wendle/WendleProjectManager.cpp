@@ -4,11 +4,11 @@
 
 namespace Siblings {
 
-void WendleProjectManager::writeWendleProject(const WendleProject& project,
+bool WendleProjectManager::writeWendleProject(const WendleProject& project,
                                               const std::string& path) const {
     App::IniSettings ini(path);
     if (!ini.isOk())
-        return;
+        return false;
 
     ini.writeInteger("PROJECT", "CRS_Code", project.crsCode);
     ini.writeString("PROJECT", "StationFile", project.stationFile);
@@ -47,6 +47,8 @@ void WendleProjectManager::writeWendleProject(const WendleProject& project,
     ini.writeBool("STATION_IMPORT", "output_epoch", in.output_epoch);
     ini.writeChar("STATION_IMPORT", "output_delimiter", in.output_delimiter);
     ini.writeInteger("STATION_IMPORT", "ndp_deg", in.ndp_deg);
+    ini.updateFile();
+    return ini.isOk();
 }
 
 std::string createWendleProject(App::ProjectManager& manager, App::ProjectParms& project,
@@ -66,8 +68,7 @@ std::string createWendleProject(App::ProjectManager& manager, App::ProjectParms&
     wendle.workFolder = master.workFolder;
     wendle.projectName = project.details.name;
 
-    WendleProjectManager().writeWendleProject(wendle, path);
-    return path;
+    return WendleProjectManager().writeWendleProject(wendle, path) ? path : std::string();
 }
 
 } // namespace Siblings
