@@ -1,0 +1,129 @@
+#include "App/IniSettings.h"
+#include "App/ProjectManager.h"
+#include "ScriptedMessages.h"
+#include "Siblings/SiblingWriters.h"
+#include "Siblings/Wendle/WendleProjectManager.h"
+#include "TestFiles.h"
+#include "Utils/FileUtils.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using TestSupport::readFile;
+using TestSupport::TempFolder;
+
+App::ProjectParms sampleProject() {
+    App::ProjectParms project;
+    project.details.name = "North Sea 3D";
+    project.wendle.use = true;
+    project.wendle.crsCode = 4326;
+    project.wendle.stationFile = "C:\\W\\stations.stn";
+    project.wendle.workFolder = "C:\\W";
+    return project;
+}
+
+TEST(WendleProject, WritesTheWholeFileForANewProject) {
+    TempFolder temp;
+    TestSupport::ScriptedMessages messages;
+    App::ProjectManager manager(messages, {});
+    App::ProjectParms project = sampleProject();
+
+    const std::string path = Siblings::createWendleProject(manager, project, temp / "Wendle");
+
+    EXPECT_EQ(path,
+              Utils::joinPath(temp / "Wendle", Utils::joinPath("Project", "North Sea 3D.prj")));
+    EXPECT_EQ(readFile(path), TestSupport::fixtureText("Wendle/NorthSea3D.prj"));
+}
+
+TEST(WendleProject, EmptyMasterValuesWriteEmptyKeys) {
+    TempFolder temp;
+    TestSupport::ScriptedMessages messages;
+    App::ProjectManager manager(messages, {});
+    App::ProjectParms project = sampleProject();
+    project.details.name = "A/B";
+    project.wendle.crsCode = 0;
+    project.wendle.stationFile.clear();
+    project.wendle.workFolder.clear();
+
+    const std::string path = Siblings::createWendleProject(manager, project, temp.path());
+
+    EXPECT_EQ(Utils::fileNameOf(path), "A_B.prj");
+    const std::string expected =
+        TestSupport::nativeLines("[PROJECT]\nCRS_Code=0\nStationFile=\nWorkFolder=\n\n");
+    EXPECT_TRUE(readFile(path).starts_with(expected)) << readFile(path);
+}
+
+TEST(WendleProject, FillsOnlyAnEmptyWendleProjectName) {
+    TempFolder temp;
+    TestSupport::ScriptedMessages messages;
+    messages.defaultAnswer = App::MessageResult::yes;
+    App::ProjectManager manager(messages, {});
+    App::ProjectParms project = sampleProject();
+
+    Siblings::createWendleProject(manager, project, temp.path());
+    EXPECT_EQ(project.wendle.projectName, "North Sea 3D");
+
+    project.details.name = "Renamed";
+    project.wendle.projectName = "Kept";
+    Siblings::createWendleProject(manager, project, temp.path());
+    EXPECT_EQ(project.wendle.projectName, "Kept");
+}
+
+TEST(WendleProject, KeepsTheKeysItDoesNotWrite) {
+    TempFolder temp;
+    const std::string path = Utils::joinPath(temp / "Project", "North Sea 3D.prj");
+    TestSupport::writeFile(path, "[PROJECT]\nCRS_Code=32631\nLastFile=x.stn\n"
+                                 "[STATION_IMPORT]\ndelimiter=;\ncolumns=5\n"
+                                 "[RECENT]\nFile_0=y.stn\n");
+    TestSupport::ScriptedMessages messages;
+    messages.defaultAnswer = App::MessageResult::yes;
+    App::ProjectManager manager(messages, {});
+    App::ProjectParms project = sampleProject();
+
+    ASSERT_EQ(Siblings::createWendleProject(manager, project, temp.path()), path);
+
+    App::IniSettings ini(path);
+    EXPECT_EQ(ini.readString("PROJECT", "CRS_Code"), "4326");
+    EXPECT_EQ(ini.readString("PROJECT", "LastFile"), "x.stn");
+    EXPECT_EQ(ini.readString("STATION_IMPORT", "delimiter"), ",");
+    EXPECT_EQ(ini.readString("STATION_IMPORT", "columns"), "5");
+    EXPECT_EQ(ini.readString("RECENT", "File_0"), "y.stn");
+}
+
+TEST(WendleProject, IsWrittenByCreateProjectFilesAndSkippedWhenDeclined) {
+    TempFolder temp;
+    TestSupport::ScriptedMessages messages;
+    App::ProjectManager manager(messages, Siblings::siblingWriters());
+    App::ProjectParms project = sampleProject();
+    project.details.folder = temp / "Survey";
+    project.wendle.workFolder = temp / "Work";
+    project.quayline.use = project.harrow.use = project.corrie.use = false;
+    App::ProgramFolders folders;
+    folders.set(App::SiblingNumber::Wendle, temp / "Wendle");
+    const std::string path = App::projectFilePath(App::SiblingNumber::Wendle, project,
+                                                  folders.of(App::SiblingNumber::Wendle));
+
+    manager.createAllProjectFiles(project, folders);
+    ASSERT_TRUE(Utils::fileExists(path));
+    EXPECT_EQ(messages.texts().back(),
+              "The following project files have been created:\n\nWendle: \n" + path + " \n\n");
+
+    TestSupport::writeFile(path, "[MINE]\nA=1\n");
+    messages.defaultAnswer = App::MessageResult::no;
+    manager.createAllProjectFiles(project, folders);
+    EXPECT_EQ(readFile(path), "[MINE]\nA=1\n");
+    EXPECT_EQ(messages.texts().back(), "No project files were created.");
+}
+
+TEST(WendleProject, AFileThatCannotBeWrittenIsNotReportedAsCreated) {
+    TempFolder temp;
+    TestSupport::writeFile(temp / "plain", "a file, not a folder");
+    TestSupport::ScriptedMessages messages;
+    App::ProjectManager manager(messages, {});
+    App::ProjectParms project = sampleProject();
+
+    EXPECT_EQ(Siblings::createWendleProject(manager, project, temp / "plain"), "");
+}
+
+} // namespace
