@@ -12,7 +12,7 @@ const std::string form = "FORM_SETTINGS";
 const std::string autoindex = "AUTOINDEX_SETTINGS";
 const std::string fbformats = "FBFORMATS";
 
-// Larchet gives a pick format room for up to 100 entries.
+// Larchet keeps up to 100 pick formats; the old keys of each are cleared.
 constexpr int maxPickFormats = 100;
 
 // Keys K_0, K_1, ... written one by one: unlike the store's arrays these erase nothing first.

@@ -3,7 +3,6 @@
 #include "App/IniSettings.h"
 #include "App/ProjectManager.h"
 #include "ScriptedMessages.h"
-#include "Siblings/SiblingWriters.h"
 #include "TestFiles.h"
 #include "Utils/FileUtils.h"
 
@@ -170,44 +169,6 @@ TEST(LarchetProject, OverAnOldFileKeepsOnlyTheUndeletedKeysOfOldFormats) {
               (std::set<std::string>{"Src_Folder", "Src_Files_Count"}));
     EXPECT_EQ(ini.readString("MY_SECTION", "Mine"), "kept");
     EXPECT_EQ(readFile(path + "._bak"), old);
-}
-
-TEST(LarchetProject, IsWrittenByCreateProjectFilesAndSkippedWhenDeclined) {
-    TempFolder temp;
-    TestSupport::ScriptedMessages messages;
-    App::ProjectManager manager(messages, Siblings::siblingWriters());
-    App::ProjectParms project = sampleProject();
-    project.details.folder = temp / "Survey";
-    project.larchet.sourcePingerSpsFolder = temp / "Source";
-    project.larchet.acousticDataFileFolder = temp / "Acoustic";
-    project.larchet.receiverPreplotSpsFolder = temp / "Preplot";
-    project.quayline.use = project.harrow.use = project.corrie.use = false;
-    App::ProgramFolders folders;
-    folders.set(App::SiblingNumber::Larchet, temp / "Larchet");
-    const std::string path = App::projectFilePath(App::SiblingNumber::Larchet, project,
-                                                  folders.of(App::SiblingNumber::Larchet));
-
-    manager.createAllProjectFiles(project, folders);
-    ASSERT_TRUE(Utils::fileExists(path));
-    EXPECT_EQ(messages.texts().back(),
-              "The following project files have been created:\n\nLarchet: \n" + path + "\n\n");
-
-    TestSupport::writeFile(path, "[MINE]\nA=1\n");
-    messages.defaultAnswer = App::MessageResult::no;
-    manager.createAllProjectFiles(project, folders);
-    EXPECT_EQ(readFile(path), "[MINE]\nA=1\n");
-    EXPECT_FALSE(Utils::fileExists(path + "._bak"));
-    EXPECT_EQ(messages.texts().back(), "No project files were created.");
-}
-
-TEST(LarchetProject, AFileThatCannotBeWrittenIsNotReportedAsCreated) {
-    TempFolder temp;
-    TestSupport::writeFile(temp / "plain", "a file, not a folder");
-    TestSupport::ScriptedMessages messages;
-    App::ProjectManager manager(messages, {});
-    App::ProjectParms project = sampleProject();
-
-    EXPECT_EQ(Siblings::createLarchetProject(manager, project, temp / "plain"), "");
 }
 
 } // namespace

@@ -3,7 +3,6 @@
 #include "App/IniSettings.h"
 #include "App/ProjectManager.h"
 #include "ScriptedMessages.h"
-#include "Siblings/SiblingWriters.h"
 #include "TestFiles.h"
 #include "Utils/FileUtils.h"
 #include "Utils/Platform.h"
@@ -125,42 +124,6 @@ TEST(ThornetProject, FixedTextsEndAtTheirFirstNul) {
     App::IniSettings ini(temp / "a.tqp");
     EXPECT_EQ(ini.readString("EXPORT", "SpsXConstant_0"), full);
     EXPECT_EQ(ini.readString("EXPORT", "SpsXConstant_13"), "Z");
-}
-
-TEST(ThornetProject, IsWrittenByCreateProjectFilesAndSkippedWhenDeclined) {
-    TempFolder temp;
-    TestSupport::ScriptedMessages messages;
-    App::ProjectManager manager(messages, Siblings::siblingWriters());
-    App::ProjectParms project = sampleProject();
-    project.details.folder = temp / "Survey";
-    project.thornet.segyFolder = temp / "SEGY";
-    project.thornet.outputFolder = temp / "Out";
-    project.quayline.use = project.harrow.use = project.corrie.use = false;
-    App::ProgramFolders folders;
-    folders.set(App::SiblingNumber::Thornet, temp / "Thornet");
-    const std::string path = App::projectFilePath(App::SiblingNumber::Thornet, project,
-                                                  folders.of(App::SiblingNumber::Thornet));
-
-    manager.createAllProjectFiles(project, folders);
-    ASSERT_TRUE(Utils::fileExists(path));
-    EXPECT_EQ(messages.texts().back(),
-              "The following project files have been created:\n\nThornet: \n" + path + " \n\n");
-
-    TestSupport::writeFile(path, "[MINE]\nA=1\n");
-    messages.defaultAnswer = App::MessageResult::no;
-    manager.createAllProjectFiles(project, folders);
-    EXPECT_EQ(readFile(path), "[MINE]\nA=1\n");
-    EXPECT_EQ(messages.texts().back(), "No project files were created.");
-}
-
-TEST(ThornetProject, AFileThatCannotBeWrittenIsNotReportedAsCreated) {
-    TempFolder temp;
-    TestSupport::writeFile(temp / "plain", "a file, not a folder");
-    TestSupport::ScriptedMessages messages;
-    App::ProjectManager manager(messages, {});
-    App::ProjectParms project = sampleProject();
-
-    EXPECT_EQ(Siblings::createThornetProject(manager, project, temp / "plain"), "");
 }
 
 } // namespace

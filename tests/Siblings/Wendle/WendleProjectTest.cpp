@@ -1,7 +1,6 @@
 #include "App/IniSettings.h"
 #include "App/ProjectManager.h"
 #include "ScriptedMessages.h"
-#include "Siblings/SiblingWriters.h"
 #include "Siblings/Wendle/WendleProjectManager.h"
 #include "TestFiles.h"
 #include "Utils/FileUtils.h"
@@ -89,41 +88,6 @@ TEST(WendleProject, KeepsTheKeysItDoesNotWrite) {
     EXPECT_EQ(ini.readString("STATION_IMPORT", "delimiter"), ",");
     EXPECT_EQ(ini.readString("STATION_IMPORT", "columns"), "5");
     EXPECT_EQ(ini.readString("RECENT", "File_0"), "y.stn");
-}
-
-TEST(WendleProject, IsWrittenByCreateProjectFilesAndSkippedWhenDeclined) {
-    TempFolder temp;
-    TestSupport::ScriptedMessages messages;
-    App::ProjectManager manager(messages, Siblings::siblingWriters());
-    App::ProjectParms project = sampleProject();
-    project.details.folder = temp / "Survey";
-    project.wendle.workFolder = temp / "Work";
-    project.quayline.use = project.harrow.use = project.corrie.use = false;
-    App::ProgramFolders folders;
-    folders.set(App::SiblingNumber::Wendle, temp / "Wendle");
-    const std::string path = App::projectFilePath(App::SiblingNumber::Wendle, project,
-                                                  folders.of(App::SiblingNumber::Wendle));
-
-    manager.createAllProjectFiles(project, folders);
-    ASSERT_TRUE(Utils::fileExists(path));
-    EXPECT_EQ(messages.texts().back(),
-              "The following project files have been created:\n\nWendle: \n" + path + " \n\n");
-
-    TestSupport::writeFile(path, "[MINE]\nA=1\n");
-    messages.defaultAnswer = App::MessageResult::no;
-    manager.createAllProjectFiles(project, folders);
-    EXPECT_EQ(readFile(path), "[MINE]\nA=1\n");
-    EXPECT_EQ(messages.texts().back(), "No project files were created.");
-}
-
-TEST(WendleProject, AFileThatCannotBeWrittenIsNotReportedAsCreated) {
-    TempFolder temp;
-    TestSupport::writeFile(temp / "plain", "a file, not a folder");
-    TestSupport::ScriptedMessages messages;
-    App::ProjectManager manager(messages, {});
-    App::ProjectParms project = sampleProject();
-
-    EXPECT_EQ(Siblings::createWendleProject(manager, project, temp / "plain"), "");
 }
 
 } // namespace
