@@ -26,6 +26,16 @@ App::ProjectParms sampleProject() {
     return project;
 }
 
+// Each test gets its own folder, a manager that answers questions from `messages`, and the
+// sample master project.
+class LarchetProject : public ::testing::Test {
+protected:
+    TempFolder temp;
+    TestSupport::ScriptedMessages messages;
+    App::ProjectManager manager{messages, {}};
+    App::ProjectParms project = sampleProject();
+};
+
 std::set<std::string> keysOf(const std::string& path, const std::string& section) {
     App::IniSettings ini(path);
     const std::vector<std::string> names = ini.keyNames(section);
@@ -41,12 +51,7 @@ public:
     ~ScreenProviderGuard() { Siblings::setPrimaryScreenProvider({}); }
 };
 
-TEST(LarchetProject, WritesTheWholeFileForANewProject) {
-    TempFolder temp;
-    TestSupport::ScriptedMessages messages;
-    App::ProjectManager manager(messages, {});
-    App::ProjectParms project = sampleProject();
-
+TEST_F(LarchetProject, WritesTheWholeFileForANewProject) {
     const std::string path = Siblings::createLarchetProject(manager, project, temp / "Larchet");
 
     EXPECT_EQ(path,
@@ -62,7 +67,7 @@ struct ScreenCase {
     App::WindowPlacement network;
 };
 
-TEST(LarchetProject, WindowDefaultsFollowTheScreen) {
+TEST_F(LarchetProject, WindowDefaultsFollowTheScreen) {
     const ScreenCase cases[] = {
         {{1920, 1080, 0, 0}, {10, 10, 648, 1152, 0, false}, 576, {10, 1152, 432, 768, 0, false}},
         // A work area below a top task bar and right of a left one; odd sizes truncate.
@@ -80,11 +85,7 @@ TEST(LarchetProject, WindowDefaultsFollowTheScreen) {
     }
 }
 
-TEST(LarchetProject, TakesTheScreenFromTheInstalledProvider) {
-    TempFolder temp;
-    TestSupport::ScriptedMessages messages;
-    App::ProjectManager manager(messages, {});
-    App::ProjectParms project = sampleProject();
+TEST_F(LarchetProject, TakesTheScreenFromTheInstalledProvider) {
     ScreenProviderGuard guard([] { return Siblings::ScreenGeometry{1000, 500, 30, 20}; });
 
     const std::string path = Siblings::createLarchetProject(manager, project, temp.path());
@@ -97,7 +98,7 @@ TEST(LarchetProject, TakesTheScreenFromTheInstalledProvider) {
     EXPECT_EQ(ini.readInteger("FORM_SETTINGS", "Network_Wp_Left", -1), 600);
 }
 
-TEST(LarchetProject, DefaultsGiveOnePickFormatAndRestoreAnEmptyList) {
+TEST_F(LarchetProject, DefaultsGiveOnePickFormatAndRestoreAnEmptyList) {
     Siblings::larchet_parms_struct parms;
     parms.Fbformats.resize(3);
     parms.Fbformats[1].Fileformat = 2;
@@ -108,7 +109,6 @@ TEST(LarchetProject, DefaultsGiveOnePickFormatAndRestoreAnEmptyList) {
     EXPECT_STREQ(parms.Fbformats[0].Format.data(), "");
 
     // A record that lost its formats still gets the default one in the file.
-    TempFolder temp;
     parms.Fbformats.clear();
     ASSERT_TRUE(Siblings::writeLarchetParms(temp / "a.lkp", 1.5, parms));
     App::IniSettings ini(temp / "a.lkp");
@@ -117,8 +117,7 @@ TEST(LarchetProject, DefaultsGiveOnePickFormatAndRestoreAnEmptyList) {
     EXPECT_EQ(ini.readString("APPLICATION", "Version"), "1.50");
 }
 
-TEST(LarchetProject, OverAnOldFileKeepsOnlyTheUndeletedKeysOfOldFormats) {
-    TempFolder temp;
+TEST_F(LarchetProject, OverAnOldFileKeepsOnlyTheUndeletedKeysOfOldFormats) {
     const std::string path = Utils::joinPath(temp / "Project", "North Sea 3D.lkp");
     std::string old = "[SOURCE_FILES]\nSrc_Folder=old\nSrc_Files_Count=4\n";
     for (int i = 0; i < 4; ++i)
@@ -137,10 +136,7 @@ TEST(LarchetProject, OverAnOldFileKeepsOnlyTheUndeletedKeysOfOldFormats) {
     old += "[MY_SECTION]\nMine=kept\n";
     TestSupport::writeFile(path, old);
 
-    TestSupport::ScriptedMessages messages;
     messages.defaultAnswer = App::MessageResult::yes;
-    App::ProjectManager manager(messages, {});
-    App::ProjectParms project = sampleProject();
     ASSERT_EQ(Siblings::createLarchetProject(manager, project, temp.path()), path);
 
     const std::set<std::string> expectedFormats = {

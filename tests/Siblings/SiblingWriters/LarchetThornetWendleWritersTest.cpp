@@ -50,7 +50,7 @@ std::string createProjectFiles(App::ProjectParms& project, SiblingNumber sibling
     return messages.texts().back();
 }
 
-TEST(SiblingWriters, CreateProjectFilesWritesLarchetThornetAndWendle) {
+TEST(SiblingWriters, CreateProjectFilesWritesEachFileAndKeepsItWhenDeclined) {
     for (const WriterCase& c : writerCases) {
         SCOPED_TRACE(App::siblingName(c.sibling));
         TempFolder temp;
@@ -62,18 +62,8 @@ TEST(SiblingWriters, CreateProjectFilesWritesLarchetThornetAndWendle) {
                   "The following project files have been created:\n\n" +
                       App::siblingName(c.sibling) + ": \n" + path + c.summaryEnd);
         EXPECT_TRUE(Utils::fileExists(path));
-    }
-}
 
-TEST(SiblingWriters, ADeclinedOverwriteLeavesTheFileAlone) {
-    for (const WriterCase& c : writerCases) {
-        SCOPED_TRACE(App::siblingName(c.sibling));
-        TempFolder temp;
-        App::ProjectParms project = projectWithOnly(c.sibling, temp);
-        const std::string programFolder = temp / "Program";
-        const std::string path = App::projectFilePath(c.sibling, project, programFolder);
         TestSupport::writeFile(path, "[MINE]\nA=1\n");
-
         EXPECT_EQ(createProjectFiles(project, c.sibling, programFolder, App::MessageResult::no),
                   "No project files were created.");
         EXPECT_EQ(TestSupport::readFile(path), "[MINE]\nA=1\n");

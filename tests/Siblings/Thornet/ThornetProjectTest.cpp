@@ -23,6 +23,16 @@ App::ProjectParms sampleProject() {
     return project;
 }
 
+// Each test gets its own folder, a manager that answers questions from `messages`, and the
+// sample master project.
+class ThornetProject : public ::testing::Test {
+protected:
+    TempFolder temp;
+    TestSupport::ScriptedMessages messages;
+    App::ProjectManager manager{messages, {}};
+    App::ProjectParms project = sampleProject();
+};
+
 // The fixture marks the platform's path delimiter, which joins the export file's parts.
 std::string withDelimiter(std::string text) {
     const std::string mark = "{DELIM}";
@@ -31,12 +41,7 @@ std::string withDelimiter(std::string text) {
     return text;
 }
 
-TEST(ThornetProject, WritesTheWholeFileForANewProject) {
-    TempFolder temp;
-    TestSupport::ScriptedMessages messages;
-    App::ProjectManager manager(messages, {});
-    App::ProjectParms project = sampleProject();
-
+TEST_F(ThornetProject, WritesTheWholeFileForANewProject) {
     const std::string path = Siblings::createThornetProject(manager, project, temp / "Thornet");
 
     EXPECT_EQ(path,
@@ -44,7 +49,7 @@ TEST(ThornetProject, WritesTheWholeFileForANewProject) {
     EXPECT_EQ(readFile(path), withDelimiter(TestSupport::fixtureText("Thornet/NorthSea3D.tqp")));
 }
 
-TEST(ThornetProject, ExportFileJoinsTheOutputFolderAndTheUnchangedName) {
+TEST_F(ThornetProject, ExportFileJoinsTheOutputFolderAndTheUnchangedName) {
     struct Case {
         std::string name;
         std::string outputFolder;
@@ -57,16 +62,14 @@ TEST(ThornetProject, ExportFileJoinsTheOutputFolderAndTheUnchangedName) {
         {"Line: 7/B", "D:\\Out", "Line_ 7_B.tqp", "D:\\Out" + d + "Line: 7/B"},
         {"North Sea 3D", "", "North Sea 3D.tqp", d + "North Sea 3D"},
     };
-    for (const Case& c : cases) {
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
         SCOPED_TRACE(c.name + " in " + c.outputFolder);
-        TempFolder temp;
-        TestSupport::ScriptedMessages messages;
-        App::ProjectManager manager(messages, {});
-        App::ProjectParms project = sampleProject();
         project.details.name = c.name;
         project.thornet.outputFolder = c.outputFolder;
 
-        const std::string path = Siblings::createThornetProject(manager, project, temp.path());
+        const std::string path =
+            Siblings::createThornetProject(manager, project, temp / std::to_string(i));
 
         EXPECT_EQ(Utils::fileNameOf(path), c.fileName);
         App::IniSettings ini(path);
@@ -75,8 +78,7 @@ TEST(ThornetProject, ExportFileJoinsTheOutputFolderAndTheUnchangedName) {
     }
 }
 
-TEST(ThornetProject, RewritesEveryArrayInFullOverAnOldFile) {
-    TempFolder temp;
+TEST_F(ThornetProject, RewritesEveryArrayInFullOverAnOldFile) {
     const std::string path = Utils::joinPath(temp / "Project", "North Sea 3D.tqp");
     std::string old = "[SETUP]\nTraceColour=1\nMine=kept\n";
     for (int i = 0; i < 12; ++i)
@@ -87,10 +89,7 @@ TEST(ThornetProject, RewritesEveryArrayInFullOverAnOldFile) {
     old += "[IMPORT]\nInputField_99=3\n";
     TestSupport::writeFile(path, old);
 
-    TestSupport::ScriptedMessages messages;
     messages.defaultAnswer = App::MessageResult::yes;
-    App::ProjectManager manager(messages, {});
-    App::ProjectParms project = sampleProject();
     ASSERT_EQ(Siblings::createThornetProject(manager, project, temp.path()), path);
 
     App::IniSettings ini(path);
@@ -112,8 +111,7 @@ TEST(ThornetProject, RewritesEveryArrayInFullOverAnOldFile) {
     EXPECT_FALSE(ini.keyExists("EXPORT", "OutputField_100"));
 }
 
-TEST(ThornetProject, FixedTextsEndAtTheirFirstNul) {
-    TempFolder temp;
+TEST_F(ThornetProject, FixedTextsEndAtTheirFirstNul) {
     Siblings::thornet_parm_struct parms;
     const std::string full(32, 'W'); // no room left for a NUL
     std::copy(full.begin(), full.end(), parms.SpsXConstant[0].begin());

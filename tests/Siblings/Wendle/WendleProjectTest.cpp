@@ -22,12 +22,17 @@ App::ProjectParms sampleProject() {
     return project;
 }
 
-TEST(WendleProject, WritesTheWholeFileForANewProject) {
+// Each test gets its own folder, a manager that answers questions from `messages`, and the
+// sample master project.
+class WendleProject : public ::testing::Test {
+protected:
     TempFolder temp;
     TestSupport::ScriptedMessages messages;
-    App::ProjectManager manager(messages, {});
+    App::ProjectManager manager{messages, {}};
     App::ProjectParms project = sampleProject();
+};
 
+TEST_F(WendleProject, WritesTheWholeFileForANewProject) {
     const std::string path = Siblings::createWendleProject(manager, project, temp / "Wendle");
 
     EXPECT_EQ(path,
@@ -35,11 +40,7 @@ TEST(WendleProject, WritesTheWholeFileForANewProject) {
     EXPECT_EQ(readFile(path), TestSupport::fixtureText("Wendle/NorthSea3D.prj"));
 }
 
-TEST(WendleProject, EmptyMasterValuesWriteEmptyKeys) {
-    TempFolder temp;
-    TestSupport::ScriptedMessages messages;
-    App::ProjectManager manager(messages, {});
-    App::ProjectParms project = sampleProject();
+TEST_F(WendleProject, EmptyMasterValuesWriteEmptyKeys) {
     project.details.name = "A/B";
     project.wendle.crsCode = 0;
     project.wendle.stationFile.clear();
@@ -53,12 +54,8 @@ TEST(WendleProject, EmptyMasterValuesWriteEmptyKeys) {
     EXPECT_TRUE(readFile(path).starts_with(expected)) << readFile(path);
 }
 
-TEST(WendleProject, FillsOnlyAnEmptyWendleProjectName) {
-    TempFolder temp;
-    TestSupport::ScriptedMessages messages;
+TEST_F(WendleProject, FillsOnlyAnEmptyWendleProjectName) {
     messages.defaultAnswer = App::MessageResult::yes;
-    App::ProjectManager manager(messages, {});
-    App::ProjectParms project = sampleProject();
 
     Siblings::createWendleProject(manager, project, temp.path());
     EXPECT_EQ(project.wendle.projectName, "North Sea 3D");
@@ -69,16 +66,12 @@ TEST(WendleProject, FillsOnlyAnEmptyWendleProjectName) {
     EXPECT_EQ(project.wendle.projectName, "Kept");
 }
 
-TEST(WendleProject, KeepsTheKeysItDoesNotWrite) {
-    TempFolder temp;
+TEST_F(WendleProject, KeepsTheKeysItDoesNotWrite) {
     const std::string path = Utils::joinPath(temp / "Project", "North Sea 3D.prj");
     TestSupport::writeFile(path, "[PROJECT]\nCRS_Code=32631\nLastFile=x.stn\n"
                                  "[STATION_IMPORT]\ndelimiter=;\ncolumns=5\n"
                                  "[RECENT]\nFile_0=y.stn\n");
-    TestSupport::ScriptedMessages messages;
     messages.defaultAnswer = App::MessageResult::yes;
-    App::ProjectManager manager(messages, {});
-    App::ProjectParms project = sampleProject();
 
     ASSERT_EQ(Siblings::createWendleProject(manager, project, temp.path()), path);
 
