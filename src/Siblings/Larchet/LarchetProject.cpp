@@ -117,10 +117,13 @@ void writeLarchetComputeSettings(App::IniSettings& ini, const larchet_parms_stru
     ini.writeInteger(compute, "RMD_Max_Failures", parms.RMD_Max_Failures);
 }
 
-bool writeLarchetParms(const std::string& path, double version, larchet_parms_struct& parms) {
+bool writeLarchetParms(const std::string& path, double version, larchet_parms_struct& parms,
+                       std::string& error) {
     App::IniSettings ini(path);
-    if (!ini.isOk())
+    if (!ini.isOk()) {
+        error = ini.errorText();
         return false;
+    }
 
     ini.writeString("APPLICATION", "Name", "Larchet");
     ini.writeDouble("APPLICATION", "Version", version, 2);
@@ -192,8 +195,11 @@ bool writeLarchetParms(const std::string& path, double version, larchet_parms_st
         addDefaultPickFormat(parms);
     for (std::size_t n = 0; n < parms.Fbformats.size(); ++n)
         writePickFormat(ini, n, parms.Fbformats[n]);
-    ini.updateFile();
-    return ini.isOk();
+    if (!ini.close()) {
+        error = ini.errorText();
+        return false;
+    }
+    return true;
 }
 
 std::string createLarchetProject(App::ProjectManager& manager, App::ProjectParms& project,
@@ -214,7 +220,10 @@ std::string createLarchetProject(App::ProjectManager& manager, App::ProjectParms
     parms.Source_Matching = 2;
     parms.Transponder_Matching = 0;
 
-    return writeLarchetParms(path, larchetFileVersion, parms) ? path : std::string();
+    std::string error;
+    if (!writeLarchetParms(path, larchetFileVersion, parms, error))
+        return manager.reportWriteFailure(path, error);
+    return path;
 }
 
 } // namespace Siblings

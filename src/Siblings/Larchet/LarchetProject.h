@@ -16,14 +16,15 @@ namespace Siblings {
 inline constexpr double larchetFileVersion = 4.52;
 
 // Writes the record over the file at `path`; keys the writer neither writes nor deletes keep
-// their old values. A record without pick formats gets the default one first. True when the
-// file was saved.
-bool writeLarchetParms(const std::string& path, double version, larchet_parms_struct& parms);
+// their old values. A record without pick formats gets the default one first. False, with the
+// reason, when the file cannot be written.
+bool writeLarchetParms(const std::string& path, double version, larchet_parms_struct& parms,
+                       std::string& error);
 void writeLarchetComputeSettings(App::IniSettings& ini, const larchet_parms_struct& parms);
 
 // The Larchet project file of the master project, in the Project folder of `programFolder`;
 // returns its path, or the empty text when the user declined to overwrite it or the file could
-// not be written (so that it is never listed as created).
+// not be written (the user is told why).
 std::string createLarchetProject(App::ProjectManager& manager, App::ProjectParms& project,
                                  const std::string& programFolder);
 

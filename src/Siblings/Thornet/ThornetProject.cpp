@@ -22,10 +22,13 @@ std::vector<std::string> toStrings(const std::array<std::array<char, Length>, Co
 
 } // namespace
 
-bool writeThornetParms(const std::string& path, const thornet_parm_struct& parms) {
+bool writeThornetParms(const std::string& path, const thornet_parm_struct& parms,
+                       std::string& error) {
     App::IniSettings ini(path);
-    if (!ini.isOk())
+    if (!ini.isOk()) {
+        error = ini.errorText();
         return false;
+    }
 
     ini.writeDouble("GENERAL", "Version", parms.Version, 2);
 
@@ -102,8 +105,11 @@ bool writeThornetParms(const std::string& path, const thornet_parm_struct& parms
     ini.writeIntegerArray("IMPORT", "InputField", parms.InputField);
 
     ini.writeIntegerArray("SEARCH", "SrchNdx", parms.SrchNdx);
-    ini.updateFile();
-    return ini.isOk();
+    if (!ini.close()) {
+        error = ini.errorText();
+        return false;
+    }
+    return true;
 }
 
 std::string createThornetProject(App::ProjectManager& manager, App::ProjectParms& project,
@@ -119,7 +125,10 @@ std::string createThornetProject(App::ProjectManager& manager, App::ProjectParms
     parms.SegyFile = project.thornet.segyFolder;
     parms.ExportFile = Utils::joinPath(project.thornet.outputFolder, project.details.name);
 
-    return writeThornetParms(path, parms) ? path : std::string();
+    std::string error;
+    if (!writeThornetParms(path, parms, error))
+        return manager.reportWriteFailure(path, error);
+    return path;
 }
 
 } // namespace Siblings

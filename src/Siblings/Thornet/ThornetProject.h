@@ -12,12 +12,13 @@
 namespace Siblings {
 
 // Writes the record over the file at `path`; keys it does not write keep their old values.
-// True when the file was saved.
-bool writeThornetParms(const std::string& path, const thornet_parm_struct& parms);
+// False, with the reason, when the file cannot be written.
+bool writeThornetParms(const std::string& path, const thornet_parm_struct& parms,
+                       std::string& error);
 
 // The Thornet project file of the master project, in the Project folder of `programFolder`;
 // returns its path, or the empty text when the user declined to overwrite it or the file could
-// not be written (so that it is never listed as created).
+// not be written (the user is told why).
 std::string createThornetProject(App::ProjectManager& manager, App::ProjectParms& project,
                                  const std::string& programFolder);
 

@@ -4,11 +4,13 @@
 
 namespace Siblings {
 
-bool WendleProjectManager::writeWendleProject(const WendleProject& project,
-                                              const std::string& path) const {
+bool WendleProjectManager::writeWendleProject(const WendleProject& project, const std::string& path,
+                                              std::string& error) const {
     App::IniSettings ini(path);
-    if (!ini.isOk())
+    if (!ini.isOk()) {
+        error = ini.errorText();
         return false;
+    }
 
     ini.writeInteger("PROJECT", "CRS_Code", project.crsCode);
     ini.writeString("PROJECT", "StationFile", project.stationFile);
@@ -47,8 +49,11 @@ bool WendleProjectManager::writeWendleProject(const WendleProject& project,
     ini.writeBool("STATION_IMPORT", "output_epoch", in.output_epoch);
     ini.writeChar("STATION_IMPORT", "output_delimiter", in.output_delimiter);
     ini.writeInteger("STATION_IMPORT", "ndp_deg", in.ndp_deg);
-    ini.updateFile();
-    return ini.isOk();
+    if (!ini.close()) {
+        error = ini.errorText();
+        return false;
+    }
+    return true;
 }
 
 std::string createWendleProject(App::ProjectManager& manager, App::ProjectParms& project,
@@ -68,7 +73,10 @@ std::string createWendleProject(App::ProjectManager& manager, App::ProjectParms&
     wendle.workFolder = master.workFolder;
     wendle.projectName = project.details.name;
 
-    return WendleProjectManager().writeWendleProject(wendle, path) ? path : std::string();
+    std::string error;
+    if (!WendleProjectManager().writeWendleProject(wendle, path, error))
+        return manager.reportWriteFailure(path, error);
+    return path;
 }
 
 } // namespace Siblings

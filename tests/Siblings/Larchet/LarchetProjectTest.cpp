@@ -110,7 +110,8 @@ TEST_F(LarchetProject, DefaultsGiveOnePickFormatAndRestoreAnEmptyList) {
 
     // A record that lost its formats still gets the default one in the file.
     parms.Fbformats.clear();
-    ASSERT_TRUE(Siblings::writeLarchetParms(temp / "a.lkp", 1.5, parms));
+    std::string error;
+    ASSERT_TRUE(Siblings::writeLarchetParms(temp / "a.lkp", 1.5, parms, error)) << error;
     App::IniSettings ini(temp / "a.lkp");
     EXPECT_EQ(ini.readString("FBFORMATS", "0_Delimiter"), "<<,>>");
     EXPECT_FALSE(ini.keyExists("FBFORMATS", "1_Idx"));

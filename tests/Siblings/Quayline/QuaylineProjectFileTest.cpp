@@ -1,8 +1,9 @@
+#include "Siblings/Quayline/QuaylineProjectFile.h"
+
 #include "App/IniSettings.h"
 #include "App/ProjectEditing.h"
 #include "App/ProjectManager.h"
 #include "ScriptedMessages.h"
-#include "Siblings/Quayline/QuaylineProjectFile.h"
 #include "TestFiles.h"
 #include "Utils/FileUtils.h"
 
@@ -105,11 +106,10 @@ TEST_F(QuaylineProjectFileTest, AFileThatCannotBeWrittenIsReportedNotListed) {
     EXPECT_EQ(createQuaylineProject(manager, project, blocked), "");
     ASSERT_EQ(messages.messages.size(), 1u);
     EXPECT_EQ(messages.messages[0].kind, MessageKind::Error);
-    EXPECT_EQ(messages.messages[0].text.rfind("Unable to write file:\n\n    " +
-                                                  joinPath(joinPath(blocked, "Project"),
-                                                           "A_B.qlproj") +
-                                                  "\n\n",
-                                              0),
+    EXPECT_EQ(messages.messages[0].text.rfind(
+                  "Unable to write file:\n\n    " +
+                      joinPath(joinPath(blocked, "Project"), "A_B.qlproj") + "\n\n",
+                  0),
               0u);
 }
 

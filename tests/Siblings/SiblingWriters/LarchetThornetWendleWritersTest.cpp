@@ -38,16 +38,18 @@ App::ProjectParms projectWithOnly(SiblingNumber sibling, const TempFolder& temp)
     return project;
 }
 
-// Runs "Create Project Files" with the registered writers; returns the closing message.
-std::string createProjectFiles(App::ProjectParms& project, SiblingNumber sibling,
-                               const std::string& programFolder, int answer) {
+// Runs "Create Project Files" with the registered writers; returns the messages shown.
+std::vector<TestSupport::RecordedMessage> createProjectFiles(App::ProjectParms& project,
+                                                             SiblingNumber sibling,
+                                                             const std::string& programFolder,
+                                                             int answer) {
     TestSupport::ScriptedMessages messages;
     messages.defaultAnswer = answer;
     App::ProjectManager manager(messages, Siblings::siblingWriters());
     App::ProgramFolders folders;
     folders.set(sibling, programFolder);
     manager.createAllProjectFiles(project, folders);
-    return messages.texts().back();
+    return messages.messages;
 }
 
 TEST(SiblingWriters, CreateProjectFilesWritesEachFileAndKeepsItWhenDeclined) {
@@ -58,29 +60,40 @@ TEST(SiblingWriters, CreateProjectFilesWritesEachFileAndKeepsItWhenDeclined) {
         const std::string programFolder = temp / "Program";
         const std::string path = App::projectFilePath(c.sibling, project, programFolder);
 
-        EXPECT_EQ(createProjectFiles(project, c.sibling, programFolder, App::MessageResult::ok),
-                  "The following project files have been created:\n\n" +
-                      App::siblingName(c.sibling) + ": \n" + path + c.summaryEnd);
+        const auto written =
+            createProjectFiles(project, c.sibling, programFolder, App::MessageResult::ok);
+        EXPECT_EQ(written.back().text, "The following project files have been created:\n\n" +
+                                           App::siblingName(c.sibling) + ": \n" + path +
+                                           c.summaryEnd);
         EXPECT_TRUE(Utils::fileExists(path));
 
         TestSupport::writeFile(path, "[MINE]\nA=1\n");
-        EXPECT_EQ(createProjectFiles(project, c.sibling, programFolder, App::MessageResult::no),
-                  "No project files were created.");
+        const auto declined =
+            createProjectFiles(project, c.sibling, programFolder, App::MessageResult::no);
+        EXPECT_EQ(declined.back().text, "No project files were created.");
         EXPECT_EQ(TestSupport::readFile(path), "[MINE]\nA=1\n");
         EXPECT_FALSE(Utils::fileExists(path + "._bak"));
     }
 }
 
-TEST(SiblingWriters, AFileThatCannotBeWrittenIsNotListedAsCreated) {
+TEST(SiblingWriters, AFileThatCannotBeWrittenIsReportedAndNotListedAsCreated) {
     for (const WriterCase& c : writerCases) {
         SCOPED_TRACE(App::siblingName(c.sibling));
         TempFolder temp;
         App::ProjectParms project = projectWithOnly(c.sibling, temp);
         // The Project folder would have to be created inside a regular file.
-        TestSupport::writeFile(temp / "Program", "a file, not a folder");
+        const std::string programFolder = temp / "Program";
+        TestSupport::writeFile(programFolder, "a file, not a folder");
+        const std::string path = App::projectFilePath(c.sibling, project, programFolder);
 
-        EXPECT_EQ(createProjectFiles(project, c.sibling, temp / "Program", App::MessageResult::ok),
-                  "No project files were created.");
+        const auto messages =
+            createProjectFiles(project, c.sibling, programFolder, App::MessageResult::ok);
+
+        ASSERT_EQ(messages.size(), 2u);
+        EXPECT_EQ(messages[0].kind, App::MessageKind::Error);
+        EXPECT_TRUE(messages[0].text.starts_with("Unable to write file:\n\n    " + path + "\n\n"))
+            << messages[0].text;
+        EXPECT_EQ(messages[1].text, "No project files were created.");
     }
 }
 

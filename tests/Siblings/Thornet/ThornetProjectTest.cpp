@@ -117,7 +117,8 @@ TEST_F(ThornetProject, FixedTextsEndAtTheirFirstNul) {
     std::copy(full.begin(), full.end(), parms.SpsXConstant[0].begin());
     parms.SpsXConstant[13][0] = 'Z';
 
-    ASSERT_TRUE(Siblings::writeThornetParms(temp / "a.tqp", parms));
+    std::string error;
+    ASSERT_TRUE(Siblings::writeThornetParms(temp / "a.tqp", parms, error)) << error;
 
     App::IniSettings ini(temp / "a.tqp");
     EXPECT_EQ(ini.readString("EXPORT", "SpsXConstant_0"), full);
