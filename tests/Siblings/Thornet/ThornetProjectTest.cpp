@@ -33,20 +33,15 @@ protected:
     App::ProjectParms project = sampleProject();
 };
 
-// The fixture marks the platform's path delimiter, which joins the export file's parts.
-std::string withDelimiter(std::string text) {
-    const std::string mark = "{DELIM}";
-    for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at))
-        text.replace(at, mark.size(), 1, Utils::pathDelimiter);
-    return text;
-}
-
 TEST_F(ThornetProject, WritesTheWholeFileForANewProject) {
     const std::string path = Siblings::createThornetProject(manager, project, temp / "Thornet");
 
     EXPECT_EQ(path,
               Utils::joinPath(temp / "Thornet", Utils::joinPath("Project", "North Sea 3D.tqp")));
-    EXPECT_EQ(readFile(path), withDelimiter(TestSupport::fixtureText("Thornet/NorthSea3D.tqp")));
+    // The export file joins the output folder and the project name with the path delimiter.
+    EXPECT_EQ(readFile(path),
+              TestSupport::fixtureWith("Thornet/NorthSea3D.tqp",
+                                       {{"{OUTPUT}", project.thornet.outputFolder}}));
 }
 
 TEST_F(ThornetProject, ExportFileJoinsTheOutputFolderAndTheUnchangedName) {
