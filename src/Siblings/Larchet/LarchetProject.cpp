@@ -195,6 +195,7 @@ bool writeLarchetParms(const std::string& path, double version, larchet_parms_st
         addDefaultPickFormat(parms);
     for (std::size_t n = 0; n < parms.Fbformats.size(); ++n)
         writePickFormat(ini, n, parms.Fbformats[n]);
+
     if (!ini.close()) {
         error = ini.errorText();
         return false;
