@@ -1,0 +1,25 @@
+#include "Siblings/Larchet/PrimaryScreen.h"
+
+#include <utility>
+
+namespace Siblings {
+
+namespace {
+
+ScreenProvider& installedProvider() {
+    static ScreenProvider provider;
+    return provider;
+}
+
+} // namespace
+
+void setPrimaryScreenProvider(ScreenProvider provider) {
+    installedProvider() = std::move(provider);
+}
+
+ScreenGeometry primaryScreen() {
+    const ScreenProvider& provider = installedProvider();
+    return provider ? provider() : ScreenGeometry{};
+}
+
+} // namespace Siblings

@@ -1,0 +1,171 @@
+#include "Siblings/Larchet/LarchetProject.h"
+
+#include "App/IniSettings.h"
+#include "App/ProjectManager.h"
+#include "ScriptedMessages.h"
+#include "TestFiles.h"
+#include "Utils/FileUtils.h"
+
+#include <gtest/gtest.h>
+#include <set>
+
+namespace {
+
+using TestSupport::fixtureText;
+using TestSupport::readFile;
+using TestSupport::TempFolder;
+
+App::ProjectParms sampleProject() {
+    App::ProjectParms project;
+    project.details.name = "North Sea 3D";
+    project.larchet.use = true;
+    project.larchet.sourcePingerSpsFolder = "D:\\NS3D\\SPS Source";
+    project.larchet.acousticDataFileFolder = "D:\\NS3D\\Acoustic";
+    project.larchet.receiverPreplotSpsFolder = "D:\\NS3D\\SPS Preplot";
+    project.larchet.receiverPostplotSpsFolder = ""; // an empty folder is written as an empty key
+    return project;
+}
+
+// Each test gets its own folder, a manager that answers questions from `messages`, and the
+// sample master project.
+class LarchetProject : public ::testing::Test {
+protected:
+    TempFolder temp;
+    TestSupport::ScriptedMessages messages;
+    App::ProjectManager manager{messages, {}};
+    App::ProjectParms project = sampleProject();
+};
+
+std::set<std::string> keysOf(const std::string& path, const std::string& section) {
+    App::IniSettings ini(path);
+    const std::vector<std::string> names = ini.keyNames(section);
+    return {names.begin(), names.end()};
+}
+
+// Restores the fixed screen however a test ends.
+class ScreenProviderGuard {
+public:
+    explicit ScreenProviderGuard(Siblings::ScreenProvider provider) {
+        Siblings::setPrimaryScreenProvider(std::move(provider));
+    }
+    ~ScreenProviderGuard() { Siblings::setPrimaryScreenProvider({}); }
+};
+
+TEST_F(LarchetProject, WritesTheWholeFileForANewProject) {
+    const std::string path = Siblings::createLarchetProject(manager, project, temp / "Larchet");
+
+    EXPECT_EQ(path,
+              Utils::joinPath(temp / "Larchet", Utils::joinPath("Project", "North Sea 3D.lkp")));
+    EXPECT_EQ(readFile(path), fixtureText("Larchet/NorthSea3D.lkp"));
+    EXPECT_TRUE(messages.messages.empty());
+}
+
+struct ScreenCase {
+    Siblings::ScreenGeometry screen;
+    App::WindowPlacement main;
+    std::int32_t panelWidth;
+    App::WindowPlacement network;
+};
+
+TEST_F(LarchetProject, WindowDefaultsFollowTheScreen) {
+    const ScreenCase cases[] = {
+        {{1920, 1080, 0, 0}, {10, 10, 648, 1152, 0, false}, 576, {10, 1152, 432, 768, 0, false}},
+        // A work area below a top task bar and right of a left one; odd sizes truncate.
+        {{1366, 768, 40, 70}, {50, 80, 460, 819, 0, false}, 409, {10, 820, 307, 546, 0, false}},
+        {{1364, 767, -5, 0}, {5, 10, 460, 818, 0, false}, 409, {10, 819, 306, 545, 0, false}},
+    };
+    for (const ScreenCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.screen.width) + " x " + std::to_string(c.screen.height));
+        Siblings::larchet_parms_struct parms;
+        Siblings::setLarchetDefaults(parms, c.screen);
+        EXPECT_EQ(parms.Wp, c.main);
+        EXPECT_EQ(parms.Network_Wp, c.network);
+        for (std::int32_t width : parms.Panel_Width)
+            EXPECT_EQ(width, c.panelWidth);
+    }
+}
+
+TEST_F(LarchetProject, TakesTheScreenFromTheInstalledProvider) {
+    ScreenProviderGuard guard([] { return Siblings::ScreenGeometry{1000, 500, 30, 20}; });
+
+    const std::string path = Siblings::createLarchetProject(manager, project, temp.path());
+
+    App::IniSettings ini(path);
+    EXPECT_EQ(ini.readInteger("FORM_SETTINGS", "Wp_Top", -1), 40);
+    EXPECT_EQ(ini.readInteger("FORM_SETTINGS", "Wp_Left", -1), 30);
+    EXPECT_EQ(ini.readInteger("FORM_SETTINGS", "Wp_Width", -1), 600);
+    EXPECT_EQ(ini.readInteger("FORM_SETTINGS", "Panel_Width_2", -1), 300);
+    EXPECT_EQ(ini.readInteger("FORM_SETTINGS", "Network_Wp_Left", -1), 600);
+}
+
+TEST_F(LarchetProject, DefaultsGiveOnePickFormatAndRestoreAnEmptyList) {
+    Siblings::larchet_parms_struct parms;
+    parms.Fbformats.resize(3);
+    parms.Fbformats[1].Fileformat = 2;
+    Siblings::setLarchetDefaults(parms);
+    ASSERT_EQ(parms.Fbformats.size(), 1u);
+    EXPECT_EQ(parms.Fbformats[0].Fileformat, 6);
+    EXPECT_STREQ(parms.Fbformats[0].Delimiter.data(), ",");
+    EXPECT_STREQ(parms.Fbformats[0].Format.data(), "");
+
+    // A record that lost its formats still gets the default one in the file.
+    parms.Fbformats.clear();
+    std::string error;
+    ASSERT_TRUE(Siblings::writeLarchetParms(temp / "a.lkp", 1.5, parms, error)) << error;
+    App::IniSettings ini(temp / "a.lkp");
+    EXPECT_EQ(ini.readString("FBFORMATS", "0_Delimiter"), "<<,>>");
+    EXPECT_FALSE(ini.keyExists("FBFORMATS", "1_Idx"));
+    EXPECT_EQ(ini.readString("APPLICATION", "Version"), "1.50");
+}
+
+TEST_F(LarchetProject, OverAnOldFileKeepsOnlyTheUndeletedKeysOfOldFormats) {
+    const std::string path = Utils::joinPath(temp / "Project", "North Sea 3D.lkp");
+    std::string old = "[SOURCE_FILES]\nSrc_Folder=old\nSrc_Files_Count=4\n";
+    for (int i = 0; i < 4; ++i)
+        old += "Src_Files_" + std::to_string(i) + "=f" + std::to_string(i) + "\n";
+    old += "[AUTOINDEX_SETTINGS]\n";
+    for (int n = 0; n < 3; ++n)
+        old += std::to_string(n) + "_Has_Aux1=1\n" + std::to_string(n) + "_Has_Aux2=1\n";
+    old += "[FBFORMATS]\n";
+    for (int n = 0; n < 3; ++n) {
+        const std::string p = std::to_string(n) + "_";
+        old += p + "Idx=" + std::to_string(n + 40) + "\n" + p + "Format=<<old>>\n" + p +
+               "Fieldtype=3\n" + p + "Fileformat=1\n" + p + "Delimiter=<<;>>\n" + p +
+               "Ignoreconsecdelim=0\n" + p + "Use_Rline_Num=1\n" + p + "Rline_Num=7.0\n" + p +
+               "SlopeRange=1\n" + p + "SkipLines=4\n" + p + "Aux1_Name=a\n" + p + "Aux2_Name=b\n";
+    }
+    old += "[MY_SECTION]\nMine=kept\n";
+    TestSupport::writeFile(path, old);
+
+    messages.defaultAnswer = App::MessageResult::yes;
+    ASSERT_EQ(Siblings::createLarchetProject(manager, project, temp.path()), path);
+
+    const std::set<std::string> expectedFormats = {
+        "0_Idx",           "0_Format",    "0_Fieldtype",
+        "0_Fileformat",    "0_Delimiter", "0_Ignoreconsecdelim",
+        "0_Use_Rline_Num", "0_Rline_Num", "0_SkipLines",
+        "0_Aux1_Name",     "0_Aux2_Name", "1_Idx",
+        "1_SkipLines",     "1_Aux1_Name", "1_Aux2_Name",
+        "2_Idx",           "2_SkipLines", "2_Aux1_Name",
+        "2_Aux2_Name"};
+    EXPECT_EQ(keysOf(path, "FBFORMATS"), expectedFormats);
+
+    App::IniSettings ini(path);
+    EXPECT_EQ(ini.readString("FBFORMATS", "0_Idx"), "0");
+    EXPECT_EQ(ini.readString("FBFORMATS", "0_Format"), "<<>>");
+    EXPECT_EQ(ini.readString("FBFORMATS", "0_SkipLines"), "0");
+    EXPECT_EQ(ini.readString("FBFORMATS", "1_Idx"), "41");
+    EXPECT_EQ(ini.readString("FBFORMATS", "2_Aux2_Name"), "b");
+    EXPECT_EQ(ini.readString("AUTOINDEX_SETTINGS", "0_Has_Aux1"), "0");
+    EXPECT_EQ(ini.readString("AUTOINDEX_SETTINGS", "1_Has_Aux1"), "1");
+    EXPECT_EQ(ini.readString("AUTOINDEX_SETTINGS", "2_Has_Aux2"), "1");
+
+    EXPECT_EQ(ini.readString("SOURCE_FILES", "Src_Folder"), "D:\\NS3D\\SPS Source");
+    EXPECT_EQ(ini.readString("SOURCE_FILES", "Src_Files_Count"), "0");
+    EXPECT_EQ(keysOf(path, "SOURCE_FILES"),
+              (std::set<std::string>{"Src_Folder", "Src_Files_Count"}));
+    EXPECT_EQ(ini.readString("MY_SECTION", "Mine"), "kept");
+    EXPECT_EQ(readFile(path + "._bak"), old);
+}
+
+} // namespace

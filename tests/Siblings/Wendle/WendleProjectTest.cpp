@@ -1,0 +1,86 @@
+#include "App/IniSettings.h"
+#include "App/ProjectManager.h"
+#include "ScriptedMessages.h"
+#include "Siblings/Wendle/WendleProjectManager.h"
+#include "TestFiles.h"
+#include "Utils/FileUtils.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using TestSupport::readFile;
+using TestSupport::TempFolder;
+
+App::ProjectParms sampleProject() {
+    App::ProjectParms project;
+    project.details.name = "North Sea 3D";
+    project.wendle.use = true;
+    project.wendle.crsCode = 4326;
+    project.wendle.stationFile = "C:\\W\\stations.stn";
+    project.wendle.workFolder = "C:\\W";
+    return project;
+}
+
+// Each test gets its own folder, a manager that answers questions from `messages`, and the
+// sample master project.
+class WendleProject : public ::testing::Test {
+protected:
+    TempFolder temp;
+    TestSupport::ScriptedMessages messages;
+    App::ProjectManager manager{messages, {}};
+    App::ProjectParms project = sampleProject();
+};
+
+TEST_F(WendleProject, WritesTheWholeFileForANewProject) {
+    const std::string path = Siblings::createWendleProject(manager, project, temp / "Wendle");
+
+    EXPECT_EQ(path,
+              Utils::joinPath(temp / "Wendle", Utils::joinPath("Project", "North Sea 3D.prj")));
+    EXPECT_EQ(readFile(path), TestSupport::fixtureText("Wendle/NorthSea3D.prj"));
+}
+
+TEST_F(WendleProject, EmptyMasterValuesWriteEmptyKeys) {
+    project.details.name = "A/B";
+    project.wendle.crsCode = 0;
+    project.wendle.stationFile.clear();
+    project.wendle.workFolder.clear();
+
+    const std::string path = Siblings::createWendleProject(manager, project, temp.path());
+
+    EXPECT_EQ(Utils::fileNameOf(path), "A_B.prj");
+    const std::string expected =
+        TestSupport::nativeLines("[PROJECT]\nCRS_Code=0\nStationFile=\nWorkFolder=\n\n");
+    EXPECT_TRUE(readFile(path).starts_with(expected)) << readFile(path);
+}
+
+TEST_F(WendleProject, FillsOnlyAnEmptyWendleProjectName) {
+    messages.defaultAnswer = App::MessageResult::yes;
+
+    Siblings::createWendleProject(manager, project, temp.path());
+    EXPECT_EQ(project.wendle.projectName, "North Sea 3D");
+
+    project.details.name = "Renamed";
+    project.wendle.projectName = "Kept";
+    Siblings::createWendleProject(manager, project, temp.path());
+    EXPECT_EQ(project.wendle.projectName, "Kept");
+}
+
+TEST_F(WendleProject, KeepsTheKeysItDoesNotWrite) {
+    const std::string path = Utils::joinPath(temp / "Project", "North Sea 3D.prj");
+    TestSupport::writeFile(path, "[PROJECT]\nCRS_Code=32631\nLastFile=x.stn\n"
+                                 "[STATION_IMPORT]\ndelimiter=;\ncolumns=5\n"
+                                 "[RECENT]\nFile_0=y.stn\n");
+    messages.defaultAnswer = App::MessageResult::yes;
+
+    ASSERT_EQ(Siblings::createWendleProject(manager, project, temp.path()), path);
+
+    App::IniSettings ini(path);
+    EXPECT_EQ(ini.readString("PROJECT", "CRS_Code"), "4326");
+    EXPECT_EQ(ini.readString("PROJECT", "LastFile"), "x.stn");
+    EXPECT_EQ(ini.readString("STATION_IMPORT", "delimiter"), ",");
+    EXPECT_EQ(ini.readString("STATION_IMPORT", "columns"), "5");
+    EXPECT_EQ(ini.readString("RECENT", "File_0"), "y.stn");
+}
+
+} // namespace
