@@ -1,0 +1,76 @@
+#ifndef TALLYPORT_GUI_MAINFORMCONTROLLER_H
+#define TALLYPORT_GUI_MAINFORMCONTROLLER_H
+
+// The logic behind the main window: it owns the master project and the project manager,
+// tracks unsaved changes and carries out every command. It never calls the window; it talks
+// to the user only through the UserInterface.
+
+#include "App/ProjectManager.h"
+#include "App/ProjectParms.h"
+#include "App/SiblingNumber.h"
+
+#include <memory>
+#include <string>
+
+namespace Gui {
+
+class UserInterface;
+
+class MainFormController {
+public:
+    // Start-up: reopens the master project used last, or starts a new one.
+    explicit MainFormController(UserInterface& ui);
+    ~MainFormController();
+    MainFormController(const MainFormController&) = delete;
+    MainFormController& operator=(const MainFormController&) = delete;
+
+    App::ProjectParms projectParms() const { return project_; }
+    bool modified() const { return modified_; }
+
+    void setProjectDetails(const std::string& name, App::ProjectType type,
+                           const std::string& folder);
+    void setQuaylineParms(const App::ProjectQuayline& block);
+    void setHarrowParms(const App::ProjectHarrow& block);
+    void setTillardParms(const App::ProjectTillard& block);
+    void setMeridaleParms(const App::ProjectMeridale& block);
+    void setLarchetParms(const App::ProjectLarchet& block);
+    void setCorrieParms(const App::ProjectCorrie& block);
+    void setThornetParms(const App::ProjectThornet& block);
+    void setWendleParms(const App::ProjectWendle& block);
+    void setSiblingActive(App::SiblingNumber sibling, bool use);
+
+    void newProject();
+    void newProjectWithQuery();
+    // False, after telling the user why, when the file cannot be opened; the current
+    // project then stays as it was.
+    bool openProjectFile(const std::string& path);
+    bool openProjectByName(const std::string& name);
+    // False, after telling the user why, when the file cannot be written; the project then
+    // stays modified.
+    bool saveProject();
+    // Offers to save unsaved changes; false means the caller must stop.
+    bool querySaveIfChanged();
+    void createProjectFiles();
+    void launchSibling(App::SiblingNumber sibling);
+    void openUserManual(App::SiblingNumber sibling);
+    void openReleaseNotes(App::SiblingNumber sibling);
+    void openInstallationFolder(App::SiblingNumber sibling);
+    void openProjectFolder();
+    std::string defaultMasterProjectsFolder();
+    void showOptions();
+    void showProgramAbout(const std::string& caption);
+
+private:
+    void markModified() { modified_ = true; }
+    std::string programFolderOf(App::SiblingNumber sibling) const;
+    void openDocumentOrWarn(const std::string& path);
+
+    UserInterface& ui_;
+    App::ProjectParms project_;
+    bool modified_ = false;
+    std::unique_ptr<App::ProjectManager> projectManager_;
+};
+
+} // namespace Gui
+
+#endif
