@@ -3,6 +3,12 @@
 #include "App/IniSettings.h"
 #include "App/ProgramLocations.h"
 #include "Utils/FileUtils.h"
+#include "Utils/Platform.h"
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <iterator>
 
 namespace App {
 
@@ -20,19 +26,7 @@ void readSeqParms(const IniSettings& ini, const std::string& section, SeqParms& 
     seq.fromRight = ini.readBool(section, "SEQ_FROM_RIGHT", true);
 }
 
-} // namespace
-
-std::string masterProjectFilePath(const std::string& name) {
-    return Utils::joinPath(Utils::joinPath(programDataFolder(), "Project"),
-                           Utils::safeFileName(name, "_") + ".prj");
-}
-
-FileResult writeMasterProject(const ProjectParms& p) {
-    const std::string path = masterProjectFilePath(p.details.name);
-    IniSettings ini(path);
-    if (!ini.isOk())
-        return {path, ini.errorText()};
-
+void writeMasterProjectKeys(IniSettings& ini, const ProjectParms& p) {
     ini.writeString("PROJECT", "Name", p.details.name);
     ini.writeInteger("PROJECT", "Type", p.details.type);
     ini.writeString("PROJECT", "Folder", p.details.folder);
@@ -78,10 +72,50 @@ FileResult writeMasterProject(const ProjectParms& p) {
     ini.writeString("WENDLE", "WorkFolder", p.wendle.workFolder);
     ini.writeString("WENDLE", "StationFile", p.wendle.stationFile);
     ini.writeInteger("WENDLE", "CRSCode", p.wendle.crsCode);
+}
 
+} // namespace
+
+std::string masterProjectFilePath(const std::string& name) {
+    return Utils::joinPath(Utils::joinPath(programDataFolder(), "Project"),
+                           Utils::safeFileName(name, "_") + ".prj");
+}
+
+FileResult writeMasterProject(const ProjectParms& project) {
+    const std::string path = masterProjectFilePath(project.details.name);
+    IniSettings ini(path);
+    if (!ini.isOk())
+        return {path, ini.errorText()};
+    writeMasterProjectKeys(ini, project);
     if (!ini.close())
         return {path, ini.errorText()};
     return {path, {}};
+}
+
+std::string masterProjectText(const ProjectParms& project) {
+    // Render over a scratch copy of the current file, so that keys it already holds keep
+    // their places exactly as a save would leave them.
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::path scratch = fs::temp_directory_path(error) /
+                             ("tallyport-show-" + std::to_string(std::random_device{}()) + ".prj");
+    const std::string current = masterProjectFilePath(project.details.name);
+    if (Utils::fileExists(current))
+        fs::copy_file(Utils::Platform::toPath(current), scratch,
+                      fs::copy_options::overwrite_existing, error);
+    std::string text;
+    {
+        IniSettings ini(Utils::Platform::fromPath(scratch));
+        if (!ini.isOk())
+            return {};
+        writeMasterProjectKeys(ini, project);
+        ini.close();
+    }
+    std::ifstream file(scratch, std::ios::binary);
+    text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    file.close();
+    fs::remove(scratch, error);
+    return text;
 }
 
 FileResult readMasterProject(const std::string& path, ProjectParms& p) {

@@ -174,13 +174,13 @@ bool MainFormController::querySaveIfChanged() {
     return answer == MessageResult::no;
 }
 
-void MainFormController::createProjectFiles() {
+bool MainFormController::createProjectFiles() {
     if (project_.details.folder.empty()) {
         ui_.showWarning("Please specify a project folder.", MessageButtons::ok);
-        return;
+        return false;
     }
     if (!saveProject())
-        return;
+        return false;
     App::Settings settings;
     projectManager_->createAllProjectFiles(project_, settings.readProgramFolders());
     for (SiblingNumber sibling : App::projectFileOrder) {
@@ -194,11 +194,12 @@ void MainFormController::createProjectFiles() {
                                 "website.",
                             MessageButtons::ok);
     }
+    return true;
 }
 
-void MainFormController::launchSibling(SiblingNumber sibling) {
+bool MainFormController::launchSibling(SiblingNumber sibling) {
     if (!querySaveIfChanged())
-        return;
+        return false;
     App::Settings settings;
     const std::string folder = settings.readProgramFolder(App::siblingName(sibling));
     const std::string executable = settings.programExePath(sibling);
@@ -218,14 +219,14 @@ void MainFormController::launchSibling(SiblingNumber sibling) {
         CurrentFolderGuard keep;
         std::error_code ignored;
         std::filesystem::current_path(Utils::Platform::toPath(folder), ignored);
-        Utils::runProgram(executable, arguments);
-        return;
+        return Utils::runProgram(executable, arguments);
     }
     const std::string name = Utils::fileNameWithoutExtension(executable);
     ui_.showError("Unable to find " + name + " at:\n\n" + "    " + executable +
                       "\n\nPlease check that " + name +
                       " is installed and that the path in \"Tools/Options\" is set correctly.",
                   MessageButtons::ok);
+    return false;
 }
 
 std::string MainFormController::programFolderOf(SiblingNumber sibling) const {

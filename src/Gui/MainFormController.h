@@ -50,8 +50,9 @@ public:
     bool saveProject();
     // Offers to save unsaved changes; false means the caller must stop.
     bool querySaveIfChanged();
-    void createProjectFiles();
-    void launchSibling(App::SiblingNumber sibling);
+    // False when the command was refused or stopped with a message.
+    bool createProjectFiles();
+    bool launchSibling(App::SiblingNumber sibling);
     void openUserManual(App::SiblingNumber sibling);
     void openReleaseNotes(App::SiblingNumber sibling);
     void openInstallationFolder(App::SiblingNumber sibling);

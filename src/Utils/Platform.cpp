@@ -1,6 +1,8 @@
 #include "Utils/Platform.h"
 
+#include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -16,6 +18,7 @@
 #include <shellapi.h>
 #include <shlobj.h>
 // clang-format on
+#include <io.h>
 #else
 #include <fcntl.h>
 #include <spawn.h>
@@ -127,6 +130,30 @@ std::string fromPath(const std::filesystem::path& path) {
     return narrow(path.native(), CP_UTF8);
 #else
     return path.native();
+#endif
+}
+
+std::vector<std::string> commandLineArguments(int argc, char** argv) {
+#ifdef _WIN32
+    (void)argc;
+    (void)argv;
+    int count = 0;
+    LPWSTR* wide = CommandLineToArgvW(GetCommandLineW(), &count);
+    std::vector<std::string> arguments;
+    for (int i = 1; wide && i < count; ++i)
+        arguments.push_back(narrow(wide[i], CP_UTF8));
+    LocalFree(wide);
+    return arguments;
+#else
+    return std::vector<std::string>(argv + std::min(argc, 1), argv + argc);
+#endif
+}
+
+bool standardInputIsTerminal() {
+#ifdef _WIN32
+    return _isatty(_fileno(stdin)) != 0;
+#else
+    return isatty(STDIN_FILENO) != 0;
 #endif
 }
 

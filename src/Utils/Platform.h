@@ -23,6 +23,13 @@ inline constexpr std::string_view executableExtension = "";
 
 namespace Platform {
 
+// The program's arguments (without its name) as UTF-8 texts; on Windows they are taken from
+// the wide command line, since argv holds them in the ANSI code page.
+std::vector<std::string> commandLineArguments(int argc, char** argv);
+
+// Whether standard input is a terminal that a question can be asked on.
+bool standardInputIsTerminal();
+
 // Full path of the running executable, or the override set for tests and the CLI.
 std::string executablePath();
 

@@ -1,0 +1,34 @@
+#ifndef TALLYPORT_CLI_CLIUSERINTERFACE_H
+#define TALLYPORT_CLI_CLIUSERINTERFACE_H
+
+#include "Gui/UserInterface.h"
+
+#include <iosfwd>
+
+namespace Cli {
+
+// How questions are answered: from --yes or --no, by asking on a terminal, or, with nobody
+// to ask, with the safe answer (Cancel where it is offered, otherwise No).
+enum class AnswerMode { Ask, Yes, No };
+
+// Prints each message as "Information: TEXT", "Warning: TEXT" or "Error: TEXT".
+class CliUserInterface : public Gui::UserInterface {
+public:
+    CliUserInterface(AnswerMode mode, std::istream& in, std::ostream& out, bool interactive);
+
+    int showMessage(App::MessageKind kind, const std::string& text, int buttons) override;
+    void showOptions() override;
+    void showAboutBox(const std::string& caption, const App::AboutInfo& info) override;
+
+private:
+    int ask(int buttons);
+
+    AnswerMode mode_;
+    std::istream& in_;
+    std::ostream& out_;
+    bool interactive_;
+};
+
+} // namespace Cli
+
+#endif

@@ -1,0 +1,205 @@
+#include "Cli/CommandLine.h"
+
+#include "App/MasterProjectFile.h"
+#include "App/Settings.h"
+#include "Cli/CliUserInterface.h"
+#include "Cli/ProjectAssignments.h"
+#include "Gui/MainFormController.h"
+#include "Utils/FileUtils.h"
+#include "Utils/Platform.h"
+#include "Utils/StringUtils.h"
+
+#include <optional>
+#include <ostream>
+
+namespace Cli {
+
+namespace {
+
+constexpr const char* usageText =
+    R"(usage: tallyport-cli [--app-folder DIR] [--yes | --no] COMMAND [ARGS]
+
+Commands:
+  show                          print the current master project in its file layout
+  new                           start a new project ("New Project") and save it
+  open FILE                     open a master project file
+  open-name NAME                open the master project of that name
+  set SECTION.Key=VALUE ...     edit through the editing rules, then save
+  save                          save the current project
+  create-files                  "Create Project Files"
+  launch SIBLING                start a sibling with the current project
+  program-folder SIBLING [DIR]  print, or set, a sibling's installation folder
+  default-project-folder [DIR]  print, or set, the default project folder
+
+Options:
+  --app-folder DIR  use DIR as the program folder (settings and master projects)
+  --yes, --no       answer every question Yes or No; without them questions are asked on
+                    the terminal, or get their safe answer when there is none
+  --help            show this text
+
+A SIBLING is a name (Harrow) or a number (1 Quayline ... 9 Gorsey).
+Exit status: 0 done, 1 stopped with a message, 2 usage error.
+)";
+
+struct Options {
+    std::string appFolder;
+    AnswerMode answers = AnswerMode::Ask;
+    std::string command;
+    std::vector<std::string> arguments;
+};
+
+int usageError(std::ostream& err, const std::string& reason) {
+    if (!reason.empty())
+        err << "tallyport-cli: " << reason << "\n\n";
+    err << usageText;
+    return exitUsage;
+}
+
+std::optional<App::SiblingNumber> parseSibling(const std::string& text) {
+    if (const auto number = Utils::parseInt(text)) {
+        if (*number >= 1 && *number <= 9)
+            return static_cast<App::SiblingNumber>(*number);
+        return std::nullopt;
+    }
+    for (App::SiblingNumber sibling : App::programFolderOrder) {
+        if (Utils::equalsIgnoreCase(App::siblingName(sibling), text))
+            return sibling;
+    }
+    return std::nullopt;
+}
+
+// Arguments each command takes: at least `min`, at most `max` (-1: any number).
+struct CommandShape {
+    const char* name;
+    int min;
+    int max;
+};
+
+constexpr CommandShape commandShapes[] = {
+    {"show", 0, 0},   {"new", 0, 0},          {"open", 1, 1},   {"open-name", 1, 1},
+    {"set", 1, -1},   {"save", 0, 0},         {"create-files", 0, 0}, {"launch", 1, 1},
+    {"program-folder", 1, 2}, {"default-project-folder", 0, 1}};
+
+const CommandShape* shapeOf(const std::string& command) {
+    for (const CommandShape& shape : commandShapes) {
+        if (command == shape.name)
+            return &shape;
+    }
+    return nullptr;
+}
+
+int result(bool done) { return done ? exitDone : exitStopped; }
+
+int runCommand(const Options& options, std::istream& in, std::ostream& out, std::ostream& err,
+               bool interactive) {
+    CliUserInterface ui(options.answers, in, out, interactive);
+    const std::vector<std::string>& args = options.arguments;
+
+    // Settings-only commands need no master project.
+    if (options.command == "program-folder") {
+        const auto sibling = parseSibling(args[0]);
+        if (!sibling)
+            return usageError(err, "unknown sibling " + args[0]);
+        App::Settings settings;
+        if (args.size() == 2) {
+            settings.writeProgramFolder(*sibling, args[1]);
+            return settings.close() ? exitDone : (ui.showError(settings.errorText()), exitStopped);
+        }
+        out << settings.readProgramFolder(App::siblingName(*sibling)) << '\n';
+        return exitDone;
+    }
+    if (options.command == "default-project-folder") {
+        App::Settings settings;
+        if (args.size() == 1) {
+            settings.writeDefaultProjectPath(args[0]);
+            return settings.close() ? exitDone : (ui.showError(settings.errorText()), exitStopped);
+        }
+        out << settings.readDefaultProjectPath() << '\n';
+        return exitDone;
+    }
+
+    Gui::MainFormController controller(ui);
+    const std::string& command = options.command;
+    if (command == "show") {
+        out << App::masterProjectText(controller.projectParms());
+        return exitDone;
+    }
+    if (command == "new") {
+        controller.newProjectWithQuery();
+        return result(!controller.modified() || controller.saveProject());
+    }
+    if (command == "open")
+        return result(controller.openProjectFile(Utils::fullPathOf(args[0])));
+    if (command == "open-name")
+        return result(controller.openProjectByName(args[0]));
+    if (command == "set") {
+        std::vector<SectionAssignments> sections;
+        std::string error;
+        if (!parseAssignments(args, sections, error) ||
+            !applyAssignments(controller, sections, error))
+            return usageError(err, error);
+        return result(controller.saveProject());
+    }
+    if (command == "save")
+        return result(controller.saveProject());
+    if (command == "create-files")
+        return result(controller.createProjectFiles());
+    if (command == "launch") {
+        const auto sibling = parseSibling(args[0]);
+        if (!sibling)
+            return usageError(err, "unknown sibling " + args[0]);
+        return result(controller.launchSibling(*sibling));
+    }
+    return usageError(err, "unknown command " + command);
+}
+
+} // namespace
+
+int runCommandLine(const std::vector<std::string>& arguments, const std::string& ownFolder,
+                   std::istream& in, std::ostream& out, std::ostream& err, bool interactive) {
+    Options options;
+    options.appFolder = ownFolder;
+    size_t i = 0;
+    for (; i < arguments.size(); ++i) {
+        const std::string& arg = arguments[i];
+        if (arg == "--help" || arg == "-h") {
+            out << usageText;
+            return exitDone;
+        }
+        if (arg == "--yes" || arg == "--no") {
+            const AnswerMode mode = arg == "--yes" ? AnswerMode::Yes : AnswerMode::No;
+            if (options.answers != AnswerMode::Ask && options.answers != mode)
+                return usageError(err, "--yes and --no exclude each other");
+            options.answers = mode;
+        } else if (arg == "--app-folder") {
+            if (i + 1 >= arguments.size())
+                return usageError(err, "--app-folder needs a folder");
+            options.appFolder = Utils::fullPathOf(arguments[++i]);
+        } else if (arg.starts_with("--")) {
+            return usageError(err, "unknown option " + arg);
+        } else {
+            break;
+        }
+    }
+    if (i >= arguments.size())
+        return usageError(err, "no command given");
+    options.command = arguments[i];
+    options.arguments.assign(arguments.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                             arguments.end());
+    const CommandShape* shape = shapeOf(options.command);
+    if (!shape)
+        return usageError(err, "unknown command " + options.command);
+    const int count = static_cast<int>(options.arguments.size());
+    if (count < shape->min || (shape->max >= 0 && count > shape->max))
+        return usageError(err, "wrong number of arguments for " + options.command);
+
+    // The command line shares the window's settings and master projects: it acts as the
+    // Tallyport executable in the application folder.
+    Utils::Platform::setExecutablePathOverride(
+        Utils::joinPath(options.appFolder, "Tallyport" + std::string(Utils::executableExtension)));
+    const int status = runCommand(options, in, out, err, interactive);
+    Utils::Platform::setExecutablePathOverride({});
+    return status;
+}
+
+} // namespace Cli
