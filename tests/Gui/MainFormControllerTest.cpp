@@ -1,0 +1,365 @@
+#include "App/IniSettings.h"
+#include "App/MasterProjectFile.h"
+#include "App/Settings.h"
+#include "Gui/MainFormController.h"
+#include "ScriptedUserInterface.h"
+#include "TestFiles.h"
+#include "Utils/FileUtils.h"
+#include "Utils/Platform.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+namespace {
+
+using namespace App;
+using Gui::MainFormController;
+using TestSupport::readFile;
+using TestSupport::writeFile;
+using Utils::joinPath;
+
+const std::string noFolderWarning = "Please specify a project folder.";
+
+class MainFormControllerTest : public ::testing::Test {
+protected:
+    TestSupport::TempFolder folder;
+    TestSupport::ApplicationFolderOverride app{folder.path()};
+    TestSupport::ScriptedUserInterface ui;
+
+    std::string installFolder(SiblingNumber sibling) const {
+        return folder / ("inst-" + siblingName(sibling));
+    }
+    // Every sibling installed in its own folder, with or without its executable.
+    void installSiblings(bool withExecutables) {
+        Settings settings;
+        for (SiblingNumber sibling : programFolderOrder) {
+            settings.writeProgramFolder(sibling, installFolder(sibling));
+            if (withExecutables)
+                writeFile(siblingExecutablePath(installFolder(sibling), sibling), "");
+        }
+    }
+    std::vector<std::string> messageTexts() const { return ui.script.texts(); }
+};
+
+TEST_F(MainFormControllerTest, FirstStartWithoutSettings) {
+    MainFormController controller(ui);
+    EXPECT_EQ(controller.projectParms().details.name, "default");
+    EXPECT_EQ(controller.projectParms().details.folder, "");
+    EXPECT_FALSE(controller.modified());
+
+    EXPECT_FALSE(controller.createProjectFiles());
+    EXPECT_EQ(messageTexts(), std::vector<std::string>{noFolderWarning});
+    EXPECT_EQ(ui.script.messages[0].kind, MessageKind::Warning);
+    // Nothing at all was written, the master project file included.
+    EXPECT_FALSE(Utils::folderExists(folder / "Project"));
+}
+
+TEST_F(MainFormControllerTest, StartReopensTheProjectUsedLast) {
+    {
+        Settings settings;
+        settings.writeDefaultProjectPath(folder / "data");
+    }
+    {
+        MainFormController first(ui);
+        EXPECT_EQ(first.projectParms().details.folder, folder / "data");
+        first.setProjectDetails("Reopened", 3, folder / "survey");
+        ASSERT_TRUE(first.saveProject());
+        EXPECT_FALSE(first.modified());
+    }
+    MainFormController second(ui);
+    EXPECT_EQ(second.projectParms().details.name, "Reopened");
+    EXPECT_EQ(second.projectParms().details.type, 3);
+    EXPECT_FALSE(second.modified());
+    EXPECT_EQ(Settings().readCurrentProject(), masterProjectFilePath("Reopened"));
+
+    // A last project whose file has gone is created empty and opened with the read defaults.
+    std::filesystem::remove(Utils::Platform::toPath(masterProjectFilePath("Reopened")));
+    MainFormController third(ui);
+    EXPECT_EQ(third.projectParms().details.name, "");
+    EXPECT_TRUE(Utils::fileExists(masterProjectFilePath("Reopened")));
+}
+
+TEST_F(MainFormControllerTest, NewProjectQuestion) {
+    struct Case {
+        const char* name;
+        int answer;
+        bool replaced;
+        bool saved;
+    };
+    const Case cases[] = {{"Yes", MessageResult::yes, true, true},
+                          {"No", MessageResult::no, true, false},
+                          {"Cancel", MessageResult::cancel, false, false},
+                          {"closed", 0, false, false}};
+    for (const Case& c : cases) {
+        TestSupport::TempFolder caseFolder;
+        TestSupport::ApplicationFolderOverride caseApp(caseFolder.path());
+        TestSupport::ScriptedUserInterface caseUi;
+        MainFormController controller(caseUi);
+        controller.setProjectDetails("Edited", 0, "F");
+        caseUi.script.answers = {c.answer};
+        controller.newProjectWithQuery();
+        ASSERT_EQ(caseUi.script.messages.size(), 1u) << c.name;
+        EXPECT_EQ(caseUi.script.messages[0].text,
+                  "Current project has been changed, would you like to save it before creating a "
+                  "new one?");
+        EXPECT_EQ(caseUi.script.messages[0].buttons, MessageButtons::yesNoCancel);
+        EXPECT_EQ(controller.projectParms().details.name, c.replaced ? "default" : "Edited")
+            << c.name;
+        EXPECT_TRUE(controller.modified()) << c.name;
+        EXPECT_EQ(Utils::fileExists(masterProjectFilePath("Edited")), c.saved) << c.name;
+    }
+}
+
+TEST_F(MainFormControllerTest, NewProjectOnAnUnchangedProjectAsksNothingButCountsAsChanged) {
+    MainFormController controller(ui);
+    controller.newProjectWithQuery();
+    EXPECT_TRUE(messageTexts().empty());
+    EXPECT_TRUE(controller.modified());
+    ui.script.answers = {MessageResult::cancel};
+    EXPECT_FALSE(controller.querySaveIfChanged());
+    EXPECT_EQ(messageTexts(), std::vector<std::string>{
+                                  "Current project has been changed, would you like to save it "
+                                  "now?"});
+    ui.script.answers = {MessageResult::no};
+    EXPECT_TRUE(controller.querySaveIfChanged());
+    ui.script.answers = {MessageResult::yes};
+    EXPECT_TRUE(controller.querySaveIfChanged());
+    EXPECT_FALSE(controller.modified());
+    EXPECT_TRUE(controller.querySaveIfChanged()); // nothing to ask any more
+    EXPECT_EQ(messageTexts().size(), 3u);
+}
+
+TEST_F(MainFormControllerTest, OpeningNeverAsksAndClearsModified) {
+    writeFile(folder / "other.prj", "[PROJECT]\nName=Other\n");
+    MainFormController controller(ui);
+    controller.setProjectDetails("Changed", 0, "F");
+    ASSERT_TRUE(controller.openProjectFile(folder / "other.prj"));
+    EXPECT_TRUE(messageTexts().empty());
+    EXPECT_EQ(controller.projectParms().details.name, "Other");
+    EXPECT_FALSE(controller.modified());
+    EXPECT_EQ(Settings().readCurrentProject(), folder / "other.prj");
+    // Saving goes to the master project folder under the project's name.
+    ASSERT_TRUE(controller.saveProject());
+    EXPECT_EQ(Settings().readCurrentProject(), masterProjectFilePath("Other"));
+}
+
+TEST_F(MainFormControllerTest, AFileThatCannotBeOpenedKeepsTheProject) {
+    writeFile(folder / "blocker", "");
+    MainFormController controller(ui);
+    controller.setProjectDetails("Kept", 0, "F");
+    EXPECT_FALSE(controller.openProjectFile(joinPath(folder / "blocker", "x.prj")));
+    EXPECT_EQ(controller.projectParms().details.name, "Kept");
+    EXPECT_TRUE(controller.modified());
+    ASSERT_EQ(ui.script.messages.size(), 1u);
+    EXPECT_EQ(ui.script.messages[0].kind, MessageKind::Error);
+    EXPECT_EQ(ui.script.messages[0].text.rfind("Unable to open the master project file:\n\n    " +
+                                                   joinPath(folder / "blocker", "x.prj"),
+                                               0),
+              0u);
+}
+
+TEST_F(MainFormControllerTest, CreateProjectFilesWritesAndWarnsAfterTheSummary) {
+    installSiblings(false);
+    writeFile(siblingExecutablePath(installFolder(SiblingNumber::Corrie), SiblingNumber::Corrie),
+              "");
+    MainFormController controller(ui);
+    controller.setProjectDetails("A", 0, folder / "survey");
+    ASSERT_TRUE(controller.createProjectFiles());
+    EXPECT_FALSE(controller.modified());
+    EXPECT_TRUE(Utils::fileExists(masterProjectFilePath("A")));
+
+    const std::string quayline =
+        projectFilePath(SiblingNumber::Quayline, controller.projectParms(),
+                        installFolder(SiblingNumber::Quayline));
+    const std::string harrow = projectFilePath(SiblingNumber::Harrow, controller.projectParms(),
+                                               installFolder(SiblingNumber::Harrow));
+    const std::string corrie = projectFilePath(SiblingNumber::Corrie, controller.projectParms(),
+                                               installFolder(SiblingNumber::Corrie));
+    auto missing = [&](SiblingNumber s) {
+        return "Unable to find " + siblingName(s) + " in:\n\n" +
+               siblingExecutablePath(installFolder(s), s) +
+               "\n\nPlease check your settings or download the program from the QARN website.";
+    };
+    EXPECT_EQ(messageTexts(), (std::vector<std::string>{
+                                  "The following project files have been created:\n\nQuayline: \n" +
+                                      quayline + "\n\nHarrow: \n" + harrow + "\n\nCorrie: \n" +
+                                      corrie + "\n\n",
+                                  missing(SiblingNumber::Quayline),
+                                  missing(SiblingNumber::Harrow)}));
+    EXPECT_TRUE(Utils::folderExists(joinPath(folder / "survey", "P2")));
+    EXPECT_TRUE(Utils::folderExists(joinPath(folder / "survey", "Scan Reports")));
+}
+
+TEST_F(MainFormControllerTest, OverwritesAskAndKeepBackups) {
+    installSiblings(true);
+    MainFormController controller(ui);
+    controller.setProjectDetails("A", 0, folder / "survey");
+    for (SiblingNumber s : {SiblingNumber::Harrow, SiblingNumber::Corrie})
+        controller.setSiblingActive(s, false);
+    ASSERT_TRUE(controller.createProjectFiles());
+    const std::string quayline =
+        projectFilePath(SiblingNumber::Quayline, controller.projectParms(),
+                        installFolder(SiblingNumber::Quayline));
+    writeFile(quayline, "[MINE]\nrun=1\n");
+
+    ui.script.messages.clear();
+    ui.script.answers = {MessageResult::no};
+    ASSERT_TRUE(controller.createProjectFiles());
+    EXPECT_EQ(messageTexts().back(), "No project files were created.");
+    EXPECT_EQ(readFile(quayline), "[MINE]\nrun=1\n");
+
+    ui.script.answers = {MessageResult::yes};
+    ASSERT_TRUE(controller.createProjectFiles());
+    EXPECT_EQ(readFile(quayline + "._bak"), "[MINE]\nrun=1\n");
+    writeFile(quayline, "[MINE]\nrun=2\n");
+    ui.script.answers = {MessageResult::yes};
+    ASSERT_TRUE(controller.createProjectFiles());
+    EXPECT_EQ(readFile(quayline + "._bak"), "[MINE]\nrun=2\n"); // the backup is replaced
+}
+
+TEST_F(MainFormControllerTest, AMasterProjectThatCannotBeSavedStopsCreateProjectFiles) {
+    installSiblings(true);
+    MainFormController controller(ui);
+    // A project folder is set, but the master project's own folder runs through a file.
+    controller.setProjectDetails("A", 0, folder / "survey");
+    writeFile(folder / "Project", "not a folder");
+    EXPECT_FALSE(controller.createProjectFiles());
+    EXPECT_TRUE(controller.modified());
+    ASSERT_EQ(ui.script.messages.size(), 1u);
+    EXPECT_EQ(ui.script.messages[0].kind, MessageKind::Error);
+    EXPECT_EQ(
+        ui.script.messages[0].text.rfind(
+            "Unable to save the master project file:\n\n    " + masterProjectFilePath("A"), 0),
+        0u);
+    EXPECT_FALSE(Utils::folderExists(joinPath(installFolder(SiblingNumber::Quayline), "Project")));
+    EXPECT_FALSE(Utils::folderExists(folder / "survey"));
+}
+
+TEST_F(MainFormControllerTest, DocumentsAndFoldersWarnWhenMissing) {
+    installSiblings(false);
+    MainFormController controller(ui);
+    controller.openUserManual(SiblingNumber::Harrow);
+    controller.openReleaseNotes(SiblingNumber::Gorsey);
+    controller.openInstallationFolder(SiblingNumber::Wendle);
+    EXPECT_EQ(messageTexts(),
+              (std::vector<std::string>{
+                  "Unable to find file:\n\n" +
+                      joinPath(joinPath(installFolder(SiblingNumber::Harrow), "Manual"),
+                               "Harrow_Manual.pdf"),
+                  "Unable to find file:\n\n" +
+                      joinPath(installFolder(SiblingNumber::Gorsey), "Gorsey_Release.pdf"),
+                  "Unable to find folder:\n\n" + installFolder(SiblingNumber::Wendle)}));
+}
+
+TEST_F(MainFormControllerTest, DefaultMasterProjectsFolder) {
+    installSiblings(false);
+    const std::string meridale = installFolder(SiblingNumber::Meridale);
+    MainFormController controller(ui);
+    EXPECT_EQ(controller.defaultMasterProjectsFolder(), joinPath(meridale, "Project"));
+    const std::string settingsFile = joinPath(meridale, "Meridale.ini");
+    EXPECT_EQ(readFile(settingsFile), ""); // created, empty, like every store file
+    writeFile(settingsFile, "[APPLICATION]\nMasterProjectsDir=/data/meridale\n");
+    EXPECT_EQ(controller.defaultMasterProjectsFolder(), "/data/meridale");
+}
+
+TEST_F(MainFormControllerTest, AboutAndOptionsGoThroughTheInterface) {
+    MainFormController controller(ui);
+    controller.showProgramAbout("QARN - Tallyport - 1.30");
+    controller.showOptions();
+    EXPECT_EQ(ui.optionsShown, 1);
+    ASSERT_EQ(ui.aboutInfos.size(), 1u);
+    EXPECT_EQ(ui.aboutCaptions[0], "QARN - Tallyport - 1.30");
+    EXPECT_EQ(ui.aboutInfos[0].productName, "Tallyport");
+    EXPECT_EQ(ui.aboutInfos[0].buildDay, 45975);
+}
+
+TEST_F(MainFormControllerTest, AMissingExecutableIsExplained) {
+    installSiblings(false);
+    MainFormController controller(ui);
+    EXPECT_FALSE(controller.launchSibling(SiblingNumber::Tillard));
+    const std::string exe =
+        siblingExecutablePath(installFolder(SiblingNumber::Tillard), SiblingNumber::Tillard);
+    EXPECT_EQ(messageTexts(),
+              std::vector<std::string>{"Unable to find Tillard at:\n\n    " + exe +
+                                       "\n\nPlease check that Tillard is installed and that the "
+                                       "path in \"Tools/Options\" is set correctly."});
+}
+
+#ifndef _WIN32
+// A stand-in sibling: a script that records its working folder and its arguments.
+class LaunchTest : public MainFormControllerTest {
+protected:
+    void SetUp() override {
+        installSiblings(false);
+        for (SiblingNumber s : programFolderOrder) {
+            const std::string exe = siblingExecutablePath(installFolder(s), s);
+            writeFile(exe, "#!/bin/sh\n{ pwd; for a in \"$@\"; do printf '<%s>\\n' \"$a\"; done; "
+                           "} > \"$(dirname \"$0\")/args.tmp\"\nmv \"$(dirname \"$0\")/args.tmp\" "
+                           "\"$(dirname \"$0\")/args.txt\"\n");
+            std::filesystem::permissions(exe, std::filesystem::perms::owner_all);
+        }
+    }
+    // What the sibling recorded, once it has run.
+    std::string recorded(SiblingNumber s) const {
+        const std::string path = joinPath(installFolder(s), "args.txt");
+        for (int i = 0; i < 500 && !Utils::fileExists(path); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return Utils::fileExists(path) ? readFile(path) : "(did not run)";
+    }
+};
+
+TEST_F(LaunchTest, ArgumentsPerSibling) {
+    MainFormController controller(ui);
+    controller.setProjectDetails("A", 0, folder / "survey");
+    controller.setSiblingActive(SiblingNumber::Harrow, false);
+    ASSERT_TRUE(controller.saveProject());
+    const std::string before = Utils::Platform::fromPath(std::filesystem::current_path());
+    for (SiblingNumber s : programFolderOrder)
+        ASSERT_TRUE(controller.launchSibling(s)) << siblingName(s);
+    EXPECT_EQ(Utils::Platform::fromPath(std::filesystem::current_path()), before);
+
+    const ProjectParms project = controller.projectParms();
+    for (SiblingNumber s : {SiblingNumber::Quayline, SiblingNumber::Harrow, SiblingNumber::Tillard,
+                            SiblingNumber::Larchet, SiblingNumber::Corrie})
+        EXPECT_EQ(recorded(s), installFolder(s) + "\n<" +
+                                   projectFilePath(s, project, installFolder(s)) + ">\n")
+            << siblingName(s);
+    EXPECT_EQ(recorded(SiblingNumber::Meridale),
+              installFolder(SiblingNumber::Meridale) + "\n<" +
+                  projectFilePath(SiblingNumber::Meridale, project, "") + ">\n");
+    EXPECT_EQ(recorded(SiblingNumber::Thornet),
+              installFolder(SiblingNumber::Thornet) + "\n<A>\n");
+    EXPECT_EQ(recorded(SiblingNumber::Wendle), installFolder(SiblingNumber::Wendle) + "\n<A>\n");
+    EXPECT_EQ(recorded(SiblingNumber::Gorsey), installFolder(SiblingNumber::Gorsey) + "\n");
+}
+
+TEST_F(LaunchTest, AHostileNameArrivesAsOneArgumentAndRunsNothing) {
+    const std::string witness = folder / "pwned";
+    const std::string hostile = "A \"B\"; touch " + witness + " & $(touch " + witness + ") `touch " +
+                                witness + "` \\";
+    MainFormController controller(ui);
+    controller.setProjectDetails(hostile, 0, folder / "survey");
+    ASSERT_TRUE(controller.saveProject());
+    ASSERT_TRUE(controller.launchSibling(SiblingNumber::Thornet));
+    EXPECT_EQ(recorded(SiblingNumber::Thornet),
+              installFolder(SiblingNumber::Thornet) + "\n<" + hostile + ">\n");
+    EXPECT_FALSE(Utils::fileExists(witness));
+}
+
+TEST_F(LaunchTest, UnsavedChangesAreOfferedFirst) {
+    MainFormController controller(ui);
+    controller.setProjectDetails("A", 0, folder / "survey");
+    ui.script.answers = {MessageResult::cancel};
+    EXPECT_FALSE(controller.launchSibling(SiblingNumber::Gorsey));
+    EXPECT_EQ(messageTexts(), std::vector<std::string>{
+                                  "Current project has been changed, would you like to save it "
+                                  "now?"});
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_FALSE(Utils::fileExists(joinPath(installFolder(SiblingNumber::Gorsey), "args.txt")));
+}
+#endif
+
+} // namespace
