@@ -7,8 +7,8 @@
 
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <iterator>
+#include <random>
 
 namespace App {
 

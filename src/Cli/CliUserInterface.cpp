@@ -26,9 +26,9 @@ const char* kindPrefix(App::MessageKind kind) {
 
 // The buttons a set offers, as answers in the order they are listed to the user.
 struct ButtonSet {
-    int yes;    // the answer to --yes
-    int no;     // the answer to --no
-    int safe;   // the answer when nobody can be asked
+    int yes;  // the answer to --yes
+    int no;   // the answer to --no
+    int safe; // the answer when nobody can be asked
     const char* choices;
 };
 

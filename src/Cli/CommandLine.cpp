@@ -76,8 +76,10 @@ struct CommandShape {
 };
 
 constexpr CommandShape commandShapes[] = {
-    {"show", 0, 0},   {"new", 0, 0},          {"open", 1, 1},   {"open-name", 1, 1},
-    {"set", 1, -1},   {"save", 0, 0},         {"create-files", 0, 0}, {"launch", 1, 1},
+    {"show", 0, 0},           {"new", 0, 0},
+    {"open", 1, 1},           {"open-name", 1, 1},
+    {"set", 1, -1},           {"save", 0, 0},
+    {"create-files", 0, 0},   {"launch", 1, 1},
     {"program-folder", 1, 2}, {"default-project-folder", 0, 1}};
 
 const CommandShape* shapeOf(const std::string& command) {
@@ -88,7 +90,9 @@ const CommandShape* shapeOf(const std::string& command) {
     return nullptr;
 }
 
-int result(bool done) { return done ? exitDone : exitStopped; }
+int result(bool done) {
+    return done ? exitDone : exitStopped;
+}
 
 int runCommand(const Options& options, std::istream& in, std::ostream& out, std::ostream& err,
                bool interactive) {

@@ -94,7 +94,8 @@ bool applySection(const SectionAssignments& section, App::ProjectParms& p,
     const std::string name = Utils::upperCase(section.section);
     if (name == "PROJECT") {
         App::ProjectDetails d = p.details;
-        if (!assignAll(section, {{"Name", &d.name}, {"Type", TypeField{&d.type}}, {"Folder", &d.folder}},
+        if (!assignAll(section,
+                       {{"Name", &d.name}, {"Type", TypeField{&d.type}}, {"Folder", &d.folder}},
                        error))
             return false;
         if (controller)
@@ -173,10 +174,10 @@ bool applySection(const SectionAssignments& section, App::ProjectParms& p,
     }
     if (name == "THORNET") {
         App::ProjectThornet t = p.thornet;
-        if (!assignAll(section,
-                       {{"Use", &t.use}, {"SEGYFolder", &t.segyFolder},
-                        {"OutputFolder", &t.outputFolder}},
-                       error))
+        if (!assignAll(
+                section,
+                {{"Use", &t.use}, {"SEGYFolder", &t.segyFolder}, {"OutputFolder", &t.outputFolder}},
+                error))
             return false;
         if (controller)
             controller->setThornetParms(t);

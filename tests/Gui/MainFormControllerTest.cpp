@@ -1,16 +1,16 @@
+#include "Gui/MainFormController.h"
+
 #include "App/IniSettings.h"
 #include "App/MasterProjectFile.h"
 #include "App/Settings.h"
-#include "Gui/MainFormController.h"
 #include "ScriptedUserInterface.h"
 #include "TestFiles.h"
 #include "Utils/FileUtils.h"
 #include "Utils/Platform.h"
 
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <thread>
 
 namespace {
@@ -171,9 +171,8 @@ TEST_F(MainFormControllerTest, CreateProjectFilesWritesAndWarnsAfterTheSummary) 
     EXPECT_FALSE(controller.modified());
     EXPECT_TRUE(Utils::fileExists(masterProjectFilePath("A")));
 
-    const std::string quayline =
-        projectFilePath(SiblingNumber::Quayline, controller.projectParms(),
-                        installFolder(SiblingNumber::Quayline));
+    const std::string quayline = projectFilePath(SiblingNumber::Quayline, controller.projectParms(),
+                                                 installFolder(SiblingNumber::Quayline));
     const std::string harrow = projectFilePath(SiblingNumber::Harrow, controller.projectParms(),
                                                installFolder(SiblingNumber::Harrow));
     const std::string corrie = projectFilePath(SiblingNumber::Corrie, controller.projectParms(),
@@ -183,12 +182,11 @@ TEST_F(MainFormControllerTest, CreateProjectFilesWritesAndWarnsAfterTheSummary) 
                siblingExecutablePath(installFolder(s), s) +
                "\n\nPlease check your settings or download the program from the QARN website.";
     };
-    EXPECT_EQ(messageTexts(), (std::vector<std::string>{
-                                  "The following project files have been created:\n\nQuayline: \n" +
-                                      quayline + "\n\nHarrow: \n" + harrow + "\n\nCorrie: \n" +
-                                      corrie + "\n\n",
-                                  missing(SiblingNumber::Quayline),
-                                  missing(SiblingNumber::Harrow)}));
+    EXPECT_EQ(messageTexts(),
+              (std::vector<std::string>{
+                  "The following project files have been created:\n\nQuayline: \n" + quayline +
+                      "\n\nHarrow: \n" + harrow + "\n\nCorrie: \n" + corrie + "\n\n",
+                  missing(SiblingNumber::Quayline), missing(SiblingNumber::Harrow)}));
     EXPECT_TRUE(Utils::folderExists(joinPath(folder / "survey", "P2")));
     EXPECT_TRUE(Utils::folderExists(joinPath(folder / "survey", "Scan Reports")));
 }
@@ -200,9 +198,8 @@ TEST_F(MainFormControllerTest, OverwritesAskAndKeepBackups) {
     for (SiblingNumber s : {SiblingNumber::Harrow, SiblingNumber::Corrie})
         controller.setSiblingActive(s, false);
     ASSERT_TRUE(controller.createProjectFiles());
-    const std::string quayline =
-        projectFilePath(SiblingNumber::Quayline, controller.projectParms(),
-                        installFolder(SiblingNumber::Quayline));
+    const std::string quayline = projectFilePath(SiblingNumber::Quayline, controller.projectParms(),
+                                                 installFolder(SiblingNumber::Quayline));
     writeFile(quayline, "[MINE]\nrun=1\n");
 
     ui.script.messages.clear();
@@ -230,10 +227,10 @@ TEST_F(MainFormControllerTest, AMasterProjectThatCannotBeSavedStopsCreateProject
     EXPECT_TRUE(controller.modified());
     ASSERT_EQ(ui.script.messages.size(), 1u);
     EXPECT_EQ(ui.script.messages[0].kind, MessageKind::Error);
-    EXPECT_EQ(
-        ui.script.messages[0].text.rfind(
-            "Unable to save the master project file:\n\n    " + masterProjectFilePath("A"), 0),
-        0u);
+    EXPECT_EQ(ui.script.messages[0].text.rfind("Unable to save the master project file:\n\n    " +
+                                                   masterProjectFilePath("A"),
+                                               0),
+              0u);
     EXPECT_FALSE(Utils::folderExists(joinPath(installFolder(SiblingNumber::Quayline), "Project")));
     EXPECT_FALSE(Utils::folderExists(folder / "survey"));
 }
@@ -324,22 +321,21 @@ TEST_F(LaunchTest, ArgumentsPerSibling) {
     const ProjectParms project = controller.projectParms();
     for (SiblingNumber s : {SiblingNumber::Quayline, SiblingNumber::Harrow, SiblingNumber::Tillard,
                             SiblingNumber::Larchet, SiblingNumber::Corrie})
-        EXPECT_EQ(recorded(s), installFolder(s) + "\n<" +
-                                   projectFilePath(s, project, installFolder(s)) + ">\n")
+        EXPECT_EQ(recorded(s),
+                  installFolder(s) + "\n<" + projectFilePath(s, project, installFolder(s)) + ">\n")
             << siblingName(s);
     EXPECT_EQ(recorded(SiblingNumber::Meridale),
               installFolder(SiblingNumber::Meridale) + "\n<" +
                   projectFilePath(SiblingNumber::Meridale, project, "") + ">\n");
-    EXPECT_EQ(recorded(SiblingNumber::Thornet),
-              installFolder(SiblingNumber::Thornet) + "\n<A>\n");
+    EXPECT_EQ(recorded(SiblingNumber::Thornet), installFolder(SiblingNumber::Thornet) + "\n<A>\n");
     EXPECT_EQ(recorded(SiblingNumber::Wendle), installFolder(SiblingNumber::Wendle) + "\n<A>\n");
     EXPECT_EQ(recorded(SiblingNumber::Gorsey), installFolder(SiblingNumber::Gorsey) + "\n");
 }
 
 TEST_F(LaunchTest, AHostileNameArrivesAsOneArgumentAndRunsNothing) {
     const std::string witness = folder / "pwned";
-    const std::string hostile = "A \"B\"; touch " + witness + " & $(touch " + witness + ") `touch " +
-                                witness + "` \\";
+    const std::string hostile =
+        "A \"B\"; touch " + witness + " & $(touch " + witness + ") `touch " + witness + "` \\";
     MainFormController controller(ui);
     controller.setProjectDetails(hostile, 0, folder / "survey");
     ASSERT_TRUE(controller.saveProject());

@@ -1,0 +1,200 @@
+#include "Cli/CommandLine.h"
+
+#include "App/IniSettings.h"
+#include "App/SiblingNumber.h"
+#include "TestFiles.h"
+#include "Utils/FileUtils.h"
+#include "Utils/Platform.h"
+
+#include <cstdio>
+#include <gtest/gtest.h>
+#include <sstream>
+
+namespace {
+
+using App::SiblingNumber;
+using TestSupport::readFile;
+using Utils::joinPath;
+
+struct CliRun {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+class CommandLineTest : public ::testing::Test {
+protected:
+    TestSupport::TempFolder folder;
+    // Keeps XDG_CONFIG_HOME inside the test folder; the command line sets the program folder.
+    TestSupport::ApplicationFolderOverride isolation{folder / "unused"};
+    std::string appFolder = folder / "app";
+    std::string projectFolder = folder / "survey";
+
+    CliRun run(std::vector<std::string> arguments, const std::string& input = {},
+               bool interactive = false) {
+        arguments.insert(arguments.begin(), {"--app-folder", appFolder});
+        std::istringstream in(input);
+        std::ostringstream out;
+        std::ostringstream err;
+        const int status = Cli::runCommandLine(arguments, folder.path(), in, out, err, interactive);
+        return {status, out.str(), err.str()};
+    }
+    std::string installFolder(SiblingNumber s) const {
+        return folder / ("inst-" + App::siblingName(s));
+    }
+    void installAll() {
+        for (SiblingNumber s : App::programFolderOrder)
+            ASSERT_EQ(run({"program-folder", App::siblingName(s), installFolder(s)}).status, 0);
+    }
+    std::string fileOf(SiblingNumber s, const std::string& fileName) const {
+        return joinPath(joinPath(installFolder(s), "Project"), fileName);
+    }
+};
+
+TEST_F(CommandLineTest, CreateProjectFilesEndToEnd) {
+    installAll();
+    EXPECT_EQ(run({"program-folder", "2"}).out, installFolder(SiblingNumber::Harrow) + "\n");
+    ASSERT_EQ(run({"new"}).status, 0);
+    const CliRun set =
+        run({"set", "PROJECT.Name=Survey/1", "PROJECT.Folder=" + projectFolder, "PROJECT.Type=7"});
+    ASSERT_EQ(set.status, 0) << set.err;
+    const CliRun create = run({"--yes", "create-files"});
+    ASSERT_EQ(create.status, 0) << create.err;
+
+    const std::string quayline = fileOf(SiblingNumber::Quayline, "Survey_1.qlproj");
+    EXPECT_EQ(readFile(quayline),
+              TestSupport::fixtureWith("Cli/Survey_1.qlproj", {{"{F}", projectFolder}}));
+
+    const std::string expectedSummary =
+        "Information: The following project files have been created:\n\nQuayline: \n" + quayline +
+        "\n\nHarrow: \n" + fileOf(SiblingNumber::Harrow, "Survey_1.prj") + "\n\nCorrie: \n" +
+        fileOf(SiblingNumber::Corrie, "Survey_1.prj") + "\n\nLarchet: \n" +
+        fileOf(SiblingNumber::Larchet, "Survey_1.lkp") + "\n\n\n";
+    EXPECT_EQ(create.out.substr(0, expectedSummary.size()), expectedSummary);
+    // Every active sibling lacks its executable: one warning each, after the summary.
+    EXPECT_EQ(create.out.find("Warning: Unable to find Quayline in:\n\n"), expectedSummary.size());
+
+    const std::string pinger = joinPath(projectFolder, "SPS Pinger Positions");
+    for (const std::string& created :
+         {projectFolder, joinPath(projectFolder, "P2"),
+          joinPath(projectFolder, "Quayline Database"), pinger,
+          joinPath(projectFolder, "Acoustic Data"), joinPath(projectFolder, "Reports"),
+          joinPath(pinger, "Harrow Database"), joinPath(pinger, "Harrow Output"),
+          joinPath(pinger, "Harrow Reports"), joinPath(projectFolder, "SPS Receiver Postplot"),
+          joinPath(projectFolder, "SPS Relation"), joinPath(projectFolder, "SPS Auxiliary"),
+          joinPath(projectFolder, "Scan Reports"), joinPath(projectFolder, "SPS Receiver Preplot")})
+        EXPECT_TRUE(Utils::folderExists(created)) << created;
+    EXPECT_FALSE(Utils::folderExists(joinPath(projectFolder, "SEGY"))); // Thornet is inactive
+}
+
+TEST_F(CommandLineTest, EverySiblingActive) {
+    installAll();
+    const std::string meridaleFolder = folder / "meridale";
+    ASSERT_EQ(run({"set", "PROJECT.Name=All", "PROJECT.Folder=" + projectFolder, "TILLARD.Use=1",
+                   "MERIDALE.Use=true", "MERIDALE.ProjectFolder=" + meridaleFolder, "LARCHET.Use=1",
+                   "THORNET.Use=1", "WENDLE.Use=1"})
+                  .status,
+              0);
+    ASSERT_EQ(run({"--yes", "create-files"}).status, 0);
+    for (const auto& [sibling, name] :
+         std::vector<std::pair<SiblingNumber, std::string>>{{SiblingNumber::Quayline, "All.qlproj"},
+                                                            {SiblingNumber::Harrow, "All.prj"},
+                                                            {SiblingNumber::Tillard, "All.prj"},
+                                                            {SiblingNumber::Corrie, "All.prj"},
+                                                            {SiblingNumber::Larchet, "All.lkp"},
+                                                            {SiblingNumber::Thornet, "All.tqp"},
+                                                            {SiblingNumber::Wendle, "All.prj"}})
+        EXPECT_TRUE(Utils::fileExists(fileOf(sibling, name))) << name;
+    EXPECT_TRUE(Utils::fileExists(joinPath(joinPath(meridaleFolder, "All"), "All.mdprj")));
+    for (const char* sub : {"SEGY", "FBPicks", "Wendle"})
+        EXPECT_TRUE(Utils::folderExists(joinPath(projectFolder, sub))) << sub;
+}
+
+TEST_F(CommandLineTest, QuestionsAndTheirAnswers) {
+    installAll();
+    ASSERT_EQ(run({"set", "PROJECT.Name=Q", "PROJECT.Folder=" + projectFolder}).status, 0);
+    ASSERT_EQ(run({"--yes", "create-files"}).status, 0);
+    const std::string quayline = fileOf(SiblingNumber::Quayline, "Q.qlproj");
+    TestSupport::writeFile(quayline, "[MINE]\nA=1\n");
+
+    // Nobody to ask: the overwrite question gets its safe answer, No.
+    const CliRun quiet = run({"create-files"});
+    EXPECT_EQ(quiet.status, 0);
+    EXPECT_NE(quiet.out.find("Warning: Quayline project file already exists:"), std::string::npos);
+    EXPECT_EQ(readFile(quayline), "[MINE]\nA=1\n");
+
+    // On a terminal the user is asked; an unknown letter asks again.
+    const CliRun asked = run({"create-files"}, "x\ny\ny\ny\n", true);
+    EXPECT_EQ(asked.status, 0);
+    EXPECT_NE(asked.out.find("[y]es/[n]o? "), std::string::npos);
+    EXPECT_EQ(readFile(quayline + "._bak"), "[MINE]\nA=1\n");
+}
+
+TEST_F(CommandLineTest, ShowPrintsTheFileAsItWouldBeSaved) {
+    ASSERT_EQ(
+        run({"set", "PROJECT.Name=Shown", "PROJECT.Type=GATOR OBS SOURCE", "WENDLE.CRSCode=23031"})
+            .status,
+        0);
+    const CliRun show = run({"show"});
+    EXPECT_EQ(show.status, 0);
+    EXPECT_EQ(show.out, readFile(joinPath(joinPath(appFolder, "Project"), "Shown.prj")));
+    EXPECT_NE(show.out.find("Type=8"), std::string::npos);
+    EXPECT_NE(show.out.find("CRSCode=23031"), std::string::npos);
+}
+
+TEST_F(CommandLineTest, ExitStatusAndMessages) {
+    struct Case {
+        std::vector<std::string> arguments;
+        int status;
+        const char* printed; // start of what stdout or stderr says
+    };
+    const Case cases[] = {
+        {{"create-files"}, 1, "Warning: Please specify a project folder.\n"},
+        {{"launch", "Tillard"}, 1, "Error: Unable to find Tillard at:"},
+        {{"launch", "Nobody"}, 2, "tallyport-cli: unknown sibling Nobody"},
+        {{"set", "PROJECT.Type=99"}, 2, "tallyport-cli: invalid value for PROJECT.Type: 99"},
+        {{"set", "NOPE.Key=1"}, 2, "tallyport-cli: unknown section NOPE"},
+        {{"set", "PROJECT.Colour=red"}, 2, "tallyport-cli: unknown key PROJECT.Colour"},
+        {{"set", "nodot"}, 2, "tallyport-cli: expected SECTION.Key=VALUE"},
+        {{"frobnicate"}, 2, "tallyport-cli: unknown command frobnicate"},
+        {{"open"}, 2, "tallyport-cli: wrong number of arguments for open"},
+        {{"--yes", "--no", "show"}, 2, "tallyport-cli: --yes and --no exclude each other"},
+        {{}, 2, "tallyport-cli: no command given"},
+        {{"--help"}, 0, "usage: tallyport-cli"},
+    };
+    for (const Case& c : cases) {
+        const CliRun r = run(c.arguments);
+        EXPECT_EQ(r.status, c.status) << c.printed;
+        const std::string& printed = c.status == 2 ? r.err : r.out;
+        EXPECT_EQ(printed.rfind(c.printed, 0), 0u) << printed;
+    }
+}
+
+TEST_F(CommandLineTest, ABadAssignmentChangesNothing) {
+    ASSERT_EQ(run({"set", "PROJECT.Name=Kept"}).status, 0);
+    EXPECT_EQ(run({"set", "PROJECT.Name=Lost", "QUAYLINE.SPSLineNumStart=x"}).status, 2);
+    EXPECT_NE(run({"show"}).out.find("Name=Kept"), std::string::npos);
+}
+
+TEST_F(CommandLineTest, TheExecutableRuns) {
+    const std::string command = std::string("\"") + TALLYPORT_CLI_PATH + "\" --help";
+#ifdef _WIN32
+    FILE* pipe = _popen(command.c_str(), "r");
+#else
+    FILE* pipe = popen(command.c_str(), "r");
+#endif
+    ASSERT_NE(pipe, nullptr);
+    std::string output;
+    char buffer[256];
+    while (fgets(buffer, sizeof buffer, pipe))
+        output += buffer;
+#ifdef _WIN32
+    const int status = _pclose(pipe);
+#else
+    const int status = pclose(pipe);
+#endif
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(output.rfind("usage: tallyport-cli", 0), 0u);
+}
+
+} // namespace
