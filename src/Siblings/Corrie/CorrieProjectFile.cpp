@@ -185,12 +185,14 @@ void writeCurrent(CorrieProjectFileIniSettings& ini, const proj_parms_struct& p)
 
 CorrieProjectFile::CorrieProjectFile(std::string path) : path_(std::move(path)) {}
 
-void CorrieProjectFile::write(const proj_parms_struct& p) const {
-    // Corrie must not find sections of an older file; the "._bak" copy keeps them.
-    Utils::createEmptyFile(path_);
+std::string CorrieProjectFile::write(const proj_parms_struct& p) const {
     CorrieProjectFileIniSettings ini(path_);
     if (!ini.isOk())
-        return;
+        return ini.errorText();
+    // Corrie must not find sections of an older file; the "._bak" copy keeps them. They are
+    // dropped in memory, so that a failed save still leaves the old file whole.
+    for (const std::string& section : ini.sectionNames())
+        ini.eraseSection(section);
     ini.writeDouble("APPLICATION", "Version", p.Version, 2);
     ini.writeString("PROJECT", "NAME", p.NAME);
     ini.writeString("PROJECT", "StartDate", p.StartDate);
@@ -209,7 +211,7 @@ void CorrieProjectFile::write(const proj_parms_struct& p) const {
     writeMap(ini, p);
     writeQc(ini, p);
     writeCurrent(ini, p);
-    ini.updateFile();
+    return ini.close() ? std::string() : ini.errorText();
 }
 
 std::string createCorrieProject(App::ProjectManager& manager, App::ProjectParms& project,
@@ -225,7 +227,8 @@ std::string createCorrieProject(App::ProjectManager& manager, App::ProjectParms&
     parms.X_Folder = project.corrie.relationalFolder;
     parms.A_Folder = project.corrie.auxiliaryFolder;
     parms.Report_File = project.corrie.scanReportFile;
-    CorrieProjectFile(path).write(parms);
+    if (const std::string error = CorrieProjectFile(path).write(parms); !error.empty())
+        return manager.reportWriteFailure(path, error);
     return path;
 }
 

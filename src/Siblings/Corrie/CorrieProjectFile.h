@@ -14,8 +14,8 @@ class CorrieProjectFile {
 public:
     explicit CorrieProjectFile(std::string path);
 
-    // Writes nothing when the file cannot be opened; the store keeps the reason.
-    void write(const proj_parms_struct& parms) const;
+    // Returns the reason the file could not be written, or the empty text.
+    std::string write(const proj_parms_struct& parms) const;
 
 private:
     std::string path_;

@@ -318,7 +318,7 @@ void writeWinFrog(IniSettings& ini, const Domain::WinFrogParms& w) {
 
 } // namespace
 
-bool saveHarrowProject(const std::string& path, const App::HarrowProject& project) {
+std::string saveHarrowProject(const std::string& path, const App::HarrowProject& project) {
     if (Utils::fileExists(path)) {
         std::string error;
         if (!Utils::copyFileOver(path, path + ".bak", error))
@@ -326,7 +326,7 @@ bool saveHarrowProject(const std::string& path, const App::HarrowProject& projec
     }
     IniSettings ini(path);
     if (!ini.isOk())
-        return false;
+        return ini.errorText();
     writeGeneral(ini, project.main);
     writeCloudQc(ini, project.cloudQc);
     writeQc(ini, project.qc);
@@ -350,7 +350,7 @@ bool saveHarrowProject(const std::string& path, const App::HarrowProject& projec
     ini.writeString("MERGE", "MergeProjectName", project.mergeProjectName);
     writeIntersect(ini, project.intersect);
     writeWinFrog(ini, project.winFrog);
-    return true;
+    return ini.close() ? std::string() : ini.errorText();
 }
 
 std::string createHarrowProject(App::ProjectManager& manager, App::ProjectParms& project,
@@ -372,7 +372,8 @@ std::string createHarrowProject(App::ProjectManager& manager, App::ProjectParms&
     main.sequence.seqFromTime = false;
     main.sequence.startDate.clear();
     App::initHarrowProject(main, harrow);
-    saveHarrowProject(path, harrow);
+    if (const std::string error = saveHarrowProject(path, harrow); !error.empty())
+        return manager.reportWriteFailure(path, error);
     return path;
 }
 

@@ -74,10 +74,13 @@ TEST_F(CorrieProjectFileTest, ADeclinedOverwriteLeavesTheFileUntouched) {
                                        "\n\nDo you want to overwrite it?");
 }
 
-TEST_F(CorrieProjectFileTest, AStoreThatCannotOpenWritesNothingButThePathIsReturned) {
+TEST_F(CorrieProjectFileTest, AStoreThatCannotOpenIsReportedAndNotListed) {
     writeFile(programFolder, "not a folder");
-    EXPECT_EQ(create(), path);
+    EXPECT_EQ(create(), "");
     EXPECT_FALSE(Utils::fileExists(path));
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages[0].kind, App::MessageKind::Error);
+    EXPECT_EQ(messages.messages[0].text.rfind("Unable to write file:\n\n    " + path, 0), 0u);
 }
 
 TEST_F(CorrieProjectFileTest, CreateProjectFilesWritesItThroughTheWriterTable) {

@@ -145,12 +145,15 @@ TEST_F(HarrowProjectFileTest, OverAnExistingFileKeepsWhatItDoesNotWriteAndBothBa
     EXPECT_NE(std::find(sections.begin(), sections.end(), "CUSTOM"), sections.end());
 }
 
-TEST_F(HarrowProjectFileTest, AStoreThatCannotOpenWritesNothingButThePathIsReturned) {
+TEST_F(HarrowProjectFileTest, AStoreThatCannotOpenIsReportedAndNotListed) {
     // A regular file where the installation folder should be: no Project folder can be made.
     writeFile(programFolder, "not a folder");
-    EXPECT_FALSE(Siblings::saveHarrowProject(path, App::HarrowProject()));
-    EXPECT_EQ(create(), path);
+    EXPECT_NE(Siblings::saveHarrowProject(path, App::HarrowProject()), "");
+    EXPECT_EQ(create(), "");
     EXPECT_FALSE(Utils::fileExists(path));
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages[0].kind, App::MessageKind::Error);
+    EXPECT_EQ(messages.messages[0].text.rfind("Unable to write file:\n\n    " + path, 0), 0u);
 }
 
 TEST_F(HarrowProjectFileTest, WritesListsAndRecordsOfAFilledProject) {
@@ -160,7 +163,7 @@ TEST_F(HarrowProjectFileTest, WritesListsAndRecordsOfAFilledProject) {
                                     Domain::OutputRecord::ErrorEllipses};
     harrow.winFrog.recordSetups = {{"Ship", 'V'}, {"Gun", 'S'}};
     harrow.replay.graphicsFiles = {{"coast.shp", true, 255}};
-    ASSERT_TRUE(Siblings::saveHarrowProject(path, harrow));
+    ASSERT_EQ(Siblings::saveHarrowProject(path, harrow), "");
 
     App::IniSettings ini(path);
     EXPECT_EQ(ini.readInteger("QC", "PlotFlagsFeather_Count", -1), 3);
