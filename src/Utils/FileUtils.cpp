@@ -169,12 +169,7 @@ bool canWriteInFolder(const std::string& path) {
 }
 
 bool copyFileOver(const std::string& from, const std::string& to, std::string& error) {
-    std::error_code code;
-    fs::copy_file(Platform::toPath(from), Platform::toPath(to),
-                  fs::copy_options::overwrite_existing, code);
-    if (code)
-        error = "Cannot copy " + from + " to " + to + ": " + code.message();
-    return !code;
+    return Platform::copyFileReplacing(from, to, error);
 }
 
 bool shellOpen(const std::string& file, const std::string& parameters) {

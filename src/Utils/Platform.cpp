@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cstdio>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -35,6 +35,7 @@ namespace {
 
 std::mutex overrideMutex;
 std::string executableOverride;
+std::string appDataOverride;
 
 #ifdef _WIN32
 
@@ -187,7 +188,36 @@ void setExecutablePathOverride(const std::string& path) {
     executableOverride = path;
 }
 
+void setRoamingAppDataOverride(const std::string& path) {
+    std::lock_guard lock(overrideMutex);
+    appDataOverride = path;
+}
+
+bool copyFileReplacing(const std::string& from, const std::string& to, std::string& error) {
+#ifdef _WIN32
+    // The C++ library's copy_file cannot tell two files apart on this platform and refuses to
+    // replace an existing one; the system call does it right.
+    if (CopyFileW(widen(from, CP_UTF8).c_str(), widen(to, CP_UTF8).c_str(), FALSE))
+        return true;
+    error = "Cannot copy " + from + " to " + to + ": " +
+            std::system_category().message(static_cast<int>(GetLastError()));
+    return false;
+#else
+    std::error_code code;
+    std::filesystem::copy_file(toPath(from), toPath(to),
+                               std::filesystem::copy_options::overwrite_existing, code);
+    if (code)
+        error = "Cannot copy " + from + " to " + to + ": " + code.message();
+    return !code;
+#endif
+}
+
 std::string roamingAppDataFolder() {
+    {
+        std::lock_guard lock(overrideMutex);
+        if (!appDataOverride.empty())
+            return appDataOverride;
+    }
 #ifdef _WIN32
     PWSTR folder = nullptr;
     std::string result;

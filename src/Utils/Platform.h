@@ -40,6 +40,12 @@ void setExecutablePathOverride(const std::string& path);
 // The user's roaming application-data folder; empty when it cannot be determined.
 std::string roamingAppDataFolder();
 
+// Makes roamingAppDataFolder answer `path` (for tests); an empty path returns to the real one.
+void setRoamingAppDataOverride(const std::string& path);
+
+// Copies a file over any existing target; on failure `error` says why.
+bool copyFileReplacing(const std::string& from, const std::string& to, std::string& error);
+
 // Folder under which the siblings are installed by default ("C:\QARN" or "/opt/QARN").
 std::string defaultInstallationRoot();
 

@@ -1,4 +1,5 @@
 #include "App/IniSettings.h"
+#include "App/ProgramLocations.h"
 #include "TestFiles.h"
 #include "Utils/FileUtils.h"
 #include "Utils/Platform.h"

@@ -106,20 +106,21 @@ ApplicationFolderOverride::ApplicationFolderOverride(const std::string& folder,
                                                      const std::string& appData) {
     Utils::Platform::setExecutablePathOverride(folder + Utils::pathDelimiter + "Tallyport" +
                                                std::string(Utils::executableExtension));
+    Utils::Platform::setRoamingAppDataOverride(appData);
 #ifndef _WIN32
+    // Without a folder of its own the test still keeps away from the user's real settings.
     if (const char* previous = std::getenv("XDG_CONFIG_HOME")) {
         hadAppData_ = true;
         previousAppData_ = previous;
     }
-    const std::string target = appData.empty() ? folder + "/AppData" : appData;
+    const std::string target = folder + "/AppData";
     setenv("XDG_CONFIG_HOME", target.c_str(), 1);
-#else
-    (void)appData;
 #endif
 }
 
 ApplicationFolderOverride::~ApplicationFolderOverride() {
     Utils::Platform::setExecutablePathOverride({});
+    Utils::Platform::setRoamingAppDataOverride({});
 #ifndef _WIN32
     if (hadAppData_)
         setenv("XDG_CONFIG_HOME", previousAppData_.c_str(), 1);
