@@ -258,7 +258,9 @@ void MainFormController::openInstallationFolder(SiblingNumber sibling) {
         ui_.showWarning("Unable to find folder:\n\n" + folder, MessageButtons::ok);
 }
 
-void MainFormController::openProjectFolder() { Utils::openFolder(project_.details.folder); }
+void MainFormController::openProjectFolder() {
+    Utils::openFolder(project_.details.folder);
+}
 
 std::string MainFormController::defaultMasterProjectsFolder() {
     std::string executable;
@@ -273,7 +275,9 @@ std::string MainFormController::defaultMasterProjectsFolder() {
     return meridaleSettings.readString("APPLICATION", "MasterProjectsDir", fallback);
 }
 
-void MainFormController::showOptions() { ui_.showOptions(); }
+void MainFormController::showOptions() {
+    ui_.showOptions();
+}
 
 void MainFormController::showProgramAbout(const std::string& caption) {
     ui_.showAboutBox(caption, App::AboutInfo{"Tallyport", buildDayNumber});
