@@ -362,6 +362,9 @@ void TMainForm::setLayout(bool slim) {
         setWindowTitle(QString());
         statusPrefix_.clear();
         mainPanel_->hide();
+        // The hidden panel's minimum width must go before the window can narrow.
+        centralWidget()->layout()->activate();
+        layout()->activate();
         resize(launchPanel_->width() + 15, height());
         layoutButton_->setText(QStringLiteral(">> Show Options"));
     } else {

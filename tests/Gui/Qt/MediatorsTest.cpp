@@ -161,8 +161,8 @@ private slots:
         QCOMPARE(bar.value(), 100);
         QVERIFY(progress.clearTimer()->isActive());
         QCOMPARE(progress.clearTimer()->interval(), 2500);
-        emit progress.clearTimer()->timeout();
-        QCOMPARE(bar.value(), 0);
+        progress.clearTimer()->start(1);
+        QTRY_COMPARE(bar.value(), 0);
         QVERIFY(progress.setProgress(50)); // the bar was emptied, so 50 moves it again
     }
 

@@ -56,6 +56,19 @@ private:
         return qobject_cast<Editor*>(grid()->cellWidget(row, 1));
     }
     QString statusText() const { return form->findChild<QLabel*>("StatusLabel")->text(); }
+    // Drags the file onto the window and drops it there; false when the window refuses it.
+    bool dropFile(const QString& path) {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(path)});
+        QDragEnterEvent enter(QPoint(50, 50), Qt::CopyAction, &data, Qt::LeftButton,
+                              Qt::NoModifier);
+        QApplication::sendEvent(form.get(), &enter);
+        if (!enter.isAccepted())
+            return false;
+        QDropEvent drop(QPointF(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(form.get(), &drop);
+        return true;
+    }
     // Types into a plain cell and leaves it, as the user does.
     void typeInto(int row, const QString& text) {
         QLineEdit* edit = editor<QLineEdit>(row);
@@ -227,7 +240,7 @@ private slots:
             auto* dialog = qobject_cast<QFileDialog*>(modal);
             QVERIFY(dialog);
             dialog->selectFile(chosen);
-            dialog->accept();
+            static_cast<QDialog*>(dialog)->accept();
         });
         select(0);
         editor<EllipsisEdit>(2)->ellipsisButton()->click();
@@ -356,19 +369,19 @@ private slots:
         const std::string path = App::masterProjectFilePath("Dropped");
         form->controller().setProjectDetails("Edited", 0, {});
 
-        QMimeData data;
-        data.setUrls({QUrl::fromLocalFile(QString::fromStdString(path))});
-        QDropEvent drop(QPointF(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         ui->messages.answers = {Result::cancel};
-        QApplication::sendEvent(form.get(), &drop);
+        QVERIFY(dropFile(QString::fromStdString(path)));
         QCOMPARE(form->controller().projectParms().details.name, std::string("Edited"));
 
         ui->messages.answers = {Result::no};
-        QApplication::sendEvent(form.get(), &drop);
+        QVERIFY(dropFile(QString::fromStdString(path)));
         QCOMPARE(form->controller().projectParms().details.name, std::string("Dropped"));
         QCOMPARE(statusText(), QString("Dropped"));
         QCOMPARE(ui->messages.texts().size(), 2u);
         QCOMPARE(form->recentProjects().front(), std::string("Dropped"));
+        // Only a master project file is taken.
+        TestSupport::writeFile(*installation / "notes.txt", "");
+        QVERIFY(!dropFile(QString::fromStdString(*installation / "notes.txt")));
     }
 
     void closingAsksToSaveChangesAndCancelKeepsTheWindow() {

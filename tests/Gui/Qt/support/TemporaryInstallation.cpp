@@ -2,6 +2,7 @@
 
 #include "App/Settings.h"
 #include "Utils/FileUtils.h"
+#include "Utils/Platform.h"
 
 namespace TestSupport {
 
