@@ -29,6 +29,8 @@ QString EllipsisEdit::text() const {
 
 void EllipsisEdit::setText(const QString& text) {
     edit_->setText(text);
+    // A long path shows its beginning, where the drive and the upper folders are.
+    edit_->setCursorPosition(0);
 }
 
 void EllipsisEdit::ellipsisClick() {

@@ -28,7 +28,7 @@ private slots:
         QVERIFY(label(box, "WebLink")->text().contains(Gui::makerWebSite));
         QCOMPARE(label(box, "WebLink")->toolTip(), QString(Gui::makerWebSite));
         QVERIFY(label(box, "EmailLink")->text().contains(QString("mailto:") + Gui::supportEmail));
-        QVERIFY(label(box, "Copyright")->text().startsWith(QString::fromUtf8("Copyright \u00A9 ")));
+        QCOMPARE(label(box, "Copyright")->text(), QString::fromUtf8("Copyright \u00A9 2026 QARN"));
     }
 
     void aBuildDateOfZeroHidesItsRow() {
