@@ -8,6 +8,7 @@
 #include "Gui/Qt/Branding.h"
 #include "Gui/Qt/EllipsisEdit.h"
 #include "Gui/Qt/FileDialogs.h"
+#include "Gui/Qt/OptionsTable.h"
 #include "Gui/Qt/ScreenPlacement.h"
 #include "Gui/Qt/WinParmsMediator.h"
 #include "Gui/UserInterface.h"
@@ -22,8 +23,8 @@
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QHBoxLayout>
 #include <QHeaderView>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -76,13 +77,6 @@ QString masterProjectFileOf(const QMimeData* data) {
         QFileInfo(path).suffix().compare(QStringLiteral("prj"), Qt::CaseInsensitive) != 0)
         return {};
     return QDir::toNativeSeparators(path);
-}
-
-QTableWidgetItem* labelItem(const QString& text, const QBrush& background) {
-    auto* item = new QTableWidgetItem(text);
-    item->setFlags(Qt::ItemIsEnabled);
-    item->setBackground(background);
-    return item;
 }
 
 } // namespace
@@ -237,17 +231,7 @@ QWidget* TMainForm::createMainPanel() {
     connect(tree_, &QTreeWidget::itemChanged, this,
             [this](QTreeWidgetItem* item) { treeCheckChange(item); });
 
-    grid_ = new QTableWidget(1, 2);
-    grid_->setObjectName(QStringLiteral("OptionsGrid"));
-    grid_->horizontalHeader()->hide();
-    grid_->verticalHeader()->hide();
-    grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    grid_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    grid_->setSelectionMode(QAbstractItemView::NoSelection);
-    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid_->setFocusPolicy(Qt::NoFocus);
-    grid_->setColumnWidth(0, 250);
-    grid_->horizontalHeader()->setStretchLastSection(true);
+    grid_ = createOptionsTable(QStringLiteral("OptionsGrid"), 1, 250);
     grid_->verticalHeader()->setDefaultSectionSize(28);
 
     auto* options = new QHBoxLayout;
@@ -412,17 +396,16 @@ void TMainForm::createGridRows(const std::vector<OptionsRow>& rows, bool active)
     grid_->clearContents();
     gridNode_ = selectedNode_;
     gridActive_ = active;
-    const QBrush labelBackground = palette().window();
     if (!active) {
         grid_->setRowCount(1);
-        grid_->setItem(0, 0, labelItem(QString::fromLatin1(notInUseText), labelBackground));
-        grid_->setItem(0, 1, labelItem({}, palette().base()));
+        grid_->setItem(0, 0, optionsLabelItem(*grid_, QString::fromLatin1(notInUseText)));
+        grid_->setItem(0, 1, optionsLabelItem(*grid_, {}));
         return;
     }
     grid_->setRowCount(static_cast<int>(rows.size()));
     for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
         const OptionsRow& option = rows[static_cast<size_t>(row)];
-        grid_->setItem(row, 0, labelItem(QString::fromStdString(option.label), labelBackground));
+        grid_->setItem(row, 0, optionsLabelItem(*grid_, QString::fromStdString(option.label)));
         QWidget* editor = nullptr;
         switch (option.kind) {
         case ParamKind::Check: {
@@ -549,16 +532,15 @@ void TMainForm::openProjectClick() {
         {QStringLiteral("Master project files (*.prj)"), QStringLiteral("All files (*)")});
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
-    if (controller_->openProjectFile(
-            QDir::toNativeSeparators(dialog.selectedFiles().constFirst()).toStdString())) {
-        refresh();
-        addCurrentProjectToRecent();
-    }
+    openChosenProject(QDir::toNativeSeparators(dialog.selectedFiles().constFirst()));
 }
 
 void TMainForm::openProjectWithQuery(const QString& path) {
-    if (!controller_->querySaveIfChanged())
-        return;
+    if (controller_->querySaveIfChanged())
+        openChosenProject(path);
+}
+
+void TMainForm::openChosenProject(const QString& path) {
     if (controller_->openProjectFile(path.toStdString())) {
         refresh();
         addCurrentProjectToRecent();

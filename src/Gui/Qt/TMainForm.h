@@ -80,6 +80,7 @@ private:
     void treeCheckChange(QTreeWidgetItem* item);
     void newProjectClick();
     void openProjectClick();
+    void openChosenProject(const QString& path);
     void saveProjectClick();
     void optionsClick();
     void createProjectClick();

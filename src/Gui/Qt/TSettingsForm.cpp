@@ -3,6 +3,7 @@
 #include "App/SiblingNumber.h"
 #include "Gui/Qt/Branding.h"
 #include "Gui/Qt/EllipsisEdit.h"
+#include "Gui/Qt/OptionsTable.h"
 #include "Gui/Qt/TApplicationSettingsFrame.h"
 
 #include <QDialogButtonBox>
@@ -27,23 +28,14 @@ TSettingsForm::TSettingsForm(App::MessageService& messages, QWidget* parent)
     defaultProjectFolder_ = new QLineEdit(QString::fromStdString(loaded.defaultProjectFolder));
     defaultProjectFolder_->setObjectName(QStringLiteral("DefaultProjectFolder"));
 
-    optionsGrid_ = new QTableWidget(static_cast<int>(App::programFolderOrder.size()), 2);
-    optionsGrid_->setObjectName(QStringLiteral("OptionsGrid"));
-    optionsGrid_->horizontalHeader()->hide();
-    optionsGrid_->verticalHeader()->hide();
-    optionsGrid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    optionsGrid_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    optionsGrid_->setSelectionMode(QAbstractItemView::NoSelection);
-    optionsGrid_->setFocusPolicy(Qt::NoFocus);
-    optionsGrid_->setColumnWidth(0, 150);
-    optionsGrid_->horizontalHeader()->setStretchLastSection(true);
+    optionsGrid_ = createOptionsTable(QStringLiteral("OptionsGrid"),
+                                      static_cast<int>(App::programFolderOrder.size()), 150);
     optionsGrid_->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     for (int row = 0; row < static_cast<int>(App::programFolderOrder.size()); ++row) {
         const App::SiblingNumber sibling = App::programFolderOrder[static_cast<size_t>(row)];
-        auto* name = new QTableWidgetItem(QString::fromStdString(App::siblingName(sibling)));
-        name->setFlags(Qt::ItemIsEnabled);
-        name->setBackground(palette().window());
-        optionsGrid_->setItem(row, 0, name);
+        optionsGrid_->setItem(
+            row, 0,
+            optionsLabelItem(*optionsGrid_, QString::fromStdString(App::siblingName(sibling))));
         auto* edit = new EllipsisEdit(EllipsisEdit::Picks::Folder);
         edit->setText(QString::fromStdString(loaded.programFolders.of(sibling)));
         optionsGrid_->setCellWidget(row, 1, edit);
