@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config googletest libgtest-dev libgmock-dev libbenchmark-dev
-          qt6-base-dev xvfb xauth "$@")
+          qt6-base-dev qt6-svg-dev xvfb xauth "$@")
 
 missing=()
 for package in "${packages[@]}"; do

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds Tallyport in Release and starts it. Arguments go to the program.
+# Builds Tallyport in Release and starts its window. Arguments go to the program, for example
+# --app-folder DIR to keep the settings and master projects in DIR.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -9,6 +10,8 @@ cmake --build build/release -j "$(nproc 2>/dev/null || echo 2)"
 if [ -x build/release/tallyport ]; then
     exec build/release/tallyport "$@"
 elif [ -x build/release/tallyport-cli ]; then
+    echo "Qt 6 was not found, so the window was not built; starting tallyport-cli." >&2
     exec build/release/tallyport-cli "${@:---help}"
 fi
-echo "Built the core library; no program to start yet."
+echo "Qt 6 was not found, so the window was not built." >&2
+exit 1

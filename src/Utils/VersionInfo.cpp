@@ -80,7 +80,7 @@ void VersionInfo::read() {
     texts_[ProductVersion] = programVersion();
     texts_[FileVersion] = programVersion();
     texts_[CompanyName] = makerName;
-    texts_[LegalCopyright] = "Copyright (C) 2026 QARN";
+    texts_[LegalCopyright] = "2026 QARN";
     texts_[FileDescription] = productName() + " project manager";
 #endif
 }

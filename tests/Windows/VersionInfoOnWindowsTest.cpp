@@ -13,7 +13,7 @@ TEST(VersionInfoOnWindows, ReadsTheVersionResourceOfAnExecutable) {
     EXPECT_EQ(info.productVersion(), "1.30");
     EXPECT_EQ(info.text(Utils::VersionInfo::FileVersion), "1.30");
     EXPECT_EQ(info.text(Utils::VersionInfo::CompanyName), "QARN");
-    EXPECT_EQ(info.legalCopyright(), "Copyright (C) 2026 QARN");
+    EXPECT_EQ(info.legalCopyright(), "2026 QARN");
     EXPECT_EQ(info.text(Utils::VersionInfo::Comments), "");
     EXPECT_EQ(info.language(), 0x409);
     EXPECT_EQ(info.codePage(), 1200);

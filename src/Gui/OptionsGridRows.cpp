@@ -1,0 +1,248 @@
+#include "Gui/OptionsGridRows.h"
+
+#include "App/ProjectType.h"
+#include "App/SiblingNumber.h"
+#include "Gui/MainFormController.h"
+#include "Utils/StringUtils.h"
+
+#include <array>
+#include <variant>
+
+namespace Gui {
+
+namespace {
+
+using App::ProjectParms;
+
+// Each row names the field it shows, so that filling and committing read the same table.
+using TextRef = std::string& (*)(ProjectParms&);
+using NumberRef = std::int32_t& (*)(ProjectParms&);
+using FlagRef = bool& (*)(ProjectParms&);
+
+struct Field {
+    const char* label;
+    ParamKind kind;
+    std::variant<TextRef, NumberRef, FlagRef> ref;
+};
+
+std::vector<Field> fieldsOf(int node) {
+    switch (node) {
+    case 0:
+        return {{"Project name", ParamKind::Name,
+                 TextRef([](ProjectParms& p) -> std::string& { return p.details.name; })},
+                {"Project type", ParamKind::TypeList,
+                 NumberRef([](ProjectParms& p) -> std::int32_t& { return p.details.type; })},
+                {"Project folder", ParamKind::Folder,
+                 TextRef([](ProjectParms& p) -> std::string& { return p.details.folder; })}};
+    case 1:
+        return {{"P2 folder", ParamKind::Folder,
+                 TextRef([](ProjectParms& p) -> std::string& { return p.quayline.p2Folder; })},
+                {"Database folder", ParamKind::Folder, TextRef([](ProjectParms& p) -> std::string& {
+                     return p.quayline.databaseFolder;
+                 })},
+                {"Output folder", ParamKind::Folder,
+                 TextRef([](ProjectParms& p) -> std::string& { return p.quayline.outputFolder; })},
+                {"Reports folder", ParamKind::Folder,
+                 TextRef([](ProjectParms& p) -> std::string& { return p.quayline.reportsFolder; })},
+                {"Acoustic output folder", ParamKind::Folder,
+                 TextRef([](ProjectParms& p) -> std::string& {
+                     return p.quayline.acousticOutputFolder;
+                 })},
+                {"SPS line number from line name: start", ParamKind::Number,
+                 NumberRef(
+                     [](ProjectParms& p) -> std::int32_t& { return p.quayline.spsLineNumStart; })},
+                {"SPS line number from line name: length", ParamKind::Number,
+                 NumberRef([](ProjectParms& p) -> std::int32_t& {
+                     return p.quayline.spsLineNumLength;
+                 })}};
+    case 2:
+        return {
+            {"Project folder", ParamKind::Folder,
+             TextRef([](ProjectParms& p) -> std::string& { return p.harrow.projectFolder; })},
+            {"Sequence no. from line name - start column", ParamKind::Number,
+             NumberRef([](ProjectParms& p) -> std::int32_t& { return p.harrow.seq.startColumn; })},
+            {"Sequence no. from line name - length", ParamKind::Number,
+             NumberRef([](ProjectParms& p) -> std::int32_t& { return p.harrow.seq.length; })},
+            {"Sequence no. from line name - from right", ParamKind::Check,
+             FlagRef([](ProjectParms& p) -> bool& { return p.harrow.seq.fromRight; })}};
+    case 3:
+        return {
+            {"Project folder", ParamKind::Folder,
+             TextRef([](ProjectParms& p) -> std::string& { return p.tillard.projectFolder; })},
+            {"Sequence no. from line name - start column", ParamKind::Number,
+             NumberRef([](ProjectParms& p) -> std::int32_t& { return p.tillard.seq.startColumn; })},
+            {"Sequence no. from line name - length", ParamKind::Number,
+             NumberRef([](ProjectParms& p) -> std::int32_t& { return p.tillard.seq.length; })},
+            {"Sequence no. from line name - from right", ParamKind::Check,
+             FlagRef([](ProjectParms& p) -> bool& { return p.tillard.seq.fromRight; })}};
+    case 4:
+        return {{"Master project folder", ParamKind::Folder,
+                 TextRef([](ProjectParms& p) -> std::string& {
+                     return p.meridale.masterProjectFolder;
+                 })}};
+    case 5:
+        return {{"Source/pinger SPS file folder", ParamKind::Folder,
+                 TextRef([](ProjectParms& p) -> std::string& {
+                     return p.larchet.sourcePingerSpsFolder;
+                 })},
+                {"Receiver preplot SPS file folder", ParamKind::Folder,
+                 TextRef([](ProjectParms& p) -> std::string& {
+                     return p.larchet.receiverPreplotSpsFolder;
+                 })},
+                {"Receiver postplot SPS file folder", ParamKind::Folder,
+                 TextRef([](ProjectParms& p) -> std::string& {
+                     return p.larchet.receiverPostplotSpsFolder;
+                 })},
+                {"Acoustic data file folder", ParamKind::Folder,
+                 TextRef([](ProjectParms& p) -> std::string& {
+                     return p.larchet.acousticDataFileFolder;
+                 })}};
+    case 6:
+        return {
+            {"Source file folder", ParamKind::Folder,
+             TextRef([](ProjectParms& p) -> std::string& { return p.corrie.sourceFolder; })},
+            {"Receiver file folder", ParamKind::Folder,
+             TextRef([](ProjectParms& p) -> std::string& { return p.corrie.receiverFolder; })},
+            {"Relational file folder", ParamKind::Folder,
+             TextRef([](ProjectParms& p) -> std::string& { return p.corrie.relationalFolder; })},
+            {"Auxiliary file folder", ParamKind::Folder,
+             TextRef([](ProjectParms& p) -> std::string& { return p.corrie.auxiliaryFolder; })},
+            {"Scan report file", ParamKind::File,
+             TextRef([](ProjectParms& p) -> std::string& { return p.corrie.scanReportFile; })}};
+    case 7:
+        return {{"SegY folder", ParamKind::Folder,
+                 TextRef([](ProjectParms& p) -> std::string& { return p.thornet.segyFolder; })},
+                {"Output folder", ParamKind::Folder,
+                 TextRef([](ProjectParms& p) -> std::string& { return p.thornet.outputFolder; })}};
+    case 8:
+        return {{"Work Folder", ParamKind::Folder,
+                 TextRef([](ProjectParms& p) -> std::string& { return p.wendle.workFolder; })},
+                {"Station File", ParamKind::File,
+                 TextRef([](ProjectParms& p) -> std::string& { return p.wendle.stationFile; })},
+                {"Default CRS (EPSG Code)", ParamKind::Number,
+                 NumberRef([](ProjectParms& p) -> std::int32_t& { return p.wendle.crsCode; })}};
+    default:
+        return {};
+    }
+}
+
+OptionsRow rowOf(const Field& field, ProjectParms& project) {
+    OptionsRow row{field.label, field.kind, {}, false};
+    if (const auto* text = std::get_if<TextRef>(&field.ref))
+        row.text = (*text)(project);
+    else if (const auto* flag = std::get_if<FlagRef>(&field.ref))
+        row.checked = (*flag)(project);
+    else if (field.kind == ParamKind::TypeList)
+        row.text = App::projectTypeName(std::get<NumberRef>(field.ref)(project));
+    else
+        row.text = std::to_string(std::get<NumberRef>(field.ref)(project));
+    return row;
+}
+
+void applyRow(const Field& field, const OptionsRow& row, ProjectParms& project) {
+    if (const auto* text = std::get_if<TextRef>(&field.ref))
+        (*text)(project) = row.text;
+    else if (const auto* flag = std::get_if<FlagRef>(&field.ref))
+        (*flag)(project) = row.checked;
+    else if (field.kind == ParamKind::TypeList)
+        std::get<NumberRef>(field.ref)(project) = App::projectTypeOfName(row.text);
+    else
+        std::get<NumberRef>(field.ref)(project) = Utils::textToInt(row.text, 0);
+}
+
+constexpr std::array<const char*, optionsNodeCount> nodeCaptions = {
+    "Project", "Quayline", "Harrow",  "Tillard", "Meridale",
+    "Larchet", "Corrie",   "Thornet", "Wendle"};
+
+} // namespace
+
+std::string optionsNodeCaption(int node) {
+    if (node < 0 || node >= optionsNodeCount)
+        return {};
+    return nodeCaptions[static_cast<size_t>(node)];
+}
+
+bool isOptionsNodeActive(int node, const App::ProjectParms& project) {
+    switch (node) {
+    case 1:
+        return project.quayline.use;
+    case 2:
+        return project.harrow.use;
+    case 3:
+        return project.tillard.use;
+    case 4:
+        return project.meridale.use;
+    case 5:
+        return project.larchet.use;
+    case 6:
+        return project.corrie.use;
+    case 7:
+        return project.thornet.use;
+    case 8:
+        return project.wendle.use;
+    default:
+        return true;
+    }
+}
+
+std::vector<OptionsRow> optionsRows(int node, const App::ProjectParms& project,
+                                    const std::function<std::string()>& meridaleDefaultFolder) {
+    ProjectParms copy = project;
+    std::vector<OptionsRow> rows;
+    for (const Field& field : fieldsOf(node))
+        rows.push_back(rowOf(field, copy));
+    if (node == static_cast<int>(App::SiblingNumber::Meridale) && rows.front().text.empty() &&
+        meridaleDefaultFolder)
+        rows.front().text = meridaleDefaultFolder();
+    return rows;
+}
+
+void commitOptionsRows(int node, bool active, const std::vector<OptionsRow>& rows,
+                       MainFormController& controller) {
+    ProjectParms edited = controller.projectParms();
+    const std::vector<Field> fields = fieldsOf(node);
+    for (size_t i = 0; i < fields.size() && i < rows.size(); ++i)
+        applyRow(fields[i], rows[i], edited);
+    switch (node) {
+    case 0:
+        controller.setProjectDetails(edited.details.name, edited.details.type,
+                                     edited.details.folder);
+        break;
+    case 1:
+        edited.quayline.use = active;
+        controller.setQuaylineParms(edited.quayline);
+        break;
+    case 2:
+        edited.harrow.use = active;
+        controller.setHarrowParms(edited.harrow);
+        break;
+    case 3:
+        edited.tillard.use = active;
+        controller.setTillardParms(edited.tillard);
+        break;
+    case 4:
+        edited.meridale.use = active;
+        controller.setMeridaleParms(edited.meridale);
+        break;
+    case 5:
+        edited.larchet.use = active;
+        controller.setLarchetParms(edited.larchet);
+        break;
+    case 6:
+        edited.corrie.use = active;
+        controller.setCorrieParms(edited.corrie);
+        break;
+    case 7:
+        edited.thornet.use = active;
+        controller.setThornetParms(edited.thornet);
+        break;
+    case 8:
+        edited.wendle.use = active;
+        controller.setWendleParms(edited.wendle);
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace Gui

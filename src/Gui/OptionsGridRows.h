@@ -1,0 +1,53 @@
+#ifndef TALLYPORT_GUI_OPTIONSGRIDROWS_H
+#define TALLYPORT_GUI_OPTIONSGRIDROWS_H
+
+// The rows of the main window's options grid for each tree node, and how the edited rows go
+// back to the controller. Node 0 is the project, nodes 1 to 8 the siblings in tree order,
+// which is their SiblingNumber.
+
+#include "App/ProjectParms.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace Gui {
+
+class MainFormController;
+
+// The editor a value cell gets.
+enum class ParamKind { Check = 0, Folder = 1, File = 2, TypeList = 3, Number = 4, Name = 5 };
+
+struct OptionsRow {
+    std::string label;
+    ParamKind kind = ParamKind::Name;
+    std::string text;     // every kind but Check
+    bool checked = false; // Check only
+
+    bool operator==(const OptionsRow&) const = default;
+};
+
+inline constexpr int optionsNodeCount = 9;
+inline constexpr const char* notInUseText = "< not in use >";
+
+// The tree's node captions, row by row.
+std::string optionsNodeCaption(int node);
+
+// Whether the node's block is in use; the project node always is.
+bool isOptionsNodeActive(int node, const App::ProjectParms& project);
+
+// The node's rows filled from the project. The Meridale folder, when empty, shows the folder
+// the planning tool uses, asked for only then (asking creates the tool's settings file).
+std::vector<OptionsRow> optionsRows(int node, const App::ProjectParms& project,
+                                    const std::function<std::string()>& meridaleDefaultFolder);
+
+// Passes the node's rows, as edited, with the node's use flag to the controller's setter of
+// that block. Number texts are trimmed and read as decimal integers, 0 when they are not; a
+// type name that is not one of the list gives type 0. Rows missing from `rows` keep the
+// project's values.
+void commitOptionsRows(int node, bool active, const std::vector<OptionsRow>& rows,
+                       MainFormController& controller);
+
+} // namespace Gui
+
+#endif

@@ -1,0 +1,47 @@
+#include "Gui/Qt/EllipsisEdit.h"
+
+#include "Gui/Qt/FileDialogs.h"
+
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QToolButton>
+
+namespace Gui {
+
+EllipsisEdit::EllipsisEdit(Picks picks, QWidget* parent)
+    : QWidget(parent), picks_(picks), edit_(new QLineEdit(this)), button_(new QToolButton(this)) {
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(edit_);
+    layout->addWidget(button_);
+    edit_->setFrame(false);
+    button_->setText(QStringLiteral("..."));
+    button_->setFocusPolicy(Qt::NoFocus);
+    setFocusProxy(edit_);
+    connect(edit_, &QLineEdit::editingFinished, this, &EllipsisEdit::edited);
+    connect(button_, &QToolButton::clicked, this, &EllipsisEdit::ellipsisClick);
+}
+
+QString EllipsisEdit::text() const {
+    return edit_->text();
+}
+
+void EllipsisEdit::setText(const QString& text) {
+    edit_->setText(text);
+    // A long path shows its beginning, where the drive and the upper folders are.
+    edit_->setCursorPosition(0);
+}
+
+void EllipsisEdit::ellipsisClick() {
+    const QString chosen = picks_ == Picks::Folder
+                               ? pickFolder(this, QStringLiteral("Select Folder"), edit_->text())
+                               : pickFile(this, QStringLiteral("Open File"), edit_->text());
+    // Cancelling the picker keeps the text.
+    if (chosen.isEmpty())
+        return;
+    edit_->setText(chosen);
+    emit edited();
+}
+
+} // namespace Gui

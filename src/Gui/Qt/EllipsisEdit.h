@@ -1,0 +1,40 @@
+#ifndef TALLYPORT_GUI_QT_ELLIPSISEDIT_H
+#define TALLYPORT_GUI_QT_ELLIPSISEDIT_H
+
+// A text edit with an ellipsis button that picks a folder or a file into it.
+
+#include <QWidget>
+
+class QLineEdit;
+class QToolButton;
+
+namespace Gui {
+
+class EllipsisEdit : public QWidget {
+    Q_OBJECT
+public:
+    enum class Picks { Folder, File };
+
+    EllipsisEdit(Picks picks, QWidget* parent = nullptr);
+
+    QString text() const;
+    void setText(const QString& text);
+    Picks picks() const { return picks_; }
+    QLineEdit* lineEdit() const { return edit_; }
+    QToolButton* ellipsisButton() const { return button_; }
+
+signals:
+    // The user finished typing, or picked a folder or file.
+    void edited();
+
+private:
+    void ellipsisClick();
+
+    Picks picks_;
+    QLineEdit* edit_;
+    QToolButton* button_;
+};
+
+} // namespace Gui
+
+#endif

@@ -1,0 +1,49 @@
+#include "Gui/Qt/FileDialogs.h"
+
+#include "Gui/StartFolder.h"
+
+#include <QDir>
+#include <QFileDialog>
+
+namespace Gui {
+
+namespace {
+
+QString chosenPath(QFileDialog& dialog) {
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return QDir::toNativeSeparators(dialog.selectedFiles().constFirst());
+}
+
+} // namespace
+
+void prepareOpenDialog(QFileDialog& dialog, const std::string& path, const std::string& fallback) {
+    // Texts such as "< not in use >" or "name > note" carry no path after the marker.
+    const std::string cut = path.substr(0, path.find(" >"));
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setDirectory(QString::fromStdString(startFolder(cut, fallback)));
+    dialog.selectFile(QString());
+}
+
+void prepareFolderDialog(QFileDialog& dialog, const QString& title, const std::string& path) {
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    dialog.setWindowTitle(title);
+    dialog.setDirectory(QString::fromStdString(startFolder({}, path)));
+    dialog.selectFile(QString());
+}
+
+QString pickFolder(QWidget* parent, const QString& title, const QString& current) {
+    QFileDialog dialog(parent);
+    prepareFolderDialog(dialog, title, current.toStdString());
+    return chosenPath(dialog);
+}
+
+QString pickFile(QWidget* parent, const QString& title, const QString& current) {
+    QFileDialog dialog(parent);
+    dialog.setWindowTitle(title);
+    prepareOpenDialog(dialog, current.toStdString(), {});
+    return chosenPath(dialog);
+}
+
+} // namespace Gui

@@ -1,0 +1,27 @@
+#ifndef TALLYPORT_GUI_QT_FILEDIALOGS_H
+#define TALLYPORT_GUI_QT_FILEDIALOGS_H
+
+// Preparing the file-open dialog and the folder picker so that they open in a sensible folder
+// for a path that may not exist, and the two pickers the editors use.
+
+#include <QString>
+#include <string>
+
+class QFileDialog;
+class QWidget;
+
+namespace Gui {
+
+// The path is cut before its first " >"; the dialog starts in startFolder of the path and
+// the fallback, with no file name.
+void prepareOpenDialog(QFileDialog& dialog, const std::string& path, const std::string& fallback);
+// The dialog picks folders, has the title and starts in the given folder when it exists.
+void prepareFolderDialog(QFileDialog& dialog, const QString& title, const std::string& path);
+
+// The folder or file the user chose, with the platform's delimiters; empty when cancelled.
+QString pickFolder(QWidget* parent, const QString& title, const QString& current);
+QString pickFile(QWidget* parent, const QString& title, const QString& current);
+
+} // namespace Gui
+
+#endif

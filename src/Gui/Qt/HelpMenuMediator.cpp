@@ -1,0 +1,22 @@
+#include "Gui/Qt/HelpMenuMediator.h"
+
+#include <QMenu>
+
+namespace Gui {
+
+HelpMenuMediator::HelpMenuMediator(QMenu* menu, const std::string& productName,
+                                   App::MessageService& messages, Observer* observer)
+    : QObject(menu), actions_(productName, messages, observer) {
+    menu->clear();
+    for (const HelpMenuActions::Item& item : HelpMenuActions::items()) {
+        if (item.caption == "-") {
+            menu->addSeparator();
+            continue;
+        }
+        const int tag = item.tag;
+        menu->addAction(QString::fromStdString(item.caption), this,
+                        [this, tag] { actions_.choose(tag); });
+    }
+}
+
+} // namespace Gui

@@ -1,0 +1,47 @@
+#include "Gui/Qt/RecentMenuMediator.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace Gui {
+
+RecentMenuMediator::RecentMenuMediator(QMenu* menu, Observer& observer, int maxCount)
+    : QObject(menu), menu_(menu), observer_(observer), list_(maxCount) {
+    connect(menu_, &QMenu::triggered, this, &RecentMenuMediator::itemClick);
+    rebuild();
+}
+
+void RecentMenuMediator::setEntries(const std::vector<std::string>& entries) {
+    list_.setEntries(entries);
+    rebuild();
+}
+
+void RecentMenuMediator::addEntry(const std::string& text) {
+    list_.addEntry(text);
+    rebuild();
+}
+
+void RecentMenuMediator::rebuild() {
+    // The chosen item may still be delivering its signal: let it go when control returns.
+    for (QAction* action : menu_->actions()) {
+        menu_->removeAction(action);
+        action->deleteLater();
+    }
+    int tag = 1;
+    for (const std::string& entry : list_.menuEntries()) {
+        QString caption = QString::fromStdString(entry);
+        caption.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        QAction* action = menu_->addAction(caption);
+        action->setData(tag++);
+    }
+    menu_->menuAction()->setEnabled(list_.menuEnabled());
+}
+
+void RecentMenuMediator::itemClick(QAction* action) {
+    const int tag = action->data().toInt();
+    if (list_.choose(tag,
+                     [this](const std::string& name) { return observer_.openRecentProject(name); }))
+        rebuild();
+}
+
+} // namespace Gui

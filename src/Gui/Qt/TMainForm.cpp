@@ -1,0 +1,590 @@
+#include "Gui/Qt/TMainForm.h"
+
+#include "App/MasterProjectFile.h"
+#include "App/ProjectType.h"
+#include "App/Settings.h"
+#include "App/SiblingNumber.h"
+#include "Gui/MainFormController.h"
+#include "Gui/Qt/Branding.h"
+#include "Gui/Qt/EllipsisEdit.h"
+#include "Gui/Qt/FileDialogs.h"
+#include "Gui/Qt/OptionsTable.h"
+#include "Gui/Qt/ScreenPlacement.h"
+#include "Gui/Qt/WinParmsMediator.h"
+#include "Gui/UserInterface.h"
+#include "Utils/FileUtils.h"
+#include "Utils/ProgramIdentity.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTableWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace Gui {
+
+namespace {
+
+using App::SiblingNumber;
+
+constexpr int launchButtonCount = 9;
+constexpr int recentProjectsShown = 10;
+constexpr int launchPanelWidth = 161;
+
+const char* launchButtonStyle = R"(
+QToolButton {
+    background: white;
+    border: 1px solid #b9c6d3;
+    border-radius: 8px;
+    color: #0b5cad;
+    padding: 2px 14px 2px 2px;
+}
+QToolButton:hover { border-color: #3d8fd6; background: #f3f8fd; }
+QToolButton:pressed { background: #e3eef9; }
+QToolButton[installed="false"] { color: #9aa5b1; }
+QToolButton::menu-button {
+    border-left: 1px solid #d5dde5;
+    border-top-right-radius: 8px;
+    border-bottom-right-radius: 8px;
+    width: 16px;
+}
+)";
+
+// The single master project file a drag carries, or nothing.
+QString masterProjectFileOf(const QMimeData* data) {
+    if (!data || !data->hasUrls() || data->urls().size() != 1)
+        return {};
+    const QString path = data->urls().constFirst().toLocalFile();
+    if (path.isEmpty() ||
+        QFileInfo(path).suffix().compare(QStringLiteral("prj"), Qt::CaseInsensitive) != 0)
+        return {};
+    return QDir::toNativeSeparators(path);
+}
+
+} // namespace
+
+TMainForm::TMainForm(UserInterface& ui, QWidget* parent)
+    : QMainWindow(parent), ui_(ui), controller_(std::make_unique<MainFormController>(ui)),
+      placement_(std::make_unique<WinParmsMediator>(this, "Main", std::string())),
+      logo_(logoIcon()) {
+    setObjectName(QStringLiteral("MainForm"));
+    setWindowTitle(QStringLiteral("Tallyport"));
+    setWindowIcon(logo_);
+    resize(1025, 662);
+    placeOnWorkArea(this, 0, 0);
+    normalWidth_ = width();
+    mutedLogo_.addPixmap(logo_.pixmap(QSize(128, 128), QIcon::Disabled));
+
+    auto* central = new QWidget(this);
+    auto* layout = new QHBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(createLaunchPanel());
+    layout->addWidget(createMainPanel(), 1);
+    setCentralWidget(central);
+
+    statusLabel_ = new QLabel(this);
+    statusLabel_->setObjectName(QStringLiteral("StatusLabel"));
+    statusLabel_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    statusBar()->addWidget(statusLabel_, 1);
+
+    createMenus();
+    updateLaunchButtons();
+    setAcceptDrops(true);
+    refresh();
+
+    startupTimer_ = new QTimer(this);
+    startupTimer_->setObjectName(QStringLiteral("StartupTimer"));
+    startupTimer_->setSingleShot(true);
+    startupTimer_->setInterval(1000);
+    // The scheduled update check belongs here; until the update manager exists the timer
+    // only runs out.
+    connect(startupTimer_, &QTimer::timeout, startupTimer_, &QTimer::stop);
+    startupTimer_->start();
+}
+
+TMainForm::~TMainForm() {
+    controller_.reset();
+    {
+        App::Settings settings;
+        settings.writeSlimView(slimView_ == 1);
+        settings.writeRecentProjects(recent_->entries());
+    }
+    placement_.reset();
+}
+
+QWidget* TMainForm::createLaunchPanel() {
+    launchPanel_ = new QWidget;
+    launchPanel_->setObjectName(QStringLiteral("LaunchPanel"));
+    launchPanel_->setFixedWidth(launchPanelWidth);
+    launchPanel_->setStyleSheet(QString::fromLatin1(launchButtonStyle));
+    auto* layout = new QVBoxLayout(launchPanel_);
+    layout->setContentsMargins(15, 8, 15, 8);
+
+    viewUserManual_ = new QAction(QStringLiteral("View User Manual"), this);
+    viewReleaseNotes_ = new QAction(QStringLiteral("View Release Notes"), this);
+    openInstallationFolder_ = new QAction(QStringLiteral("Open Installation Folder"), this);
+    connect(viewUserManual_, &QAction::triggered, this, [this] {
+        if (dropDownProgram_ != 0)
+            controller_->openUserManual(static_cast<SiblingNumber>(dropDownProgram_));
+    });
+    connect(viewReleaseNotes_, &QAction::triggered, this, [this] {
+        if (dropDownProgram_ != 0)
+            controller_->openReleaseNotes(static_cast<SiblingNumber>(dropDownProgram_));
+    });
+    connect(openInstallationFolder_, &QAction::triggered, this, [this] {
+        if (dropDownProgram_ != 0)
+            controller_->openInstallationFolder(static_cast<SiblingNumber>(dropDownProgram_));
+    });
+
+    QFont font(QStringLiteral("Times New Roman"));
+    font.setStyleHint(QFont::Serif);
+    font.setPointSize(13);
+    font.setBold(true);
+    font.setItalic(true);
+    for (int tag = 1; tag <= launchButtonCount; ++tag) {
+        const QString name =
+            QString::fromStdString(App::siblingName(static_cast<SiblingNumber>(tag)));
+        auto* button = new QToolButton;
+        button->setObjectName(QStringLiteral("Run%1Button").arg(name));
+        button->setProperty("tag", tag);
+        button->setText(name);
+        button->setFont(font);
+        button->setIconSize(QSize(24, 24));
+        button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        button->setPopupMode(QToolButton::MenuButtonPopup);
+        button->setMinimumSize(130, 48);
+        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        // The same three commands serve every button; the one opened last decides the program.
+        auto* menu = new QMenu(button);
+        menu->setObjectName(QStringLiteral("LaunchPopupMenu"));
+        menu->addAction(viewUserManual_);
+        menu->addAction(viewReleaseNotes_);
+        menu->addAction(openInstallationFolder_);
+        button->setMenu(menu);
+        connect(menu, &QMenu::aboutToShow, this, [this, tag] { runProgramButtonDropDown(tag); });
+        connect(button, &QToolButton::clicked, this, [this, tag] { runProgramButtonClick(tag); });
+        layout->addWidget(button, 1);
+        launchButtons_[static_cast<size_t>(tag - 1)] = button;
+    }
+
+    layoutButton_ = new QPushButton(QStringLiteral("<< Hide Options"));
+    layoutButton_->setObjectName(QStringLiteral("LayoutButton"));
+    connect(layoutButton_, &QPushButton::clicked, this, &TMainForm::toggleLayout);
+    layout->addWidget(layoutButton_, 1, Qt::AlignCenter);
+    return launchPanel_;
+}
+
+QWidget* TMainForm::createMainPanel() {
+    mainPanel_ = new QWidget;
+    mainPanel_->setObjectName(QStringLiteral("MainPanel"));
+    auto* layout = new QVBoxLayout(mainPanel_);
+    layout->setContentsMargins(0, 0, 15, 8);
+
+    auto* title = new QLabel(QStringLiteral("QARN Application Synchronizer"));
+    title->setObjectName(QStringLiteral("Label1"));
+    title->setAlignment(Qt::AlignCenter);
+    title->setFixedHeight(56);
+    QFont titleFont = title->font();
+    titleFont.setPointSize(16);
+    titleFont.setBold(true);
+    titleFont.setItalic(true);
+    title->setFont(titleFont);
+    layout->addWidget(title);
+
+    tree_ = new QTreeWidget;
+    tree_->setObjectName(QStringLiteral("TreeView"));
+    tree_->setFixedWidth(153);
+    tree_->setColumnCount(1);
+    tree_->setHeaderHidden(true);
+    tree_->setRootIsDecorated(false);
+    tree_->setItemsExpandable(false);
+    auto* root = new QTreeWidgetItem(tree_, {QString::fromStdString(optionsNodeCaption(0))});
+    for (int node = 1; node < optionsNodeCount; ++node) {
+        auto* child = new QTreeWidgetItem(root, {QString::fromStdString(optionsNodeCaption(node))});
+        child->setFlags(child->flags() | Qt::ItemIsUserCheckable);
+        child->setCheckState(0, Qt::Unchecked);
+    }
+    tree_->expandAll();
+    // The rows of the tree are the node numbers, so the tree never folds.
+    connect(tree_, &QTreeWidget::itemCollapsed, tree_, &QTreeWidget::expandItem);
+    connect(tree_, &QTreeWidget::currentItemChanged, this,
+            [this](QTreeWidgetItem* item) { treeCurrentChange(item); });
+    connect(tree_, &QTreeWidget::itemChanged, this,
+            [this](QTreeWidgetItem* item) { treeCheckChange(item); });
+
+    grid_ = createOptionsTable(QStringLiteral("OptionsGrid"), 1, 250);
+    grid_->verticalHeader()->setDefaultSectionSize(28);
+
+    auto* options = new QHBoxLayout;
+    options->addWidget(tree_);
+    options->addWidget(grid_, 1);
+    layout->addLayout(options, 1);
+
+    auto* create = new QPushButton(QStringLiteral("Create Project Files"));
+    create->setObjectName(QStringLiteral("CreateProjectButton"));
+    create->setMinimumSize(164, 41);
+    connect(create, &QPushButton::clicked, this, &TMainForm::createProjectClick);
+    layout->addSpacing(12);
+    layout->addWidget(create, 0, Qt::AlignHCenter);
+    layout->addSpacing(12);
+    layout->addWidget(createWebsiteLabel(mainPanel_), 0, Qt::AlignHCenter);
+    return mainPanel_;
+}
+
+void TMainForm::createMenus() {
+    QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
+    file->addAction(QStringLiteral("Exit"), this, &QWidget::close);
+
+    QMenu* project = menuBar()->addMenu(QStringLiteral("Project"));
+    project->addAction(QStringLiteral("New Project"), QKeySequence::New, this,
+                       &TMainForm::newProjectClick);
+    project->addAction(QStringLiteral("Open Project"), QKeySequence::Open, this,
+                       &TMainForm::openProjectClick);
+    project->addAction(QStringLiteral("Save Project"), QKeySequence::Save, this,
+                       &TMainForm::saveProjectClick);
+    QMenu* recentMenu = project->addMenu(QStringLiteral("Recent Projects"));
+    recentMenu->setObjectName(QStringLiteral("RecentProjectsMenu"));
+    project->addSeparator();
+    project->addAction(QStringLiteral("Open Project Folder"), this,
+                       [this] { controller_->openProjectFolder(); });
+
+    QMenu* tools = menuBar()->addMenu(QStringLiteral("Tools"));
+    tools->addAction(QStringLiteral("Options"), this, &TMainForm::optionsClick);
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
+    help->setObjectName(QStringLiteral("HelpMenu"));
+
+    recent_ = new RecentMenuMediator(recentMenu, *this, recentProjectsShown);
+    help_ = new HelpMenuMediator(help, Utils::productName(), ui_, this);
+}
+
+void TMainForm::updateLaunchButtons() {
+    App::Settings settings;
+    for (int tag = 1; tag <= launchButtonCount; ++tag) {
+        QToolButton* button = launchButtons_[static_cast<size_t>(tag - 1)];
+        const QString executable = QDir::toNativeSeparators(
+            QString::fromStdString(settings.programExePath(static_cast<SiblingNumber>(tag))));
+        const bool installed = Utils::fileExists(executable.toStdString());
+        // A missing program stays clickable: the controller then says where it was looked for.
+        button->setToolTip(installed ? executable : QStringLiteral("Not installed: ") + executable);
+        button->setIcon(installed ? logo_ : mutedLogo_);
+        button->setProperty("installed", installed);
+        button->style()->unpolish(button);
+        button->style()->polish(button);
+    }
+}
+
+void TMainForm::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (formShown_ || event->spontaneous())
+        return;
+    formShown_ = true;
+    bool hasLayout = false;
+    bool slim = false;
+    std::vector<std::string> recentNames;
+    {
+        App::Settings settings;
+        hasLayout = settings.hasMainWindowSection();
+        slim = settings.readSlimView();
+        recentNames = settings.readRecentProjects();
+    }
+    // Without a stored layout the window stays as designed.
+    if (hasLayout)
+        setLayout(slim);
+    refresh();
+    recent_->setEntries(recentNames);
+    addCurrentProjectToRecent();
+}
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+    if (controller_->querySaveIfChanged())
+        event->accept();
+    else
+        event->ignore();
+}
+
+void TMainForm::dragEnterEvent(QDragEnterEvent* event) {
+    if (!masterProjectFileOf(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void TMainForm::dropEvent(QDropEvent* event) {
+    const QString path = masterProjectFileOf(event->mimeData());
+    if (path.isEmpty())
+        return;
+    event->acceptProposedAction();
+    openProjectWithQuery(path);
+}
+
+void TMainForm::toggleLayout() {
+    setLayout(slimView_ == 0);
+}
+
+void TMainForm::setLayout(bool slim) {
+    if (slim) {
+        normalWidth_ = width();
+        slimView_ = 1;
+        setWindowTitle(QString());
+        statusPrefix_.clear();
+        mainPanel_->hide();
+        // The hidden panel's minimum width must go before the window can narrow.
+        centralWidget()->layout()->activate();
+        layout()->activate();
+        resize(launchPanel_->width() + 15, height());
+        layoutButton_->setText(QStringLiteral(">> Show Options"));
+    } else {
+        slimView_ = 0;
+        setWindowTitle(QString::fromStdString(Utils::mainCaption({})));
+        statusPrefix_ = QStringLiteral("Project: ");
+        mainPanel_->show();
+        resize(normalWidth_, height());
+        layoutButton_->setText(QStringLiteral("<< Hide Options"));
+    }
+    updateStatusBar();
+}
+
+void TMainForm::refresh() {
+    selectedNode_ = 0;
+    {
+        const QSignalBlocker blocker(tree_);
+        tree_->setCurrentItem(tree_->topLevelItem(0));
+    }
+    buildGrid();
+}
+
+void TMainForm::buildGrid() {
+    updating_ = true;
+    const App::ProjectParms project = controller_->projectParms();
+    QTreeWidgetItem* root = tree_->topLevelItem(0);
+    for (int node = 1; node < optionsNodeCount; ++node)
+        root->child(node - 1)->setCheckState(0, isOptionsNodeActive(node, project) ? Qt::Checked
+                                                                                   : Qt::Unchecked);
+
+    const bool active = isOptionsNodeActive(selectedNode_, project);
+    std::vector<OptionsRow> rows;
+    if (active)
+        rows = optionsRows(selectedNode_, project,
+                           [this] { return controller_->defaultMasterProjectsFolder(); });
+    if (selectedNode_ != gridNode_ || active != gridActive_)
+        createGridRows(rows, active);
+    showGridValues(rows);
+    gridRows_ = rows;
+    updating_ = false;
+    updateStatusBar();
+}
+
+void TMainForm::createGridRows(const std::vector<OptionsRow>& rows, bool active) {
+    grid_->clearContents();
+    gridNode_ = selectedNode_;
+    gridActive_ = active;
+    if (!active) {
+        grid_->setRowCount(1);
+        grid_->setItem(0, 0, optionsLabelItem(*grid_, QString::fromLatin1(notInUseText)));
+        grid_->setItem(0, 1, optionsLabelItem(*grid_, {}));
+        return;
+    }
+    grid_->setRowCount(static_cast<int>(rows.size()));
+    for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
+        const OptionsRow& option = rows[static_cast<size_t>(row)];
+        grid_->setItem(row, 0, optionsLabelItem(*grid_, QString::fromStdString(option.label)));
+        QWidget* editor = nullptr;
+        switch (option.kind) {
+        case ParamKind::Check: {
+            auto* check = new QCheckBox;
+            check->setStyleSheet(QStringLiteral("margin-left: 4px;"));
+            connect(check, &QCheckBox::toggled, this, &TMainForm::commitGrid);
+            editor = check;
+            break;
+        }
+        case ParamKind::Folder:
+        case ParamKind::File: {
+            auto* edit =
+                new EllipsisEdit(option.kind == ParamKind::Folder ? EllipsisEdit::Picks::Folder
+                                                                  : EllipsisEdit::Picks::File);
+            connect(edit, &EllipsisEdit::edited, this, &TMainForm::commitGrid);
+            editor = edit;
+            break;
+        }
+        case ParamKind::TypeList: {
+            auto* types = new QComboBox;
+            for (App::ProjectType type : App::projectTypeDisplayOrder)
+                types->addItem(QString::fromStdString(App::projectTypeName(type)));
+            types->setMaxVisibleItems(App::projectTypeCount);
+            connect(types, &QComboBox::activated, this, &TMainForm::commitGrid);
+            editor = types;
+            break;
+        }
+        case ParamKind::Number:
+        case ParamKind::Name: {
+            auto* edit = new QLineEdit;
+            edit->setFrame(false);
+            connect(edit, &QLineEdit::editingFinished, this, &TMainForm::commitGrid);
+            editor = edit;
+            break;
+        }
+        }
+        editor->setProperty("kind", static_cast<int>(option.kind));
+        grid_->setCellWidget(row, 1, editor);
+    }
+}
+
+void TMainForm::showGridValues(const std::vector<OptionsRow>& rows) {
+    for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
+        const OptionsRow& option = rows[static_cast<size_t>(row)];
+        QWidget* editor = grid_->cellWidget(row, 1);
+        const QString text = QString::fromStdString(option.text);
+        if (auto* check = qobject_cast<QCheckBox*>(editor))
+            check->setChecked(option.checked);
+        else if (auto* edit = qobject_cast<EllipsisEdit*>(editor))
+            edit->setText(text);
+        else if (auto* types = qobject_cast<QComboBox*>(editor))
+            types->setCurrentIndex(types->findText(text, Qt::MatchExactly));
+        else if (auto* line = qobject_cast<QLineEdit*>(editor))
+            line->setText(text);
+    }
+}
+
+void TMainForm::commitGrid() {
+    if (updating_ || gridRows_.empty())
+        return;
+    std::vector<OptionsRow> rows = gridRows_;
+    for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
+        OptionsRow& option = rows[static_cast<size_t>(row)];
+        QWidget* editor = grid_->cellWidget(row, 1);
+        if (auto* check = qobject_cast<QCheckBox*>(editor))
+            option.checked = check->isChecked();
+        else if (auto* edit = qobject_cast<EllipsisEdit*>(editor))
+            option.text = edit->text().toStdString();
+        else if (auto* types = qobject_cast<QComboBox*>(editor))
+            option.text = types->currentText().toStdString();
+        else if (auto* line = qobject_cast<QLineEdit*>(editor))
+            option.text = line->text().toStdString();
+    }
+    const bool active =
+        selectedNode_ == 0 ||
+        tree_->topLevelItem(0)->child(selectedNode_ - 1)->checkState(0) == Qt::Checked;
+    commitOptionsRows(selectedNode_, active, rows, *controller_);
+    buildGrid();
+}
+
+void TMainForm::updateStatusBar() {
+    statusLabel_->setText(statusPrefix_ +
+                          QString::fromStdString(controller_->projectParms().details.name));
+}
+
+void TMainForm::runProgramButtonClick(int tag) {
+    controller_->launchSibling(static_cast<SiblingNumber>(tag));
+}
+
+void TMainForm::runProgramButtonDropDown(int tag) {
+    dropDownProgram_ = tag;
+    viewUserManual_->setVisible(tag >= 1 && tag <= 8);
+}
+
+void TMainForm::treeCurrentChange(QTreeWidgetItem* item) {
+    if (updating_ || !item)
+        return;
+    QTreeWidgetItem* root = tree_->topLevelItem(0);
+    selectedNode_ = item == root ? 0 : root->indexOfChild(item) + 1;
+    buildGrid();
+}
+
+void TMainForm::treeCheckChange(QTreeWidgetItem* item) {
+    if (updating_ || !item || !item->parent())
+        return;
+    const int node = item->parent()->indexOfChild(item) + 1;
+    controller_->setSiblingActive(static_cast<SiblingNumber>(node),
+                                  item->checkState(0) == Qt::Checked);
+    buildGrid();
+}
+
+void TMainForm::newProjectClick() {
+    controller_->newProjectWithQuery();
+    refresh();
+}
+
+void TMainForm::openProjectClick() {
+    if (!controller_->querySaveIfChanged())
+        return;
+    QFileDialog dialog(this);
+    dialog.setWindowTitle(QStringLiteral("Open Project"));
+    prepareOpenDialog(dialog, App::masterProjectFilePath({}), {});
+    dialog.setNameFilters(
+        {QStringLiteral("Master project files (*.prj)"), QStringLiteral("All files (*)")});
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    openChosenProject(QDir::toNativeSeparators(dialog.selectedFiles().constFirst()));
+}
+
+void TMainForm::openProjectWithQuery(const QString& path) {
+    if (controller_->querySaveIfChanged())
+        openChosenProject(path);
+}
+
+void TMainForm::openChosenProject(const QString& path) {
+    if (controller_->openProjectFile(path.toStdString())) {
+        refresh();
+        addCurrentProjectToRecent();
+    }
+}
+
+void TMainForm::saveProjectClick() {
+    // What the grid shows is what is saved, even while a cell is still being typed in.
+    commitGrid();
+    controller_->saveProject();
+    addCurrentProjectToRecent();
+}
+
+void TMainForm::optionsClick() {
+    controller_->showOptions();
+    // The Options dialog may have moved a program: show which ones are there now.
+    updateLaunchButtons();
+}
+
+void TMainForm::createProjectClick() {
+    commitGrid();
+    controller_->createProjectFiles();
+    addCurrentProjectToRecent();
+}
+
+void TMainForm::addCurrentProjectToRecent() {
+    recent_->addEntry(controller_->projectParms().details.name);
+}
+
+bool TMainForm::openRecentProject(const std::string& name) {
+    if (name.empty())
+        return true;
+    // A project that could not be opened must not become the current entry.
+    const bool opened = controller_->openProjectByName(name);
+    refresh();
+    return opened;
+}
+
+void TMainForm::about() {
+    controller_->showProgramAbout(windowTitle().toStdString());
+}
+
+void TMainForm::checkForUpdates() {
+    // The manual update check arrives with the update manager; until then the item is inert.
+}
+
+} // namespace Gui

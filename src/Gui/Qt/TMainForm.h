@@ -1,0 +1,125 @@
+#ifndef TALLYPORT_GUI_QT_TMAINFORM_H
+#define TALLYPORT_GUI_QT_TMAINFORM_H
+
+// The main window: the launch buttons, the tree of the master project's blocks and the grid
+// that edits the selected block. It holds no project logic: every command goes to the
+// controller, and the grid shows the controller's copy of the project again after each edit.
+
+#include "Gui/OptionsGridRows.h"
+#include "Gui/Qt/HelpMenuMediator.h"
+#include "Gui/Qt/RecentMenuMediator.h"
+
+#include <QIcon>
+#include <QMainWindow>
+#include <array>
+#include <memory>
+#include <vector>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QTableWidget;
+class QTimer;
+class QToolButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace Gui {
+
+class MainFormController;
+class UserInterface;
+class WinParmsMediator;
+
+class TMainForm : public QMainWindow,
+                  public RecentMenuMediator::Observer,
+                  public HelpMenuMediator::Observer {
+    Q_OBJECT
+public:
+    explicit TMainForm(UserInterface& ui, QWidget* parent = nullptr);
+    ~TMainForm() override;
+
+    MainFormController& controller() { return *controller_; }
+    std::vector<std::string> recentProjects() const { return recent_->entries(); }
+    bool isSlimView() const { return slimView_ == 1; }
+    int selectedNode() const { return selectedNode_; }
+    int dropDownProgram() const { return dropDownProgram_; }
+
+    // The layout button: slim (launch buttons only) and back.
+    void toggleLayout();
+    // Opens a master project file as "Open Project" does once a file is chosen, asking first
+    // to save unsaved changes.
+    void openProjectWithQuery(const QString& path);
+
+    bool openRecentProject(const std::string& name) override;
+    void about() override;
+    void checkForUpdates() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    QWidget* createLaunchPanel();
+    QWidget* createMainPanel();
+    void createMenus();
+    void updateLaunchButtons();
+    void setLayout(bool slim);
+    void refresh();
+    void buildGrid();
+    void createGridRows(const std::vector<OptionsRow>& rows, bool active);
+    void showGridValues(const std::vector<OptionsRow>& rows);
+    void commitGrid();
+    void updateStatusBar();
+
+    void runProgramButtonClick(int tag);
+    void runProgramButtonDropDown(int tag);
+    void treeCurrentChange(QTreeWidgetItem* item);
+    void treeCheckChange(QTreeWidgetItem* item);
+    void newProjectClick();
+    void openProjectClick();
+    void openChosenProject(const QString& path);
+    void saveProjectClick();
+    void optionsClick();
+    void createProjectClick();
+    void addCurrentProjectToRecent();
+
+    UserInterface& ui_;
+    std::unique_ptr<MainFormController> controller_;
+    std::unique_ptr<WinParmsMediator> placement_;
+
+    int normalWidth_ = 0;
+    int slimView_ = 0;
+    QString statusPrefix_;
+    int selectedNode_ = 0;
+    int dropDownProgram_ = 0;
+    bool updating_ = false;
+    bool formShown_ = false;
+    // The node and use flag the grid's rows were made for; a commit that keeps both only
+    // refreshes the values, so the editor that committed stays alive.
+    int gridNode_ = -1;
+    bool gridActive_ = false;
+    std::vector<OptionsRow> gridRows_;
+
+    QIcon logo_;
+    QIcon mutedLogo_;
+    QWidget* launchPanel_ = nullptr;
+    QWidget* mainPanel_ = nullptr;
+    std::array<QToolButton*, 9> launchButtons_{};
+    QPushButton* layoutButton_ = nullptr;
+    QTreeWidget* tree_ = nullptr;
+    QTableWidget* grid_ = nullptr;
+    QLabel* statusLabel_ = nullptr;
+    QTimer* startupTimer_ = nullptr;
+    QAction* viewUserManual_ = nullptr;
+    QAction* viewReleaseNotes_ = nullptr;
+    QAction* openInstallationFolder_ = nullptr;
+    RecentMenuMediator* recent_ = nullptr;
+    HelpMenuMediator* help_ = nullptr;
+};
+
+} // namespace Gui
+
+#endif

@@ -1,0 +1,78 @@
+#include "Gui/Qt/TSettingsForm.h"
+
+#include "App/SiblingNumber.h"
+#include "Gui/Qt/Branding.h"
+#include "Gui/Qt/EllipsisEdit.h"
+#include "Gui/Qt/OptionsTable.h"
+#include "Gui/Qt/TApplicationSettingsFrame.h"
+
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace Gui {
+
+TSettingsForm::TSettingsForm(App::MessageService& messages, QWidget* parent)
+    : QDialog(parent), controller_(messages) {
+    setObjectName(QStringLiteral("SettingsForm"));
+    setWindowTitle(QStringLiteral("Options"));
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    resize(708, 614);
+
+    const ProgramOptions loaded = controller_.loadOptions();
+
+    frame_ = new TApplicationSettingsFrame(loaded.application, this);
+    defaultProjectFolder_ = new QLineEdit(QString::fromStdString(loaded.defaultProjectFolder));
+    defaultProjectFolder_->setObjectName(QStringLiteral("DefaultProjectFolder"));
+
+    optionsGrid_ = createOptionsTable(QStringLiteral("OptionsGrid"),
+                                      static_cast<int>(App::programFolderOrder.size()), 150);
+    optionsGrid_->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    for (int row = 0; row < static_cast<int>(App::programFolderOrder.size()); ++row) {
+        const App::SiblingNumber sibling = App::programFolderOrder[static_cast<size_t>(row)];
+        optionsGrid_->setItem(
+            row, 0,
+            optionsLabelItem(*optionsGrid_, QString::fromStdString(App::siblingName(sibling))));
+        auto* edit = new EllipsisEdit(EllipsisEdit::Picks::Folder);
+        edit->setText(QString::fromStdString(loaded.programFolders.of(sibling)));
+        optionsGrid_->setCellWidget(row, 1, edit);
+        folderEdits_[static_cast<size_t>(row)] = edit;
+    }
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    connect(buttons, &QDialogButtonBox::accepted, this, &TSettingsForm::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &TSettingsForm::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(24, 24, 24, 12);
+    layout->addWidget(frame_);
+    layout->addSpacing(12);
+    layout->addWidget(new QLabel(QStringLiteral("Default Project Folder:")));
+    layout->addWidget(defaultProjectFolder_);
+    layout->addSpacing(12);
+    layout->addWidget(new QLabel(QStringLiteral("Program Folders:")));
+    layout->addWidget(optionsGrid_, 1);
+    layout->addWidget(createWebsiteLabel(this));
+    layout->addSpacing(8);
+    layout->addWidget(buttons);
+}
+
+ProgramOptions TSettingsForm::options() const {
+    ProgramOptions options;
+    options.defaultProjectFolder = defaultProjectFolder_->text().toStdString();
+    for (size_t row = 0; row < App::programFolderOrder.size(); ++row)
+        options.programFolders.set(App::programFolderOrder[row],
+                                   folderEdits_[row]->text().toStdString());
+    options.application = frame_->applicationSettings();
+    return options;
+}
+
+void TSettingsForm::accept() {
+    if (controller_.saveOptions(options()))
+        QDialog::accept();
+}
+
+} // namespace Gui

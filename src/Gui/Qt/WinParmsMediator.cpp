@@ -1,0 +1,83 @@
+#include "Gui/Qt/WinParmsMediator.h"
+
+#include "App/IniSettings.h"
+#include "Gui/Qt/ScreenPlacement.h"
+
+#include <QEvent>
+#include <QWidget>
+
+namespace Gui {
+
+namespace {
+
+const std::string section = "Window";
+
+} // namespace
+
+WinParmsMediator::WinParmsMediator(QWidget* form, const std::string& name,
+                                   const std::string& settingsFile)
+    : form_(form), name_(name), settingsFile_(settingsFile) {
+    form_->installEventFilter(this);
+}
+
+WinParmsMediator::~WinParmsMediator() {
+    savePlacement();
+    form_->removeEventFilter(this);
+}
+
+bool WinParmsMediator::eventFilter(QObject* watched, QEvent* event) {
+    // Minimising and restoring come from the window system as spontaneous events: they are
+    // no placement of the user's.
+    if (watched == form_ && !event->spontaneous()) {
+        switch (event->type()) {
+        case QEvent::Show:
+            restorePlacement();
+            shown_ = true;
+            break;
+        case QEvent::Hide:
+            savePlacement();
+            break;
+        default:
+            break;
+        }
+    }
+    if (watched == form_ && event->type() == QEvent::Close)
+        savePlacement();
+    if (watched == form_ && event->type() == QEvent::Resize && shown_)
+        savePlacement();
+    return QObject::eventFilter(watched, event);
+}
+
+void WinParmsMediator::savePlacement() {
+    App::IniSettings settings(settingsFile_);
+    App::WindowPlacement placement;
+    placement.top = form_->y();
+    placement.left = form_->x();
+    placement.height = form_->height();
+    placement.width = form_->width();
+    placement.state = 0;
+    placement.visible = true;
+    settings.writeWindowPlacement(section, name_, placement);
+}
+
+void WinParmsMediator::restorePlacement() {
+    App::WindowPlacement defaults;
+    defaults.visible = true;
+    App::WindowPlacement stored;
+    {
+        App::IniSettings settings(settingsFile_);
+        stored = settings.readWindowPlacement(section, name_, defaults);
+    }
+    const std::optional<Bounds> bounds = restoredBounds(stored, workArea(), desktopWidth());
+    if (!bounds)
+        return;
+    const QRect designed(form_->pos(), form_->size());
+    form_->move(bounds->left, bounds->top);
+    form_->resize(bounds->width, bounds->height);
+    if (!isOnAnyMonitor(boundsOf(QRect(form_->pos(), form_->size())), monitorBounds())) {
+        form_->move(designed.topLeft());
+        form_->resize(designed.size());
+    }
+}
+
+} // namespace Gui

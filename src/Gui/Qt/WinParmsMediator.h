@@ -1,0 +1,36 @@
+#ifndef TALLYPORT_GUI_QT_WINPARMSMEDIATOR_H
+#define TALLYPORT_GUI_QT_WINPARMSMEDIATOR_H
+
+// Restores a form's placement from a settings file when it is shown and saves it whenever it
+// is hidden, closed or resized, and when the mediator goes.
+
+#include <QObject>
+#include <string>
+
+class QWidget;
+
+namespace Gui {
+
+class WinParmsMediator : public QObject {
+    Q_OBJECT
+public:
+    // An empty settings file name selects the program settings.
+    WinParmsMediator(QWidget* form, const std::string& name, const std::string& settingsFile);
+    ~WinParmsMediator() override;
+
+    void savePlacement();
+    void restorePlacement();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* form_;
+    std::string name_;
+    std::string settingsFile_;
+    bool shown_ = false;
+};
+
+} // namespace Gui
+
+#endif

@@ -1,0 +1,50 @@
+// The Tallyport window. "--app-folder DIR" makes DIR the application folder, so that a trial
+// run or a screenshot keeps its settings and projects out of the real installation.
+
+#include "Gui/Qt/QtUserInterface.h"
+#include "Gui/Qt/ScreenPlacement.h"
+#include "Gui/Qt/TMainForm.h"
+#include "Siblings/Larchet/PrimaryScreen.h"
+#include "Utils/FileUtils.h"
+#include "Utils/Platform.h"
+#include "Utils/ProgramIdentity.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+
+int main(int argc, char* argv[]) {
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+        Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QString::fromStdString(Utils::productName()));
+    QApplication::setApplicationVersion(QString::fromStdString(Utils::programVersion()));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("QARN Application Synchronizer"));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    const QCommandLineOption appFolder(
+        QStringLiteral("app-folder"),
+        QStringLiteral("Use DIR as the application folder (settings, Project folder)."),
+        QStringLiteral("DIR"));
+    parser.addOption(appFolder);
+    parser.process(app);
+    if (parser.isSet(appFolder)) {
+        const std::string folder =
+            QDir::toNativeSeparators(QDir(parser.value(appFolder)).absolutePath()).toStdString();
+        Utils::Platform::setExecutablePathOverride(
+            Utils::joinPath(folder, "Tallyport" + std::string(Utils::executableExtension)));
+    }
+
+    Gui::installPrimaryScreenProvider();
+    Gui::QtUserInterface ui;
+    int status = 0;
+    {
+        Gui::TMainForm form(ui);
+        form.show();
+        status = QApplication::exec();
+    }
+    Siblings::setPrimaryScreenProvider({});
+    return status;
+}

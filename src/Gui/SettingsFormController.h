@@ -1,0 +1,43 @@
+#ifndef TALLYPORT_GUI_SETTINGSFORMCONTROLLER_H
+#define TALLYPORT_GUI_SETTINGSFORMCONTROLLER_H
+
+// The logic behind the Options dialog: loads the program's own options and saves them after
+// the user confirmed every folder that does not hold what it should.
+
+#include "App/ApplicationSettings.h"
+#include "App/ProgramFolders.h"
+
+#include <string>
+
+namespace App {
+class MessageService;
+}
+
+namespace Gui {
+
+struct ProgramOptions {
+    std::string defaultProjectFolder;
+    App::ProgramFolders programFolders;
+    App::ApplicationSettings application;
+
+    bool operator==(const ProgramOptions&) const = default;
+};
+
+class SettingsFormController {
+public:
+    explicit SettingsFormController(App::MessageService& messages) : messages_(messages) {}
+
+    ProgramOptions loadOptions() const;
+    // Asks about a missing default project folder and each program folder without its
+    // executable, in program order; a No stops and nothing is written. True when saved.
+    bool saveOptions(const ProgramOptions& options);
+
+private:
+    bool confirmFolders(const ProgramOptions& options);
+
+    App::MessageService& messages_;
+};
+
+} // namespace Gui
+
+#endif

@@ -1,0 +1,84 @@
+#include "Gui/Qt/QtUserInterface.h"
+
+#include "ModalAnswer.h"
+
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QTest>
+
+namespace Buttons = App::MessageButtons;
+namespace Result = App::MessageResult;
+
+class QtUserInterfaceTest : public QObject {
+    Q_OBJECT
+
+private:
+    struct Seen {
+        QString title;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QString text;
+        QMessageBox::StandardButtons buttons;
+    };
+
+    // Shows the message and presses `press` (or closes the box with Escape when NoButton).
+    static int answer(App::MessageKind kind, int buttons, QMessageBox::StandardButton press,
+                      Seen& seen) {
+        TestSupport::answerNextModal([&seen, press](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            QVERIFY(box);
+            seen = {box->windowTitle(), box->icon(), box->text(), box->standardButtons()};
+            if (press == QMessageBox::NoButton)
+                QTest::keyClick(box, Qt::Key_Escape);
+            else
+                box->button(press)->click();
+        });
+        Gui::QtUserInterface ui;
+        return ui.showMessage(kind, "Path <C:\\x> & more", buttons);
+    }
+
+private slots:
+    void eachKindHasItsTitleAndIcon() {
+        const struct {
+            App::MessageKind kind;
+            QString title;
+            QMessageBox::Icon icon;
+        } kinds[] = {{App::MessageKind::Information, "Information", QMessageBox::Information},
+                     {App::MessageKind::Warning, "Warning", QMessageBox::Warning},
+                     {App::MessageKind::Error, "Error", QMessageBox::Critical}};
+        for (const auto& k : kinds) {
+            Seen seen;
+            QCOMPARE(answer(k.kind, Buttons::ok, QMessageBox::Ok, seen), Result::ok);
+            QCOMPARE(seen.title, k.title);
+            QCOMPARE(seen.icon, k.icon);
+            QCOMPARE(seen.text, QString("Path <C:\\x> & more"));
+        }
+    }
+
+    void buttonSetsAndResults() {
+        using SB = QMessageBox::StandardButton;
+        const struct {
+            int code;
+            QMessageBox::StandardButtons shown;
+            SB press;
+            int result;
+        } cases[] = {
+            {Buttons::ok, SB::Ok, SB::Ok, Result::ok},
+            {Buttons::okCancel, SB::Ok | SB::Cancel, SB::Cancel, Result::cancel},
+            {Buttons::yesNoCancel, SB::Yes | SB::No | SB::Cancel, SB::Yes, Result::yes},
+            {Buttons::yesNoCancel, SB::Yes | SB::No | SB::Cancel, SB::NoButton, Result::cancel},
+            {Buttons::yesNo, SB::Yes | SB::No, SB::Yes, Result::yes},
+            {Buttons::yesNo, SB::Yes | SB::No, SB::No, Result::no},
+            {Buttons::retryCancel, SB::Retry | SB::Cancel, SB::Retry, Result::retry},
+            {2, SB::Ok, SB::Ok, Result::ok},
+            {99, SB::Ok, SB::NoButton, Result::ok},
+        };
+        for (const auto& c : cases) {
+            Seen seen;
+            QCOMPARE(answer(App::MessageKind::Warning, c.code, c.press, seen), c.result);
+            QCOMPARE(seen.buttons, c.shown);
+        }
+    }
+};
+
+QTEST_MAIN(QtUserInterfaceTest)
+#include "QtUserInterfaceTest.moc"

@@ -1,0 +1,50 @@
+#include "Gui/Qt/TAboutBox.h"
+
+#include "Gui/MakerAddresses.h"
+
+#include <QDate>
+#include <QLabel>
+#include <QLocale>
+#include <QTest>
+
+class TAboutBoxTest : public QObject {
+    Q_OBJECT
+
+private:
+    static QLabel* label(Gui::TAboutBox& box, const char* name) {
+        return box.findChild<QLabel*>(name);
+    }
+
+private slots:
+    void theBoxShowsProductVersionBuildDateAndTheMaker() {
+        Gui::TAboutBox box("QARN - Tallyport - 1.30", App::AboutInfo{"Tallyport", 45975});
+        box.show();
+        QCOMPARE(box.windowTitle(), QString("QARN - Tallyport - 1.30"));
+        QCOMPARE(label(box, "Title")->text(), QString("Tallyport"));
+        QCOMPARE(label(box, "Version")->text(), QString("1.30"));
+        QVERIFY(label(box, "BuildDate")->isVisible());
+        QCOMPARE(label(box, "BuildDate")->text(),
+                 QLocale().toString(QDate(2025, 11, 14), QLocale::ShortFormat));
+        QVERIFY(label(box, "WebLink")->text().contains(Gui::makerWebSite));
+        QCOMPARE(label(box, "WebLink")->toolTip(), QString(Gui::makerWebSite));
+        QVERIFY(label(box, "EmailLink")->text().contains(QString("mailto:") + Gui::supportEmail));
+        QCOMPARE(label(box, "Copyright")->text(), QString::fromUtf8("Copyright \u00A9 2026 QARN"));
+    }
+
+    void aBuildDateOfZeroHidesItsRow() {
+        Gui::TAboutBox box("Tallyport", App::AboutInfo{"Tallyport", 0});
+        box.show();
+        QVERIFY(!label(box, "BuildDate")->isVisible());
+        QVERIFY(!label(box, "BuildDateCaption")->isVisible());
+    }
+
+    void dayNumbersCountFromTheEndOf1899() {
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        QCOMPARE(Gui::TAboutBox::shortDate(45975), QString("14.11.25"));
+        QCOMPARE(Gui::TAboutBox::shortDate(1), QString("31.12.99"));
+        QLocale::setDefault(QLocale::system());
+    }
+};
+
+QTEST_MAIN(TAboutBoxTest)
+#include "TAboutBoxTest.moc"

@@ -1,0 +1,420 @@
+#include "Gui/Qt/TMainForm.h"
+
+#include "App/MasterProjectFile.h"
+#include "App/ProjectType.h"
+#include "App/Settings.h"
+#include "Gui/MainFormController.h"
+#include "Gui/Qt/EllipsisEdit.h"
+#include "ModalAnswer.h"
+#include "ScriptedUserInterface.h"
+#include "TemporaryInstallation.h"
+#include "Utils/FileUtils.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QUrl>
+#include <memory>
+
+using App::SiblingNumber;
+using Gui::EllipsisEdit;
+using Gui::TMainForm;
+namespace Result = App::MessageResult;
+
+class TMainFormTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TestSupport::TemporaryInstallation> installation;
+    std::unique_ptr<TestSupport::ScriptedUserInterface> ui;
+    std::unique_ptr<TMainForm> form;
+
+    void openForm() {
+        form = std::make_unique<TMainForm>(*ui);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    }
+    QTreeWidget* tree() const { return form->findChild<QTreeWidget*>("TreeView"); }
+    QTableWidget* grid() const { return form->findChild<QTableWidget*>("OptionsGrid"); }
+    QTreeWidgetItem* node(int row) const {
+        return row == 0 ? tree()->topLevelItem(0) : tree()->topLevelItem(0)->child(row - 1);
+    }
+    void select(int row) { tree()->setCurrentItem(node(row)); }
+    QString label(int row) const { return grid()->item(row, 0)->text(); }
+    template <typename Editor> Editor* editor(int row) const {
+        return qobject_cast<Editor*>(grid()->cellWidget(row, 1));
+    }
+    QString statusText() const { return form->findChild<QLabel*>("StatusLabel")->text(); }
+    // Drags the file onto the window and drops it there; false when the window refuses it.
+    bool dropFile(const QString& path) {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(path)});
+        QDragEnterEvent enter(QPoint(50, 50), Qt::CopyAction, &data, Qt::LeftButton,
+                              Qt::NoModifier);
+        QApplication::sendEvent(form.get(), &enter);
+        if (!enter.isAccepted())
+            return false;
+        QDropEvent drop(QPointF(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(form.get(), &drop);
+        return true;
+    }
+    // Types into a plain cell and leaves it, as the user does.
+    void typeInto(int row, const QString& text) {
+        QLineEdit* edit = editor<QLineEdit>(row);
+        QVERIFY(edit);
+        edit->setText(text);
+        emit edit->editingFinished();
+    }
+
+private slots:
+    void init() {
+        installation = std::make_unique<TestSupport::TemporaryInstallation>();
+        ui = std::make_unique<TestSupport::ScriptedUserInterface>();
+        ui->script.defaultAnswer = Result::no;
+    }
+
+    void cleanup() {
+        form.reset();
+        ui.reset();
+        installation.reset();
+    }
+
+    void theTreeHoldsTheProjectAndEightSiblingsAndNeverFolds() {
+        openForm();
+        QCOMPARE(tree()->topLevelItemCount(), 1);
+        QCOMPARE(node(0)->text(0), QString("Project"));
+        const QStringList siblings = {"Quayline", "Harrow", "Tillard", "Meridale",
+                                      "Larchet",  "Corrie", "Thornet", "Wendle"};
+        QCOMPARE(node(0)->childCount(), 8);
+        for (int row = 1; row <= 8; ++row) {
+            QCOMPARE(node(row)->text(0), siblings[row - 1]);
+            QVERIFY(node(row)->flags() & Qt::ItemIsUserCheckable);
+        }
+        QVERIFY(node(0)->isExpanded());
+        tree()->collapseItem(node(0));
+        QVERIFY(node(0)->isExpanded());
+        // The defaults use Quayline, Harrow and Corrie.
+        QCOMPARE(node(1)->checkState(0), Qt::Checked);
+        QCOMPARE(node(3)->checkState(0), Qt::Unchecked);
+        QCOMPARE(node(6)->checkState(0), Qt::Checked);
+    }
+
+    void eachNodeShowsItsRowsWithTheirEditors() {
+        openForm();
+        for (int row : {3, 4, 5, 7, 8})
+            node(row)->setCheckState(0, Qt::Checked);
+        struct Expected {
+            int node;
+            QStringList labels;
+        };
+        const Expected expected[] = {
+            {0, {"Project name", "Project type", "Project folder"}},
+            {1,
+             {"P2 folder", "Database folder", "Output folder", "Reports folder",
+              "Acoustic output folder", "SPS line number from line name: start",
+              "SPS line number from line name: length"}},
+            {2,
+             {"Project folder", "Sequence no. from line name - start column",
+              "Sequence no. from line name - length", "Sequence no. from line name - from right"}},
+            {4, {"Master project folder"}},
+            {5,
+             {"Source/pinger SPS file folder", "Receiver preplot SPS file folder",
+              "Receiver postplot SPS file folder", "Acoustic data file folder"}},
+            {6,
+             {"Source file folder", "Receiver file folder", "Relational file folder",
+              "Auxiliary file folder", "Scan report file"}},
+            {7, {"SegY folder", "Output folder"}},
+            {8, {"Work Folder", "Station File", "Default CRS (EPSG Code)"}},
+        };
+        for (const Expected& e : expected) {
+            select(e.node);
+            QCOMPARE(form->selectedNode(), e.node);
+            QCOMPARE(grid()->rowCount(), e.labels.size());
+            for (int row = 0; row < e.labels.size(); ++row)
+                QCOMPARE(label(row), e.labels[row]);
+        }
+
+        select(0);
+        QVERIFY(editor<QLineEdit>(0));
+        QComboBox* types = editor<QComboBox>(1);
+        QVERIFY(types);
+        QCOMPARE(types->count(), 22);
+        for (int i = 0; i < 22; ++i)
+            QCOMPARE(types->itemText(i).toStdString(),
+                     App::projectTypeName(App::projectTypeDisplayOrder[static_cast<size_t>(i)]));
+        QCOMPARE(types->currentText(), QString::fromStdString(App::projectTypeName(0)));
+        QCOMPARE(editor<EllipsisEdit>(2)->picks(), EllipsisEdit::Picks::Folder);
+        select(2);
+        QVERIFY(editor<QLineEdit>(1));
+        QVERIFY(editor<QCheckBox>(3));
+        QVERIFY(editor<QCheckBox>(3)->isChecked());
+        select(6);
+        QCOMPARE(editor<EllipsisEdit>(4)->picks(), EllipsisEdit::Picks::File);
+        select(8);
+        QCOMPARE(editor<QLineEdit>(2)->text(), QString("4326"));
+        // The planning tool's own folder stands in for an empty Meridale folder.
+        select(4);
+        QCOMPARE(editor<EllipsisEdit>(0)->text(),
+                 QString::fromStdString(Utils::joinPath(
+                     installation->programFolder(SiblingNumber::Meridale), "Project")));
+    }
+
+    void editsGoToTheControllerByTheCommitRules() {
+        openForm();
+        select(1);
+        typeInto(5, "12a");
+        QCOMPARE(form->controller().projectParms().quayline.spsLineNumStart, 0);
+        QCOMPARE(editor<QLineEdit>(5)->text(), QString("0"));
+        typeInto(6, " 8 ");
+        QCOMPARE(form->controller().projectParms().quayline.spsLineNumLength, 8);
+        typeInto(6, "");
+        QCOMPARE(form->controller().projectParms().quayline.spsLineNumLength, 0);
+        QVERIFY(form->controller().modified());
+
+        select(0);
+        typeInto(0, "North");
+        QCOMPARE(form->controller().projectParms().details.name, std::string("North"));
+        QCOMPARE(statusText(), QString("North"));
+        QComboBox* types = editor<QComboBox>(1);
+        types->setCurrentIndex(1);
+        emit types->activated(1);
+        QCOMPARE(form->controller().projectParms().details.type, App::projectTypeDisplayOrder[1]);
+
+        select(2);
+        editor<QCheckBox>(3)->click();
+        QCOMPARE(form->controller().projectParms().harrow.seq.fromRight, false);
+    }
+
+    void anInactiveSiblingIsNotInUseUntilItIsCheckedAgain() {
+        openForm();
+        App::ProjectTillard tillard = form->controller().projectParms().tillard;
+        tillard.projectFolder = "/data/tillard";
+        form->controller().setTillardParms(tillard);
+
+        select(3);
+        QCOMPARE(grid()->rowCount(), 1);
+        QCOMPARE(label(0), QString("< not in use >"));
+        QVERIFY(!grid()->cellWidget(0, 1));
+
+        node(3)->setCheckState(0, Qt::Checked);
+        QVERIFY(form->controller().projectParms().tillard.use);
+        QCOMPARE(grid()->rowCount(), 4);
+        QCOMPARE(editor<EllipsisEdit>(0)->text(), QString("/data/tillard"));
+
+        node(3)->setCheckState(0, Qt::Unchecked);
+        QCOMPARE(label(0), QString("< not in use >"));
+        QCOMPARE(form->controller().projectParms().tillard.projectFolder,
+                 std::string("/data/tillard"));
+    }
+
+    void checkingANodeDoesNotCommitTheGrid() {
+        openForm();
+        select(1);
+        QLineEdit* p2 = editor<EllipsisEdit>(0)->lineEdit();
+        p2->setText("/typed/but/not/left"); // no editingFinished: not committed
+        node(5)->setCheckState(0, Qt::Checked);
+        QVERIFY(form->controller().projectParms().larchet.use);
+        QVERIFY(form->controller().modified());
+        QCOMPARE(form->controller().projectParms().quayline.p2Folder, std::string());
+        QCOMPARE(editor<EllipsisEdit>(0)->text(), QString()); // shown again from the controller
+    }
+
+    void theEllipsisButtonsOpenTheirPickers() {
+        openForm();
+        const QString chosen = QString::fromStdString(*installation / "Chosen");
+        QVERIFY(QDir().mkpath(chosen));
+        QString title;
+        TestSupport::answerNextModal([&](QWidget* modal) {
+            title = modal->windowTitle();
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            QVERIFY(dialog);
+            dialog->selectFile(chosen);
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        select(0);
+        editor<EllipsisEdit>(2)->ellipsisButton()->click();
+        QCOMPARE(title, QString("Select Folder"));
+        QCOMPARE(form->controller().projectParms().details.folder,
+                 QDir::toNativeSeparators(chosen).toStdString());
+
+        TestSupport::answerNextModal([&](QWidget* modal) {
+            title = modal->windowTitle();
+            qobject_cast<QDialog*>(modal)->reject();
+        });
+        select(6);
+        editor<EllipsisEdit>(4)->setText("kept.txt");
+        editor<EllipsisEdit>(4)->ellipsisButton()->click();
+        QCOMPARE(title, QString("Open File"));
+        QCOMPARE(editor<EllipsisEdit>(4)->text(), QString("kept.txt"));
+    }
+
+    void theLaunchButtonsCarryTheirTagsAndMenus() {
+        installation->install(SiblingNumber::Harrow);
+        openForm();
+        const QStringList names = {"Quayline", "Harrow",  "Tillard", "Meridale", "Larchet",
+                                   "Corrie",   "Thornet", "Wendle",  "Gorsey"};
+        for (int tag = 1; tag <= 9; ++tag) {
+            auto* button = form->findChild<QToolButton*>("Run" + names[tag - 1] + "Button");
+            QVERIFY(button);
+            QCOMPARE(button->text(), names[tag - 1]);
+            QCOMPARE(button->property("tag").toInt(), tag);
+            QVERIFY(!button->icon().isNull());
+            QVERIFY(button->menu());
+            const QString executable =
+                QDir::toNativeSeparators(QString::fromStdString(App::siblingExecutablePath(
+                    installation->programFolder(SiblingNumber(tag)), SiblingNumber(tag))));
+            QVERIFY(button->toolTip().endsWith(executable));
+            QCOMPARE(button->property("installed").toBool(), tag == 2);
+
+            emit button->menu()->aboutToShow();
+            QCOMPARE(form->dropDownProgram(), tag);
+            const QList<QAction*> actions = button->menu()->actions();
+            QCOMPARE(actions.size(), 3);
+            QCOMPARE(actions[0]->text(), QString("View User Manual"));
+            QCOMPARE(actions[0]->isVisible(), tag <= 8);
+            QCOMPARE(actions[1]->text(), QString("View Release Notes"));
+            QCOMPARE(actions[2]->text(), QString("Open Installation Folder"));
+        }
+        // The drop-down's commands go to the program whose menu was opened last.
+        auto* tillard = form->findChild<QToolButton*>("RunTillardButton");
+        emit tillard->menu()->aboutToShow();
+        tillard->menu()->actions()[2]->trigger();
+        QCOMPARE(ui->script.texts(),
+                 (std::vector<std::string>{"Unable to find folder:\n\n" +
+                                           installation->programFolder(SiblingNumber::Tillard)}));
+    }
+
+    void theSlimLayoutAndBack() {
+        openForm();
+        // Without a stored layout the window opens as designed.
+        QCOMPARE(form->windowTitle(), QString("Tallyport"));
+        QCOMPARE(statusText(), QString("default"));
+        auto* layoutButton = form->findChild<QPushButton*>("LayoutButton");
+        QCOMPARE(layoutButton->text(), QString("<< Hide Options"));
+        const int normalWidth = form->width();
+
+        layoutButton->click();
+        QVERIFY(form->isSlimView());
+        QCOMPARE(form->width(), form->findChild<QWidget*>("LaunchPanel")->width() + 15);
+        QCOMPARE(form->windowTitle(), QString());
+        QCOMPARE(layoutButton->text(), QString(">> Show Options"));
+        QVERIFY(!form->findChild<QWidget*>("MainPanel")->isVisible());
+
+        layoutButton->click();
+        QVERIFY(!form->isSlimView());
+        QCOMPARE(form->width(), normalWidth);
+        QCOMPARE(form->windowTitle(), QString("QARN - Tallyport - 1.30"));
+        QCOMPARE(statusText(), QString("Project: default"));
+        QCOMPARE(layoutButton->text(), QString("<< Hide Options"));
+    }
+
+    void theLayoutAndRecentProjectsAreKeptBetweenRuns() {
+        openForm();
+        form->toggleLayout();
+        form.reset();
+        {
+            App::Settings settings;
+            QVERIFY(settings.readSlimView());
+            QCOMPARE(settings.readRecentProjects(), std::vector<std::string>{"default"});
+        }
+        openForm();
+        QVERIFY(form->isSlimView());
+        QCOMPARE(form->findChild<QPushButton*>("LayoutButton")->text(), QString(">> Show Options"));
+    }
+
+    void theRecentMenuFollowsSavedAndOpenedProjects() {
+        openForm();
+        QMenu* recent = form->findChild<QMenu*>("RecentProjectsMenu");
+        QVERIFY(!recent->menuAction()->isEnabled());
+        QAction* save = nullptr;
+        for (QAction* action : form->findChildren<QAction*>())
+            if (action->text() == "Save Project")
+                save = action;
+        QVERIFY(save);
+        QCOMPARE(save->shortcut(), QKeySequence(QKeySequence::Save));
+        for (const char* name : {"A", "B", "A"}) {
+            typeInto(0, name);
+            save->trigger();
+        }
+        QCOMPARE(form->recentProjects(), (std::vector<std::string>{"A", "B", "default"}));
+        QVERIFY(recent->menuAction()->isEnabled());
+        QCOMPARE(recent->actions().size(), 2);
+        QCOMPARE(recent->actions()[0]->text(), QString("B"));
+
+        // Opening a recent project asks nothing, even with unsaved changes.
+        form->controller().setProjectDetails("A", 3, {});
+        recent->actions()[0]->trigger();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(form->controller().projectParms().details.name, std::string("B"));
+        QVERIFY(ui->script.messages.empty());
+        QCOMPARE(form->recentProjects(), (std::vector<std::string>{"B", "A", "default"}));
+        QCOMPARE(recent->actions()[0]->text(), QString("A"));
+    }
+
+    void aDroppedMasterProjectOpensAfterTheSaveQuestion() {
+        openForm();
+        form->controller().setProjectDetails("Dropped", 2, {});
+        QVERIFY(form->controller().saveProject());
+        const std::string path = App::masterProjectFilePath("Dropped");
+        form->controller().setProjectDetails("Edited", 0, {});
+
+        ui->script.answers = {Result::cancel};
+        QVERIFY(dropFile(QString::fromStdString(path)));
+        QCOMPARE(form->controller().projectParms().details.name, std::string("Edited"));
+
+        ui->script.answers = {Result::no};
+        QVERIFY(dropFile(QString::fromStdString(path)));
+        QCOMPARE(form->controller().projectParms().details.name, std::string("Dropped"));
+        QCOMPARE(statusText(), QString("Dropped"));
+        QCOMPARE(ui->script.texts().size(), 2u);
+        QCOMPARE(form->recentProjects().front(), std::string("Dropped"));
+        // Only a master project file is taken.
+        TestSupport::writeFile(*installation / "notes.txt", "");
+        QVERIFY(!dropFile(QString::fromStdString(*installation / "notes.txt")));
+    }
+
+    void closingAsksToSaveChangesAndCancelKeepsTheWindow() {
+        openForm();
+        QVERIFY(form->close()); // unchanged: closes without a question
+        QVERIFY(ui->script.messages.empty());
+        form->show();
+        form->controller().setProjectDetails("Changed", 0, {});
+        ui->script.answers = {Result::cancel};
+        QVERIFY(!form->close());
+        QVERIFY(form->isVisible());
+        QCOMPARE(ui->script.texts().back(),
+                 std::string("Current project has been changed, would you like to save it now?"));
+        ui->script.answers = {Result::no};
+        QVERIFY(form->close());
+    }
+
+    void helpAboutShowsTheBoxWithTheCaption() {
+        openForm();
+        form->toggleLayout();
+        form->toggleLayout();
+        QMenu* help = form->findChild<QMenu*>("HelpMenu");
+        QStringList captions;
+        for (QAction* action : help->actions())
+            captions << (action->isSeparator() ? QString("-") : action->text());
+        QCOMPARE(captions,
+                 (QStringList{"Manual", "Release Notes", "-", "Check For Updates", "About"}));
+        help->actions().last()->trigger();
+        QCOMPARE(ui->aboutCaptions, std::vector<std::string>{"QARN - Tallyport - 1.30"});
+        QCOMPARE(ui->aboutInfos.back().productName, std::string("Tallyport"));
+        QCOMPARE(ui->aboutInfos.back().buildDay, 45975);
+    }
+};
+
+QTEST_MAIN(TMainFormTest)
+#include "TMainFormTest.moc"

@@ -1,0 +1,137 @@
+#include "Gui/Qt/TSettingsForm.h"
+
+#include "App/Settings.h"
+#include "Gui/Qt/EllipsisEdit.h"
+#include "ScriptedMessages.h"
+#include "TemporaryInstallation.h"
+#include "TestFiles.h"
+#include "Utils/FileUtils.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <memory>
+
+using App::SiblingNumber;
+namespace Result = App::MessageResult;
+
+class TSettingsFormTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TestSupport::TemporaryInstallation> installation;
+    TestSupport::ScriptedMessages messages;
+
+    void installAllBut(std::initializer_list<SiblingNumber> missing) {
+        for (SiblingNumber sibling : App::programFolderOrder)
+            if (std::find(missing.begin(), missing.end(), sibling) == missing.end())
+                installation->install(sibling);
+    }
+    static void clickButton(Gui::TSettingsForm& form, QDialogButtonBox::StandardButton which) {
+        form.findChild<QDialogButtonBox*>()->button(which)->click();
+    }
+    static QComboBox* frequency(Gui::TSettingsForm& form) {
+        return form.findChild<QComboBox*>("UpdateCheckFrequencySelection");
+    }
+
+private slots:
+    void init() {
+        installation = std::make_unique<TestSupport::TemporaryInstallation>();
+        messages = {};
+        App::Settings settings;
+        Utils::forceFolders(*installation / "Projects");
+        settings.writeDefaultProjectPath(*installation / "Projects");
+    }
+
+    void cleanup() { installation.reset(); }
+
+    void theDialogShowsTheStoredOptions() {
+        Gui::TSettingsForm form(messages);
+        QCOMPARE(form.windowTitle(), QString("Options"));
+        QCOMPARE(form.defaultProjectFolder()->text().toStdString(), *installation / "Projects");
+        auto* grid = form.findChild<QTableWidget*>("OptionsGrid");
+        const QStringList names = {"Quayline", "Harrow",  "Tillard", "Meridale", "Corrie",
+                                   "Larchet",  "Thornet", "Wendle",  "Gorsey"};
+        QCOMPARE(grid->rowCount(), 9);
+        for (int row = 0; row < 9; ++row) {
+            QCOMPARE(grid->item(row, 0)->text(), names[row]);
+            QCOMPARE(form.programFolderEdit(row)->text().toStdString(),
+                     installation->programFolder(App::programFolderOrder[size_t(row)]));
+            QCOMPARE(form.programFolderEdit(row)->picks(), Gui::EllipsisEdit::Picks::Folder);
+        }
+        QStringList items;
+        for (int i = 0; i < frequency(form)->count(); ++i)
+            items << frequency(form)->itemText(i);
+        QCOMPARE(items, (QStringList{"Always", "Daily", "Weekly", "Monthly", "Never"}));
+        QCOMPARE(frequency(form)->currentText(), QString("Monthly"));
+    }
+
+    void okWithEverythingInPlaceSavesWithoutAQuestion() {
+        installAllBut({});
+        Gui::TSettingsForm form(messages);
+        form.show();
+        frequency(form)->setCurrentIndex(1);
+        form.programFolderEdit(8)->setText(
+            QString::fromStdString(installation->programFolder(SiblingNumber::Harrow)));
+        // Gorsey's executable is looked for under its own name in the folder now given.
+        TestSupport::writeFile(
+            App::siblingExecutablePath(installation->programFolder(SiblingNumber::Harrow),
+                                       SiblingNumber::Gorsey),
+            "");
+        clickButton(form, QDialogButtonBox::Ok);
+        QVERIFY(messages.messages.empty());
+        QCOMPARE(form.result(), int(QDialog::Accepted));
+        App::Settings settings;
+        QCOMPARE(settings.readUpdateCheckFrequency(), 1);
+        QCOMPARE(settings.readProgramFolder("Gorsey"),
+                 installation->programFolder(SiblingNumber::Harrow));
+    }
+
+    void noToTheSecondOfThreeQuestionsSavesNothingAndStaysOpen() {
+        installAllBut({SiblingNumber::Harrow, SiblingNumber::Larchet, SiblingNumber::Gorsey});
+        const std::string before = TestSupport::readFile(installation->settingsFile());
+        Gui::TSettingsForm form(messages);
+        form.show();
+        form.defaultProjectFolder()->setText("/somewhere/else");
+        messages.answers = {Result::yes, Result::yes, Result::no};
+        clickButton(form, QDialogButtonBox::Ok);
+        // The missing default folder, then Harrow, then Larchet: No stops before Gorsey.
+        QCOMPARE(messages.messages.size(), size_t(3));
+        QVERIFY(messages.texts()[1].starts_with("Harrow"));
+        QVERIFY(messages.texts()[2].starts_with("Larchet"));
+        QVERIFY(form.isVisible());
+        QCOMPARE(form.defaultProjectFolder()->text(), QString("/somewhere/else"));
+        QCOMPARE(TestSupport::readFile(installation->settingsFile()), before);
+    }
+
+    void cancelSavesNothingAndAsksNothing() {
+        const std::string before = TestSupport::readFile(installation->settingsFile());
+        Gui::TSettingsForm form(messages);
+        form.show();
+        form.defaultProjectFolder()->setText("/changed");
+        form.programFolderEdit(0)->setText("/changed");
+        clickButton(form, QDialogButtonBox::Cancel);
+        QCOMPARE(form.result(), int(QDialog::Rejected));
+        QVERIFY(messages.messages.empty());
+        QCOMPARE(TestSupport::readFile(installation->settingsFile()), before);
+    }
+
+    void aFrequencyOutsideTheListShowsAlwaysAndSavesZero() {
+        installAllBut({});
+        {
+            App::Settings settings;
+            settings.writeUpdateCheckFrequency(9);
+        }
+        Gui::TSettingsForm form(messages);
+        form.show();
+        QCOMPARE(frequency(form)->currentText(), QString("Always"));
+        clickButton(form, QDialogButtonBox::Ok);
+        QCOMPARE(App::Settings().readUpdateCheckFrequency(), 0);
+    }
+};
+
+QTEST_MAIN(TSettingsFormTest)
+#include "TSettingsFormTest.moc"
