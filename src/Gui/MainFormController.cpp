@@ -4,10 +4,12 @@
 #include "App/MasterProjectFile.h"
 #include "App/ProjectEditing.h"
 #include "App/Settings.h"
+#include "App/WebUpdateManager.h"
 #include "Gui/UserInterface.h"
 #include "Siblings/SiblingWriters.h"
 #include "Utils/FileUtils.h"
 #include "Utils/Platform.h"
+#include "Utils/ProgramIdentity.h"
 
 #include <filesystem>
 #include <system_error>
@@ -258,7 +260,9 @@ void MainFormController::openInstallationFolder(SiblingNumber sibling) {
         ui_.showWarning("Unable to find folder:\n\n" + folder, MessageButtons::ok);
 }
 
-void MainFormController::openProjectFolder() { Utils::openFolder(project_.details.folder); }
+void MainFormController::openProjectFolder() {
+    Utils::openFolder(project_.details.folder);
+}
 
 std::string MainFormController::defaultMasterProjectsFolder() {
     std::string executable;
@@ -273,10 +277,40 @@ std::string MainFormController::defaultMasterProjectsFolder() {
     return meridaleSettings.readString("APPLICATION", "MasterProjectsDir", fallback);
 }
 
-void MainFormController::showOptions() { ui_.showOptions(); }
+void MainFormController::showOptions() {
+    ui_.showOptions();
+}
 
 void MainFormController::showProgramAbout(const std::string& caption) {
     ui_.showAboutBox(caption, App::AboutInfo{"Tallyport", buildDayNumber});
+}
+
+void MainFormController::startupUpdateCheck() {
+    std::int32_t frequency = 0;
+    Utils::DateTime lastCheck = 0;
+    {
+        App::Settings settings;
+        frequency = settings.readUpdateCheckFrequency();
+        lastCheck = settings.readLastUpdateCheck();
+    }
+    // The settings are not held open across the check's dialogs, so that nothing the user
+    // saves meanwhile is overwritten by a stale copy.
+    const std::unique_ptr<App::UpdateTransport> transport = ui_.createUpdateTransport();
+    App::WebUpdateManager manager(Utils::productName(), *transport, ui_, ui_);
+    const Utils::DateTime newLastCheck = manager.checkPeriodically(frequency, lastCheck);
+    App::Settings settings;
+    settings.writeUpdateCheckFrequency(frequency);
+    settings.writeLastUpdateCheck(newLastCheck);
+}
+
+void MainFormController::manualUpdateCheck() {
+    {
+        const std::unique_ptr<App::UpdateTransport> transport = ui_.createUpdateTransport();
+        App::WebUpdateManager manager(Utils::productName(), *transport, ui_, ui_);
+        manager.checkNow();
+    }
+    App::Settings settings;
+    settings.writeLastUpdateCheck(Utils::now());
 }
 
 } // namespace Gui
