@@ -43,7 +43,7 @@ std::string setupFileName(const std::string& address) {
 std::string defaultDownloadFolder() {
     std::error_code error;
     const std::filesystem::path temp = std::filesystem::temp_directory_path(error);
-    return error ? std::string() : Utils::joinPath(temp.string(), "QARN-Tallyport-Update");
+    return error ? std::string() : Utils::Platform::fromPath(temp / "QARN-Tallyport-Update");
 }
 
 } // namespace
