@@ -31,7 +31,6 @@ public:
     UpdateOffer(UpdateInformation information, UpdateTransport& transport,
                 UpdateConfiguration configuration);
 
-    const UpdateInformation& information() const { return information_; }
     // The offered version as the dialog shows it, "1.31".
     std::string newVersionText() const;
     // The lines of the published what's-new text to show for the running version; nothing when
