@@ -4,10 +4,12 @@
 #include "App/MasterProjectFile.h"
 #include "App/ProjectEditing.h"
 #include "App/Settings.h"
+#include "App/WebUpdateManager.h"
 #include "Gui/UserInterface.h"
 #include "Siblings/SiblingWriters.h"
 #include "Utils/FileUtils.h"
 #include "Utils/Platform.h"
+#include "Utils/ProgramIdentity.h"
 
 #include <filesystem>
 #include <system_error>
@@ -282,6 +284,34 @@ void MainFormController::showOptions() {
 
 void MainFormController::showProgramAbout(const std::string& caption) {
     ui_.showAboutBox(caption, App::AboutInfo{"Tallyport", buildDayNumber});
+}
+
+void MainFormController::startupUpdateCheck() {
+    std::int32_t frequency = 0;
+    Utils::DateTime lastCheck = 0;
+    {
+        App::Settings settings;
+        frequency = settings.readUpdateCheckFrequency();
+        lastCheck = settings.readLastUpdateCheck();
+    }
+    // The settings are not held open across the check's dialogs, so that nothing the user
+    // saves meanwhile is overwritten by a stale copy.
+    const std::unique_ptr<App::UpdateTransport> transport = ui_.createUpdateTransport();
+    App::WebUpdateManager manager(Utils::productName(), *transport, ui_, ui_);
+    const Utils::DateTime newLastCheck = manager.checkPeriodically(frequency, lastCheck);
+    App::Settings settings;
+    settings.writeUpdateCheckFrequency(frequency);
+    settings.writeLastUpdateCheck(newLastCheck);
+}
+
+void MainFormController::manualUpdateCheck() {
+    {
+        const std::unique_ptr<App::UpdateTransport> transport = ui_.createUpdateTransport();
+        App::WebUpdateManager manager(Utils::productName(), *transport, ui_, ui_);
+        manager.checkNow();
+    }
+    App::Settings settings;
+    settings.writeLastUpdateCheck(Utils::now());
 }
 
 } // namespace Gui

@@ -60,6 +60,9 @@ public:
     std::string defaultMasterProjectsFolder();
     void showOptions();
     void showProgramAbout(const std::string& caption);
+    // The scheduled web update check at start-up, and the check on request.
+    void startupUpdateCheck();
+    void manualUpdateCheck();
 
 private:
     void markModified() { modified_ = true; }

@@ -6,17 +6,29 @@
 
 #include "App/AboutInfo.h"
 #include "App/MessageService.h"
+#include "App/OfflineUpdateTransport.h"
+#include "App/UpdatePrompts.h"
+#include "App/UpdateTransport.h"
 
+#include <memory>
 #include <string>
 
 namespace Gui {
 
-class UserInterface : public App::MessageService {
+class UserInterface : public App::MessageService, public App::UpdatePrompts {
 public:
     // The Options dialog, modal; its result is not needed.
     virtual void showOptions() = 0;
     // The About box, modal, with the main window's caption.
     virtual void showAboutBox(const std::string& caption, const App::AboutInfo& info) = 0;
+
+    // The link to the update server for one web update check. Without a network client it is
+    // offline, so a check finds no update and starts no download.
+    virtual std::unique_ptr<App::UpdateTransport> createUpdateTransport() {
+        return std::make_unique<App::OfflineUpdateTransport>();
+    }
+    // The update dialog, modal. Only reached when an update was found; shows nothing here.
+    void showUpdateDialog(App::UpdateOffer&) override {}
 };
 
 } // namespace Gui

@@ -1,0 +1,24 @@
+#include "App/OfflineUpdateTransport.h"
+
+namespace App {
+
+namespace {
+
+constexpr const char* noNetwork = "No network access";
+
+} // namespace
+
+bool OfflineUpdateTransport::isReachable(const std::string&) {
+    return false;
+}
+
+FetchResult OfflineUpdateTransport::fetch(const std::string&) {
+    return {false, {}, noNetwork, 0};
+}
+
+DownloadResult OfflineUpdateTransport::download(const std::string&, const std::string&,
+                                                const DownloadProgress&, const CancelQuery&) {
+    return {DownloadStatus::Failed, noNetwork, 0};
+}
+
+} // namespace App

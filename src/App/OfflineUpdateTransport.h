@@ -1,0 +1,22 @@
+#ifndef TALLYPORT_APP_OFFLINEUPDATETRANSPORT_H
+#define TALLYPORT_APP_OFFLINEUPDATETRANSPORT_H
+
+// A transport without a network: the server is never reachable, so a check finds no update.
+// It stands in wherever no HTTP client is available.
+
+#include "App/UpdateTransport.h"
+
+namespace App {
+
+class OfflineUpdateTransport : public UpdateTransport {
+public:
+    bool isReachable(const std::string& url) override;
+    FetchResult fetch(const std::string& url) override;
+    DownloadResult download(const std::string& url, const std::string& target,
+                            const DownloadProgress& progress,
+                            const CancelQuery& cancelRequested) override;
+};
+
+} // namespace App
+
+#endif

@@ -1,0 +1,121 @@
+#include "App/UpdateOffer.h"
+
+#include "App/WhatsNew.h"
+#include "Utils/FileUtils.h"
+#include "Utils/Platform.h"
+#include "Utils/ProgramIdentity.h"
+#include "Utils/Sha256.h"
+#include "Utils/TextCodec.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace App {
+
+namespace {
+
+constexpr const char* fallbackSetupName = "Setup";
+
+UpdateResult failure(std::string text) {
+    return {UpdateStatus::Failed, std::move(text)};
+}
+
+void removeFile(const std::string& path) {
+    std::error_code ignored;
+    std::filesystem::remove(Utils::Platform::toPath(path), ignored);
+}
+
+// The last segment of the address's path, made safe as a file name: the server names the file,
+// but never where it goes.
+std::string setupFileName(const std::string& address) {
+    const std::string path = address.substr(0, address.find_first_of("?#"));
+    const std::size_t schemeEnd = path.find("://");
+    const std::size_t pathStart =
+        path.find('/', schemeEnd == std::string::npos ? 0 : schemeEnd + 3);
+    if (pathStart == std::string::npos)
+        return fallbackSetupName;
+    const std::string name = Utils::safeFileName(path.substr(path.rfind('/') + 1), "_");
+    if (name.empty() || name.find_first_not_of('.') == std::string::npos)
+        return fallbackSetupName;
+    return name;
+}
+
+std::string defaultDownloadFolder() {
+    std::error_code error;
+    const std::filesystem::path temp = std::filesystem::temp_directory_path(error);
+    return error ? std::string() : Utils::Platform::fromPath(temp / "QARN-Tallyport-Update");
+}
+
+} // namespace
+
+UpdateOffer::UpdateOffer(UpdateInformation information, UpdateTransport& transport,
+                         UpdateConfiguration configuration)
+    : information_(std::move(information)), transport_(transport),
+      configuration_(std::move(configuration)) {
+    if (configuration_.downloadFolder.empty())
+        configuration_.downloadFolder = defaultDownloadFolder();
+    if (!configuration_.startSetup) {
+        configuration_.startSetup = [](const std::string& path) {
+            return Utils::runProgram(path, {});
+        };
+    }
+}
+
+std::string UpdateOffer::newVersionText() const {
+    return Utils::majorMinorVersion(information_.version);
+}
+
+std::vector<std::string> UpdateOffer::whatsNewLines() {
+    if (!isSecureUpdateAddress(information_.whatsNewAddress))
+        return {};
+    const FetchResult text = transport_.fetch(information_.whatsNewAddress);
+    if (!text.ok)
+        return {};
+    return App::whatsNewLines(Utils::decodeText(text.body).text, Utils::programVersion());
+}
+
+UpdateResult UpdateOffer::install(const SetupProgress& progress,
+                                  const CancelQuery& cancelRequested) {
+    if (!isSecureUpdateAddress(information_.setupAddress))
+        return failure("The setup is not offered over HTTPS and was not downloaded:\n\n" +
+                       information_.setupAddress);
+    if (!Utils::forceFolders(configuration_.downloadFolder))
+        return failure("Unable to create the folder:\n\n" + configuration_.downloadFolder);
+
+    const std::string target = setupPath();
+    const std::int64_t expectedSize = information_.setupSize;
+    const DownloadResult download = transport_.download(
+        information_.setupAddress, target,
+        [&](std::int64_t received, std::int64_t total) {
+            if (progress)
+                progress(target, received, total > 0 ? total : expectedSize);
+        },
+        cancelRequested);
+    if (download.status != DownloadStatus::Done) {
+        removeFile(target);
+        if (download.status == DownloadStatus::Cancelled)
+            return {UpdateStatus::Cancelled, {}};
+        return failure(download.errorText + ", error code " + std::to_string(download.errorCode));
+    }
+
+    const std::optional<std::string> digest = Utils::Sha256::hexOfFile(target);
+    if (!digest || *digest != information_.setupSha256) {
+        removeFile(target);
+        return failure("The downloaded setup does not match the SHA-256 checksum of the update "
+                       "information. It was deleted and not started.");
+    }
+    // The download arrives without execute permission where the file system keeps one.
+    std::error_code ignored;
+    std::filesystem::permissions(Utils::Platform::toPath(target),
+                                 std::filesystem::perms::owner_exec,
+                                 std::filesystem::perm_options::add, ignored);
+    if (!configuration_.startSetup(target))
+        return failure("Unable to start the setup:\n\n" + target);
+    return {UpdateStatus::SetupStarted, {}};
+}
+
+std::string UpdateOffer::setupPath() const {
+    return Utils::joinPath(configuration_.downloadFolder, setupFileName(information_.setupAddress));
+}
+
+} // namespace App

@@ -1,0 +1,187 @@
+#include "Net/QtUpdateTransport.h"
+
+#include "App/UpdateConfiguration.h"
+#include "Utils/ProgramIdentity.h"
+
+#include <QEventLoop>
+#include <QFile>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QTimer>
+#include <QUrl>
+
+namespace Net {
+
+namespace {
+
+constexpr int maximumRedirects = 5;
+// How often a download asks whether it was cancelled while no bytes arrive.
+constexpr std::chrono::milliseconds cancelPollInterval{100};
+
+using Reply = std::unique_ptr<QNetworkReply>;
+
+QNetworkRequest requestFor(const std::string& url, std::chrono::milliseconds silence) {
+    QNetworkRequest request(QUrl(QString::fromStdString(url), QUrl::StrictMode));
+    request.setTransferTimeout(static_cast<int>(silence.count()));
+    request.setHeader(QNetworkRequest::UserAgentHeader,
+                      QString::fromStdString(Utils::productName() + "/" + Utils::programVersion()));
+    return request;
+}
+
+// A request whose redirects are followed only to addresses the update check accepts in the
+// first place, so that a redirect cannot turn an HTTPS download into a plain one.
+QNetworkRequest verifiedRequestFor(const std::string& url, std::chrono::milliseconds silence) {
+    QNetworkRequest request = requestFor(url, silence);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::UserVerifiedRedirectPolicy);
+    request.setMaximumRedirectsAllowed(maximumRedirects);
+    return request;
+}
+
+// Remembers a refused redirect's address, so that the error can name it.
+void verifyRedirects(QNetworkReply& reply, std::string& refusedTarget) {
+    QObject::connect(
+        &reply, &QNetworkReply::redirected, &reply, [&reply, &refusedTarget](const QUrl& target) {
+            const std::string address = target.toString(QUrl::FullyEncoded).toStdString();
+            if (App::isSecureUpdateAddress(address)) {
+                emit reply.redirectAllowed();
+            } else {
+                refusedTarget = address;
+                reply.abort();
+            }
+        });
+}
+
+// Runs an event loop until the reply finishes or the limit passes, when the reply is aborted.
+// False on a time-out.
+bool waitForReply(QNetworkReply& reply, std::chrono::milliseconds limit,
+                  QEventLoop::ProcessEventsFlags flags) {
+    if (reply.isFinished())
+        return true;
+    QEventLoop loop;
+    QTimer timer;
+    timer.setSingleShot(true);
+    QObject::connect(&reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+    timer.start(limit);
+    loop.exec(flags);
+    if (reply.isFinished())
+        return true;
+    reply.abort();
+    return false;
+}
+
+int httpStatus(const QNetworkReply& reply) {
+    return reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+}
+
+// Why a reply failed, with the HTTP status as its code when there was one. Qt ends a transfer
+// that stays silent too long as cancelled, and nothing else cancels one without our knowing.
+std::pair<std::string, int> errorOf(const QNetworkReply& reply, bool finished,
+                                    const std::string& refusedRedirect) {
+    if (!refusedRedirect.empty())
+        return {"The update server redirected to an address that is not secure: " + refusedRedirect,
+                static_cast<int>(QNetworkReply::OperationCanceledError)};
+    if (!finished || reply.error() == QNetworkReply::OperationCanceledError)
+        return {"The update server did not answer in time",
+                static_cast<int>(QNetworkReply::TimeoutError)};
+    const int status = httpStatus(reply);
+    return {reply.errorString().toStdString(),
+            status != 0 ? status : static_cast<int>(reply.error())};
+}
+
+} // namespace
+
+QtUpdateTransport::QtUpdateTransport(TransportTimeouts timeouts)
+    : network_(std::make_unique<QNetworkAccessManager>()), timeouts_(timeouts) {}
+
+QtUpdateTransport::~QtUpdateTransport() = default;
+
+bool QtUpdateTransport::isReachable(const std::string& url) {
+    QNetworkRequest request = requestFor(url, timeouts_.probe);
+    // A redirect is itself the answer: 302 counts as reachable and is not followed.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::ManualRedirectPolicy);
+    const Reply reply(network_->head(request));
+    if (!waitForReply(*reply, timeouts_.probe, QEventLoop::ExcludeUserInputEvents))
+        return false;
+    const int status = httpStatus(*reply);
+    return status == 200 || status == 302;
+}
+
+App::FetchResult QtUpdateTransport::fetch(const std::string& url) {
+    const Reply reply(network_->get(verifiedRequestFor(url, timeouts_.silence)));
+    std::string refusedRedirect;
+    verifyRedirects(*reply, refusedRedirect);
+    const bool finished = waitForReply(*reply, timeouts_.fetch, QEventLoop::ExcludeUserInputEvents);
+    if (!finished || reply->error() != QNetworkReply::NoError) {
+        auto [text, code] = errorOf(*reply, finished, refusedRedirect);
+        return {false, {}, std::move(text), code};
+    }
+    return {true, reply->readAll().toStdString(), {}, 0};
+}
+
+App::DownloadResult QtUpdateTransport::download(const std::string& url, const std::string& target,
+                                                const App::DownloadProgress& progress,
+                                                const App::CancelQuery& cancelRequested) {
+    QFile file(QString::fromStdString(target));
+    const auto writeFailure = [&] {
+        return App::DownloadResult{App::DownloadStatus::Failed,
+                                   "Unable to write the file " + target + ": " +
+                                       file.errorString().toStdString(),
+                                   static_cast<int>(file.error())};
+    };
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return writeFailure();
+
+    const Reply reply(network_->get(verifiedRequestFor(url, timeouts_.silence)));
+    std::string refusedRedirect;
+    verifyRedirects(*reply, refusedRedirect);
+    bool cancelled = false;
+    bool writeFailed = false;
+    const auto stopWhenCancelled = [&] {
+        if (!cancelled && cancelRequested && cancelRequested()) {
+            cancelled = true;
+            reply->abort();
+        }
+    };
+    // Progress is counted here rather than taken from downloadProgress, which Qt holds back
+    // while bytes arrive faster than it reports them, and then not at all until the end.
+    std::int64_t received = 0;
+    QObject::connect(reply.get(), &QNetworkReply::readyRead, reply.get(), [&] {
+        const QByteArray bytes = reply->readAll();
+        if (file.write(bytes) != bytes.size()) {
+            writeFailed = true;
+            reply->abort();
+            return;
+        }
+        received += bytes.size();
+        if (progress) {
+            const QVariant total = reply->header(QNetworkRequest::ContentLengthHeader);
+            progress(received, total.isValid() ? total.toLongLong() : -1);
+        }
+        stopWhenCancelled();
+    });
+    // Asked also while nothing arrives, so that Cancel works on a stalled download.
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, reply.get(), stopWhenCancelled);
+    poll.start(cancelPollInterval);
+
+    const bool finished = waitForReply(*reply, timeouts_.download, QEventLoop::AllEvents);
+    poll.stop();
+    if (cancelled)
+        return {App::DownloadStatus::Cancelled, {}, 0};
+    if (writeFailed)
+        return writeFailure();
+    if (!finished || reply->error() != QNetworkReply::NoError) {
+        auto [text, code] = errorOf(*reply, finished, refusedRedirect);
+        return {App::DownloadStatus::Failed, std::move(text), code};
+    }
+    const QByteArray rest = reply->readAll();
+    if (file.write(rest) != rest.size() || !file.flush())
+        return writeFailure();
+    return {App::DownloadStatus::Done, {}, 0};
+}
+
+} // namespace Net
