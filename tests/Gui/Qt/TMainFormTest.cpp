@@ -239,7 +239,10 @@ private slots:
             title = modal->windowTitle();
             auto* dialog = qobject_cast<QFileDialog*>(modal);
             QVERIFY(dialog);
+            // The dialog's file model loads in the background: select once it knows the folder.
             dialog->selectFile(chosen);
+            QTRY_COMPARE_WITH_TIMEOUT(QDir::cleanPath(dialog->selectedFiles().value(0)), chosen,
+                                      5000);
             static_cast<QDialog*>(dialog)->accept();
         });
         select(0);
