@@ -10,10 +10,13 @@ std::string startFolder(const std::string& path, const std::string& fallback) {
     auto usable = [](const std::string& text) {
         return Utils::isValidPath(text) && text.find_first_of("*?") == std::string::npos;
     };
-    const std::string cleanPath = usable(path) ? Utils::trim(path) : std::string();
-    std::string cleanFallback = usable(fallback) ? fallback : std::string();
+    // Trimmed first: blanks ahead of a drive letter do not make a path invalid.
+    const std::string trimmedPath = Utils::trim(path);
+    const std::string trimmedFallback = Utils::trim(fallback);
+    const std::string cleanPath = usable(trimmedPath) ? trimmedPath : std::string();
+    std::string cleanFallback = usable(trimmedFallback) ? trimmedFallback : std::string();
     if (!cleanFallback.empty())
-        cleanFallback = Utils::trim(Utils::fullPathOf(cleanFallback));
+        cleanFallback = Utils::fullPathOf(cleanFallback);
 
     const std::string fallbackFolder =
         Utils::folderExists(cleanFallback) ? cleanFallback : std::string();

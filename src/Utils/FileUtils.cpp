@@ -5,8 +5,9 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <fstream>
-#include <functional>
+#include <random>
 #include <string_view>
 #include <system_error>
 
@@ -157,8 +158,11 @@ bool canWriteInFolder(const std::string& path) {
         folder = folder.parent_path();
     if (!fs::is_directory(folder, error))
         return false;
+    // A name of its own, so that two programs probing one folder at once cannot collide.
+    static std::atomic<unsigned> counter{0};
     const fs::path probe =
-        folder / (".tallyport-write-probe-" + std::to_string(std::hash<std::string>{}(path)));
+        folder / (".tallyport-write-probe-" + std::to_string(std::random_device{}()) + "-" +
+                  std::to_string(counter++));
     {
         std::ofstream file(probe, std::ios::binary | std::ios::trunc);
         if (!file.good())

@@ -74,54 +74,29 @@ TEST(IniSettingsOnWindows, SavedLinesEndWithCarriageReturnLineFeed) {
     EXPECT_EQ(readFile(created), "[MAIN WINDOW]\r\nSlimView=1\r\n\r\n");
 }
 
-// Puts a settings file into QARN\Tallyport under the roaming folder for the life of the object,
-// and removes it and the folders it had to create afterwards.
-class RoamingSettingsCopy {
-public:
-    RoamingSettingsCopy(const std::string& folder, const std::string& content)
-        : file_(folder + "\\Tallyport.ini") {
-        std::filesystem::path missing = Utils::Platform::toPath(folder);
-        while (!std::filesystem::exists(missing)) {
-            createdFolders_.push_back(missing);
-            missing = missing.parent_path();
-        }
-        writeFile(file_, content);
-    }
-    ~RoamingSettingsCopy() {
-        std::error_code ignored;
-        std::filesystem::remove(Utils::Platform::toPath(file_), ignored);
-        for (const auto& created : createdFolders_)
-            std::filesystem::remove(created, ignored);
-    }
-    const std::string& file() const { return file_; }
-
-private:
-    std::string file_;
-    std::vector<std::filesystem::path> createdFolders_;
-};
-
-TEST(IniSettingsOnWindows, SettingsInTheRoamingFolderWinOverThoseBesideTheExecutable) {
+TEST(IniSettingsOnWindows, TheRoamingFolderIsTheShellsAndItsSettingsCopyWins) {
     const char* appData = std::getenv("APPDATA");
     ASSERT_NE(appData, nullptr);
     EXPECT_EQ(Utils::appDataFolder(), Utils::Platform::systemCodePageToUtf8(appData));
-    const std::string makerFolder = Utils::appDataFolder() + "\\QARN\\Tallyport";
-    if (Utils::fileExists(makerFolder + "\\Tallyport.ini"))
-        GTEST_SKIP() << "this user has real settings in " << makerFolder;
 
+    // The copy goes into a roaming folder of the test's own: tests run side by side, and a
+    // copy in the real one would take over their settings.
     TestSupport::TempFolder folder;
-    TestSupport::ApplicationFolderOverride app(folder.path());
+    TestSupport::ApplicationFolderOverride app(folder.path(), folder / "Roaming");
     const std::string beside = folder / "Tallyport.ini";
     writeFile(beside, "[PROJECTS]\r\nDefaultProjectPath=D:\\Beside\r\n");
     EXPECT_EQ(App::defaultSettingsFileName(), beside);
+
+    const std::string roaming = folder / "Roaming\\QARN\\Tallyport\\Tallyport.ini";
+    writeFile(roaming, "[PROJECTS]\r\nDefaultProjectPath=D:\\Roaming\r\n");
+    EXPECT_EQ(App::defaultSettingsFileName(), roaming);
     {
-        RoamingSettingsCopy roaming(makerFolder,
-                                    "[PROJECTS]\r\nDefaultProjectPath=D:\\Roaming\r\n");
-        EXPECT_EQ(App::defaultSettingsFileName(), roaming.file());
         App::IniSettings settings;
         ASSERT_TRUE(settings.isOk()) << settings.errorText();
-        EXPECT_EQ(settings.fileName(), roaming.file());
+        EXPECT_EQ(settings.fileName(), roaming);
         EXPECT_EQ(settings.readString("PROJECTS", "DefaultProjectPath"), "D:\\Roaming");
     }
+    std::filesystem::remove(Utils::Platform::toPath(roaming));
     EXPECT_EQ(App::defaultSettingsFileName(), beside);
     EXPECT_EQ(readFile(beside), "[PROJECTS]\r\nDefaultProjectPath=D:\\Beside\r\n");
 }

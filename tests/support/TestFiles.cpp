@@ -106,14 +106,17 @@ ApplicationFolderOverride::ApplicationFolderOverride(const std::string& folder,
                                                      const std::string& appData) {
     Utils::Platform::setExecutablePathOverride(folder + Utils::pathDelimiter + "Tallyport" +
                                                std::string(Utils::executableExtension));
-    Utils::Platform::setRoamingAppDataOverride(appData);
+    // Never the user's real application-data folder: tests run side by side, and a settings
+    // copy there would win over every other test's own settings.
+    const std::string target =
+        appData.empty() ? folder + Utils::pathDelimiter + "AppData" : appData;
+    Utils::Platform::setRoamingAppDataOverride(target);
 #ifndef _WIN32
-    // Without a folder of its own the test still keeps away from the user's real settings.
+    // Child processes see the same folder.
     if (const char* previous = std::getenv("XDG_CONFIG_HOME")) {
         hadAppData_ = true;
         previousAppData_ = previous;
     }
-    const std::string target = folder + "/AppData";
     setenv("XDG_CONFIG_HOME", target.c_str(), 1);
 #endif
 }

@@ -38,9 +38,8 @@ std::string fixtureWith(const std::string& name,
 std::string nativeLines(const std::string& text);
 
 // Points the program's executable at `folder`/Tallyport, and the user's application-data
-// folder at `appData` when one is given, for as long as the object lives, so that settings and
-// master projects stay inside the test's own folder. Off Windows the application-data folder
-// is kept inside `folder` even when none is given.
+// folder at `appData` (default `folder`/AppData), for as long as the object lives, so that
+// settings and master projects stay inside the test's own folder.
 class ApplicationFolderOverride {
 public:
     explicit ApplicationFolderOverride(const std::string& folder, const std::string& appData = {});
