@@ -2,6 +2,8 @@
 
 #include "Gui/Qt/TAboutBox.h"
 #include "Gui/Qt/TSettingsForm.h"
+#include "Gui/Qt/TWebUpdateForm.h"
+#include "Net/QtUpdateTransport.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -77,6 +79,15 @@ void QtUserInterface::showOptions() {
 void QtUserInterface::showAboutBox(const std::string& caption, const App::AboutInfo& info) {
     TAboutBox box(caption, info, QApplication::activeWindow());
     box.exec();
+}
+
+std::unique_ptr<App::UpdateTransport> QtUserInterface::createUpdateTransport() {
+    return std::make_unique<Net::QtUpdateTransport>();
+}
+
+void QtUserInterface::showUpdateDialog(App::UpdateOffer& offer) {
+    TWebUpdateForm form(&offer, *this, QApplication::activeWindow());
+    form.exec();
 }
 
 } // namespace Gui

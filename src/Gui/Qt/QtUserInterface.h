@@ -2,7 +2,7 @@
 #define TALLYPORT_GUI_QT_QTUSERINTERFACE_H
 
 // The controllers' screen in the window: modal message boxes over the active window, the
-// Options dialog and the About box.
+// Options dialog, the About box and the update dialog with its link to the update server.
 
 #include "Gui/UserInterface.h"
 
@@ -13,6 +13,9 @@ public:
     int showMessage(App::MessageKind kind, const std::string& text, int buttons) override;
     void showOptions() override;
     void showAboutBox(const std::string& caption, const App::AboutInfo& info) override;
+    // The update server over Qt Network.
+    std::unique_ptr<App::UpdateTransport> createUpdateTransport() override;
+    void showUpdateDialog(App::UpdateOffer& offer) override;
 };
 
 } // namespace Gui

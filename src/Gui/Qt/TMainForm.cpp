@@ -23,8 +23,8 @@
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QHeaderView>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -115,9 +115,8 @@ TMainForm::TMainForm(UserInterface& ui, QWidget* parent)
     startupTimer_->setObjectName(QStringLiteral("StartupTimer"));
     startupTimer_->setSingleShot(true);
     startupTimer_->setInterval(1000);
-    // The scheduled update check belongs here; until the update manager exists the timer
-    // only runs out.
-    connect(startupTimer_, &QTimer::timeout, startupTimer_, &QTimer::stop);
+    // The scheduled update check runs once the window is up, never holding up its start.
+    connect(startupTimer_, &QTimer::timeout, this, [this] { controller_->startupUpdateCheck(); });
     startupTimer_->start();
 }
 
@@ -584,7 +583,7 @@ void TMainForm::about() {
 }
 
 void TMainForm::checkForUpdates() {
-    // The manual update check arrives with the update manager; until then the item is inert.
+    controller_->manualUpdateCheck();
 }
 
 } // namespace Gui

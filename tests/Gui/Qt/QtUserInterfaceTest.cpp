@@ -1,6 +1,11 @@
 #include "Gui/Qt/QtUserInterface.h"
 
+#include "App/UpdateOffer.h"
+#include "Gui/Qt/TWebUpdateForm.h"
 #include "ModalAnswer.h"
+#include "Net/QtUpdateTransport.h"
+#include "ScriptedUpdateTransport.h"
+#include "UpdateInformationText.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>
@@ -77,6 +82,25 @@ private slots:
             QCOMPARE(answer(App::MessageKind::Warning, c.code, c.press, seen), c.result);
             QCOMPARE(seen.buttons, c.shown);
         }
+    }
+
+    void updatesGoThroughQtNetworkAndTheUpdateDialog() {
+        Gui::QtUserInterface ui;
+        const std::unique_ptr<App::UpdateTransport> transport = ui.createUpdateTransport();
+        QVERIFY(dynamic_cast<Net::QtUpdateTransport*>(transport.get()));
+
+        TestSupport::ScriptedUpdateTransport server;
+        App::UpdateOffer offer(
+            TestSupport::offeredUpdate("1.31", "https://www.qarn.com/TallyportSetup.exe", "x"),
+            server, {});
+        QString caption;
+        TestSupport::answerNextModal([&caption](QWidget* modal) {
+            QVERIFY(qobject_cast<Gui::TWebUpdateForm*>(modal));
+            caption = modal->windowTitle();
+            modal->findChild<QAbstractButton*>("CloseButton")->click();
+        });
+        ui.showUpdateDialog(offer);
+        QCOMPARE(caption, QString("QARN Web Update"));
     }
 };
 

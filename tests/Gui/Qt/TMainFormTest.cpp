@@ -3,11 +3,15 @@
 #include "App/MasterProjectFile.h"
 #include "App/ProjectType.h"
 #include "App/Settings.h"
+#include "App/UpdateConfiguration.h"
+#include "App/WebUpdateManager.h"
 #include "Gui/MainFormController.h"
 #include "Gui/Qt/EllipsisEdit.h"
 #include "ModalAnswer.h"
+#include "ScriptedUpdateTransport.h"
 #include "ScriptedUserInterface.h"
 #include "TemporaryInstallation.h"
+#include "UpdateInformationText.h"
 #include "Utils/FileUtils.h"
 
 #include <QCheckBox>
@@ -31,6 +35,25 @@ using App::SiblingNumber;
 using Gui::EllipsisEdit;
 using Gui::TMainForm;
 namespace Result = App::MessageResult;
+
+namespace {
+
+// A user interface whose update server offers version 1.31.
+class OfferingUserInterface : public TestSupport::ScriptedUserInterface {
+public:
+    OfferingUserInterface() {
+        server.bodies[App::updateInformationAddress(App::defaultUpdateSiteAddress, "Tallyport")] =
+            TestSupport::updateInformationText(TestSupport::offeredUpdate(
+                "1.31", "https://www.qarn.com/TallyportSetup.exe", "setup"));
+    }
+    std::unique_ptr<App::UpdateTransport> createUpdateTransport() override {
+        return std::make_unique<TestSupport::ScriptedUpdateTransport>(server);
+    }
+
+    TestSupport::ScriptedUpdateTransport server;
+};
+
+} // namespace
 
 class TMainFormTest : public QObject {
     Q_OBJECT
@@ -416,6 +439,35 @@ private slots:
         QCOMPARE(ui->aboutCaptions, std::vector<std::string>{"QARN - Tallyport - 1.30"});
         QCOMPARE(ui->aboutInfos.back().productName, std::string("Tallyport"));
         QCOMPARE(ui->aboutInfos.back().buildDay, 45975);
+    }
+
+    void theStartupTimerRunsTheScheduledUpdateCheck() {
+        {
+            App::Settings settings;
+            settings.writeUpdateCheckFrequency(App::UpdateFrequency::always);
+        }
+        ui = std::make_unique<OfferingUserInterface>();
+        ui->script.defaultAnswer = Result::no;
+        openForm();
+        const std::string question =
+            "There is a new version available, would you like to see what's new?";
+        QTRY_VERIFY_WITH_TIMEOUT(!ui->script.messages.empty(), 10000);
+        QCOMPARE(ui->script.texts(), std::vector<std::string>{question});
+        App::Settings settings;
+        QVERIFY(settings.keyExists("APPLICATION", "LastUpdateCheck"));
+        QCOMPARE(settings.readUpdateCheckFrequency(), App::UpdateFrequency::always);
+    }
+
+    void checkForUpdatesRunsTheManualCheck() {
+        openForm();
+        QMenu* help = form->findChild<QMenu*>("HelpMenu");
+        help->actions()[3]->trigger();
+        // The window's default link is offline here, so nothing is found.
+        QCOMPARE(ui->script.texts(),
+                 std::vector<std::string>{"There are no updates available at the moment."});
+        QCOMPARE(ui->script.messages[0].kind, App::MessageKind::Information);
+        App::Settings settings;
+        QVERIFY(settings.keyExists("APPLICATION", "LastUpdateCheck"));
     }
 };
 
