@@ -4,14 +4,15 @@
 // Where the web update check looks and what it does with a setup. The defaults are the
 // program's own; tests point them at a local server and a recorder.
 
+#include "App/MakerAddresses.h"
+
 #include <functional>
 #include <string>
 
 namespace App {
 
-inline constexpr const char* defaultUpdateSiteAddress = "https://www.qarn.com";
-// The maker's code server, probed before anything is read from the site.
-inline constexpr const char* defaultUpdateProbeAddress = "https://code.qarn.com/";
+inline constexpr const char* defaultUpdateSiteAddress = makerWebSite;
+inline constexpr const char* defaultUpdateProbeAddress = makerCodeServer;
 
 struct UpdateConfiguration {
     std::string siteAddress = defaultUpdateSiteAddress;

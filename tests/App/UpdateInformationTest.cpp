@@ -74,14 +74,14 @@ TEST(UpdateInformationTest, TheInformationLiesBelowTheSiteUnderTheProductName) {
 
 TEST(UpdateInformationTest, OnlyHttpsOrLoopbackHttpIsSecure) {
     const std::pair<const char*, bool> cases[] = {
-        {"https://www.qarn.com/a.inf", true},
-        {"HTTPS://www.qarn.com/a.inf", true},
+        {"https://www.qarn.example/a.inf", true},
+        {"HTTPS://www.qarn.example/a.inf", true},
         {"http://127.0.0.1:8080/a.inf", true},
         {"http://127.4.5.6/a.inf", true},
         {"http://localhost:1234/a.inf", true},
         {"http://[::1]:1234/a.inf", true},
         {"http://127.0.0.1", true},
-        {"http://www.qarn.com/a.inf", false},
+        {"http://www.qarn.example/a.inf", false},
         {"http://127.0.0.1.evil.test/a.inf", false},
         {"http://127.0.0.1@evil.test/a.inf", false},
         {"http://evil.test/127.0.0.1", false},

@@ -52,7 +52,7 @@ protected:
         ScriptedUpdateTransport offering;
         offering.bodies[updateInformationAddress(defaultUpdateSiteAddress, "Tallyport")] =
             TestSupport::updateInformationText(TestSupport::offeredUpdate(
-                "1.31", "https://www.qarn.com/TallyportSetup.exe", "setup"));
+                "1.31", "https://www.qarn.example/TallyportSetup.exe", "setup"));
         ui.server = offering;
         ui.messages.defaultAnswer = MessageResult::no;
     }

@@ -1,6 +1,6 @@
 #include "Gui/Qt/Branding.h"
 
-#include "Gui/MakerAddresses.h"
+#include "App/MakerAddresses.h"
 #include "Utils/FileUtils.h"
 
 #include <QLabel>
@@ -17,7 +17,7 @@ QLabel* createWebsiteLabel(QWidget* parent) {
     label->setTextFormat(Qt::RichText);
     label->setText(QStringLiteral("All products can be downloaded from the <a href=\"%1\">QARN "
                                   "website</a>")
-                       .arg(QString::fromUtf8(makerProductsPage)));
+                       .arg(QString::fromUtf8(App::makerProductsPage)));
     label->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     QObject::connect(label, &QLabel::linkActivated, label, openLink);
     return label;

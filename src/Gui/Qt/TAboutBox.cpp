@@ -1,6 +1,6 @@
 #include "Gui/Qt/TAboutBox.h"
 
-#include "Gui/MakerAddresses.h"
+#include "App/MakerAddresses.h"
 #include "Gui/Qt/Branding.h"
 #include "Utils/VersionInfo.h"
 
@@ -59,8 +59,8 @@ TAboutBox::TAboutBox(const std::string& caption, const App::AboutInfo& info, QWi
     header->addWidget(title);
     header->addStretch();
 
-    const QString web = QString::fromUtf8(makerWebSite);
-    const QString email = QString::fromUtf8(supportEmail);
+    const QString web = QString::fromUtf8(App::makerWebSite);
+    const QString email = QString::fromUtf8(App::supportEmail);
     QLabel* webLink = linkLabel(QStringLiteral("WebLink"), web, web);
     webLink->setToolTip(web);
     QLabel* emailLink =

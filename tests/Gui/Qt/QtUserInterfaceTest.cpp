@@ -91,7 +91,7 @@ private slots:
 
         TestSupport::ScriptedUpdateTransport server;
         App::UpdateOffer offer(
-            TestSupport::offeredUpdate("1.31", "https://www.qarn.com/TallyportSetup.exe", "x"),
+            TestSupport::offeredUpdate("1.31", "https://www.qarn.example/TallyportSetup.exe", "x"),
             server, {});
         QString caption;
         TestSupport::answerNextModal([&caption](QWidget* modal) {

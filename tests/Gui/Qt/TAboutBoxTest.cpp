@@ -1,6 +1,6 @@
 #include "Gui/Qt/TAboutBox.h"
 
-#include "Gui/MakerAddresses.h"
+#include "App/MakerAddresses.h"
 
 #include <QDate>
 #include <QLabel>
@@ -25,9 +25,9 @@ private slots:
         QVERIFY(label(box, "BuildDate")->isVisible());
         QCOMPARE(label(box, "BuildDate")->text(),
                  QLocale().toString(QDate(2025, 11, 14), QLocale::ShortFormat));
-        QVERIFY(label(box, "WebLink")->text().contains(Gui::makerWebSite));
-        QCOMPARE(label(box, "WebLink")->toolTip(), QString(Gui::makerWebSite));
-        QVERIFY(label(box, "EmailLink")->text().contains(QString("mailto:") + Gui::supportEmail));
+        QVERIFY(label(box, "WebLink")->text().contains(App::makerWebSite));
+        QCOMPARE(label(box, "WebLink")->toolTip(), QString(App::makerWebSite));
+        QVERIFY(label(box, "EmailLink")->text().contains(QString("mailto:") + App::supportEmail));
         QCOMPARE(label(box, "Copyright")->text(), QString::fromUtf8("Copyright \u00A9 2026 QARN"));
     }
 

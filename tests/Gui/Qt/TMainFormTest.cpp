@@ -44,7 +44,7 @@ public:
     OfferingUserInterface() {
         server.bodies[App::updateInformationAddress(App::defaultUpdateSiteAddress, "Tallyport")] =
             TestSupport::updateInformationText(TestSupport::offeredUpdate(
-                "1.31", "https://www.qarn.com/TallyportSetup.exe", "setup"));
+                "1.31", "https://www.qarn.example/TallyportSetup.exe", "setup"));
     }
     std::unique_ptr<App::UpdateTransport> createUpdateTransport() override {
         return std::make_unique<TestSupport::ScriptedUpdateTransport>(server);

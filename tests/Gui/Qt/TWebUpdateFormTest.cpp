@@ -20,8 +20,8 @@
 
 namespace {
 
-constexpr const char* setupAddress = "https://www.qarn.com/media/software/TallyportSetup.exe";
-constexpr const char* whatsNewAddress = "https://www.qarn.com/media/software/whatsnew.txt";
+constexpr const char* setupAddress = "https://www.qarn.example/media/software/TallyportSetup.exe";
+constexpr const char* whatsNewAddress = "https://www.qarn.example/media/software/whatsnew.txt";
 const std::string setupBytes(64, 'x');
 
 // The scripted server, with a look at the dialog while the setup downloads, as a user's click
