@@ -3,6 +3,7 @@
 #include "App/IniSettings.h"
 #include "App/ProjectManager.h"
 #include "ScriptedMessages.h"
+#include "SiblingWriterTest.h"
 #include "TestFiles.h"
 #include "Utils/FileUtils.h"
 
@@ -13,7 +14,6 @@ namespace {
 
 using TestSupport::fixtureText;
 using TestSupport::readFile;
-using TestSupport::TempFolder;
 
 App::ProjectParms sampleProject() {
     App::ProjectParms project;
@@ -26,14 +26,9 @@ App::ProjectParms sampleProject() {
     return project;
 }
 
-// Each test gets its own folder, a manager that answers questions from `messages`, and the
-// sample master project.
-class LarchetProject : public ::testing::Test {
+class LarchetProject : public TestSupport::SiblingWriterTest {
 protected:
-    TempFolder temp;
-    TestSupport::ScriptedMessages messages;
-    App::ProjectManager manager{messages, {}};
-    App::ProjectParms project = sampleProject();
+    LarchetProject() : SiblingWriterTest(sampleProject()) {}
 };
 
 std::set<std::string> keysOf(const std::string& path, const std::string& section) {

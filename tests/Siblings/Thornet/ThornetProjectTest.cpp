@@ -3,6 +3,7 @@
 #include "App/IniSettings.h"
 #include "App/ProjectManager.h"
 #include "ScriptedMessages.h"
+#include "SiblingWriterTest.h"
 #include "TestFiles.h"
 #include "Utils/FileUtils.h"
 #include "Utils/Platform.h"
@@ -12,7 +13,6 @@
 namespace {
 
 using TestSupport::readFile;
-using TestSupport::TempFolder;
 
 App::ProjectParms sampleProject() {
     App::ProjectParms project;
@@ -23,14 +23,9 @@ App::ProjectParms sampleProject() {
     return project;
 }
 
-// Each test gets its own folder, a manager that answers questions from `messages`, and the
-// sample master project.
-class ThornetProject : public ::testing::Test {
+class ThornetProject : public TestSupport::SiblingWriterTest {
 protected:
-    TempFolder temp;
-    TestSupport::ScriptedMessages messages;
-    App::ProjectManager manager{messages, {}};
-    App::ProjectParms project = sampleProject();
+    ThornetProject() : SiblingWriterTest(sampleProject()) {}
 };
 
 TEST_F(ThornetProject, WritesTheWholeFileForANewProject) {

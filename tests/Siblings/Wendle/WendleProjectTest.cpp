@@ -1,6 +1,7 @@
 #include "App/IniSettings.h"
 #include "App/ProjectManager.h"
 #include "ScriptedMessages.h"
+#include "SiblingWriterTest.h"
 #include "Siblings/Wendle/WendleProjectManager.h"
 #include "TestFiles.h"
 #include "Utils/FileUtils.h"
@@ -10,7 +11,6 @@
 namespace {
 
 using TestSupport::readFile;
-using TestSupport::TempFolder;
 
 App::ProjectParms sampleProject() {
     App::ProjectParms project;
@@ -22,14 +22,9 @@ App::ProjectParms sampleProject() {
     return project;
 }
 
-// Each test gets its own folder, a manager that answers questions from `messages`, and the
-// sample master project.
-class WendleProject : public ::testing::Test {
+class WendleProject : public TestSupport::SiblingWriterTest {
 protected:
-    TempFolder temp;
-    TestSupport::ScriptedMessages messages;
-    App::ProjectManager manager{messages, {}};
-    App::ProjectParms project = sampleProject();
+    WendleProject() : SiblingWriterTest(sampleProject()) {}
 };
 
 TEST_F(WendleProject, WritesTheWholeFileForANewProject) {
