@@ -137,6 +137,17 @@ std::string formatFixed(double value, int decimals) {
         return "0.0";
     decimals = std::clamp(decimals, 0, 30);
     std::array<char, 400> buffer{};
+    // to_chars breaks an exact tie towards the even digit; our files round it away from zero
+    // (2.5 -> "3", 0.125 -> "0.13"), so a tie is moved one step outwards first. A tie has a
+    // short exact decimal expansion, which the extra digits below show in full.
+    const auto [longEnd, longError] = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
+                                                    value, std::chars_format::fixed, decimals + 40);
+    if (longError == std::errc()) {
+        const std::string_view digits(buffer.data(), static_cast<size_t>(longEnd - buffer.data()));
+        const std::string_view beyond = digits.substr(digits.size() - 40);
+        if (beyond.front() == '5' && beyond.find_first_not_of('0', 1) == std::string_view::npos)
+            value = std::nextafter(value, value < 0 ? -HUGE_VAL : HUGE_VAL);
+    }
     const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
                                             std::chars_format::fixed, decimals);
     if (error != std::errc())

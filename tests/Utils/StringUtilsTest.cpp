@@ -44,8 +44,15 @@ TEST(StringUtils, ReplaceCharsTakesTheSetInOrder) {
 
 TEST(StringUtils, FormatFixedUsesPointAndExactDecimals) {
     EXPECT_EQ(Utils::formatFixed(2.5, 3), "2.500");
-    EXPECT_EQ(Utils::formatFixed(-1.25, 1), "-1.2"); // the binary value is exactly halfway
     EXPECT_EQ(Utils::formatFixed(-1.26, 1), "-1.3");
+    // Exact ties round away from zero; values only near a tie round to the nearer side.
+    EXPECT_EQ(Utils::formatFixed(-1.25, 1), "-1.3");
+    EXPECT_EQ(Utils::formatFixed(0.25, 1), "0.3");
+    EXPECT_EQ(Utils::formatFixed(2.5, 0), "3");
+    EXPECT_EQ(Utils::formatFixed(0.125, 2), "0.13");
+    EXPECT_EQ(Utils::formatFixed(1.005, 2), "1.00"); // 1.00499999999999989...
+    EXPECT_EQ(Utils::formatFixed(2.675, 2), "2.67"); // 2.67499999999999982...
+    EXPECT_EQ(Utils::formatFixed(1e15 + 0.5, 0), "1000000000000001");
     EXPECT_EQ(Utils::formatFixed(1234567.891, 2), "1234567.89");
     EXPECT_EQ(Utils::formatFixed(0.4, 0), "0");
     EXPECT_EQ(Utils::formatFixed(-0.0001, 2), "0.00");
