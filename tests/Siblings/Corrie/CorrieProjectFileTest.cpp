@@ -170,6 +170,38 @@ TEST(CorrieProjectFile, WritesFilesCategoriesAndCurrentFilesUnderTheirNumberedKe
     EXPECT_EQ(ini.readInteger("Current", "Status_0", -1), 2);
 }
 
+TEST(CorrieProjectFile, RealsKeepTheirPrecisionAndDecimals) {
+    // 1.115 lies just below the midpoint as a double and just above it as a float, so the
+    // values Corrie keeps in single precision round up where the doubles round down.
+    struct Case {
+        void (*set)(Siblings::proj_parms_struct&);
+        const char* section;
+        const char* key;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {[](auto& p) { p.Version = 6.899; }, "APPLICATION", "Version", "6.90"},
+        {[](auto& p) { p.Sp_Inc = 1.115; }, "FORMAT", "Sp_Inc", "1.12"},
+        {[](auto& p) { p.Rline_Inc = 1.115; }, "FORMAT", "Rline_Inc", "1.11"},
+        {[](auto& p) { p.Rx_Inc = 2.5; }, "FORMAT", "Rx_Inc", "2.50"},
+        {[](auto& p) { p.Colour_Key_Values[13][19].Value = 1.115; }, "COLOUR_KEYS",
+         "13_19_Colour_Key_Values_Value", "1.12"},
+        {[](auto& p) { p.CrosslineCurrentThreshold = 12.345; }, "Current",
+         "CrosslineCurrentThreshold", "12.3"},
+        {[](auto& p) { p.OfflineThreshold = 0.96; }, "Current", "OfflineThreshold", "1.0"},
+    };
+    TestSupport::TempFolder temp;
+    for (const Case& c : cases) {
+        const std::string path = temp / "reals.prj";
+        Siblings::proj_parms_struct parms;
+        Siblings::setCorrieDefaults(parms, 6.89, "P", "");
+        c.set(parms);
+        ASSERT_EQ(Siblings::CorrieProjectFile(path).write(parms), "");
+        App::IniSettings ini(path);
+        EXPECT_EQ(ini.readString(c.section, c.key), c.expected) << c.key;
+    }
+}
+
 TEST(ResetCorrieParms, ZeroesValuesButKeepsSequencesArraysAndWindows) {
     Siblings::proj_parms_struct parms;
     Siblings::setCorrieDefaults(parms, 6.89, "P", "2024-01-01");
