@@ -63,14 +63,24 @@ void writeFormSettings(App::IniSettings& ini, const larchet_parms_struct& parms)
     const auto writeBool = [&ini](const std::string& key, bool value) {
         ini.writeBool(form, key, value);
     };
+    // Larchet's own window keys, written one by one: the file keeps this layout whatever form
+    // the store gives its placements.
+    const auto writeWindow = [&](const std::string& name, const App::WindowPlacement& window) {
+        writeInteger(name + "_Top", window.top);
+        writeInteger(name + "_Left", window.left);
+        writeInteger(name + "_Height", window.height);
+        writeInteger(name + "_Width", window.width);
+        writeInteger(name + "_State", window.state);
+        writeBool(name + "_Visible", window.visible);
+    };
     ini.writeInteger(form, "Active_Page", parms.Active_Page);
-    ini.writeWindowPlacement(form, "Wp", parms.Wp);
+    writeWindow("Wp", parms.Wp);
     writeEach("Panel_Width", parms.Panel_Width, writeInteger);
-    ini.writeWindowPlacement(form, "Network_Wp", parms.Network_Wp);
-    ini.writeWindowPlacement(form, "Pick_Wp", parms.Pick_Wp);
-    ini.writeWindowPlacement(form, "Tla_Wp", parms.Tla_Wp);
-    ini.writeWindowPlacement(form, "Tla_Rmd_Wp", parms.Tla_Rmd_Wp);
-    ini.writeWindowPlacement(form, "Rmd_Wp", parms.Rmd_Wp);
+    writeWindow("Network_Wp", parms.Network_Wp);
+    writeWindow("Pick_Wp", parms.Pick_Wp);
+    writeWindow("Tla_Wp", parms.Tla_Wp);
+    writeWindow("Tla_Rmd_Wp", parms.Tla_Rmd_Wp);
+    writeWindow("Rmd_Wp", parms.Rmd_Wp);
     writeEach("Speedbutton_Down", parms.Speedbutton_Down, writeBool);
     ini.writeIntegerList(form, "Transponder_Col_Widths", parms.Transponder_Col_Widths);
     ini.writeIntegerList(form, "Observation_Col_Widths", parms.Observation_Col_Widths);

@@ -113,6 +113,125 @@ TEST_F(LarchetProject, DefaultsGiveOnePickFormatAndRestoreAnEmptyList) {
     EXPECT_EQ(ini.readString("APPLICATION", "Version"), "1.50");
 }
 
+// The defaults give many keys the same value; here every field holds its own, so each key must
+// show the value of the field of its name.
+TEST_F(LarchetProject, EveryKeyCarriesTheFieldOfItsName) {
+    Siblings::larchet_parms_struct parms;
+    Siblings::setLarchetDefaults(parms);
+    parms.P1_Id = {'A', 'B', 'C', 'D'};
+    parms.Slope_Range = true;
+    parms.Min_Pick_Time = 1.25f;
+    parms.Max_Sma = 6.5f;
+    parms.Max_Extrel = 7.5f;
+    parms.Tat = 0.125f;
+    parms.Compute_Depth = false;
+    parms.Use_Pinger_Depth = true;
+    parms.Pinger_Depth = 12.5f;
+    parms.Solve_Scale = true;
+    parms.Solve_C_O = true;
+    parms.RMD_Win_Inc = 3;
+    parms.Wp = {1, 2, 3, 4, 5, true};
+    parms.Panel_Width = {6, 7, 8};
+    parms.Network_Wp = {11, 12, 13, 14, 15, false};
+    parms.Tla_Rmd_Wp = {21, 22, 23, 24, 25, true};
+    parms.Rmd_Wp = {31, 32, 33, 34, 35, false};
+    parms.Speedbutton_Down[4] = false;
+    parms.Suffix = "sfx";
+    parms.Index_Override = "idx";
+    parms.Use_CM_Precision = true;
+    parms.Interpolation = -3;
+    parms.Output_Receivers = 4;
+    parms.TLA_Delta_Hour = 1.5;
+    parms.TLA_RMD_Delta_Count = 9;
+    parms.Sma_Size = {1, 2, 3};
+    parms.Start_Year = 2024;
+    parms.Fbformats.resize(2);
+    parms.Fbformats[1].Idx = 7;
+    parms.Fbformats[1].Fieldtype = 3;
+    parms.Fbformats[1].Ignoreconsecdelim = false;
+    parms.Fbformats[1].Use_Rline_Num = true;
+    parms.Fbformats[1].Rline_Num = 1001.5;
+    parms.Fbformats[1].SkipLines = 2;
+    parms.Fbformats[1].Has_Aux2 = true;
+    parms.Fbformats[1].Aux1_Name = "depth";
+    parms.Fbformats[1].Delimiter = {'\t'};
+
+    std::string error;
+    const std::string path = temp / "fields.lkp";
+    ASSERT_TRUE(Siblings::writeLarchetParms(path, Siblings::larchetFileVersion, parms, error))
+        << error;
+
+    struct Case {
+        const char* section;
+        const char* key;
+        const char* written;
+    };
+    const Case cases[] = {
+        {"P190_SETTINGS", "P1_Id_0", "A"},
+        {"P190_SETTINGS", "P1_Id_3", "D"},
+        {"COMPUTE_SETTINGS", "Slope_Range", "1"},
+        {"COMPUTE_SETTINGS", "Min_Pick_Time", "1.25"},
+        {"COMPUTE_SETTINGS", "Max_Sma", "6.50"},
+        {"COMPUTE_SETTINGS", "Max_Extrel", "7.50"},
+        {"COMPUTE_SETTINGS", "Tat", "0.125"},
+        {"COMPUTE_SETTINGS", "Compute_Depth", "0"},
+        {"COMPUTE_SETTINGS", "Use_Pinger_Depth", "1"},
+        {"COMPUTE_SETTINGS", "Pinger_Depth", "12.50"},
+        {"COMPUTE_SETTINGS", "Force_Uv", "0"},
+        {"COMPUTE_SETTINGS", "Solve_Scale", "1"},
+        {"COMPUTE_SETTINGS", "Apply_Scale", "0"},
+        {"COMPUTE_SETTINGS", "Solve_C-O", "1"},
+        {"COMPUTE_SETTINGS", "Apply_C-O", "0"},
+        {"COMPUTE_SETTINGS", "RMD_Win_Inc", "3"},
+        {"FORM_SETTINGS", "Wp_Top", "1"},
+        {"FORM_SETTINGS", "Wp_Left", "2"},
+        {"FORM_SETTINGS", "Wp_Height", "3"},
+        {"FORM_SETTINGS", "Wp_Width", "4"},
+        {"FORM_SETTINGS", "Wp_State", "5"},
+        {"FORM_SETTINGS", "Wp_Visible", "1"},
+        {"FORM_SETTINGS", "Panel_Width_0", "6"},
+        {"FORM_SETTINGS", "Panel_Width_2", "8"},
+        {"FORM_SETTINGS", "Network_Wp_Top", "11"},
+        {"FORM_SETTINGS", "Network_Wp_State", "15"},
+        {"FORM_SETTINGS", "Tla_Rmd_Wp_Left", "22"},
+        {"FORM_SETTINGS", "Tla_Rmd_Wp_Visible", "1"},
+        {"FORM_SETTINGS", "Rmd_Wp_Height", "33"},
+        {"FORM_SETTINGS", "Rmd_Wp_Width", "34"},
+        {"FORM_SETTINGS", "Speedbutton_Down_3", "1"},
+        {"FORM_SETTINGS", "Speedbutton_Down_4", "0"},
+        {"OUTPUT_SETTINGS", "Suffix", "sfx"},
+        {"OUTPUT_SETTINGS", "Index_Override", "idx"},
+        {"OUTPUT_SETTINGS", "Use_Time_Of_First_Shot", "0"},
+        {"OUTPUT_SETTINGS", "Use_CM_Precision", "1"},
+        {"OUTPUT_SETTINGS", "Interpolation", "-3"},
+        {"OUTPUT_SETTINGS", "Output_Receivers", "4"},
+        {"AUTOINDEX_SETTINGS", "TLA_Delta_Min", "0.00"},
+        {"AUTOINDEX_SETTINGS", "TLA_Delta_Hour", "1.50"},
+        {"AUTOINDEX_SETTINGS", "TLA_RMD_Delta_Count", "9"},
+        {"AUTOINDEX_SETTINGS", "TLA_RMD_Delta_Hour", "0"},
+        {"MISC_SETTINGS", "Sma_Size_0", "1"},
+        {"MISC_SETTINGS", "Sma_Size_2", "3"},
+        {"MISC_SETTINGS", "Start_Year", "2024"},
+        {"FBFORMATS", "1_Idx", "7"},
+        {"FBFORMATS", "1_Fieldtype", "3"},
+        {"FBFORMATS", "1_Fileformat", "6"},
+        {"FBFORMATS", "1_Delimiter", "<<\t>>"},
+        {"FBFORMATS", "1_Ignoreconsecdelim", "0"},
+        {"FBFORMATS", "1_Use_Rline_Num", "1"},
+        {"FBFORMATS", "1_Rline_Num", "1001.5000"},
+        {"FBFORMATS", "1_SkipLines", "2"},
+        {"FBFORMATS", "1_Aux1_Name", "depth"},
+        {"FBFORMATS", "1_Aux2_Name", ""},
+        {"AUTOINDEX_SETTINGS", "1_Has_Aux1", "0"},
+        {"AUTOINDEX_SETTINGS", "1_Has_Aux2", "1"},
+    };
+    App::IniSettings ini(path);
+    for (const Case& c : cases) {
+        EXPECT_TRUE(ini.keyExists(c.section, c.key)) << c.section << " " << c.key;
+        EXPECT_EQ(ini.readString(c.section, c.key), c.written) << c.section << " " << c.key;
+    }
+}
+
 TEST_F(LarchetProject, OverAnOldFileKeepsOnlyTheUndeletedKeysOfOldFormats) {
     const std::string path = Utils::joinPath(temp / "Project", "North Sea 3D.lkp");
     std::string old = "[SOURCE_FILES]\nSrc_Folder=old\nSrc_Files_Count=4\n";
