@@ -231,4 +231,81 @@ TEST(MeridaleLists, OutputListsAndMapLayers) {
     EXPECT_FALSE(ini.keyExists("MAP", "layer_Count"));
 }
 
+// Where Meridale's key order differs from the order of the record's fields, each key must still
+// carry its own field: distinct values, read back key by key.
+TEST(MeridaleKeys, ReorderedKeysCarryTheirOwnFields) {
+    TestSupport::TempFolder temp;
+    MeridaleProject project;
+    project.filePath = temp / "k.mdprj";
+    project.versionDate = 46086.0; // 2026-03-05
+    project.versionAuthor = "ann";
+    project.general.surveyType = 3;
+    project.general.is4dBase = true;
+    project.general.versionDescription = "second";
+    project.vessel.id = 7;
+    project.vessel.rxInterval = 6.25;
+    project.vessel.streamerSep = 75.5;
+    project.vessel.setSourceLayout(3, 4, 37.9, 1.5);
+    project.shotPoints.numSource = 2;
+    project.shotPoints.firstNum = 1001.0;
+    project.shotPoints.inc = 2.0;
+    project.shotPoints.ndp = 3;
+    project.shotPoints.distanceMode = 5;
+    project.shotPoints.interval = 25.0;
+    project.shotPoints.alignSps = true;
+    project.shotPoints.instrumentCodeSrc = 'S';
+    project.shotPoints.instrumentCodeRcvr = 'N';
+    project.output.cmpLineFileNameSuffix = "C2";
+    project.output.outputSpsS = true;
+    project.output.outputBinDefinitionP611FormatVersion = 2;
+    project.map.coastlineLimitMinLon = -4.5;
+    project.map.coastlineLimitMaxLon = 3.25;
+    project.map.coastlineLimitMinLat = 51.125;
+    project.map.coastlineLimitMaxLat = 61.0625;
+    project.map.coastlinesAutoLimitBorderDeg = 2;
+    writeMeridaleProject(project);
+
+    struct Case {
+        const char* section;
+        const char* key;
+        const char* value;
+    };
+    const Case cases[] = {
+        {"GENERAL", "version_date", "2026-03-05T00:00:00.000Z"},
+        {"GENERAL", "version_author", "ann"},
+        {"GENERAL", "version_description", "second"},
+        {"GENERAL", "survey_type", "3"},
+        {"GENERAL", "is_4d_base", "1"},
+        {"VESSEL", "id", "7"},
+        {"VESSEL", "rx_interval", "6.250000"},
+        {"VESSEL", "streamer_sep", "75.500000"},
+        {"VESSEL", "dflt_num_sources", "3"},
+        {"VESSEL", "dflt_source_start_id", "4"},
+        {"VESSEL", "dflt_source_sep", "37.000000"},
+        {"VESSEL", "dflt_source_Y_offset", "1.500000"},
+        {"VESSEL", "SourceDefinition_id_2", "6"},
+        {"VESSEL", "SourceDefinition_Y_2", "1.50000000"},
+        {"SHOT_POINTS", "distance_mode", "5"},
+        {"SHOT_POINTS", "num_source", "2"},
+        {"SHOT_POINTS", "first_num", "1001.000000"},
+        {"SHOT_POINTS", "inc", "2.000000"},
+        {"SHOT_POINTS", "ndp", "3"},
+        {"SHOT_POINTS", "interval", "25.000000"},
+        {"SHOT_POINTS", "align_sps", "1"},
+        {"SHOT_POINTS", "instrument_code_src", "S"},
+        {"SHOT_POINTS", "instrument_code_rcvr", "N"},
+        {"OUTPUT", "cmp_line_file_name_suffix", "C2"},
+        {"OUTPUT", "output_sps_s", "1"},
+        {"OUTPUT", "output_bin_definition_p611_format_version", "2"},
+        {"MAP", "coastline_limit_max_lat", "61.062500"},
+        {"MAP", "coastline_limit_min_lat", "51.125000"},
+        {"MAP", "coastline_limit_max_lon", "3.250000"},
+        {"MAP", "coastline_limit_min_lon", "-4.500000"},
+        {"MAP", "coastlines_auto_limit_border_deg", "2.000000"},
+    };
+    App::IniSettings ini(project.filePath);
+    for (const Case& c : cases)
+        EXPECT_EQ(ini.readString(c.section, c.key, "-"), c.value) << c.section << "/" << c.key;
+}
+
 } // namespace
