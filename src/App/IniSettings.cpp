@@ -17,10 +17,6 @@ namespace App {
 
 namespace {
 
-std::string indexedKey(const std::string& key, std::size_t index) {
-    return key + "_" + std::to_string(index);
-}
-
 std::string countKey(const std::string& key) {
     return key + "_Count";
 }
@@ -64,6 +60,10 @@ std::string readWholeFile(const std::string& path, std::string& error) {
 }
 
 } // namespace
+
+std::string indexedKey(const std::string& key, std::size_t index) {
+    return key + "_" + std::to_string(index);
+}
 
 IniSettings::IniSettings(const std::string& fileName) : document_(std::make_unique<IniDocument>()) {
     try {

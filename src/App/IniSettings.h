@@ -35,6 +35,9 @@ struct GraphicsFileAttributes {
 
 class IniDocument;
 
+// The key of entry i of a list or array named K: K, "_" and i in decimal.
+std::string indexedKey(const std::string& key, std::size_t index);
+
 class IniSettings {
 public:
     // An empty name opens the program's default settings file.

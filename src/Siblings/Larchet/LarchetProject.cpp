@@ -19,7 +19,7 @@ constexpr int maxPickFormats = 100;
 template <typename T, std::size_t N, typename Write>
 void writeEach(const std::string& key, const std::array<T, N>& values, Write write) {
     for (std::size_t i = 0; i < N; ++i)
-        write(key + "_" + std::to_string(i), values[i]);
+        write(App::indexedKey(key, i), values[i]);
 }
 
 std::string formatKey(std::size_t index, const std::string& name) {

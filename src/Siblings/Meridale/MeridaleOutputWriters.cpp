@@ -1,7 +1,6 @@
 #include "Siblings/Meridale/MeridaleOutputWriters.h"
 
 #include "App/IniSettings.h"
-#include "Siblings/Meridale/IndexedKey.h"
 
 namespace Siblings::Meridale {
 
@@ -54,8 +53,8 @@ void writeGeneralInfoSection(App::IniSettings& ini, const std::string& section,
                              const InfoParms& parms) {
     ini.writeInteger(section, "InfoCount", static_cast<std::int32_t>(parms.entries.size()));
     for (std::size_t i = 0; i < parms.entries.size(); ++i) {
-        ini.writeString(section, indexedKey("Info_title", i), parms.entries[i].title);
-        ini.writeString(section, indexedKey("Info_text", i), parms.entries[i].text);
+        ini.writeString(section, App::indexedKey("Info_title", i), parms.entries[i].title);
+        ini.writeString(section, App::indexedKey("Info_text", i), parms.entries[i].text);
     }
 }
 
@@ -64,11 +63,11 @@ void writeImportSection(App::IniSettings& ini, const std::string& section,
     ini.writeInteger(section, "GraphicsFileCount", static_cast<std::int32_t>(parms.files.size()));
     for (std::size_t i = 0; i < parms.files.size(); ++i) {
         const GraphicsFileInfo& file = parms.files[i];
-        ini.writeString(section, indexedKey("GraphicsFile_path", i), file.path);
+        ini.writeString(section, App::indexedKey("GraphicsFile_path", i), file.path);
         // Meridale reads the colour as a decimal integer, not in the hexadecimal colour form.
-        ini.writeInteger(section, indexedKey("GraphicsFile_colour", i), file.colour);
-        ini.writeBool(section, indexedKey("GraphicsFile_plot", i), file.plot);
-        ini.writeBool(section, indexedKey("GraphicsFile_report_plot", i), file.reportPlot);
+        ini.writeInteger(section, App::indexedKey("GraphicsFile_colour", i), file.colour);
+        ini.writeBool(section, App::indexedKey("GraphicsFile_plot", i), file.plot);
+        ini.writeBool(section, App::indexedKey("GraphicsFile_report_plot", i), file.reportPlot);
     }
 }
 

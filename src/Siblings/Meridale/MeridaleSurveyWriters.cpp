@@ -1,7 +1,6 @@
 #include "Siblings/Meridale/MeridaleSurveyWriters.h"
 
 #include "App/IniSettings.h"
-#include "Siblings/Meridale/IndexedKey.h"
 
 namespace Siblings::Meridale {
 
@@ -27,13 +26,13 @@ void writePolygonFileList(App::IniSettings& ini, const std::string& section,
     ini.writeInteger(section, p + "count", static_cast<std::int32_t>(list.size()));
     for (std::size_t i = 0; i < list.size(); ++i) {
         const PreplotPolygonParms& entry = list[i];
-        writeExternalFileParms(ini, section, indexedKey(prefix, i), entry.file);
-        ini.writeInteger(section, indexedKey(p + "type", i), entry.type);
-        ini.writeInteger(section, indexedKey(p + "target", i), entry.target);
-        ini.writeInteger(section, indexedKey(p + "action", i), entry.action);
-        ini.writeDouble(section, indexedKey(p + "excl_dist", i), entry.exclDist, 3);
-        ini.writeBool(section, indexedKey(p + "plot", i), entry.plot);
-        ini.writeInteger(section, indexedKey(p + "plot_colour", i), entry.plotColour);
+        writeExternalFileParms(ini, section, App::indexedKey(prefix, i), entry.file);
+        ini.writeInteger(section, App::indexedKey(p + "type", i), entry.type);
+        ini.writeInteger(section, App::indexedKey(p + "target", i), entry.target);
+        ini.writeInteger(section, App::indexedKey(p + "action", i), entry.action);
+        ini.writeDouble(section, App::indexedKey(p + "excl_dist", i), entry.exclDist, 3);
+        ini.writeBool(section, App::indexedKey(p + "plot", i), entry.plot);
+        ini.writeInteger(section, App::indexedKey(p + "plot_colour", i), entry.plotColour);
     }
 }
 
@@ -44,17 +43,17 @@ void writeReceiverFileList(App::IniSettings& ini, const std::string& section,
     ini.writeInteger(section, p + "count", static_cast<std::int32_t>(list.size()));
     for (std::size_t i = 0; i < list.size(); ++i) {
         const OBNReceiverFileParms& entry = list[i];
-        writeExternalFileParms(ini, section, indexedKey(prefix, i), entry.file);
-        ini.writeDouble(section, indexedKey(p + "node_line_direction", i), entry.nodeLineDirection,
-                        6);
-        ini.writeDouble(section, indexedKey(p + "node_alongline_interval", i),
+        writeExternalFileParms(ini, section, App::indexedKey(prefix, i), entry.file);
+        ini.writeDouble(section, App::indexedKey(p + "node_line_direction", i),
+                        entry.nodeLineDirection, 6);
+        ini.writeDouble(section, App::indexedKey(p + "node_alongline_interval", i),
                         entry.nodeAlonglineInterval, 6);
-        ini.writeDouble(section, indexedKey(p + "node_acrossline_interval", i),
+        ini.writeDouble(section, App::indexedKey(p + "node_acrossline_interval", i),
                         entry.nodeAcrosslineInterval, 6);
-        ini.writeDouble(section, indexedKey(p + "node_alongline_adjacent_offset", i),
+        ini.writeDouble(section, App::indexedKey(p + "node_alongline_adjacent_offset", i),
                         entry.nodeAlonglineAdjacentOffset, 6);
-        ini.writeBool(section, indexedKey(p + "plot", i), entry.plot);
-        ini.writeInteger(section, indexedKey(p + "plot_colour", i), entry.plotColour);
+        ini.writeBool(section, App::indexedKey(p + "plot", i), entry.plot);
+        ini.writeInteger(section, App::indexedKey(p + "plot_colour", i), entry.plotColour);
     }
 }
 
@@ -115,9 +114,9 @@ void writeVesselSection(App::IniSettings& ini, const std::string& section,
                      static_cast<std::int32_t>(parms.sources.size()));
     for (std::size_t i = 0; i < parms.sources.size(); ++i) {
         const SourceDefinition& source = parms.sources[i];
-        ini.writeInteger(section, indexedKey("SourceDefinition_id", i), source.id);
-        ini.writeDouble(section, indexedKey("SourceDefinition_X", i), source.x, 8);
-        ini.writeDouble(section, indexedKey("SourceDefinition_Y", i), source.y, 8);
+        ini.writeInteger(section, App::indexedKey("SourceDefinition_id", i), source.id);
+        ini.writeDouble(section, App::indexedKey("SourceDefinition_X", i), source.x, 8);
+        ini.writeDouble(section, App::indexedKey("SourceDefinition_Y", i), source.y, 8);
     }
     ini.writeInteger(section, "dflt_num_sources", parms.dfltNumSources);
     ini.writeInteger(section, "dflt_source_start_id", parms.dfltSourceStartId);
@@ -127,10 +126,10 @@ void writeVesselSection(App::IniSettings& ini, const std::string& section,
                      static_cast<std::int32_t>(parms.streamers.size()));
     for (std::size_t i = 0; i < parms.streamers.size(); ++i) {
         const StreamerDefinition& streamer = parms.streamers[i];
-        ini.writeInteger(section, indexedKey("StreamerDefinition_id", i), streamer.id);
-        ini.writeInteger(section, indexedKey("StreamerDefinition_num_rx", i), streamer.numRx);
-        ini.writeDouble(section, indexedKey("StreamerDefinition_X", i), streamer.x, 8);
-        ini.writeDouble(section, indexedKey("StreamerDefinition_Y", i), streamer.y, 8);
+        ini.writeInteger(section, App::indexedKey("StreamerDefinition_id", i), streamer.id);
+        ini.writeInteger(section, App::indexedKey("StreamerDefinition_num_rx", i), streamer.numRx);
+        ini.writeDouble(section, App::indexedKey("StreamerDefinition_X", i), streamer.x, 8);
+        ini.writeDouble(section, App::indexedKey("StreamerDefinition_Y", i), streamer.y, 8);
     }
     ini.writeInteger(section, "id", parms.id);
     ini.writeDouble(section, "streamer_sep", parms.streamerSep, 6);
