@@ -184,11 +184,12 @@ bool MainFormController::createProjectFiles() {
     if (!saveProject())
         return false;
     App::Settings settings;
-    projectManager_->createAllProjectFiles(project_, settings.readProgramFolders());
+    const App::ProgramFolders folders = settings.readProgramFolders();
+    projectManager_->createAllProjectFiles(project_, folders);
     for (SiblingNumber sibling : App::projectFileOrder) {
         if (!App::isSiblingActive(project_, sibling))
             continue;
-        const std::string executable = settings.programExePath(sibling);
+        const std::string executable = App::siblingExecutablePath(folders.of(sibling), sibling);
         if (!Utils::fileExists(executable))
             ui_.showWarning("Unable to find " + App::siblingName(sibling) + " in:\n\n" +
                                 executable + "\n\n" +
@@ -204,7 +205,7 @@ bool MainFormController::launchSibling(SiblingNumber sibling) {
         return false;
     App::Settings settings;
     const std::string folder = settings.readProgramFolder(App::siblingName(sibling));
-    const std::string executable = settings.programExePath(sibling);
+    const std::string executable = App::siblingExecutablePath(folder, sibling);
 
     // The argument goes to the program as one argument vector element; it is never pasted
     // into a command line that a shell would read.
