@@ -18,4 +18,14 @@ std::vector<std::string> ScriptedMessages::texts() const {
     return result;
 }
 
+::testing::AssertionResult ScriptedMessages::onlyWriteFailureFor(const std::string& path) const {
+    if (messages.size() != 1)
+        return ::testing::AssertionFailure() << messages.size() << " messages instead of one";
+    if (messages[0].kind != App::MessageKind::Error)
+        return ::testing::AssertionFailure() << "not an error: " << messages[0].text;
+    if (!messages[0].text.starts_with("Unable to write file:\n\n    " + path + "\n\n"))
+        return ::testing::AssertionFailure() << "another text: " << messages[0].text;
+    return ::testing::AssertionSuccess();
+}
+
 } // namespace TestSupport

@@ -6,6 +6,7 @@
 #include "App/MessageService.h"
 
 #include <deque>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,8 @@ public:
     std::vector<RecordedMessage> messages;
 
     std::vector<std::string> texts() const;
+    // Success when the only message is the error that `path` could not be written.
+    ::testing::AssertionResult onlyWriteFailureFor(const std::string& path) const;
 };
 
 } // namespace TestSupport

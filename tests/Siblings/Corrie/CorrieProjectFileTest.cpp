@@ -78,9 +78,7 @@ TEST_F(CorrieProjectFileTest, AStoreThatCannotOpenIsReportedAndNotListed) {
     writeFile(programFolder, "not a folder");
     EXPECT_EQ(create(), "");
     EXPECT_FALSE(Utils::fileExists(path));
-    ASSERT_EQ(messages.messages.size(), 1u);
-    EXPECT_EQ(messages.messages[0].kind, App::MessageKind::Error);
-    EXPECT_EQ(messages.messages[0].text.rfind("Unable to write file:\n\n    " + path, 0), 0u);
+    EXPECT_TRUE(messages.onlyWriteFailureFor(path));
 }
 
 TEST_F(CorrieProjectFileTest, CreateProjectFilesWritesItThroughTheWriterTable) {

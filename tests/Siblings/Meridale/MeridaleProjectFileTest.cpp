@@ -165,11 +165,7 @@ TEST_F(MeridaleProjectFile, AStoreThatCannotOpenIsReportedAndNotListed) {
     EXPECT_EQ(path, "");
     EXPECT_FALSE(Utils::fileExists(meridaleFile(blocker, "North Sea 3D")));
     EXPECT_EQ(readFile(blocker), "x");
-    ASSERT_EQ(messages.messages.size(), 1u);
-    EXPECT_EQ(messages.messages[0].kind, App::MessageKind::Error);
-    EXPECT_EQ(messages.messages[0].text.rfind(
-                  "Unable to write file:\n\n    " + meridaleFile(blocker, "North Sea 3D"), 0),
-              0u);
+    EXPECT_TRUE(messages.onlyWriteFailureFor(meridaleFile(blocker, "North Sea 3D")));
 }
 
 TEST(MeridaleSiblingWriter, CreateProjectFilesWritesTheMeridaleFile) {

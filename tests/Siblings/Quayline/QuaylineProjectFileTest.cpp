@@ -103,13 +103,7 @@ TEST_F(QuaylineProjectFileTest, AFileThatCannotBeWrittenIsReportedNotListed) {
     writeFile(folder / "blocker", "");
     const std::string blocked = folder / "blocker";
     EXPECT_EQ(createQuaylineProject(manager, project, blocked), "");
-    ASSERT_EQ(messages.messages.size(), 1u);
-    EXPECT_EQ(messages.messages[0].kind, MessageKind::Error);
-    EXPECT_EQ(messages.messages[0].text.rfind(
-                  "Unable to write file:\n\n    " +
-                      joinPath(joinPath(blocked, "Project"), "A_B.qlproj") + "\n\n",
-                  0),
-              0u);
+    EXPECT_TRUE(messages.onlyWriteFailureFor(joinPath(joinPath(blocked, "Project"), "A_B.qlproj")));
 }
 
 TEST(QuaylineProject, ResetKeepsWhatItsConstructorsGave) {

@@ -114,11 +114,7 @@ TEST(TillardProjectFile, AFileThatCannotBeOpenedIsReportedAndNotListed) {
 
     EXPECT_EQ(path, "");
     EXPECT_FALSE(Utils::fileExists(tillardFileOf(folder)));
-    ASSERT_EQ(messages.messages.size(), 1u);
-    EXPECT_EQ(messages.messages[0].kind, App::MessageKind::Error);
-    EXPECT_EQ(
-        messages.messages[0].text.rfind("Unable to write file:\n\n    " + tillardFileOf(folder), 0),
-        0u);
+    EXPECT_TRUE(messages.onlyWriteFailureFor(tillardFileOf(folder)));
 }
 
 Siblings::TillardProject projectWithRepeatedParts() {
