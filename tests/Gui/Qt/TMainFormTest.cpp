@@ -262,10 +262,10 @@ private slots:
             title = modal->windowTitle();
             auto* dialog = qobject_cast<QFileDialog*>(modal);
             QVERIFY(dialog);
-            // The dialog's file model loads in the background: select once it knows the folder.
-            dialog->selectFile(chosen);
-            QTRY_COMPARE_WITH_TIMEOUT(QDir::cleanPath(dialog->selectedFiles().value(0)), chosen,
-                                      5000);
+            // A folder picker with nothing selected answers its current folder; selecting an
+            // entry would wait on the dialog's file model, which loads in the background.
+            dialog->setDirectory(chosen);
+            QCOMPARE(QDir::cleanPath(dialog->selectedFiles().value(0)), chosen);
             static_cast<QDialog*>(dialog)->accept();
         });
         select(0);
