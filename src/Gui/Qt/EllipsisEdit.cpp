@@ -18,6 +18,9 @@ EllipsisEdit::EllipsisEdit(Picks picks, QWidget* parent)
     edit_->setFrame(false);
     button_->setText(QStringLiteral("..."));
     button_->setFocusPolicy(Qt::NoFocus);
+    // One control for the keyboard: the focus goes to the edit, and the tab order moves the
+    // edit and its button together.
+    setFocusPolicy(Qt::StrongFocus);
     setFocusProxy(edit_);
     connect(edit_, &QLineEdit::editingFinished, this, &EllipsisEdit::edited);
     connect(button_, &QToolButton::clicked, this, &EllipsisEdit::ellipsisClick);

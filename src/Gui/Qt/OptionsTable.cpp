@@ -153,9 +153,10 @@ void chainCellEditors(const QTableWidget& table, QWidget* before, QWidget* after
     QWidget* previous = before;
     for (int row = 0; row < table.rowCount(); ++row)
         for (int column = 0; column < table.columnCount(); ++column)
-            if (QWidget* target = focusTargetOf(table.cellWidget(row, column))) {
-                QWidget::setTabOrder(previous, target);
-                previous = target;
+            if (QWidget* editor = table.cellWidget(row, column);
+                editor && editor->focusPolicy() != Qt::NoFocus) {
+                QWidget::setTabOrder(previous, editor);
+                previous = editor;
             }
     QWidget::setTabOrder(previous, after);
 }

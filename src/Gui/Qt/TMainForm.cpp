@@ -209,6 +209,7 @@ QWidget* TMainForm::createLaunchPanel() {
 
     layoutButton_ = new QPushButton(QStringLiteral("<< Hide Options"));
     layoutButton_->setObjectName(QStringLiteral("LayoutButton"));
+    layoutButton_->setAutoDefault(true);
     connect(layoutButton_, &QPushButton::clicked, this, &TMainForm::toggleLayout);
     layout->addWidget(layoutButton_, 1, Qt::AlignCenter);
     return launchPanel_;
@@ -267,6 +268,8 @@ QWidget* TMainForm::createMainPanel() {
     createButton_ = new QPushButton(QStringLiteral("Create Project Files"));
     createButton_->setObjectName(QStringLiteral("CreateProjectButton"));
     createButton_->setMinimumSize(164, 41);
+    // Enter presses the focused button, as Space does, outside dialogs too.
+    createButton_->setAutoDefault(true);
     connect(createButton_, &QPushButton::clicked, this, &TMainForm::createProjectClick);
     layout->addSpacing(12);
     layout->addWidget(createButton_, 0, Qt::AlignHCenter);
@@ -523,8 +526,9 @@ void TMainForm::fitGridColumns() {
     const QRect room(0, 0, columns.label - labelPadding, 10 * gridRowHeight);
     for (int row = 0; row < grid_->rowCount(); ++row) {
         const QTableWidgetItem* label = grid_->item(row, 0);
+        const bool wraps = label && metrics.horizontalAdvance(label->text()) > room.width();
         const int lines =
-            label ? metrics.boundingRect(room, Qt::TextWordWrap, label->text()).height() : 0;
+            wraps ? metrics.boundingRect(room, Qt::TextWordWrap, label->text()).height() : 0;
         grid_->setRowHeight(row, std::max(gridRowHeight, lines + labelPadding));
     }
 }

@@ -539,6 +539,18 @@ private slots:
         }
         press(Qt::Key_Tab);
         QCOMPARE(focused(), form->findChild<QPushButton*>("CreateProjectButton"));
+        // The website link is one stop from either side, marked as it takes the focus.
+        auto* website = form->findChild<QLabel*>("WebsiteLabel");
+        press(Qt::Key_Tab);
+        QCOMPARE(focused(), website);
+        QCoreApplication::processEvents();
+        press(Qt::Key_Tab);
+        QCOMPARE(focused(), form->findChild<QToolButton*>("RunQuaylineButton"));
+        press(Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(focused(), website);
+        QCoreApplication::processEvents();
+        press(Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(focused(), form->findChild<QPushButton*>("CreateProjectButton"));
         press(Qt::Key_Tab, Qt::ShiftModifier);
         QCOMPARE(focused(), cell(6));
         press(Qt::Key_Up);
