@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QDropEvent>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -642,6 +643,11 @@ private slots:
             QCOMPARE(ui->script.messages.size(), 1u);
             QVERIFY(ui->script.texts()[0].starts_with("Unable to find Tillard"));
         }
+        // A held Enter starts it once.
+        ui->script.messages.clear();
+        QKeyEvent held(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
+        QApplication::sendEvent(tillard, &held);
+        QVERIFY(ui->script.messages.empty());
     }
 
     void theMenusOpenByTheirMnemonicsAndF10() {
