@@ -105,12 +105,16 @@ private:
     }
 
     void markRow(int row) {
-        if (QTableWidgetItem* label = table_->item(markedRow_, 0)) {
-            label->setBackground(table_->palette().window());
-            label->setData(Qt::ForegroundRole, QVariant());
+        // The label gets back the colours it had, unless the row was made anew meanwhile.
+        if (QTableWidgetItem* label = table_->item(markedRow_, 0);
+            label && label->background() == table_->palette().highlight()) {
+            label->setData(Qt::BackgroundRole, labelBackground_);
+            label->setData(Qt::ForegroundRole, labelForeground_);
         }
         markedRow_ = row;
         if (QTableWidgetItem* label = table_->item(markedRow_, 0)) {
+            labelBackground_ = label->data(Qt::BackgroundRole);
+            labelForeground_ = label->data(Qt::ForegroundRole);
             label->setBackground(table_->palette().highlight());
             label->setForeground(table_->palette().highlightedText());
         }
@@ -118,6 +122,8 @@ private:
 
     QTableWidget* table_;
     int markedRow_ = -1;
+    QVariant labelBackground_;
+    QVariant labelForeground_;
 };
 
 } // namespace

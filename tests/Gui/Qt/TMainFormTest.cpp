@@ -556,6 +556,9 @@ private slots:
         QCOMPARE(focused(), cell(6));
         press(Qt::Key_Up);
         QCOMPARE(focused(), cell(5));
+        // The row being edited shows it on its label.
+        QCOMPARE(grid()->item(5, 0)->background(), grid()->palette().highlight());
+        QCOMPARE(grid()->item(6, 0)->background(), grid()->palette().window());
         press(Qt::Key_Down);
         press(Qt::Key_Down); // the last row keeps the focus
         QCOMPARE(focused(), cell(6));
