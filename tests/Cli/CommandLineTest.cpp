@@ -70,9 +70,9 @@ TEST_F(CommandLineTest, CreateProjectFilesEndToEnd) {
         "\n\nHarrow: \n" + fileOf(SiblingNumber::Harrow, "Survey_1.prj") + "\n\nCorrie: \n" +
         fileOf(SiblingNumber::Corrie, "Survey_1.prj") + "\n\nLarchet: \n" +
         fileOf(SiblingNumber::Larchet, "Survey_1.lkp") + "\n\n\n";
-    EXPECT_EQ(create.out.substr(0, expectedSummary.size()), expectedSummary);
-    // Every active sibling lacks its executable: one warning each, after the summary.
-    EXPECT_EQ(create.out.find("Warning: Unable to find Quayline in:\n\n"), expectedSummary.size());
+    EXPECT_EQ(create.out, expectedSummary);
+    // Every active sibling lacks its executable: one warning each, on the diagnostic stream.
+    EXPECT_EQ(create.err.find("Warning: Unable to find Quayline in:\n\n"), 0u);
 
     const std::string pinger = joinPath(projectFolder, "SPS Pinger Positions");
     for (const std::string& created :
@@ -120,13 +120,13 @@ TEST_F(CommandLineTest, QuestionsAndTheirAnswers) {
     // Nobody to ask: the overwrite question gets its safe answer, No.
     const CliRun quiet = run({"create-files"});
     EXPECT_EQ(quiet.status, 0);
-    EXPECT_NE(quiet.out.find("Warning: Quayline project file already exists:"), std::string::npos);
+    EXPECT_NE(quiet.err.find("Warning: Quayline project file already exists:"), std::string::npos);
     EXPECT_EQ(readFile(quayline), "[MINE]\nA=1\n");
 
     // On a terminal the user is asked; an unknown letter asks again.
     const CliRun asked = run({"create-files"}, "x\ny\ny\ny\n", true);
     EXPECT_EQ(asked.status, 0);
-    EXPECT_NE(asked.out.find("[y]es/[n]o? "), std::string::npos);
+    EXPECT_NE(asked.err.find("[y]es/[n]o? "), std::string::npos);
     EXPECT_EQ(readFile(quayline + "._bak"), "[MINE]\nA=1\n");
 }
 
@@ -146,7 +146,7 @@ TEST_F(CommandLineTest, ExitStatusAndMessages) {
     struct Case {
         std::vector<std::string> arguments;
         int status;
-        const char* printed; // start of what stdout or stderr says
+        const char* printed; // start of what stdout (done) or stderr (failed) says
     };
     const Case cases[] = {
         {{"create-files"}, 1, "Warning: Please specify a project folder.\n"},
@@ -165,7 +165,7 @@ TEST_F(CommandLineTest, ExitStatusAndMessages) {
     for (const Case& c : cases) {
         const CliRun r = run(c.arguments);
         EXPECT_EQ(r.status, c.status) << c.printed;
-        const std::string& printed = c.status == 2 ? r.err : r.out;
+        const std::string& printed = c.status == 0 ? r.out : r.err;
         EXPECT_EQ(printed.rfind(c.printed, 0), 0u) << printed;
     }
 }
