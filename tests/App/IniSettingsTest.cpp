@@ -5,6 +5,8 @@
 #include "Utils/FileUtils.h"
 #include "Utils/Platform.h"
 
+#include <chrono>
+#include <filesystem>
 #include <gtest/gtest.h>
 
 #ifndef _WIN32
@@ -284,6 +286,63 @@ TEST(IniSettings, BrokenFilesLoadWhatTheyCan) {
         EXPECT_TRUE(ini.keyExists("S", "K")) << name;
         EXPECT_EQ(ini.readInteger("S", "L", 2), 2) << name;
     }
+}
+
+// A file the user made read-only, or one on a full disk, can still be read; only a save that
+// must change it fails, naming the file.
+TEST(IniSettings, AFileThatCannotBeWrittenStillOpensForReading) {
+    TempFolder folder;
+    const std::string path = folder / "locked.ini";
+    const std::string original = "; not in normal form\n[S]\n K = v \n";
+    writeFile(path, original);
+    const auto readOnly = [&](bool on) {
+        std::filesystem::permissions(
+            Utils::Platform::toPath(path),
+            std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
+                std::filesystem::perms::others_write,
+            on ? std::filesystem::perm_options::remove : std::filesystem::perm_options::add);
+    };
+    readOnly(true);
+    {
+        IniSettings ini(path);
+        EXPECT_TRUE(ini.isOk()) << ini.errorText();
+        EXPECT_EQ(ini.readString("S", "K"), "v");
+        ini.writeString("S", "K", "changed");
+        EXPECT_FALSE(ini.close());
+        EXPECT_EQ(ini.errorText(), "The file \"" + path + "\" is read-only.");
+    }
+    EXPECT_EQ(readFile(path), original);
+    readOnly(false);
+
+#ifndef _WIN32
+    // A full disk: no byte may be written while the file is opened.
+    rlimit old{};
+    getrlimit(RLIMIT_FSIZE, &old);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limited = old;
+    limited.rlim_cur = 0;
+    setrlimit(RLIMIT_FSIZE, &limited);
+    IniSettings full(path);
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, previousHandler);
+    EXPECT_TRUE(full.isOk()) << full.errorText();
+    EXPECT_EQ(full.readString("S", "K"), "v");
+#endif
+}
+
+TEST(IniSettings, AnUnchangedStoreIsNotWrittenAgain) {
+    TempFolder folder;
+    const std::string path = folder / "same.ini";
+    writeFile(path, nativeLines("[S]\nK=v\n\n"));
+    const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::hours(24);
+    std::filesystem::last_write_time(Utils::Platform::toPath(path), old);
+    {
+        IniSettings ini(path);
+        ini.writeString("S", "K", "v");
+        ini.updateFile();
+        EXPECT_TRUE(ini.isOk());
+    }
+    EXPECT_EQ(std::filesystem::last_write_time(Utils::Platform::toPath(path)), old);
 }
 
 #ifndef _WIN32

@@ -7,6 +7,7 @@
 #include "Utils/Platform.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <sstream>
 
@@ -174,6 +175,93 @@ TEST_F(CommandLineTest, ABadAssignmentChangesNothing) {
     ASSERT_EQ(run({"set", "PROJECT.Name=Kept"}).status, 0);
     EXPECT_EQ(run({"set", "PROJECT.Name=Lost", "QUAYLINE.SPSLineNumStart=x"}).status, 2);
     EXPECT_NE(run({"show"}).out.find("Name=Kept"), std::string::npos);
+}
+
+void setWritable(const std::string& path, bool writable) {
+    std::filesystem::permissions(
+        Utils::Platform::toPath(path),
+        std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
+            std::filesystem::perms::others_write,
+        writable ? std::filesystem::perm_options::add : std::filesystem::perm_options::remove);
+}
+
+// A current project that cannot be opened (a folder stands at its path) stops every command
+// that reads or changes it: nothing is saved and the current project setting stays.
+TEST_F(CommandLineTest, ACurrentProjectThatCannotBeOpenedStopsTheCommand) {
+    ASSERT_EQ(run({"set", "PROJECT.Name=Broken"}).status, 0);
+    const std::string broken = joinPath(joinPath(appFolder, "Project"), "Broken.prj");
+    std::filesystem::remove(Utils::Platform::toPath(broken));
+    std::filesystem::create_directory(Utils::Platform::toPath(broken));
+    const std::string settingsFile = joinPath(appFolder, "Tallyport.ini");
+    const std::string settings = readFile(settingsFile);
+
+    const std::vector<std::vector<std::string>> commands = {
+        {"set", "PROJECT.Folder=" + projectFolder},
+        {"save"},
+        {"show"},
+        {"--yes", "create-files"},
+        {"launch", "Harrow"}};
+    for (const std::vector<std::string>& command : commands) {
+        const CliRun r = run(command);
+        EXPECT_EQ(r.status, 1) << command[0];
+        EXPECT_EQ(r.out, "") << command[0];
+        EXPECT_EQ(r.err.rfind("Error: Unable to open the master project file:\n\n    " + broken, 0),
+                  0u)
+            << r.err;
+    }
+    EXPECT_FALSE(Utils::fileExists(joinPath(joinPath(appFolder, "Project"), "default.prj")));
+    EXPECT_EQ(readFile(settingsFile), settings);
+    // A new project leads out; its run still reports the failed start (status 1).
+    EXPECT_EQ(run({"new"}).status, 1);
+    EXPECT_EQ(run({"show"}).status, 0);
+}
+
+// Files that cannot be written fail the command, after the summary of those that were.
+TEST_F(CommandLineTest, FilesThatCannotBeWrittenFailTheCommand) {
+    installAll();
+    ASSERT_EQ(run({"set", "PROJECT.Name=W", "PROJECT.Folder=" + projectFolder}).status, 0);
+    const std::string harrow = fileOf(SiblingNumber::Harrow, "W.prj");
+    const std::string corrie = fileOf(SiblingNumber::Corrie, "W.prj");
+    std::filesystem::create_directories(Utils::Platform::toPath(harrow));
+    TestSupport::writeFile(corrie, "[MINE]\nA=1\n");
+    setWritable(corrie, false);
+
+    const CliRun create = run({"--yes", "create-files"});
+    EXPECT_EQ(create.status, 1);
+    EXPECT_NE(create.err.find("Error: Unable to write file:\n\n    " + harrow), std::string::npos);
+    EXPECT_NE(create.err.find("The file \"" + corrie + "\" is read-only."), std::string::npos)
+        << create.err;
+    EXPECT_EQ(readFile(corrie), "[MINE]\nA=1\n");
+    EXPECT_NE(create.out.find("Quayline: \n" + fileOf(SiblingNumber::Quayline, "W.qlproj")),
+              std::string::npos);
+    EXPECT_EQ(create.out.find("Harrow: "), std::string::npos);
+    setWritable(corrie, true);
+
+    // A master project the user made read-only is read, never replaced.
+    const std::string master = joinPath(joinPath(appFolder, "Project"), "W.prj");
+    const std::string kept = readFile(master);
+    setWritable(master, false);
+    EXPECT_NE(run({"show"}).out.find("Name=W"), std::string::npos);
+    const CliRun set = run({"set", "PROJECT.Type=3"});
+    EXPECT_EQ(set.status, 1);
+    EXPECT_NE(set.err.find("The file \"" + master + "\" is read-only."), std::string::npos)
+        << set.err;
+    EXPECT_EQ(readFile(master), kept);
+    setWritable(master, true);
+}
+
+TEST_F(CommandLineTest, ASettingsFileThatIsAFolderIsReported) {
+    const std::string settingsFile = joinPath(appFolder, "Tallyport.ini");
+    std::filesystem::create_directories(Utils::Platform::toPath(settingsFile));
+    for (const std::vector<std::string>& command : std::vector<std::vector<std::string>>{
+             {"program-folder", "2"}, {"default-project-folder", projectFolder}, {"show"}}) {
+        const CliRun r = run(command);
+        EXPECT_EQ(r.status, 1) << command[0];
+        EXPECT_NE(r.err.find("Error: The program settings cannot be read or saved:\n\n    " +
+                             settingsFile),
+                  std::string::npos)
+            << r.err;
+    }
 }
 
 TEST_F(CommandLineTest, TheExecutableRuns) {
