@@ -6,10 +6,13 @@
 #include "Utils/FileUtils.h"
 #include "Utils/Platform.h"
 
+#include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <sstream>
+#include <thread>
 
 namespace {
 
@@ -263,6 +266,44 @@ TEST_F(CommandLineTest, ASettingsFileThatIsAFolderIsReported) {
             << r.err;
     }
 }
+
+#ifndef _WIN32
+// Two processes saving the same files over and over (as the window and the command line may):
+// whoever reads them in between always finds a whole file.
+TEST_F(CommandLineTest, TwoProcessesSavingOneFileNeverTearIt) {
+    ASSERT_EQ(run({"set", "PROJECT.Name=Shared"}).status, 0);
+    const std::string master = joinPath(joinPath(appFolder, "Project"), "Shared.prj");
+    std::atomic<int> failures{0};
+    std::atomic<int> finished{0};
+    const auto writer = [&](const std::string& tag) {
+        for (int i = 0; i < 30; ++i) {
+            const std::string command =
+                std::string("\"") + TALLYPORT_CLI_PATH + "\" --app-folder \"" + appFolder +
+                "\" set PROJECT.Folder=/" + tag + std::to_string(i) + " >/dev/null 2>&1";
+            if (std::system(command.c_str()) != 0)
+                ++failures;
+        }
+        ++finished;
+    };
+    std::thread first(writer, "a");
+    std::thread second(writer, "b");
+    int checked = 0;
+    int torn = 0;
+    while (finished < 2) {
+        const std::string bytes = readFile(master);
+        App::IniSettings ini(App::IniSettings::FileBytes{bytes});
+        const std::string folder = ini.readString("PROJECT", "Folder");
+        if (ini.text() != bytes || (!folder.empty() && folder[1] != 'a' && folder[1] != 'b'))
+            ++torn;
+        ++checked;
+    }
+    first.join();
+    second.join();
+    EXPECT_EQ(failures, 0);
+    EXPECT_EQ(torn, 0) << "of " << checked << " reads";
+    EXPECT_GT(checked, 0);
+}
+#endif
 
 TEST_F(CommandLineTest, TheExecutableRuns) {
     const std::string command = std::string("\"") + TALLYPORT_CLI_PATH + "\" --help";
