@@ -3,8 +3,14 @@
 #include "Utils/Platform.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
+
+#ifndef _WIN32
+#include <csignal>
+#include <sys/resource.h>
+#endif
 
 namespace {
 
@@ -85,6 +91,30 @@ TEST(AtomicSave, AReadOnlyFileIsNeverReplaced) {
     setWritable(backup, true);
 }
 
+#ifndef _WIN32
+// The system's own refusal counts too: an immutable file cannot be replaced even by the
+// administrator, although the folder would allow the rename.
+TEST(AtomicSave, AnImmutableFileIsReadOnly) {
+    TestSupport::TempFolder folder;
+    const std::string path = folder / "fixed.prj";
+    writeFile(path, "fixed");
+    const std::string quoted = "'" + path + "'";
+    if (std::system(("chattr +i " + quoted + " 2>/dev/null").c_str()) != 0)
+        GTEST_SKIP() << "chattr +i is not available here";
+    struct Release {
+        std::string quoted;
+        ~Release() { std::system(("chattr -i " + quoted).c_str()); }
+    } release{quoted};
+
+    std::string error;
+    EXPECT_TRUE(Utils::Platform::isReadOnlyFile(path));
+    EXPECT_FALSE(writeFileAtomically(path, "changed", error));
+    EXPECT_EQ(error, "The file \"" + path + "\" is read-only.");
+    EXPECT_EQ(readFile(path), "fixed");
+    EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"fixed.prj"});
+}
+#endif
+
 TEST(AtomicBackup, ReplacesTheOldBackupWholeOrNotAtAll) {
     TestSupport::TempFolder folder;
     const std::string path = folder / "p.prj";
@@ -98,6 +128,23 @@ TEST(AtomicBackup, ReplacesTheOldBackupWholeOrNotAtAll) {
     EXPECT_FALSE(Utils::copyFileOver(folder / "missing.prj", backup, error));
     EXPECT_EQ(readFile(backup), "current");
     EXPECT_EQ(namesIn(folder.path()), (std::vector<std::string>{"p.prj", "p.prj._bak"}));
+
+#ifndef _WIN32
+    // The disk fills up part way through the copy: the old backup stays as it was.
+    writeFile(path, std::string(64 * 1024, 'x'));
+    rlimit old{};
+    getrlimit(RLIMIT_FSIZE, &old);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limited = old;
+    limited.rlim_cur = 4096;
+    setrlimit(RLIMIT_FSIZE, &limited);
+    const bool copied = Utils::copyFileOver(path, backup, error);
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, previousHandler);
+    EXPECT_FALSE(copied);
+    EXPECT_EQ(readFile(backup), "current");
+    EXPECT_EQ(namesIn(folder.path()), (std::vector<std::string>{"p.prj", "p.prj._bak"}));
+#endif
 }
 
 TEST(WriteProbe, LeavesNothingBehind) {
