@@ -458,9 +458,9 @@ bool canCreateFileIn(const std::string& folder) {
     for (int attempt = 0; attempt < 100; ++attempt) {
         const std::filesystem::path probe =
             uniqueSibling(toPath(folder) / ".tallyport-write-probe", "");
-        HANDLE file = CreateFileW(probe.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                  FILE_ATTRIBUTE_TEMPORARY | FILE_ATTRIBUTE_HIDDEN,
-                                  FILE_FLAG_DELETE_ON_CLOSE);
+        HANDLE file = CreateFileW(
+            probe.c_str(), GENERIC_WRITE | DELETE, 0, nullptr, CREATE_NEW,
+            FILE_ATTRIBUTE_TEMPORARY | FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
         if (file != INVALID_HANDLE_VALUE) {
             CloseHandle(file);
             return true;

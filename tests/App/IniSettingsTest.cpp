@@ -334,8 +334,10 @@ TEST(IniSettings, AnUnchangedStoreIsNotWrittenAgain) {
     TempFolder folder;
     const std::string path = folder / "same.ini";
     writeFile(path, nativeLines("[S]\nK=v\n\n"));
-    const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::hours(24);
-    std::filesystem::last_write_time(Utils::Platform::toPath(path), old);
+    std::filesystem::last_write_time(Utils::Platform::toPath(path),
+                                     std::filesystem::file_time_type::clock::now() -
+                                         std::chrono::hours(24));
+    const auto old = std::filesystem::last_write_time(Utils::Platform::toPath(path));
     {
         IniSettings ini(path);
         ini.writeString("S", "K", "v");

@@ -56,8 +56,10 @@ TEST(AtomicSave, BytesEqualToTheFileAreNotWrittenAgain) {
     TestSupport::TempFolder folder;
     const std::string path = folder / "f.ini";
     writeFile(path, "same");
-    const auto old = fs::file_time_type::clock::now() - std::chrono::hours(24);
-    fs::last_write_time(Utils::Platform::toPath(path), old);
+    // As the file system keeps it, which may be coarser than the clock.
+    fs::last_write_time(Utils::Platform::toPath(path),
+                        fs::file_time_type::clock::now() - std::chrono::hours(24));
+    const auto old = fs::last_write_time(Utils::Platform::toPath(path));
 
     std::string error;
     ASSERT_TRUE(writeFileAtomically(path, "same", error)) << error;
