@@ -9,11 +9,6 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 
-#ifndef _WIN32
-#include <csignal>
-#include <sys/resource.h>
-#endif
-
 namespace {
 
 using App::IniSettings;
@@ -312,21 +307,16 @@ TEST(IniSettings, AFileThatCannotBeWrittenStillOpensForReading) {
         EXPECT_EQ(ini.errorText(), "The file \"" + path + "\" is read-only.");
     }
     EXPECT_EQ(readFile(path), original);
-    readOnly(false);
+    TestSupport::setWritable(path, true);
 
 #ifndef _WIN32
     // A full disk: no byte may be written while the file is opened.
-    rlimit old{};
-    getrlimit(RLIMIT_FSIZE, &old);
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limited = old;
-    limited.rlim_cur = 0;
-    setrlimit(RLIMIT_FSIZE, &limited);
-    IniSettings full(path);
-    setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, previousHandler);
-    EXPECT_TRUE(full.isOk()) << full.errorText();
-    EXPECT_EQ(full.readString("S", "K"), "v");
+    TestSupport::withDiskFullAfter(0, [&] {
+        IniSettings full(path);
+        EXPECT_TRUE(full.isOk()) << full.errorText();
+        EXPECT_EQ(full.readString("S", "K"), "v");
+        full.close();
+    });
 #endif
 }
 
@@ -358,15 +348,7 @@ TEST(IniSettings, AFailedSaveLeavesThePreviousFileWhole) {
     ASSERT_TRUE(ini.isOk());
     ini.writeString("S", "Big", std::string(64 * 1024, 'x'));
 
-    rlimit old{};
-    getrlimit(RLIMIT_FSIZE, &old);
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limited = old;
-    limited.rlim_cur = 4096;
-    setrlimit(RLIMIT_FSIZE, &limited);
-    ini.updateFile();
-    setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, previousHandler);
+    TestSupport::withDiskFullAfter(4096, [&] { ini.updateFile(); });
 
     EXPECT_FALSE(ini.isOk());
     EXPECT_NE(ini.errorText().find(path), std::string::npos) << ini.errorText();

@@ -18,6 +18,7 @@ namespace {
 
 using App::SiblingNumber;
 using TestSupport::readFile;
+using TestSupport::setWritable;
 using Utils::joinPath;
 
 struct CliRun {
@@ -178,14 +179,6 @@ TEST_F(CommandLineTest, ABadAssignmentChangesNothing) {
     ASSERT_EQ(run({"set", "PROJECT.Name=Kept"}).status, 0);
     EXPECT_EQ(run({"set", "PROJECT.Name=Lost", "QUAYLINE.SPSLineNumStart=x"}).status, 2);
     EXPECT_NE(run({"show"}).out.find("Name=Kept"), std::string::npos);
-}
-
-void setWritable(const std::string& path, bool writable) {
-    std::filesystem::permissions(
-        Utils::Platform::toPath(path),
-        std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
-            std::filesystem::perms::others_write,
-        writable ? std::filesystem::perm_options::add : std::filesystem::perm_options::remove);
 }
 
 // A current project that cannot be opened (a folder stands at its path) stops every command

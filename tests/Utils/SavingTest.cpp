@@ -7,15 +7,11 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 
-#ifndef _WIN32
-#include <csignal>
-#include <sys/resource.h>
-#endif
-
 namespace {
 
 namespace fs = std::filesystem;
 using TestSupport::readFile;
+using TestSupport::setWritable;
 using TestSupport::writeFile;
 using Utils::Platform::writeFileAtomically;
 
@@ -25,12 +21,6 @@ std::vector<std::string> namesIn(const std::string& folder) {
         names.push_back(Utils::Platform::fromPath(entry.path().filename()));
     std::sort(names.begin(), names.end());
     return names;
-}
-
-void setWritable(const std::string& path, bool writable) {
-    fs::permissions(Utils::Platform::toPath(path),
-                    fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
-                    writable ? fs::perm_options::add : fs::perm_options::remove);
 }
 
 TEST(AtomicSave, ReplacesTheFileWholeAndLeavesNothingElse) {
@@ -134,15 +124,9 @@ TEST(AtomicBackup, ReplacesTheOldBackupWholeOrNotAtAll) {
 #ifndef _WIN32
     // The disk fills up part way through the copy: the old backup stays as it was.
     writeFile(path, std::string(64 * 1024, 'x'));
-    rlimit old{};
-    getrlimit(RLIMIT_FSIZE, &old);
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limited = old;
-    limited.rlim_cur = 4096;
-    setrlimit(RLIMIT_FSIZE, &limited);
-    const bool copied = Utils::copyFileOver(path, backup, error);
-    setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, previousHandler);
+    bool copied = true;
+    TestSupport::withDiskFullAfter(4096,
+                                   [&] { copied = Utils::copyFileOver(path, backup, error); });
     EXPECT_FALSE(copied);
     EXPECT_EQ(readFile(backup), "current");
     EXPECT_EQ(namesIn(folder.path()), (std::vector<std::string>{"p.prj", "p.prj._bak"}));
