@@ -7,9 +7,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <mutex>
 #include <random>
-#include <sstream>
 #include <system_error>
 
 #ifdef _WIN32
@@ -372,7 +372,7 @@ bool writeFileAtomically(const std::string& path, std::string_view bytes, std::s
                 break;
         }
         if (file == INVALID_HANDLE_VALUE) {
-            error = "Cannot create file \"" + fromPath(temporary) + "\". " +
+            error = "Cannot create file \"" + path + "\". " +
                     std::system_category().message(static_cast<int>(GetLastError()));
             return false;
         }
@@ -407,7 +407,7 @@ bool writeFileAtomically(const std::string& path, std::string_view bytes, std::s
             break;
     }
     if (fd < 0) {
-        error = "Cannot create file \"" + fromPath(temporary) + "\". " + std::strerror(errno);
+        error = "Cannot create file \"" + path + "\". " + std::strerror(errno);
         return false;
     }
     const auto fail = [&](const std::string& what, int number) {
@@ -444,12 +444,14 @@ bool writeFileAtomically(const std::string& path, std::string_view bytes, std::s
 
 bool copyFileAtomically(const std::string& from, const std::string& to, std::string& error) {
     std::ifstream file(toPath(from), std::ios::binary);
-    std::ostringstream content;
-    if (!(file && content << file.rdbuf()) || file.bad()) {
+    std::string bytes;
+    if (file)
+        bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    if (!file.is_open() || file.bad()) {
         error = "Cannot read file \"" + from + "\".";
         return false;
     }
-    return writeFileAtomically(to, std::move(content).str(), error);
+    return writeFileAtomically(to, bytes, error);
 }
 
 bool canCreateFileIn(const std::string& folder) {

@@ -114,12 +114,16 @@ TEST(AtomicBackup, ReplacesTheOldBackupWholeOrNotAtAll) {
     writeFile(path, "current");
     writeFile(backup, "older");
     std::string error;
+    writeFile(folder / "empty.prj", "");
+    ASSERT_TRUE(Utils::copyFileOver(folder / "empty.prj", backup, error)) << error;
+    EXPECT_EQ(readFile(backup), "");
     ASSERT_TRUE(Utils::copyFileOver(path, backup, error)) << error;
     EXPECT_EQ(readFile(backup), "current");
     // A source that cannot be read leaves the old backup as it was.
     EXPECT_FALSE(Utils::copyFileOver(folder / "missing.prj", backup, error));
     EXPECT_EQ(readFile(backup), "current");
-    EXPECT_EQ(namesIn(folder.path()), (std::vector<std::string>{"p.prj", "p.prj._bak"}));
+    EXPECT_EQ(namesIn(folder.path()),
+              (std::vector<std::string>{"empty.prj", "p.prj", "p.prj._bak"}));
 
 #ifndef _WIN32
     // The disk fills up part way through the copy: the old backup stays as it was.
@@ -129,7 +133,8 @@ TEST(AtomicBackup, ReplacesTheOldBackupWholeOrNotAtAll) {
                                    [&] { copied = Utils::copyFileOver(path, backup, error); });
     EXPECT_FALSE(copied);
     EXPECT_EQ(readFile(backup), "current");
-    EXPECT_EQ(namesIn(folder.path()), (std::vector<std::string>{"p.prj", "p.prj._bak"}));
+    EXPECT_EQ(namesIn(folder.path()),
+              (std::vector<std::string>{"empty.prj", "p.prj", "p.prj._bak"}));
 #endif
 }
 
