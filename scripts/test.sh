@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: the Release build, then the core
-# tests again with AddressSanitizer and UndefinedBehaviorSanitizer, then the core tests built
-# for Windows and run under Wine.
+# tests again with AddressSanitizer and UndefinedBehaviorSanitizer, a short run of each fuzz
+# target, then the core tests built for Windows and run under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -18,5 +18,7 @@ cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTALLYPORT_SANIT
 cmake --build build/sanitize -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir build/sanitize --output-on-failure -j "$jobs" -L core
+
+bash scripts/fuzz.sh 5
 
 bash scripts/test-windows.sh

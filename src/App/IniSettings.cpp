@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <exception>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <system_error>
 
@@ -25,23 +26,6 @@ std::string hexText(std::int32_t value) {
     char buffer[16];
     std::snprintf(buffer, sizeof buffer, "0x%08X", static_cast<std::uint32_t>(value));
     return buffer;
-}
-
-// The index i of a key "K_i" (no leading zeros), or -1 for any other key.
-long long listIndexOf(const std::string& name, const std::string& key) {
-    if (name.size() <= key.size() + 1 || name[key.size()] != '_' ||
-        !Utils::equalsIgnoreCase(std::string_view(name).substr(0, key.size()), key))
-        return -1;
-    const std::string_view digits = std::string_view(name).substr(key.size() + 1);
-    if (digits.size() > 10 || (digits.size() > 1 && digits.front() == '0'))
-        return -1;
-    long long index = 0;
-    for (char c : digits) {
-        if (c < '0' || c > '9')
-            return -1;
-        index = index * 10 + (c - '0');
-    }
-    return index;
 }
 
 std::string readWholeFile(const std::string& path, std::string& error) {
@@ -75,6 +59,12 @@ IniSettings::IniSettings(const std::string& fileName) : document_(std::make_uniq
         fileOpened_ = false;
         fail("Unknown error while opening the file.");
     }
+}
+
+IniSettings::IniSettings(FileBytes contents) : document_(std::make_unique<IniDocument>()) {
+    Utils::DecodedText decoded = Utils::decodeText(contents.bytes);
+    encoding_ = decoded.encoding;
+    document_->load(decoded.text);
 }
 
 IniSettings::~IniSettings() {
@@ -124,7 +114,11 @@ void IniSettings::open(const std::string& fileName) {
         document_->load(decoded.text);
     }
     fileOpened_ = true;
-    updateFile();
+    // The file is rewritten in its normal form at once. A file that can be read but not written
+    // (a read-only file or folder, a full disk) still opens: the save that must change it
+    // reports the failure.
+    std::string ignored;
+    saveFile(ignored);
 }
 
 void IniSettings::fail(const std::string& reason) {
@@ -142,12 +136,23 @@ Utils::TextEncoding IniSettings::encoding() const {
     return encoding_;
 }
 
+void IniSettings::setEncoding(Utils::TextEncoding encoding) {
+    encoding_ = encoding;
+}
+
+std::string IniSettings::text() const {
+    return Utils::encodeText(document_->save(Utils::lineEnding), encoding_);
+}
+
+bool IniSettings::saveFile(std::string& error) const {
+    return Utils::Platform::writeFileAtomically(fileName_, text(), error);
+}
+
 void IniSettings::updateFile() {
     if (!fileOpened_)
         return;
     std::string error;
-    const std::string bytes = Utils::encodeText(document_->save(Utils::lineEnding), encoding_);
-    if (!Utils::Platform::writeFileAtomically(fileName_, bytes, error))
+    if (!saveFile(error))
         fail(error);
 }
 
@@ -254,9 +259,10 @@ void IniSettings::eraseList(const std::string& section, const std::string& key) 
     }
     // A huge stored count must not cost a loop over every number up to it: look at the keys
     // the section really has.
+    const std::string prefix = key + "_";
     for (const std::string& name : names) {
-        const long long index = listIndexOf(name, key);
-        if (index >= 0 && index < count)
+        const std::optional<std::int64_t> index = Utils::indexAfterPrefix(name, prefix);
+        if (index && *index < count)
             document_->remove(section, name);
     }
 }
@@ -276,10 +282,11 @@ std::vector<std::string> IniSettings::readStringList(const std::string& section,
     if (count <= 0)
         return values;
     std::vector<std::pair<long long, std::string>> found;
+    const std::string prefix = key + "_";
     for (const std::string& name : document_->keyNames(section)) {
-        const long long index = listIndexOf(name, key);
-        if (index >= 0 && index < count)
-            found.emplace_back(index, *document_->find(section, name));
+        const std::optional<std::int64_t> index = Utils::indexAfterPrefix(name, prefix);
+        if (index && *index < count)
+            found.emplace_back(*index, *document_->find(section, name));
     }
     std::stable_sort(found.begin(), found.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });

@@ -26,8 +26,9 @@ std::string masterProjectFilePath(const std::string& name);
 // untouched.
 FileResult writeMasterProject(const ProjectParms& project);
 
-// The text the master project file would hold after writeMasterProject, without writing it.
-std::string masterProjectText(const ProjectParms& project);
+// The text the master project file would hold after writeMasterProject, without writing
+// anything; fails when the current file cannot be read.
+FileResult masterProjectText(const ProjectParms& project, std::string& text);
 
 // Reads the file into the existing record, key by key with the reading defaults. The Larchet
 // folders are read only when its Use reads true; fields the file does not hold keep their

@@ -22,6 +22,11 @@ std::string siblingExecutablePath(const std::string& programFolder, SiblingNumbe
 
 Settings::Settings() : IniSettings(std::string()) {}
 
+std::string Settings::failureMessage() const {
+    return "The program settings cannot be read or saved:\n\n    " + fileName() + "\n\n" +
+           errorText();
+}
+
 std::string Settings::readCurrentProject() const {
     return readString(projects, "CurrentProject");
 }

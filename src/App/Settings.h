@@ -17,6 +17,9 @@ class Settings : public IniSettings {
 public:
     Settings();
 
+    // What the user is told when the settings file cannot be read or saved (isOk false).
+    std::string failureMessage() const;
+
     std::string readCurrentProject() const;
     void writeCurrentProject(const std::string& path); // saved
 

@@ -94,9 +94,19 @@ int result(bool done) {
     return done ? exitDone : exitStopped;
 }
 
-int runCommand(const Options& options, std::istream& in, std::ostream& out, std::ostream& err,
-               bool interactive) {
-    CliUserInterface ui(options.answers, in, out, interactive);
+int settingsFailure(CliUserInterface& ui, const App::Settings& settings) {
+    ui.showError(settings.failureMessage());
+    return exitStopped;
+}
+
+// Commands that read or change the current master project: they must not go on with a stand-in
+// when it could not be opened.
+bool needsCurrentProject(const std::string& command) {
+    return command == "show" || command == "set" || command == "save" ||
+           command == "create-files" || command == "launch";
+}
+
+int runCommand(const Options& options, CliUserInterface& ui, std::ostream& out, std::ostream& err) {
     const std::vector<std::string>& args = options.arguments;
 
     // Settings-only commands need no master project.
@@ -105,18 +115,22 @@ int runCommand(const Options& options, std::istream& in, std::ostream& out, std:
         if (!sibling)
             return usageError(err, "unknown sibling " + args[0]);
         App::Settings settings;
+        if (!settings.isOk())
+            return settingsFailure(ui, settings);
         if (args.size() == 2) {
             settings.writeProgramFolder(*sibling, args[1]);
-            return settings.close() ? exitDone : (ui.showError(settings.errorText()), exitStopped);
+            return settings.close() ? exitDone : settingsFailure(ui, settings);
         }
         out << settings.readProgramFolder(App::siblingName(*sibling)) << '\n';
         return exitDone;
     }
     if (options.command == "default-project-folder") {
         App::Settings settings;
+        if (!settings.isOk())
+            return settingsFailure(ui, settings);
         if (args.size() == 1) {
             settings.writeDefaultProjectPath(args[0]);
-            return settings.close() ? exitDone : (ui.showError(settings.errorText()), exitStopped);
+            return settings.close() ? exitDone : settingsFailure(ui, settings);
         }
         out << settings.readDefaultProjectPath() << '\n';
         return exitDone;
@@ -124,8 +138,18 @@ int runCommand(const Options& options, std::istream& in, std::ostream& out, std:
 
     Gui::MainFormController controller(ui);
     const std::string& command = options.command;
+    // The controller told why; nothing is saved and the current project setting stays.
+    if (controller.startupOpenFailed() && needsCurrentProject(command))
+        return exitStopped;
     if (command == "show") {
-        out << App::masterProjectText(controller.projectParms());
+        std::string text;
+        const App::FileResult shown = App::masterProjectText(controller.projectParms(), text);
+        if (!shown.ok()) {
+            ui.showError("Unable to show the master project file:\n\n    " + shown.path + "\n\n" +
+                         shown.error);
+            return exitStopped;
+        }
+        out << text;
         return exitDone;
     }
     if (command == "new") {
@@ -201,7 +225,11 @@ int runCommandLine(const std::vector<std::string>& arguments, const std::string&
     // Tallyport executable in the application folder.
     Utils::Platform::setExecutablePathOverride(
         Utils::joinPath(options.appFolder, "Tallyport" + std::string(Utils::executableExtension)));
-    const int status = runCommand(options, in, out, err, interactive);
+    CliUserInterface ui(options.answers, in, out, err, interactive);
+    int status = runCommand(options, ui, out, err);
+    // A failure anywhere, even one the command went on after, is not success.
+    if (status == exitDone && ui.errorShown())
+        status = exitStopped;
     Utils::Platform::setExecutablePathOverride({});
     return status;
 }

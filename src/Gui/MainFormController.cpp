@@ -49,10 +49,17 @@ MainFormController::MainFormController(UserInterface& ui) : ui_(ui) {
     std::string currentProject;
     {
         App::Settings settings;
+        if (!settings.isOk())
+            reportSettingsFailure(settings);
         currentProject = settings.readCurrentProject();
     }
-    if (currentProject.empty() || !openProjectFile(currentProject))
+    // The stored path needs no writing back: it is what the settings hold.
+    if (currentProject.empty()) {
         newProject();
+    } else if (!loadProjectFile(currentProject)) {
+        startupOpenFailed_ = true;
+        newProject();
+    }
     modified_ = false;
     projectManager_ = std::make_unique<App::ProjectManager>(ui_, Siblings::siblingWriters());
 }
@@ -133,6 +140,10 @@ void MainFormController::newProjectWithQuery() {
 }
 
 bool MainFormController::openProjectFile(const std::string& path) {
+    return loadProjectFile(path) && rememberCurrentProject(path);
+}
+
+bool MainFormController::loadProjectFile(const std::string& path) {
     // Read into a copy, so that a file that cannot be opened leaves the project as it was.
     App::ProjectParms opened = project_;
     const App::FileResult result = App::readMasterProject(path, opened);
@@ -143,8 +154,6 @@ bool MainFormController::openProjectFile(const std::string& path) {
     }
     project_ = std::move(opened);
     modified_ = false;
-    App::Settings settings;
-    settings.writeCurrentProject(path);
     return true;
 }
 
@@ -160,9 +169,20 @@ bool MainFormController::saveProject() {
         return false;
     }
     modified_ = false;
+    return rememberCurrentProject(result.path);
+}
+
+bool MainFormController::rememberCurrentProject(const std::string& path) {
     App::Settings settings;
-    settings.writeCurrentProject(result.path);
-    return true;
+    settings.writeCurrentProject(path);
+    if (settings.close())
+        return true;
+    reportSettingsFailure(settings);
+    return false;
+}
+
+void MainFormController::reportSettingsFailure(const App::Settings& settings) {
+    ui_.showError(settings.failureMessage(), MessageButtons::ok);
 }
 
 bool MainFormController::querySaveIfChanged() {
@@ -185,7 +205,7 @@ bool MainFormController::createProjectFiles() {
         return false;
     App::Settings settings;
     const App::ProgramFolders folders = settings.readProgramFolders();
-    projectManager_->createAllProjectFiles(project_, folders);
+    const bool written = projectManager_->createAllProjectFiles(project_, folders);
     for (SiblingNumber sibling : App::projectFileOrder) {
         if (!App::isSiblingActive(project_, sibling))
             continue;
@@ -197,7 +217,7 @@ bool MainFormController::createProjectFiles() {
                                 "website.",
                             MessageButtons::ok);
     }
-    return true;
+    return written;
 }
 
 bool MainFormController::launchSibling(SiblingNumber sibling) {

@@ -12,6 +12,10 @@
 #include <memory>
 #include <string>
 
+namespace App {
+class Settings;
+}
+
 namespace Gui {
 
 class UserInterface;
@@ -25,6 +29,9 @@ public:
     MainFormController& operator=(const MainFormController&) = delete;
 
     App::ProjectParms projectParms() const { return project_; }
+    // True when the master project used last could not be opened at start-up (the user was
+    // told why); the project is then a new one, and the current project setting is unchanged.
+    bool startupOpenFailed() const { return startupOpenFailed_; }
     bool modified() const { return modified_; }
 
     void setProjectDetails(const std::string& name, App::ProjectType type,
@@ -45,12 +52,12 @@ public:
     // project then stays as it was.
     bool openProjectFile(const std::string& path);
     bool openProjectByName(const std::string& name);
-    // False, after telling the user why, when the file cannot be written; the project then
-    // stays modified.
+    // False, after telling the user why, when the file cannot be written (the project then
+    // stays modified) or the current project setting cannot be saved.
     bool saveProject();
     // Offers to save unsaved changes; false means the caller must stop.
     bool querySaveIfChanged();
-    // False when the command was refused or stopped with a message.
+    // False when the command was refused, stopped with a message or anything in it failed.
     bool createProjectFiles();
     bool launchSibling(App::SiblingNumber sibling);
     void openUserManual(App::SiblingNumber sibling);
@@ -66,12 +73,17 @@ public:
 
 private:
     void markModified() { modified_ = true; }
+    bool loadProjectFile(const std::string& path);
+    // Stores the current project setting; false, after telling the user, when it cannot.
+    bool rememberCurrentProject(const std::string& path);
+    void reportSettingsFailure(const App::Settings& settings);
     std::string programFolderOf(App::SiblingNumber sibling) const;
     void openDocumentOrWarn(const std::string& path);
 
     UserInterface& ui_;
     App::ProjectParms project_;
     bool modified_ = false;
+    bool startupOpenFailed_ = false;
     std::unique_ptr<App::ProjectManager> projectManager_;
 };
 

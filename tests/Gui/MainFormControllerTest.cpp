@@ -161,6 +161,30 @@ TEST_F(MainFormControllerTest, AFileThatCannotBeOpenedKeepsTheProject) {
               0u);
 }
 
+// Start-up goes on with a new project, but says why and lets its caller know.
+TEST_F(MainFormControllerTest, AProjectThatCannotBeReopenedIsReported) {
+    const std::string path = masterProjectFilePath("Gone");
+    {
+        MainFormController first(ui);
+        first.setProjectDetails("Gone", 0, "");
+        ASSERT_TRUE(first.saveProject());
+    }
+    std::filesystem::remove(Utils::Platform::toPath(path));
+    std::filesystem::create_directory(Utils::Platform::toPath(path));
+    ui.script.messages.clear();
+
+    MainFormController second(ui);
+    EXPECT_TRUE(second.startupOpenFailed());
+    EXPECT_EQ(second.projectParms().details.name, "default");
+    EXPECT_FALSE(second.modified());
+    ASSERT_EQ(ui.script.messages.size(), 1u);
+    EXPECT_EQ(ui.script.messages[0].kind, MessageKind::Error);
+    EXPECT_EQ(ui.script.messages[0].text.rfind(
+                  "Unable to open the master project file:\n\n    " + path, 0),
+              0u);
+    EXPECT_EQ(Settings().readCurrentProject(), path);
+}
+
 TEST_F(MainFormControllerTest, CreateProjectFilesWritesAndWarnsAfterTheSummary) {
     installSiblings(false);
     writeFile(siblingExecutablePath(installFolder(SiblingNumber::Corrie), SiblingNumber::Corrie),

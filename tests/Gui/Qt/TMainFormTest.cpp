@@ -373,6 +373,23 @@ private slots:
                                            installation->programFolder(SiblingNumber::Tillard)}));
     }
 
+    // The start-up keeps its course (a new project) and the user sees why.
+    void aProjectThatCannotBeReopenedIsShownAsAnError() {
+        const std::string broken = App::masterProjectFilePath("Broken");
+        QVERIFY(Utils::forceFolders(broken));
+        {
+            App::Settings settings;
+            settings.writeCurrentProject(broken);
+        }
+        openForm();
+        QCOMPARE(ui->script.messages.size(), std::size_t(1));
+        QCOMPARE(ui->script.messages[0].kind, App::MessageKind::Error);
+        QVERIFY(ui->script.messages[0].text.starts_with(
+            "Unable to open the master project file:\n\n    " + broken));
+        QCOMPARE(statusText(), QString("default"));
+        QCOMPARE(App::Settings().readCurrentProject(), broken);
+    }
+
     void theSlimLayoutAndBack() {
         openForm();
         // Without a stored layout the window opens as designed, with the title it has after a
