@@ -6,7 +6,6 @@
 ;   OUTFILE       the setup to write
 ; "/S" installs or uninstalls silently, "/D=FOLDER" (last on the line) picks the folder.
 
-Unicode true
 Target amd64-unicode
 SetCompressor /SOLID lzma
 RequestExecutionLevel admin
