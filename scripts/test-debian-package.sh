@@ -70,8 +70,9 @@ complete_words() {
     fail "completion of sibling names: $(complete_words --yes launch '')"
 
 # The installed window, on its own X server, with the settings and projects kept in $work: a
-# top-level window of class Tallyport whose title names the program.
-XDG_CONFIG_HOME=$work/config xvfb-run -a bash -c '
+# top-level window of class Tallyport whose title names the program. Not offscreen, whatever
+# the caller's QT_QPA_PLATFORM says: the window must reach the X server.
+XDG_CONFIG_HOME=$work/config env -u QT_QPA_PLATFORM xvfb-run -a bash -c '
     "$1" --app-folder "$2" 2>/dev/null &
     window=$!
     for attempt in $(seq 100); do
