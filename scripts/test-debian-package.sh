@@ -33,8 +33,8 @@ root=$work/root
 dpkg -x "$package" "$root"
 share=$root/usr/share
 desktop-file-validate "$share"/applications/*.desktop || fail "desktop entry"
-appstreamcli validate --no-net "$share"/metainfo/*.metainfo.xml >/dev/null ||
-    fail "AppStream metadata"
+# The metadata together with the desktop entry it names.
+appstreamcli validate-tree --no-net "$root" >/dev/null || fail "AppStream metadata"
 for icon in scalable/apps/tallyport.svg {16x16,22x22,24x24,32x32,48x48,64x64,128x128}/apps/tallyport.png \
     256x256/apps/tallyport.png; do
     [ -s "$share/icons/hicolor/$icon" ] || fail "icon $icon missing"
