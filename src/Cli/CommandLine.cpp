@@ -1,12 +1,12 @@
 #include "Cli/CommandLine.h"
 
 #include "App/MasterProjectFile.h"
+#include "App/ProgramLocations.h"
 #include "App/Settings.h"
 #include "Cli/CliUserInterface.h"
 #include "Cli/ProjectAssignments.h"
 #include "Gui/MainFormController.h"
 #include "Utils/FileUtils.h"
-#include "Utils/Platform.h"
 #include "Utils/StringUtils.h"
 
 #include <optional>
@@ -223,14 +223,13 @@ int runCommandLine(const std::vector<std::string>& arguments, const std::string&
 
     // The command line shares the window's settings and master projects: it acts as the
     // Tallyport executable in the application folder.
-    Utils::Platform::setExecutablePathOverride(
-        Utils::joinPath(options.appFolder, "Tallyport" + std::string(Utils::executableExtension)));
+    App::actAsTallyportIn(options.appFolder);
     CliUserInterface ui(options.answers, in, out, err, interactive);
     int status = runCommand(options, ui, out, err);
     // A failure anywhere, even one the command went on after, is not success.
     if (status == exitDone && ui.errorShown())
         status = exitStopped;
-    Utils::Platform::setExecutablePathOverride({});
+    App::actAsTallyportIn({});
     return status;
 }
 
