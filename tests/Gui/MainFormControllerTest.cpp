@@ -98,7 +98,7 @@ TEST_F(MainFormControllerTest, NewProjectQuestion) {
         TestSupport::ApplicationFolderOverride caseApp(caseFolder.path());
         TestSupport::ScriptedUserInterface caseUi;
         MainFormController controller(caseUi);
-        controller.setProjectDetails("Edited", 0, "F");
+        controller.setProjectDetails("Edited", 0, caseFolder / "F");
         caseUi.script.answers = {c.answer};
         controller.newProjectWithQuery();
         ASSERT_EQ(caseUi.script.messages.size(), 1u) << c.name;
@@ -135,7 +135,7 @@ TEST_F(MainFormControllerTest, NewProjectOnAnUnchangedProjectAsksNothingButCount
 TEST_F(MainFormControllerTest, OpeningNeverAsksAndClearsModified) {
     writeFile(folder / "other.prj", "[PROJECT]\nName=Other\n");
     MainFormController controller(ui);
-    controller.setProjectDetails("Changed", 0, "F");
+    controller.setProjectDetails("Changed", 0, folder / "F");
     ASSERT_TRUE(controller.openProjectFile(folder / "other.prj"));
     EXPECT_TRUE(messageTexts().empty());
     EXPECT_EQ(controller.projectParms().details.name, "Other");
@@ -149,7 +149,7 @@ TEST_F(MainFormControllerTest, OpeningNeverAsksAndClearsModified) {
 TEST_F(MainFormControllerTest, AFileThatCannotBeOpenedKeepsTheProject) {
     writeFile(folder / "blocker", "");
     MainFormController controller(ui);
-    controller.setProjectDetails("Kept", 0, "F");
+    controller.setProjectDetails("Kept", 0, folder / "F");
     EXPECT_FALSE(controller.openProjectFile(joinPath(folder / "blocker", "x.prj")));
     EXPECT_EQ(controller.projectParms().details.name, "Kept");
     EXPECT_TRUE(controller.modified());
@@ -324,9 +324,13 @@ TEST_F(LaunchTest, ArgumentsPerSibling) {
         EXPECT_EQ(recorded(s),
                   installFolder(s) + "\n<" + projectFilePath(s, project, installFolder(s)) + ">\n")
             << siblingName(s);
+    // An empty Meridale folder stands for the planning tool's own, as the window shows it.
+    ProjectParms meridale = project;
+    meridale.meridale.masterProjectFolder =
+        joinPath(installFolder(SiblingNumber::Meridale), "Project");
     EXPECT_EQ(recorded(SiblingNumber::Meridale),
               installFolder(SiblingNumber::Meridale) + "\n<" +
-                  projectFilePath(SiblingNumber::Meridale, project, "") + ">\n");
+                  projectFilePath(SiblingNumber::Meridale, meridale, "") + ">\n");
     EXPECT_EQ(recorded(SiblingNumber::Thornet), installFolder(SiblingNumber::Thornet) + "\n<A>\n");
     EXPECT_EQ(recorded(SiblingNumber::Wendle), installFolder(SiblingNumber::Wendle) + "\n<A>\n");
     EXPECT_EQ(recorded(SiblingNumber::Gorsey), installFolder(SiblingNumber::Gorsey) + "\n");

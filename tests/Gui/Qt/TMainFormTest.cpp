@@ -186,9 +186,10 @@ private slots:
         QCOMPARE(editor<EllipsisEdit>(4)->picks(), EllipsisEdit::Picks::File);
         select(8);
         QCOMPARE(editor<QLineEdit>(2)->text(), QString("4326"));
-        // The planning tool's own folder stands in for an empty Meridale folder.
+        // The planning tool's own folder stands in, greyed, for an empty Meridale folder.
         select(4);
-        QCOMPARE(editor<EllipsisEdit>(0)->text(),
+        QCOMPARE(editor<EllipsisEdit>(0)->text(), QString());
+        QCOMPARE(editor<EllipsisEdit>(0)->lineEdit()->placeholderText(),
                  QString::fromStdString(Utils::joinPath(
                      installation->programFolder(SiblingNumber::Meridale), "Project")));
     }
@@ -196,13 +197,21 @@ private slots:
     void editsGoToTheControllerByTheCommitRules() {
         openForm();
         select(1);
+        // A number that is not whole is refused with a message, and the cell shows the old one.
         typeInto(5, "12a");
-        QCOMPARE(form->controller().projectParms().quayline.spsLineNumStart, 0);
-        QCOMPARE(editor<QLineEdit>(5)->text(), QString("0"));
+        QCOMPARE(form->controller().projectParms().quayline.spsLineNumStart, 1);
+        QCOMPARE(editor<QLineEdit>(5)->text(), QString("1"));
+        QCOMPARE(ui->script.texts(),
+                 std::vector<std::string>{"\"SPS line number from line name: start\" must be a "
+                                          "whole number from -2147483648 to 2147483647:\n\n    "
+                                          "12a\n\nThe value has not been changed."});
+        QCOMPARE(ui->script.messages[0].kind, App::MessageKind::Warning);
+        QVERIFY(!form->controller().modified());
         typeInto(6, " 8 ");
         QCOMPARE(form->controller().projectParms().quayline.spsLineNumLength, 8);
         typeInto(6, "");
-        QCOMPARE(form->controller().projectParms().quayline.spsLineNumLength, 0);
+        QCOMPARE(form->controller().projectParms().quayline.spsLineNumLength, 8);
+        QCOMPARE(ui->script.messages.size(), 2u);
         QVERIFY(form->controller().modified());
 
         select(0);
@@ -378,12 +387,14 @@ private slots:
         QCOMPARE(recent->actions().size(), 2);
         QCOMPARE(recent->actions()[0]->text(), QString("B"));
 
-        // Opening a recent project asks nothing, even with unsaved changes.
+        // Opening a recent project offers to save unsaved changes first, as Open Project does.
         form->controller().setProjectDetails("A", 3, {});
         recent->actions()[0]->trigger();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(form->controller().projectParms().details.name, std::string("B"));
-        QVERIFY(ui->script.messages.empty());
+        QCOMPARE(ui->script.texts(),
+                 std::vector<std::string>{
+                     "Current project has been changed, would you like to save it now?"});
         QCOMPARE(form->recentProjects(), (std::vector<std::string>{"B", "A", "default"}));
         QCOMPARE(recent->actions()[0]->text(), QString("A"));
     }
@@ -462,10 +473,11 @@ private slots:
         openForm();
         QMenu* help = form->findChild<QMenu*>("HelpMenu");
         help->actions()[3]->trigger();
-        // The window's default link is offline here, so nothing is found.
+        // The window's default link is offline here: the check says it could not ask.
         QCOMPARE(ui->script.texts(),
-                 std::vector<std::string>{"There are no updates available at the moment."});
-        QCOMPARE(ui->script.messages[0].kind, App::MessageKind::Information);
+                 std::vector<std::string>{"The update server cannot be reached. Please check the "
+                                          "internet connection and try again later."});
+        QCOMPARE(ui->script.messages[0].kind, App::MessageKind::Warning);
         App::Settings settings;
         QVERIFY(settings.keyExists("APPLICATION", "LastUpdateCheck"));
     }
