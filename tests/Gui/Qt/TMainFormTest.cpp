@@ -13,6 +13,7 @@
 #include "TemporaryInstallation.h"
 #include "UpdateInformationText.h"
 #include "Utils/FileUtils.h"
+#include "Utils/Platform.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -29,6 +30,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QUrl>
+#include <filesystem>
 #include <memory>
 
 using App::SiblingNumber;
@@ -397,6 +399,42 @@ private slots:
                      "Current project has been changed, would you like to save it now?"});
         QCOMPARE(form->recentProjects(), (std::vector<std::string>{"B", "A", "default"}));
         QCOMPARE(recent->actions()[0]->text(), QString("A"));
+    }
+
+    void theRecentListFindsEveryNameAgainAfterARestart() {
+        openForm();
+        QAction* save = nullptr;
+        for (QAction* action : form->findChildren<QAction*>())
+            if (action->text() == "Save Project")
+                save = action;
+        QVERIFY(save);
+        for (const char* name : {"Gone", "Line/01: test*?", "Other"}) {
+            typeInto(0, name);
+            save->trigger();
+        }
+        form.reset(); // the recent list is written as the window closes
+        QVERIFY(
+            std::filesystem::remove(Utils::Platform::toPath(App::masterProjectFilePath("Gone"))));
+        openForm();
+        QMenu* recent = form->findChild<QMenu*>("RecentProjectsMenu");
+        QCOMPARE(recent->actions().size(), 3);
+        QCOMPARE(recent->actions()[0]->text(), QString("Line_01_ test__"));
+
+        recent->actions()[0]->trigger();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(form->controller().projectParms().details.name, std::string("Line/01: test*?"));
+        QVERIFY(ui->script.messages.empty());
+
+        // A gone file is said so and, when the user agrees, leaves the list; nothing is created.
+        ui->script.answers = {Result::yes};
+        QCOMPARE(recent->actions()[1]->text(), QString("Gone"));
+        recent->actions()[1]->trigger();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(ui->script.messages.size(), 1u);
+        QVERIFY(!Utils::fileExists(App::masterProjectFilePath("Gone")));
+        QCOMPARE(form->controller().projectParms().details.name, std::string("Line/01: test*?"));
+        QCOMPARE(form->recentProjects(),
+                 (std::vector<std::string>{"Line_01_ test__", "Other", "default"}));
     }
 
     void aDroppedMasterProjectOpensAfterTheSaveQuestion() {
