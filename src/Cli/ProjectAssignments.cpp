@@ -48,16 +48,18 @@ bool parseType(const std::string& text, App::ProjectType& type) {
     return false;
 }
 
-bool assignField(const FieldRef& field, const std::string& value) {
+// Why the value does not suit the field, or the empty text once it is assigned.
+std::string assignField(const FieldRef& field, const std::string& value) {
     if (auto* text = std::get_if<std::string*>(&field)) {
         **text = value;
-        return true;
+        return {};
     }
     if (auto* flag = std::get_if<bool*>(&field))
-        return parseFlag(value, **flag);
+        return parseFlag(value, **flag) ? std::string() : "must be 1, 0, true, false, yes or no";
     if (const auto* type = std::get_if<TypeField>(&field))
-        return parseType(value, *type->type);
-    return App::numberRefusal(value, *std::get<std::int32_t*>(field)).empty();
+        return parseType(value, *type->type) ? std::string()
+                                             : "must be the code or the name of a project type";
+    return App::numberRefusal(value, *std::get<std::int32_t*>(field));
 }
 
 bool assignAll(const SectionAssignments& section, const FieldTable& fields, std::string& error) {
@@ -71,8 +73,9 @@ bool assignAll(const SectionAssignments& section, const FieldTable& fields, std:
             error = "unknown key " + section.section + "." + key;
             return false;
         }
-        if (!assignField(*target, value)) {
-            error = "invalid value for " + section.section + "." + key + ": " + value;
+        if (const std::string reason = assignField(*target, value); !reason.empty()) {
+            error = "invalid value for " + section.section + "." + key + ": " + value + " (" +
+                    reason + ")";
             return false;
         }
     }
