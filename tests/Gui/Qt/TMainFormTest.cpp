@@ -285,14 +285,21 @@ private slots:
         QCOMPARE(form->controller().projectParms().details.folder,
                  QDir::toNativeSeparators(chosen).toStdString());
 
+        // A file cell names a file its sibling will create: any name, no overwrite question.
+        bool newFile = false;
         TestSupport::answerNextModal([&](QWidget* modal) {
             title = modal->windowTitle();
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            newFile = dialog && dialog->acceptMode() == QFileDialog::AcceptSave &&
+                      dialog->fileMode() == QFileDialog::AnyFile &&
+                      dialog->testOption(QFileDialog::DontConfirmOverwrite);
             qobject_cast<QDialog*>(modal)->reject();
         });
         select(6);
         editor<EllipsisEdit>(4)->setText("kept.txt");
         editor<EllipsisEdit>(4)->ellipsisButton()->click();
         QCOMPARE(title, QString("Open File"));
+        QVERIFY(newFile);
         QCOMPARE(editor<EllipsisEdit>(4)->text(), QString("kept.txt"));
     }
 
