@@ -173,13 +173,13 @@ std::string filePathRefusal(std::string& path) {
 
 std::string numberRefusal(std::string_view text, std::int32_t& value) {
     const std::string tidy = Utils::trim(text);
-    std::string_view digits = tidy;
-    if (digits.starts_with('+'))
-        digits.remove_prefix(1);
+    // from_chars takes a '-' but not a '+'; a '+' may only stand before the digits themselves.
+    const std::string_view digits = tidy.starts_with('+') && tidy.size() > 1 && tidy[1] != '-'
+                                        ? std::string_view(tidy).substr(1)
+                                        : std::string_view(tidy);
     std::int32_t number = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
-    if (digits.empty() || digits.starts_with('+') || error != std::errc() ||
-        end != digits.data() + digits.size())
+    if (digits.empty() || error != std::errc() || end != digits.data() + digits.size())
         return "must be a whole number from " +
                std::to_string(std::numeric_limits<std::int32_t>::min()) + " to " +
                std::to_string(std::numeric_limits<std::int32_t>::max());
@@ -201,13 +201,15 @@ InputRefusal checkProjectInput(ProjectParms& p, std::string_view section) {
         if (std::string reason = fieldRefusal(field.kind, value); !reason.empty())
             return refusalOf(field, given, std::move(reason));
     }
-    if (all || Utils::equalsIgnoreCase(section, "PROJECT")) {
-        if (std::string reason = projectTypeRefusal(p.details.type); !reason.empty())
-            return {
-                "Project",        "PROJECT", "Type", "Project type", std::to_string(p.details.type),
-                std::move(reason)};
-    }
-    return {};
+    if (!all && !Utils::equalsIgnoreCase(section, "PROJECT"))
+        return {};
+    InputRefusal type{"Project",
+                      "PROJECT",
+                      "Type",
+                      "Project type",
+                      std::to_string(p.details.type),
+                      projectTypeRefusal(p.details.type)};
+    return type ? type : InputRefusal{};
 }
 
 InputRefusal checkCreateInput(const ProjectParms& project, ProgramFolders& programFolders) {

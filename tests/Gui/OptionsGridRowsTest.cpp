@@ -109,7 +109,8 @@ TEST_F(OptionsGridRowsTest, NumbersMustBeWholeDecimalNumbersThatFit) {
                           {"2147483647", true, 2147483647},
                           {"2147483648", false, 2147483647},
                           {"-2147483648", true, -2147483647 - 1},
-                          {"+5", true, 5}};
+                          {"+5", true, 5},
+                          {"+-5", false, 5}};
     for (const Case& c : cases) {
         std::vector<OptionsRow> edited = rows(8);
         edited[2].text = c.text;
