@@ -376,14 +376,17 @@ TEST_F(MainFormControllerTest, CreateUsesFoldersAsTidiedAndTheMeridaleFolderAsSh
     const std::string quayline =
         readFile(projectFilePath(SiblingNumber::Quayline, controller.projectParms(),
                                  installFolder(SiblingNumber::Quayline)));
-    EXPECT_NE(quayline.find("ImportPath=" + joinPath(survey, "P2") + "\n"), std::string::npos);
+    EXPECT_NE(
+        quayline.find(TestSupport::nativeLines("ImportPath=" + joinPath(survey, "P2") + "\n")),
+        std::string::npos);
     EXPECT_EQ(readFile(file).find(joinPath(survey, "P2") + Utils::pathDelimiter),
               std::string::npos);
 
     // The empty Meridale folder stays empty; its file goes where the grid shows.
     const std::string meridaleFolder = joinPath(installFolder(SiblingNumber::Meridale), "Project");
     EXPECT_EQ(controller.projectParms().meridale.masterProjectFolder, "");
-    EXPECT_NE(readFile(file).find("[MERIDALE]\nUse=1\nProjectFolder=\n"), std::string::npos);
+    EXPECT_NE(readFile(file).find(TestSupport::nativeLines("[MERIDALE]\nUse=1\nProjectFolder=\n")),
+              std::string::npos);
     EXPECT_TRUE(Utils::fileExists(joinPath(joinPath(meridaleFolder, "A"), "A.mdprj")));
     EXPECT_NE(messageTexts().front().find(joinPath(joinPath(meridaleFolder, "A"), "A.mdprj")),
               std::string::npos);
