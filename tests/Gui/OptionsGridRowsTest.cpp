@@ -137,14 +137,14 @@ TEST_F(OptionsGridRowsTest, ATypeNameOutsideTheListCommitsTypeZero) {
 TEST_F(OptionsGridRowsTest, ACommitSetsTheBlockWithItsUseFlagAndKeepsWhatTheGridDoesNotShow) {
     const App::ProjectHarrow before = controller.projectParms().harrow;
     std::vector<OptionsRow> edited = rows(2);
-    edited[0].text = "/data/harrow";
+    edited[0].text = folder / "harrow";
     edited[1].text = "5";
     edited[3].checked = !before.seq.fromRight;
     Gui::commitOptionsRows(2, false, edited, controller);
 
     const App::ProjectHarrow after = controller.projectParms().harrow;
     EXPECT_FALSE(after.use);
-    EXPECT_EQ(after.projectFolder, "/data/harrow");
+    EXPECT_EQ(after.projectFolder, folder / "harrow");
     EXPECT_EQ(after.seq.startColumn, 5);
     EXPECT_EQ(after.seq.length, before.seq.length);
     EXPECT_EQ(after.seq.fromRight, !before.seq.fromRight);

@@ -233,8 +233,9 @@ private slots:
     void anInactiveSiblingIsNotInUseUntilItIsCheckedAgain() {
         openForm();
         App::ProjectTillard tillard = form->controller().projectParms().tillard;
-        tillard.projectFolder = "/data/tillard";
-        form->controller().setTillardParms(tillard);
+        const std::string folder = *installation / "tillard";
+        tillard.projectFolder = folder;
+        QVERIFY(!form->controller().setTillardParms(tillard));
 
         select(3);
         QCOMPARE(grid()->rowCount(), 1);
@@ -244,12 +245,11 @@ private slots:
         node(3)->setCheckState(0, Qt::Checked);
         QVERIFY(form->controller().projectParms().tillard.use);
         QCOMPARE(grid()->rowCount(), 4);
-        QCOMPARE(editor<EllipsisEdit>(0)->text(), QString("/data/tillard"));
+        QCOMPARE(editor<EllipsisEdit>(0)->text(), QString::fromStdString(folder));
 
         node(3)->setCheckState(0, Qt::Unchecked);
         QCOMPARE(label(0), QString("< not in use >"));
-        QCOMPARE(form->controller().projectParms().tillard.projectFolder,
-                 std::string("/data/tillard"));
+        QCOMPARE(form->controller().projectParms().tillard.projectFolder, folder);
     }
 
     void checkingANodeDoesNotCommitTheGrid() {
