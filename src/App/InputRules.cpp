@@ -212,13 +212,12 @@ InputRefusal checkProjectInput(ProjectParms& p, std::string_view section) {
     return type ? type : InputRefusal{};
 }
 
-InputRefusal checkCreateInput(const ProjectParms& project, ProgramFolders& programFolders) {
-    ProjectParms p = project;
+InputRefusal checkCreateInput(ProjectParms& p, ProgramFolders& programFolders) {
     for (const TextField& field : textFields) {
         const auto sibling = static_cast<SiblingNumber>(field.sibling);
-        if (field.sibling != 0 && !isSiblingActive(p, sibling))
+        if (field.sibling != project && !isSiblingActive(p, sibling))
             continue;
-        std::string value = field.ref(p);
+        std::string& value = field.ref(p);
         const std::string given = value;
         std::string reason = fieldRefusal(field.kind, value);
         if (reason.empty() && field.joinedOnto && value.empty())

@@ -51,9 +51,9 @@ InputRefusal checkProjectInput(ProjectParms& project, std::string_view section =
 // What "Create Project Files" is about to use, checked before it writes anything: the project
 // name and folder, and for each active sibling its program folder (or the Meridale master
 // project folder) and every folder and file of its block. Folders that paths are joined onto
-// must be set; every other one may be empty, but no set one may be relative. The program folders
-// of the active siblings are tidied in place.
-InputRefusal checkCreateInput(const ProjectParms& project, ProgramFolders& programFolders);
+// must be set; every other one may be empty, but no set one may be relative. What is checked
+// is tidied in place; inactive blocks are left as they are.
+InputRefusal checkCreateInput(ProjectParms& project, ProgramFolders& programFolders);
 
 } // namespace App
 

@@ -232,34 +232,34 @@ bool MainFormController::createProjectFiles() {
         ui_.showWarning("Please specify a project folder.", MessageButtons::ok);
         return false;
     }
-    // Everything is checked before anything, the master project file included, is written.
-    // Values from a file written by hand or by an older version are tidied as an edit would be.
-    App::ProjectParms tidy = project_;
-    if (const App::InputRefusal refusal = App::checkProjectInput(tidy)) {
-        refuseCreate(refusal);
-        return false;
-    }
     App::ProgramFolders folders;
     {
         App::Settings settings;
         folders = settings.readProgramFolders();
     }
-    App::ProjectParms used = tidy;
-    if (used.meridale.use)
-        used.meridale.masterProjectFolder = meridaleMasterProjectsFolder();
+    // The grid shows the planning tool's folder in place of an empty Meridale folder: the files
+    // go where it shows, and the project keeps the folder empty.
+    App::ProjectParms used = project_;
+    const bool meridaleDefault = used.meridale.use && used.meridale.masterProjectFolder.empty();
+    if (meridaleDefault)
+        used.meridale.masterProjectFolder = defaultMasterProjectsFolder();
+    // Everything is checked before anything, the master project file included, is written.
+    // Values from a file written by hand or by an older version are tidied as an edit would be.
     if (const App::InputRefusal refusal = App::checkCreateInput(used, folders)) {
         refuseCreate(refusal);
         return false;
     }
-    if (tidy != project_) {
-        project_ = tidy;
+    App::ProjectParms tidied = used;
+    if (meridaleDefault)
+        tidied.meridale = project_.meridale;
+    if (tidied != project_) {
+        project_ = std::move(tidied);
         markModified();
     }
     if (!saveProject())
         return false;
     projectManager_->createAllProjectFiles(used, folders);
-    // Keep what the writers filled in, but not the Meridale default: the grid shows it in place
-    // of an empty folder, which follows the planning tool's own setting.
+    // Keep what the writers filled in (the Harrow folder set, the Wendle name).
     used.meridale = project_.meridale;
     project_ = std::move(used);
     for (SiblingNumber sibling : App::projectFileOrder) {

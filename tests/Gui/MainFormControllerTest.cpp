@@ -370,6 +370,8 @@ TEST_F(MainFormControllerTest, CreateUsesFoldersAsTidiedAndTheMeridaleFolderAsSh
     {
         IniSettings ini(file);
         ini.writeString("QUAYLINE", "P2Folder", joinPath(survey, "P2") + Utils::pathDelimiter);
+        // An inactive block is not used, so nothing in it stops the command.
+        ini.writeString("TILLARD", "ProjectFolder", "relproj");
     }
     ASSERT_TRUE(controller.openProjectFile(file));
     ASSERT_TRUE(controller.createProjectFiles());
@@ -381,6 +383,7 @@ TEST_F(MainFormControllerTest, CreateUsesFoldersAsTidiedAndTheMeridaleFolderAsSh
         std::string::npos);
     EXPECT_EQ(readFile(file).find(joinPath(survey, "P2") + Utils::pathDelimiter),
               std::string::npos);
+    EXPECT_EQ(controller.projectParms().tillard.projectFolder, "relproj");
 
     // The empty Meridale folder stays empty; its file goes where the grid shows.
     const std::string meridaleFolder = joinPath(installFolder(SiblingNumber::Meridale), "Project");
