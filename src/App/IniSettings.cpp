@@ -158,6 +158,14 @@ void IniSettings::updateFile() {
 
 void IniSettings::writeString(const std::string& section, const std::string& key,
                               const std::string& value, bool wrap) {
+    // A line break would end the value and let the rest pose as keys or sections of its own.
+    // Callers check their input; should one fail to, the file is not written at all.
+    if (value.find_first_of(std::string_view("\r\n\0", 3)) != std::string::npos) {
+        fail("The value of " + key + " in section " + section +
+             " holds a line break or a NUL character and cannot be written.");
+        fileOpened_ = false;
+        return;
+    }
     document_->set(section, key, wrap ? "<<" + value + ">>" : value);
 }
 

@@ -75,9 +75,13 @@ void writeMasterProjectKeys(IniSettings& ini, const ProjectParms& p) {
 
 } // namespace
 
+std::string masterProjectFileName(const std::string& name) {
+    return Utils::safeFileName(name, "_");
+}
+
 std::string masterProjectFilePath(const std::string& name) {
     return Utils::joinPath(Utils::joinPath(programDataFolder(), "Project"),
-                           Utils::safeFileName(name, "_") + ".prj");
+                           masterProjectFileName(name) + ".prj");
 }
 
 FileResult writeMasterProject(const ProjectParms& project) {

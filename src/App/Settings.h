@@ -26,6 +26,8 @@ public:
     // The names of the recent master projects, each reduced to its file name without folder
     // and extension.
     std::vector<std::string> readRecentProjects() const;
+    // Stores each name as the path of its master project file, so that what is read back names
+    // that same file, whatever characters the name holds.
     void writeRecentProjects(const std::vector<std::string>& names);
 
     std::string readDefaultProjectPath() const;

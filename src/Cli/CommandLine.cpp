@@ -1,5 +1,6 @@
 #include "Cli/CommandLine.h"
 
+#include "App/InputRules.h"
 #include "App/MasterProjectFile.h"
 #include "App/ProgramLocations.h"
 #include "App/Settings.h"
@@ -90,6 +91,17 @@ const CommandShape* shapeOf(const std::string& command) {
     return nullptr;
 }
 
+// A folder given on the command line, tidied by the input rules; false with the reason when
+// refused.
+bool takeFolder(const std::string& given, std::string& folder, std::string& error) {
+    folder = given;
+    if (const std::string reason = App::folderRefusal(folder); !reason.empty()) {
+        error = "invalid folder " + given + " (" + reason + ")";
+        return false;
+    }
+    return true;
+}
+
 int result(bool done) {
     return done ? exitDone : exitStopped;
 }
@@ -114,22 +126,30 @@ int runCommand(const Options& options, CliUserInterface& ui, std::ostream& out, 
         const auto sibling = parseSibling(args[0]);
         if (!sibling)
             return usageError(err, "unknown sibling " + args[0]);
+        std::string folder;
+        std::string error;
+        if (args.size() == 2 && !takeFolder(args[1], folder, error))
+            return usageError(err, error);
         App::Settings settings;
         if (!settings.isOk())
             return settingsFailure(ui, settings);
         if (args.size() == 2) {
-            settings.writeProgramFolder(*sibling, args[1]);
+            settings.writeProgramFolder(*sibling, folder);
             return settings.close() ? exitDone : settingsFailure(ui, settings);
         }
         out << settings.readProgramFolder(App::siblingName(*sibling)) << '\n';
         return exitDone;
     }
     if (options.command == "default-project-folder") {
+        std::string folder;
+        std::string error;
+        if (args.size() == 1 && !takeFolder(args[0], folder, error))
+            return usageError(err, error);
         App::Settings settings;
         if (!settings.isOk())
             return settingsFailure(ui, settings);
         if (args.size() == 1) {
-            settings.writeDefaultProjectPath(args[0]);
+            settings.writeDefaultProjectPath(folder);
             return settings.close() ? exitDone : settingsFailure(ui, settings);
         }
         out << settings.readDefaultProjectPath() << '\n';

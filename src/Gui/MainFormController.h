@@ -5,6 +5,7 @@
 // tracks unsaved changes and carries out every command. It never calls the window; it talks
 // to the user only through the UserInterface.
 
+#include "App/InputRules.h"
 #include "App/ProjectManager.h"
 #include "App/ProjectParms.h"
 #include "App/SiblingNumber.h"
@@ -34,16 +35,18 @@ public:
     bool startupOpenFailed() const { return startupOpenFailed_; }
     bool modified() const { return modified_; }
 
-    void setProjectDetails(const std::string& name, App::ProjectType type,
-                           const std::string& folder);
-    void setQuaylineParms(const App::ProjectQuayline& block);
-    void setHarrowParms(const App::ProjectHarrow& block);
-    void setTillardParms(const App::ProjectTillard& block);
-    void setMeridaleParms(const App::ProjectMeridale& block);
-    void setLarchetParms(const App::ProjectLarchet& block);
-    void setCorrieParms(const App::ProjectCorrie& block);
-    void setThornetParms(const App::ProjectThornet& block);
-    void setWendleParms(const App::ProjectWendle& block);
+    // Each setter goes through the input rules first: a refused value changes nothing and the
+    // refusal says which field and why; an accepted one is stored as tidied.
+    App::InputRefusal setProjectDetails(const std::string& name, App::ProjectType type,
+                                        const std::string& folder);
+    App::InputRefusal setQuaylineParms(const App::ProjectQuayline& block);
+    App::InputRefusal setHarrowParms(const App::ProjectHarrow& block);
+    App::InputRefusal setTillardParms(const App::ProjectTillard& block);
+    App::InputRefusal setMeridaleParms(const App::ProjectMeridale& block);
+    App::InputRefusal setLarchetParms(const App::ProjectLarchet& block);
+    App::InputRefusal setCorrieParms(const App::ProjectCorrie& block);
+    App::InputRefusal setThornetParms(const App::ProjectThornet& block);
+    App::InputRefusal setWendleParms(const App::ProjectWendle& block);
     void setSiblingActive(App::SiblingNumber sibling, bool use);
 
     void newProject();
@@ -52,6 +55,10 @@ public:
     // project then stays as it was.
     bool openProjectFile(const std::string& path);
     bool openProjectByName(const std::string& name);
+    enum class RecentChoice { opened, kept, removeEntry };
+    // A project chosen from the recent list, by name. A file that has gone is reported and never
+    // created; the answer says whether to drop the entry. Unsaved changes are offered first.
+    RecentChoice openRecentProject(const std::string& name);
     // False, after telling the user why, when the file cannot be written (the project then
     // stays modified) or the current project setting cannot be saved.
     bool saveProject();
@@ -65,6 +72,9 @@ public:
     void openInstallationFolder(App::SiblingNumber sibling);
     void openProjectFolder();
     std::string defaultMasterProjectsFolder();
+    // The folder the Meridale file goes to: the block's own, or the planning tool's default
+    // that the window shows in its place.
+    std::string meridaleMasterProjectsFolder();
     void showOptions();
     void showProgramAbout(const std::string& caption);
     // The scheduled web update check at start-up, and the check on request.
@@ -77,6 +87,10 @@ private:
     // Stores the current project setting; false, after telling the user, when it cannot.
     bool rememberCurrentProject(const std::string& path);
     void reportSettingsFailure(const App::Settings& settings);
+    template <class Block>
+    App::InputRefusal setBlock(const char* section, Block App::ProjectParms::*member,
+                               const Block& block, void (*rule)(App::ProjectParms&, const Block&));
+    void refuseCreate(const App::InputRefusal& refusal);
     std::string programFolderOf(App::SiblingNumber sibling) const;
     void openDocumentOrWarn(const std::string& path);
 

@@ -246,6 +246,20 @@ std::string absolutePath(const std::string& path) {
 #endif
 }
 
+bool isAbsolutePath(std::string_view path) {
+#ifdef _WIN32
+    const auto isSeparator = [](char c) { return c == '\\' || c == '/'; };
+    const bool drive = path.size() >= 3 &&
+                       ((path[0] >= 'A' && path[0] <= 'Z') || (path[0] >= 'a' && path[0] <= 'z')) &&
+                       path[1] == ':' && isSeparator(path[2]);
+    const bool share =
+        path.size() > 2 && isSeparator(path[0]) && isSeparator(path[1]) && !isSeparator(path[2]);
+    return drive || share;
+#else
+    return !path.empty() && path.front() == '/';
+#endif
+}
+
 std::string pathRoot(const std::string& path) {
 #ifdef _WIN32
     // A share's root is "\\server\share\", which MinGW's std::filesystem does not recognise.
@@ -536,6 +550,23 @@ std::string utf8ToSystemCodePage(std::string_view text) {
     return narrow(widen(text, CP_UTF8), CP_ACP);
 #else
     return std::string(text);
+#endif
+}
+
+bool fitsSystemCodePage(std::string_view text) {
+#ifdef _WIN32
+    const UINT codePage = GetACP();
+    if (codePage == CP_UTF8 || text.empty())
+        return true;
+    const std::wstring wide = widen(text, CP_UTF8);
+    BOOL usedDefault = FALSE;
+    // No best-fit mapping: a character that would be replaced by a look-alike does not fit.
+    WideCharToMultiByte(codePage, WC_NO_BEST_FIT_CHARS, wide.data(), static_cast<int>(wide.size()),
+                        nullptr, 0, nullptr, &usedDefault);
+    return !usedDefault;
+#else
+    (void)text;
+    return true;
 #endif
 }
 

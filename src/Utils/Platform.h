@@ -50,6 +50,10 @@ std::string defaultInstallationRoot();
 // against the current folder of the path's drive); empty when the system cannot resolve it.
 std::string absolutePath(const std::string& path);
 
+// Whether a path names its place without reference to a current folder or drive: "C:\x" or a
+// share "\\server\share" on Windows ("\x" and "C:x" are not), "/x" elsewhere.
+bool isAbsolutePath(std::string_view path);
+
 // The root of an absolute path: its drive or share on Windows ("C:\", "\\server\share\"),
 // "/" elsewhere.
 std::string pathRoot(const std::string& path);
@@ -88,6 +92,9 @@ std::string createPrivateFolder(const std::string& parent, const std::string& pr
 // UTF-8 elsewhere).
 std::string systemCodePageToUtf8(std::string_view text);
 std::string utf8ToSystemCodePage(std::string_view text);
+// Whether every character of the UTF-8 text has its own code in the system's 8-bit code page,
+// so that the text survives a file written in that code page.
+bool fitsSystemCodePage(std::string_view text);
 
 // UTF-8 text to a filesystem path and back, without loss on either platform.
 std::filesystem::path toPath(const std::string& text);

@@ -378,4 +378,28 @@ TEST(IniSettings, DefaultSettingsFileChoice) {
 }
 #endif
 
+// Whatever a caller hands it, the store never writes a line break inside a value: the object
+// fails and leaves the file as it was.
+TEST(IniSettings, AValueWithALineBreakIsNeverWritten) {
+    const std::string breaks[] = {"x\n[EVIL]\nKey=1", "x\r[EVIL]", std::string("x\0y", 3)};
+    for (const std::string& value : breaks) {
+        for (const bool wrap : {false, true}) {
+            TempFolder folder;
+            const std::string path = folder / "kept.ini";
+            writeFile(path, nativeLines("[S]\nK=original\n\n"));
+            {
+                IniSettings ini(path);
+                ASSERT_TRUE(ini.isOk());
+                ini.writeString("S", "K", "changed");
+                ini.writeString("S", "Bad", value, wrap);
+                EXPECT_FALSE(ini.isOk());
+                EXPECT_NE(ini.errorText().find("Bad"), std::string::npos) << ini.errorText();
+                ini.writeStringList("S", "List", {"a", value});
+                EXPECT_FALSE(ini.close());
+            }
+            EXPECT_EQ(readFile(path), nativeLines("[S]\nK=original\n\n"));
+        }
+    }
+}
+
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "App/IniSettings.h"
 #include "App/SiblingNumber.h"
+#include "InputRuleCases.h"
 #include "TestFiles.h"
 #include "Utils/FileUtils.h"
 #include "Utils/Platform.h"
@@ -297,6 +298,54 @@ TEST_F(CommandLineTest, TwoProcessesSavingOneFileNeverTearIt) {
     EXPECT_GT(checked, 0);
 }
 #endif
+
+TEST_F(CommandLineTest, TheInputRulesDecideWhatSetTakes) {
+    ASSERT_EQ(run({"set", "PROJECT.Name=Base", "PROJECT.Folder=" + projectFolder}).status, 0);
+    std::string after = run({"show"}).out;
+    for (const TestSupport::InputRuleCase& c : TestSupport::inputRuleCases(folder / "data")) {
+        if (!c.commandLine)
+            continue;
+        SCOPED_TRACE(c.what);
+        const std::string field = c.section + "." + c.key;
+        const std::string before = after;
+        const CliRun set = run({"set", field + "=" + c.given});
+        after = run({"show"}).out;
+        if (c.taken) {
+            EXPECT_EQ(set.status, 0) << set.err;
+            EXPECT_NE(after.find(TestSupport::nativeLines("\n" + c.key + "=" + c.stored + "\n")),
+                      std::string::npos)
+                << after;
+        } else {
+            EXPECT_EQ(set.status, 2);
+            EXPECT_EQ(set.err.rfind("tallyport-cli: invalid value for " + field, 0), 0u) << set.err;
+            EXPECT_EQ(after, before); // nothing changed
+        }
+    }
+}
+
+TEST_F(CommandLineTest, ALineBreakNeverReachesTheMasterProjectFile) {
+    ASSERT_EQ(run({"set", "PROJECT.Name=Kept", "PROJECT.Folder=" + projectFolder}).status, 0);
+    const std::string file = joinPath(joinPath(appFolder, "Project"), "Kept.prj");
+    const std::string before = readFile(file);
+    const CliRun set = run({"set", "PROJECT.Folder=/data/x\n[EVIL]\nKey=1"});
+    EXPECT_EQ(set.status, 2);
+    EXPECT_EQ(readFile(file), before);
+    EXPECT_EQ(before.find("[EVIL]"), std::string::npos);
+    EXPECT_NE(before.find(joinPath(projectFolder, "P2")),
+              std::string::npos); // derived folders kept
+}
+
+TEST_F(CommandLineTest, SettingsFoldersFollowTheFolderRule) {
+    EXPECT_EQ(run({"default-project-folder", "relproj"}).status, 2);
+    EXPECT_EQ(run({"program-folder", "Harrow", "relproj"}).status, 2);
+    ASSERT_EQ(run({"default-project-folder", projectFolder + Utils::pathDelimiter}).status, 0);
+    EXPECT_EQ(run({"default-project-folder"}).out, projectFolder + "\n");
+    // A new project takes its sibling folders from the default folder, as setting it does.
+    ASSERT_EQ(run({"new"}).status, 0);
+    const std::string shown = run({"show"}).out;
+    EXPECT_NE(shown.find("P2Folder=" + joinPath(projectFolder, "P2")), std::string::npos) << shown;
+    EXPECT_NE(shown.find("ProjectFolder=" + joinPath(projectFolder, "P1")), std::string::npos);
+}
 
 TEST_F(CommandLineTest, TheExecutableRuns) {
     const std::string command = std::string("\"") + TALLYPORT_CLI_PATH + "\" --help";

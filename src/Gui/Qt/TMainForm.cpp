@@ -508,9 +508,10 @@ void TMainForm::showGridValues(const std::vector<OptionsRow>& rows) {
         const QString text = QString::fromStdString(option.text);
         if (auto* check = qobject_cast<QCheckBox*>(editor))
             check->setChecked(option.checked);
-        else if (auto* edit = qobject_cast<EllipsisEdit*>(editor))
+        else if (auto* edit = qobject_cast<EllipsisEdit*>(editor)) {
             edit->setText(text);
-        else if (auto* types = qobject_cast<QComboBox*>(editor))
+            edit->lineEdit()->setPlaceholderText(QString::fromStdString(option.placeholder));
+        } else if (auto* types = qobject_cast<QComboBox*>(editor))
             types->setCurrentIndex(types->findText(text, Qt::MatchExactly));
         else if (auto* line = qobject_cast<QLineEdit*>(editor))
             line->setText(text);
@@ -562,8 +563,13 @@ void TMainForm::commitGrid() {
     const bool active =
         selectedNode_ == 0 ||
         tree_->topLevelItem(0)->child(selectedNode_ - 1)->checkState(0) == Qt::Checked;
-    commitOptionsRows(selectedNode_, active, rows, *controller_);
+    const App::InputRefusal refusal = commitOptionsRows(selectedNode_, active, rows, *controller_);
+    // The stored values go back into the cells first, so that the message box taking the focus
+    // does not commit the refused text once more.
     buildGrid();
+    if (refusal)
+        ui_.showWarning(refusal.describe() + "\n\nThe value has not been changed.",
+                        App::MessageButtons::ok);
 }
 
 void TMainForm::showProjectState() {
@@ -654,16 +660,26 @@ void TMainForm::createProjectClick() {
 }
 
 void TMainForm::addCurrentProjectToRecent() {
-    recent_->addEntry(controller_->projectParms().details.name);
+    // The entry names the master project file, so that it finds that file again after a
+    // restart whatever characters the project name holds.
+    recent_->addEntry(App::masterProjectFileName(controller_->projectParms().details.name));
 }
 
 bool TMainForm::openRecentProject(const std::string& name) {
     if (name.empty())
         return true;
     // A project that could not be opened must not become the current entry.
-    const bool opened = controller_->openProjectByName(name);
-    refresh();
-    return opened;
+    switch (controller_->openRecentProject(name)) {
+    case MainFormController::RecentChoice::opened:
+        refresh();
+        return true;
+    case MainFormController::RecentChoice::removeEntry:
+        recent_->removeEntry(name);
+        return false;
+    case MainFormController::RecentChoice::kept:
+        break;
+    }
+    return false;
 }
 
 void TMainForm::about() {

@@ -13,6 +13,7 @@
 #include "TemporaryInstallation.h"
 #include "UpdateInformationText.h"
 #include "Utils/FileUtils.h"
+#include "Utils/Platform.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -36,6 +37,7 @@
 #include <QTreeWidget>
 #include <QUrl>
 #include <functional>
+#include <filesystem>
 #include <memory>
 
 using App::SiblingNumber;
@@ -238,9 +240,10 @@ private slots:
         QCOMPARE(editor<EllipsisEdit>(4)->picks(), EllipsisEdit::Picks::File);
         select(8);
         QCOMPARE(editor<QLineEdit>(2)->text(), QString("4326"));
-        // The planning tool's own folder stands in for an empty Meridale folder.
+        // The planning tool's own folder stands in, greyed, for an empty Meridale folder.
         select(4);
-        QCOMPARE(editor<EllipsisEdit>(0)->text(),
+        QCOMPARE(editor<EllipsisEdit>(0)->text(), QString());
+        QCOMPARE(editor<EllipsisEdit>(0)->lineEdit()->placeholderText(),
                  QString::fromStdString(Utils::joinPath(
                      installation->programFolder(SiblingNumber::Meridale), "Project")));
     }
@@ -248,13 +251,21 @@ private slots:
     void editsGoToTheControllerByTheCommitRules() {
         openForm();
         select(1);
+        // A number that is not whole is refused with a message, and the cell shows the old one.
         typeInto(5, "12a");
-        QCOMPARE(form->controller().projectParms().quayline.spsLineNumStart, 0);
-        QCOMPARE(editor<QLineEdit>(5)->text(), QString("0"));
+        QCOMPARE(form->controller().projectParms().quayline.spsLineNumStart, 1);
+        QCOMPARE(editor<QLineEdit>(5)->text(), QString("1"));
+        QCOMPARE(ui->script.texts(),
+                 std::vector<std::string>{"\"SPS line number from line name: start\" must be a "
+                                          "whole number from -2147483648 to 2147483647:\n\n    "
+                                          "12a\n\nThe value has not been changed."});
+        QCOMPARE(ui->script.messages[0].kind, App::MessageKind::Warning);
+        QVERIFY(!form->controller().modified());
         typeInto(6, " 8 ");
         QCOMPARE(form->controller().projectParms().quayline.spsLineNumLength, 8);
         typeInto(6, "");
-        QCOMPARE(form->controller().projectParms().quayline.spsLineNumLength, 0);
+        QCOMPARE(form->controller().projectParms().quayline.spsLineNumLength, 8);
+        QCOMPARE(ui->script.messages.size(), 2u);
         QVERIFY(form->controller().modified());
 
         select(0);
@@ -274,8 +285,9 @@ private slots:
     void anInactiveSiblingIsNotInUseUntilItIsCheckedAgain() {
         openForm();
         App::ProjectTillard tillard = form->controller().projectParms().tillard;
-        tillard.projectFolder = "/data/tillard";
-        form->controller().setTillardParms(tillard);
+        const std::string folder = *installation / "tillard";
+        tillard.projectFolder = folder;
+        QVERIFY(!form->controller().setTillardParms(tillard));
 
         select(3);
         QCOMPARE(grid()->rowCount(), 1);
@@ -285,12 +297,11 @@ private slots:
         node(3)->setCheckState(0, Qt::Checked);
         QVERIFY(form->controller().projectParms().tillard.use);
         QCOMPARE(grid()->rowCount(), 4);
-        QCOMPARE(editor<EllipsisEdit>(0)->text(), QString("/data/tillard"));
+        QCOMPARE(editor<EllipsisEdit>(0)->text(), QString::fromStdString(folder));
 
         node(3)->setCheckState(0, Qt::Unchecked);
         QCOMPARE(label(0), QString("< not in use >"));
-        QCOMPARE(form->controller().projectParms().tillard.projectFolder,
-                 std::string("/data/tillard"));
+        QCOMPARE(form->controller().projectParms().tillard.projectFolder, folder);
     }
 
     void checkingANodeDoesNotCommitTheGrid() {
@@ -326,14 +337,21 @@ private slots:
         QCOMPARE(form->controller().projectParms().details.folder,
                  QDir::toNativeSeparators(chosen).toStdString());
 
+        // A file cell names a file its sibling will create: any name, no overwrite question.
+        bool newFile = false;
         TestSupport::answerNextModal([&](QWidget* modal) {
             title = modal->windowTitle();
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            newFile = dialog && dialog->acceptMode() == QFileDialog::AcceptSave &&
+                      dialog->fileMode() == QFileDialog::AnyFile &&
+                      dialog->testOption(QFileDialog::DontConfirmOverwrite);
             qobject_cast<QDialog*>(modal)->reject();
         });
         select(6);
         editor<EllipsisEdit>(4)->setText("kept.txt");
         editor<EllipsisEdit>(4)->ellipsisButton()->click();
         QCOMPARE(title, QString("Open File"));
+        QVERIFY(newFile);
         QCOMPARE(editor<EllipsisEdit>(4)->text(), QString("kept.txt"));
     }
 
@@ -455,14 +473,52 @@ private slots:
         QCOMPARE(recent->actions().size(), 2);
         QCOMPARE(recent->actions()[0]->text(), QString("B"));
 
-        // Opening a recent project asks nothing, even with unsaved changes.
+        // Opening a recent project offers to save unsaved changes first, as Open Project does.
         form->controller().setProjectDetails("A", 3, {});
         recent->actions()[0]->trigger();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(form->controller().projectParms().details.name, std::string("B"));
-        QVERIFY(ui->script.messages.empty());
+        QCOMPARE(ui->script.texts(),
+                 std::vector<std::string>{
+                     "Current project has been changed, would you like to save it now?"});
         QCOMPARE(form->recentProjects(), (std::vector<std::string>{"B", "A", "default"}));
         QCOMPARE(recent->actions()[0]->text(), QString("A"));
+    }
+
+    void theRecentListFindsEveryNameAgainAfterARestart() {
+        openForm();
+        QAction* save = nullptr;
+        for (QAction* action : form->findChildren<QAction*>())
+            if (shown(action) == "Save Project")
+                save = action;
+        QVERIFY(save);
+        for (const char* name : {"Gone", "Line/01: test*?", "Other"}) {
+            typeInto(0, name);
+            save->trigger();
+        }
+        form.reset(); // the recent list is written as the window closes
+        QVERIFY(
+            std::filesystem::remove(Utils::Platform::toPath(App::masterProjectFilePath("Gone"))));
+        openForm();
+        QMenu* recent = form->findChild<QMenu*>("RecentProjectsMenu");
+        QCOMPARE(recent->actions().size(), 3);
+        QCOMPARE(recent->actions()[0]->text(), QString("Line_01_ test__"));
+
+        recent->actions()[0]->trigger();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(form->controller().projectParms().details.name, std::string("Line/01: test*?"));
+        QVERIFY(ui->script.messages.empty());
+
+        // A gone file is said so and, when the user agrees, leaves the list; nothing is created.
+        ui->script.answers = {Result::yes};
+        QCOMPARE(recent->actions()[1]->text(), QString("Gone"));
+        recent->actions()[1]->trigger();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(ui->script.messages.size(), 1u);
+        QVERIFY(!Utils::fileExists(App::masterProjectFilePath("Gone")));
+        QCOMPARE(form->controller().projectParms().details.name, std::string("Line/01: test*?"));
+        QCOMPARE(form->recentProjects(),
+                 (std::vector<std::string>{"Line_01_ test__", "Other", "default"}));
     }
 
     void aDroppedMasterProjectOpensAfterTheSaveQuestion() {
@@ -539,10 +595,11 @@ private slots:
         openForm();
         QMenu* help = form->findChild<QMenu*>("HelpMenu");
         help->actions()[3]->trigger();
-        // The window's default link is offline here, so nothing is found.
+        // The window's default link is offline here: the check says it could not ask.
         QCOMPARE(ui->script.texts(),
-                 std::vector<std::string>{"There are no updates available at the moment."});
-        QCOMPARE(ui->script.messages[0].kind, App::MessageKind::Information);
+                 std::vector<std::string>{"The update server cannot be reached. Please check the "
+                                          "internet connection and try again later."});
+        QCOMPARE(ui->script.messages[0].kind, App::MessageKind::Warning);
         App::Settings settings;
         QVERIFY(settings.keyExists("APPLICATION", "LastUpdateCheck"));
     }
