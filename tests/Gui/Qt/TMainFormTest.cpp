@@ -36,8 +36,8 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QUrl>
-#include <functional>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 using App::SiblingNumber;
