@@ -26,22 +26,26 @@ private:
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         QString text;
         QMessageBox::StandardButtons buttons;
+        QString details;
     };
 
     // Shows the message and presses `press` (or closes the box with Escape when NoButton).
     static int answer(App::MessageKind kind, int buttons, QMessageBox::StandardButton press,
-                      Seen& seen) {
+                      Seen& seen, const std::string& details = {}) {
         TestSupport::answerNextModal([&seen, press](QWidget* modal) {
             auto* box = qobject_cast<QMessageBox*>(modal);
             QVERIFY(box);
-            seen = {box->windowTitle(), box->icon(), box->text(), box->standardButtons()};
+            seen = {box->windowTitle(), box->icon(), box->text(), box->standardButtons(),
+                    box->detailedText()};
             if (press == QMessageBox::NoButton)
                 QTest::keyClick(box, Qt::Key_Escape);
             else
                 box->button(press)->click();
         });
         Gui::QtUserInterface ui;
-        return ui.showMessage(kind, "Path <C:\\x> & more", buttons);
+        const std::string text = "Path <C:\\x> & more";
+        return details.empty() ? ui.showMessage(kind, text, buttons)
+                               : ui.showDetailedMessage(kind, text, details, buttons);
     }
 
 private slots:
@@ -59,7 +63,18 @@ private slots:
             QCOMPARE(seen.title, k.title);
             QCOMPARE(seen.icon, k.icon);
             QCOMPARE(seen.text, QString("Path <C:\\x> & more"));
+            QCOMPARE(seen.details, QString());
         }
+    }
+
+    void detailsFoldAwayBehindTheSameQuestion() {
+        Seen seen;
+        QCOMPARE(answer(App::MessageKind::Warning, Buttons::yesNo, QMessageBox::No, seen,
+                        "A / b: 1 -> 2\n"),
+                 Result::no);
+        QCOMPARE(seen.text, QString("Path <C:\\x> & more"));
+        QCOMPARE(seen.buttons, QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(seen.details, QString("A / b: 1 -> 2\n"));
     }
 
     void buttonSetsAndResults() {
