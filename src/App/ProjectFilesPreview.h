@@ -25,6 +25,11 @@ struct FilePreview {
 // "new file", "unchanged", "changes" or "existing file unreadable".
 std::string_view previewStateText(PreviewState state);
 
+// The unified diff of the file on disk against what would be written, both read as text, named
+// by the path ("/dev/null" for a file that does not exist yet); empty when the file would not
+// change or cannot be read.
+std::string previewDiff(const FilePreview& file);
+
 } // namespace App
 
 #endif
