@@ -14,7 +14,7 @@ namespace App {
 namespace {
 
 // The text fields of every section, or of the one named, in the order of the file's sections
-// and of the grid's rows within each: the order in which the user meets them.
+// and, within each, of the grid's rows.
 std::vector<const MasterProjectField*> textFieldsOf(std::string_view section) {
     std::vector<const MasterProjectField*> texts;
     int block = -1;

@@ -26,12 +26,10 @@ constexpr int noRow = -1;
 
 using enum FieldKind;
 
-#define MEMBER(path)                                                                               \
-    [](ProjectParms & p) -> auto& {                                                                \
-        return p.path;                                                                             \
-    }
-
 // clang-format off
+// A field's accessor: the member it stands for, by its path in the record.
+#define MEMBER(path) [](ProjectParms& p) -> auto& { return p.path; }
+
 // One line per key of the file, in its order. Columns: block, section, key, kind, read default,
 // joined onto, read only when used, member, grid row, grid label.
 const std::array fields = {

@@ -88,33 +88,6 @@ bool taken(const App::InputRefusal& refusal, std::string& error) {
     return !refusal;
 }
 
-// Applies the block of `edited` through the controller's setter of that block.
-App::InputRefusal applyBlock(Gui::MainFormController& controller, int block,
-                             const App::ProjectParms& edited) {
-    using enum App::SiblingNumber;
-    switch (static_cast<App::SiblingNumber>(block)) {
-    case Quayline:
-        return controller.setQuaylineParms(edited.quayline);
-    case Harrow:
-        return controller.setHarrowParms(edited.harrow);
-    case Tillard:
-        return controller.setTillardParms(edited.tillard);
-    case Meridale:
-        return controller.setMeridaleParms(edited.meridale);
-    case Larchet:
-        return controller.setLarchetParms(edited.larchet);
-    case Corrie:
-        return controller.setCorrieParms(edited.corrie);
-    case Thornet:
-        return controller.setThornetParms(edited.thornet);
-    case Wendle:
-        return controller.setWendleParms(edited.wendle);
-    default:
-        return controller.setProjectDetails(edited.details.name, edited.details.type,
-                                            edited.details.folder);
-    }
-}
-
 // Assigns one section's values to `project` and, when `controller` is given, applies the block
 // through its setter.
 bool applySection(const SectionAssignments& section, App::ProjectParms& p,
@@ -126,7 +99,7 @@ bool applySection(const SectionAssignments& section, App::ProjectParms& p,
     }
     if (!assignAll(section, fields, p, error))
         return false;
-    return !controller || taken(applyBlock(*controller, fields.front()->block, p), error);
+    return !controller || taken(controller->setProjectBlock(fields.front()->block, p), error);
 }
 
 } // namespace

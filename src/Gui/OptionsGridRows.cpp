@@ -115,37 +115,11 @@ App::InputRefusal commitOptionsRows(int node, bool active, const std::vector<Opt
             return {optionsNodeCaption(node), {},           {},
                     fields[i]->label,         rows[i].text, std::move(reason)};
     }
-    switch (node) {
-    case 0:
-        return controller.setProjectDetails(edited.details.name, edited.details.type,
-                                            edited.details.folder);
-    case 1:
-        edited.quayline.use = active;
-        return controller.setQuaylineParms(edited.quayline);
-    case 2:
-        edited.harrow.use = active;
-        return controller.setHarrowParms(edited.harrow);
-    case 3:
-        edited.tillard.use = active;
-        return controller.setTillardParms(edited.tillard);
-    case 4:
-        edited.meridale.use = active;
-        return controller.setMeridaleParms(edited.meridale);
-    case 5:
-        edited.larchet.use = active;
-        return controller.setLarchetParms(edited.larchet);
-    case 6:
-        edited.corrie.use = active;
-        return controller.setCorrieParms(edited.corrie);
-    case 7:
-        edited.thornet.use = active;
-        return controller.setThornetParms(edited.thornet);
-    case 8:
-        edited.wendle.use = active;
-        return controller.setWendleParms(edited.wendle);
-    default:
-        return {};
+    for (const MasterProjectField& field : App::masterProjectFields()) {
+        if (field.block == node && field.kind == FieldKind::Use)
+            field.flag(edited) = active;
     }
+    return controller.setProjectBlock(node, edited);
 }
 
 } // namespace Gui
