@@ -46,17 +46,19 @@ void LoadNormaliseSave10MB(benchmark::State& state) {
 }
 BENCHMARK(LoadNormaliseSave10MB)->Unit(benchmark::kMillisecond);
 
-void Write100kKeysAndSave(benchmark::State& state) {
+// Writing n keys must cost time linear in n: compare the two sizes.
+void WriteKeysAndSave(benchmark::State& state) {
     const auto path = benchFolder() / "keys.ini";
+    const auto keys = state.range(0);
     for (auto _ : state) {
         std::filesystem::remove(path);
         App::IniSettings ini(Utils::Platform::fromPath(path));
-        for (int k = 0; k < 100'000; ++k)
+        for (int k = 0; k < keys; ++k)
             ini.writeInteger("Big", "Key" + std::to_string(k), k);
         ini.updateFile();
     }
-    state.SetItemsProcessed(state.iterations() * 100'000);
+    state.SetItemsProcessed(state.iterations() * keys);
 }
-BENCHMARK(Write100kKeysAndSave)->Unit(benchmark::kMillisecond);
+BENCHMARK(WriteKeysAndSave)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
 } // namespace
