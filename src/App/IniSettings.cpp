@@ -28,11 +28,11 @@ std::string hexText(std::int32_t value) {
 }
 
 // The index i of a key "K_i" (no leading zeros), or -1 for any other key.
-long long listIndexOf(const std::string& name, const std::string& key) {
+long long listIndexOf(std::string_view name, std::string_view key) {
     if (name.size() <= key.size() + 1 || name[key.size()] != '_' ||
-        !Utils::equalsIgnoreCase(std::string_view(name).substr(0, key.size()), key))
+        !Utils::equalsIgnoreCase(name.substr(0, key.size()), key))
         return -1;
-    const std::string_view digits = std::string_view(name).substr(key.size() + 1);
+    const std::string_view digits = name.substr(key.size() + 1);
     if (digits.size() > 10 || (digits.size() > 1 && digits.front() == '0'))
         return -1;
     long long index = 0;
@@ -45,18 +45,26 @@ long long listIndexOf(const std::string& name, const std::string& key) {
 }
 
 std::string readWholeFile(const std::string& path, std::string& error) {
-    std::ifstream file(Utils::Platform::toPath(path), std::ios::binary);
+    std::ifstream file(Utils::Platform::toPath(path), std::ios::binary | std::ios::ate);
     if (!file) {
         error = "Cannot open file \"" + path + "\".";
         return {};
     }
-    std::ostringstream content;
-    content << file.rdbuf();
+    // One buffer of the file's size, read at once; a file that grows meanwhile is read on.
+    std::string content(static_cast<std::size_t>(std::max<std::streamoff>(file.tellg(), 0)), '\0');
+    file.seekg(0);
+    file.read(content.data(), static_cast<std::streamsize>(content.size()));
+    content.resize(static_cast<std::size_t>(file.gcount()));
+    if (file) {
+        std::ostringstream rest;
+        rest << file.rdbuf();
+        content += std::move(rest).str();
+    }
     if (file.bad()) {
         error = "Cannot read file \"" + path + "\".";
         return {};
     }
-    return std::move(content).str();
+    return content;
 }
 
 } // namespace
@@ -114,14 +122,14 @@ void IniSettings::open(const std::string& fileName) {
             return;
         }
         std::string readError;
-        const std::string bytes = readWholeFile(fileName_, readError);
+        std::string bytes = readWholeFile(fileName_, readError);
         if (!readError.empty()) {
             fail(readError);
             return;
         }
-        Utils::DecodedText decoded = Utils::decodeText(bytes);
+        Utils::DecodedText decoded = Utils::decodeText(std::move(bytes));
         encoding_ = decoded.encoding;
-        document_->load(decoded.text);
+        document_->load(std::move(decoded.text));
     }
     fileOpened_ = true;
     updateFile();
@@ -158,17 +166,17 @@ void IniSettings::writeString(const std::string& section, const std::string& key
 
 std::string IniSettings::readString(const std::string& section, const std::string& key,
                                     const std::string& defaultValue, bool unwrap) const {
-    const std::string* stored = document_->find(section, key);
+    const auto stored = document_->find(section, key);
     if (!stored)
         return defaultValue;
-    std::string value = *stored;
+    std::string_view value = *stored;
     if (unwrap) {
         if (value.starts_with("<<"))
-            value.erase(0, 2);
+            value.remove_prefix(2);
         if (value.ends_with(">>"))
-            value.erase(value.size() - 2);
+            value.remove_suffix(2);
     }
-    return value;
+    return std::string(value);
 }
 
 void IniSettings::writeCString(const std::string& section, const std::string& key,
@@ -193,7 +201,7 @@ void IniSettings::writeShort(const std::string& section, const std::string& key,
 
 std::int32_t IniSettings::readInteger(const std::string& section, const std::string& key,
                                       std::int32_t defaultValue) const {
-    const std::string* stored = document_->find(section, key);
+    const auto stored = document_->find(section, key);
     return stored ? Utils::toIntDef(*stored, defaultValue) : defaultValue;
 }
 
@@ -212,7 +220,7 @@ void IniSettings::writeBool(const std::string& section, const std::string& key, 
 
 bool IniSettings::readBool(const std::string& section, const std::string& key,
                            bool defaultValue) const {
-    const std::string* stored = document_->find(section, key);
+    const auto stored = document_->find(section, key);
     if (!stored)
         return defaultValue;
     const auto number = Utils::parseInt(*stored);
@@ -236,7 +244,7 @@ void IniSettings::writeDateTime(const std::string& section, const std::string& k
 
 Utils::DateTime IniSettings::readDateTime(const std::string& section, const std::string& key,
                                           Utils::DateTime defaultValue) const {
-    const std::string* stored = document_->find(section, key);
+    const auto stored = document_->find(section, key);
     if (!stored)
         return defaultValue;
     return Utils::fromIso8601(*stored).value_or(defaultValue);
@@ -245,20 +253,22 @@ Utils::DateTime IniSettings::readDateTime(const std::string& section, const std:
 void IniSettings::eraseList(const std::string& section, const std::string& key) {
     const long long count =
         std::max<long long>(readInteger(section, countKey(key), 0), defaultListLength_);
-    const std::vector<std::string> names = document_->keyNames(section);
     if (static_cast<std::size_t>(count) <=
-        names.size() + static_cast<std::size_t>(defaultListLength_)) {
+        document_->keyCount(section) + static_cast<std::size_t>(defaultListLength_)) {
         for (long long i = 0; i < count; ++i)
             document_->remove(section, indexedKey(key, static_cast<std::size_t>(i)));
         return;
     }
     // A huge stored count must not cost a loop over every number up to it: look at the keys
     // the section really has.
-    for (const std::string& name : names) {
+    std::vector<std::string> entries;
+    document_->forEachKey(section, [&](std::string_view name, std::string_view) {
         const long long index = listIndexOf(name, key);
         if (index >= 0 && index < count)
-            document_->remove(section, name);
-    }
+            entries.emplace_back(name);
+    });
+    for (const std::string& name : entries)
+        document_->remove(section, name);
 }
 
 void IniSettings::writeStringList(const std::string& section, const std::string& key,
@@ -276,11 +286,11 @@ std::vector<std::string> IniSettings::readStringList(const std::string& section,
     if (count <= 0)
         return values;
     std::vector<std::pair<long long, std::string>> found;
-    for (const std::string& name : document_->keyNames(section)) {
+    document_->forEachKey(section, [&](std::string_view name, std::string_view value) {
         const long long index = listIndexOf(name, key);
         if (index >= 0 && index < count)
-            found.emplace_back(index, *document_->find(section, name));
-    }
+            found.emplace_back(index, value);
+    });
     std::stable_sort(found.begin(), found.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     // A key repeated in other letter case names the same entry; the first one counts.
@@ -388,7 +398,7 @@ bool IniSettings::sectionExists(const std::string& section) const {
 }
 
 bool IniSettings::keyExists(const std::string& section, const std::string& key) const {
-    return document_->find(section, key) != nullptr;
+    return document_->find(section, key).has_value();
 }
 
 void IniSettings::deleteKey(const std::string& section, const std::string& key) {

@@ -2,6 +2,8 @@
 
 #include "Utils/Platform.h"
 
+#include <algorithm>
+
 namespace Utils {
 
 namespace {
@@ -108,22 +110,33 @@ std::string encodeUtf16(std::string_view utf8, bool bigEndian) {
     return out;
 }
 
+// Every code page agrees with ASCII, so text of ASCII alone needs no conversion.
+bool isAscii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 } // namespace
 
-DecodedText decodeText(std::string_view bytes) {
-    if (bytes.starts_with(utf8Bom))
-        return {std::string(bytes.substr(utf8Bom.size())), TextEncoding::Utf8Bom};
+DecodedText decodeText(std::string bytes) {
+    if (bytes.starts_with(utf8Bom)) {
+        bytes.erase(0, utf8Bom.size());
+        return {std::move(bytes), TextEncoding::Utf8Bom};
+    }
     if (bytes.starts_with(utf16LeBom))
-        return {decodeUtf16(bytes.substr(2), false), TextEncoding::Utf16LE};
+        return {decodeUtf16(std::string_view(bytes).substr(2), false), TextEncoding::Utf16LE};
     if (bytes.starts_with(utf16BeBom))
-        return {decodeUtf16(bytes.substr(2), true), TextEncoding::Utf16BE};
+        return {decodeUtf16(std::string_view(bytes).substr(2), true), TextEncoding::Utf16BE};
+    if (systemCodePageIsUtf8 || isAscii(bytes))
+        return {std::move(bytes), TextEncoding::SystemCodePage};
     return {Platform::systemCodePageToUtf8(bytes), TextEncoding::SystemCodePage};
 }
 
-std::string encodeText(std::string_view utf8, TextEncoding encoding) {
+std::string encodeText(std::string utf8, TextEncoding encoding) {
     switch (encoding) {
     case TextEncoding::Utf8Bom:
-        return std::string(utf8Bom) + std::string(utf8);
+        utf8.insert(0, utf8Bom);
+        return utf8;
     case TextEncoding::Utf16LE:
         return std::string(utf16LeBom) + encodeUtf16(utf8, false);
     case TextEncoding::Utf16BE:
@@ -131,6 +144,8 @@ std::string encodeText(std::string_view utf8, TextEncoding encoding) {
     case TextEncoding::SystemCodePage:
         break;
     }
+    if (systemCodePageIsUtf8 || isAscii(utf8))
+        return utf8;
     return Platform::utf8ToSystemCodePage(utf8);
 }
 

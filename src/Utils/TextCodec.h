@@ -17,8 +17,10 @@ struct DecodedText {
     TextEncoding encoding = TextEncoding::SystemCodePage;
 };
 
-DecodedText decodeText(std::string_view bytes);
-std::string encodeText(std::string_view utf8, TextEncoding encoding);
+// Both hand their argument back unchanged, without a copy, where the encoding makes no
+// difference: UTF-8, and ASCII in any code page.
+DecodedText decodeText(std::string bytes);
+std::string encodeText(std::string utf8, TextEncoding encoding);
 
 } // namespace Utils
 
