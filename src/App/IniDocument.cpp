@@ -2,6 +2,7 @@
 
 #include "Utils/StringUtils.h"
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 #include <stdexcept>
@@ -29,6 +30,33 @@ std::size_t hashIgnoringCase(std::string_view name) {
 bool isBlank(char c) {
     return static_cast<unsigned char>(c) <= ' ';
 }
+
+// A run of pieces of text that follow one another in one source buffer: a piece joins the run
+// when it continues the source where the run ends, by its place or by its bytes. A file that is
+// already in normal form renders as one run of its own text.
+class SourceRun {
+public:
+    // An empty run at `at`, in a source buffer that ends at `limit`.
+    explicit SourceRun(const char* at = nullptr, const char* limit = nullptr)
+        : begin_(at), end_(at), limit_(limit) {}
+
+    // Adds the piece, which lies in a source buffer ending at `limit`, if it continues the run.
+    bool extend(std::string_view piece, const char* limit) {
+        const bool continues = (limit == limit_ && piece.data() == end_) ||
+                               (piece.size() <= static_cast<std::size_t>(limit_ - end_) &&
+                                std::equal(piece.begin(), piece.end(), end_));
+        if (continues)
+            end_ += piece.size();
+        return continues;
+    }
+
+    std::string_view text() const { return {begin_, static_cast<std::size_t>(end_ - begin_)}; }
+
+private:
+    const char* begin_;
+    const char* end_;
+    const char* limit_;
+};
 
 } // namespace
 
@@ -89,8 +117,11 @@ void IniDocument::NameIndex::erase(std::string_view name, const NameAt& nameAt) 
     --count_;
 }
 
-void IniDocument::NameIndex::clear() {
-    slots_.clear();
+void IniDocument::NameIndex::clear(std::size_t expected) {
+    std::size_t size = expected == 0 ? 0 : 8;
+    while (size < expected * 2)
+        size *= 2;
+    slots_.assign(size, 0);
     count_ = 0;
 }
 
@@ -118,6 +149,7 @@ void IniDocument::load(std::string text) {
     sectionIndex_.clear();
     added_.clear();
     addedGarbage_ = 0;
+    ++changes_;
     loaded_ = std::move(text);
 
     const char* const begin = loaded_.data();
@@ -179,12 +211,16 @@ void IniDocument::load(std::string text) {
         const char* valueLast = last;
         trim(keyFirst, keyLast);
         trim(valueFirst, valueLast);
-        addLine(section, {span(keyFirst, keyLast), span(valueFirst, valueLast), LineKind::Pair});
+        section.lines.push_back(
+            {span(keyFirst, keyLast), span(valueFirst, valueLast), LineKind::Pair});
+        ++section.pairCount;
     }
+    // Indexed once each section is complete, so that no index grows step by step.
+    for (Section& section : sections_)
+        indexKeys(section);
 }
 
-std::string IniDocument::save(std::string_view lineEnding) const {
-    // One pass to size the output, one to fill it.
+std::string_view IniDocument::save(std::string& out, std::string_view lineEnding) const {
     std::size_t size = 0;
     for (const Section& section : sections_) {
         size += section.name.size + 2 + 2 * lineEnding.size();
@@ -195,30 +231,56 @@ std::string IniDocument::save(std::string_view lineEnding) const {
                 size += line.value.size + lineEnding.size();
         }
     }
-    std::string out(size, '\0');
-    char* at = out.data();
-    const auto put = [&at](std::string_view piece) {
-        std::memcpy(at, piece.data(), piece.size());
-        at += piece.size();
+    if (size == loaded_.size()) {
+        // Opening and saving a file that is in normal form already is common: its text is
+        // the output.
+        SourceRun run(loaded_.data(), loaded_.data() + loaded_.size());
+        bool same = true;
+        render(lineEnding, [&run, &same](std::string_view piece, const char* limit) {
+            same = same && run.extend(piece, limit);
+        });
+        if (same)
+            return loaded_;
+    }
+    out.clear();
+    out.reserve(size);
+    SourceRun run;
+    render(lineEnding, [&run, &out](std::string_view piece, const char* limit) {
+        if (!run.extend(piece, limit)) {
+            out += run.text();
+            run = SourceRun(piece.data(), limit);
+            run.extend(piece, limit);
+        }
+    });
+    out += run.text();
+    return out;
+}
+
+template <class Put> void IniDocument::render(std::string_view lineEnding, const Put& put) const {
+    const auto literal = [&put](std::string_view piece) {
+        put(piece, piece.data() + piece.size());
+    };
+    const auto stored = [this, &put](Text piece) {
+        const std::string& buffer = piece.offset < loaded_.size() ? loaded_ : added_;
+        put(text(piece), buffer.data() + buffer.size());
     };
     for (const Section& section : sections_) {
-        put("[");
-        put(text(section.name));
-        put("]");
-        put(lineEnding);
+        literal("[");
+        stored(section.name);
+        literal("]");
+        literal(lineEnding);
         for (const Line& line : section.lines) {
             if (line.kind == LineKind::Removed)
                 continue;
             if (line.kind == LineKind::Pair) {
-                put(text(line.key));
-                put("=");
+                stored(line.key);
+                literal("=");
             }
-            put(text(line.value));
-            put(lineEnding);
+            stored(line.value);
+            literal(lineEnding);
         }
-        put(lineEnding);
+        literal(lineEnding);
     }
-    return out;
 }
 
 std::optional<std::string_view> IniDocument::find(std::string_view section,
@@ -244,6 +306,7 @@ void IniDocument::set(std::string_view section, std::string_view key, std::strin
         loaded_.size() + added_.size() + section.size() + key.size() + value.size() > maxTextSize;
     if (full || (addedGarbage_ > addedGarbageThreshold && addedGarbage_ * 2 > added_.size()))
         compactAddedText();
+    ++changes_;
     Section& s = obtainSection(section);
     const auto position =
         s.index.find(key, [this, &s](std::uint32_t i) { return text(s.lines[i].key); });
@@ -265,6 +328,7 @@ void IniDocument::remove(std::string_view section, std::string_view key) {
     if (!position)
         return;
     s.index.erase(key, keyAt);
+    ++changes_;
     Line& line = s.lines[*position];
     line.kind = LineKind::Removed;
     discard(line.key);
@@ -303,6 +367,7 @@ void IniDocument::removeSection(std::string_view section) {
     }
     sections_.erase(sections_.begin() + static_cast<std::ptrdiff_t>(*position));
     reindexSections();
+    ++changes_;
 }
 
 std::vector<std::string> IniDocument::sectionNames() const {
@@ -431,8 +496,12 @@ void IniDocument::addLine(Section& section, Line line) {
 void IniDocument::compact(Section& section) {
     std::erase_if(section.lines, [](const Line& line) { return line.kind == LineKind::Removed; });
     section.removedCount = 0;
+    indexKeys(section);
+}
+
+void IniDocument::indexKeys(Section& section) {
+    section.index.clear(section.pairCount);
     section.repeatsKeys = false;
-    section.index.clear();
     const auto keyAt = [this, &section](std::uint32_t i) { return text(section.lines[i].key); };
     for (std::size_t i = 0; i < section.lines.size(); ++i) {
         if (section.lines[i].kind == LineKind::Pair &&
@@ -442,7 +511,7 @@ void IniDocument::compact(Section& section) {
 }
 
 void IniDocument::reindexSections() {
-    sectionIndex_.clear();
+    sectionIndex_.clear(sections_.size());
     for (std::size_t i = 0; i < sections_.size(); ++i)
         sectionIndex_.insert(text(sections_[i].name), static_cast<std::uint32_t>(i),
                              [this](std::uint32_t at) { return text(sections_[at].name); });

@@ -27,8 +27,12 @@ public:
     // blank and ';' lines and lines ahead of the first section dropped, a repeated section
     // skipped with its lines.
     void load(std::string text);
-    // The normal form: each section as its header, its lines and one empty line.
-    std::string save(std::string_view lineEnding) const;
+    // The normal form: each section as its header, its lines and one empty line. Renders into
+    // `out`, whose room is used again, unless the loaded text is the normal form already;
+    // the result is valid until the next change.
+    std::string_view save(std::string& out, std::string_view lineEnding) const;
+    // Counts the changes since construction, so that a caller can tell that nothing changed.
+    std::size_t changeCount() const { return changes_; }
 
     // The value of the first key of that name in the section; valid until the next change.
     std::optional<std::string_view> find(std::string_view section, std::string_view key) const;
@@ -68,7 +72,8 @@ private:
         template <class NameAt>
         bool insert(std::string_view name, std::uint32_t position, const NameAt& nameAt);
         template <class NameAt> void erase(std::string_view name, const NameAt& nameAt);
-        void clear();
+        // Empties the index and makes room for `expected` names.
+        void clear(std::size_t expected = 0);
 
     private:
         template <class NameAt> void grow(const NameAt& nameAt);
@@ -85,6 +90,8 @@ private:
         bool repeatsKeys = false; // a key occurs twice, so a removal may uncover another
     };
 
+    // Calls put(piece, end of the piece's buffer) for each piece of the normal form in order.
+    template <class Put> void render(std::string_view lineEnding, const Put& put) const;
     std::string_view text(Text stored) const;
     bool holds(std::string_view piece) const;
     Text addText(std::string_view piece);
@@ -95,11 +102,13 @@ private:
     Section& obtainSection(std::string_view name);
     void addLine(Section& section, Line line);
     void compact(Section& section);
+    void indexKeys(Section& section);
     void reindexSections();
 
     std::string loaded_;
     std::string added_;
     std::size_t addedGarbage_ = 0; // bytes of added_ that no section refers to any more
+    std::size_t changes_ = 0;
     std::vector<Section> sections_;
     NameIndex sectionIndex_;
 };

@@ -143,6 +143,8 @@ void IniSettings::fail(const std::string& reason) {
 bool IniSettings::close() {
     updateFile();
     fileOpened_ = false;
+    bytes_ = {};
+    std::string().swap(rendered_);
     return ok_;
 }
 
@@ -153,9 +155,18 @@ Utils::TextEncoding IniSettings::encoding() const {
 void IniSettings::updateFile() {
     if (!fileOpened_)
         return;
+    // A store that has not changed since its last save has the same bytes: no need to render
+    // them again.
+    if (!bytesChangeCount_ || *bytesChangeCount_ != document_->changeCount()) {
+        bytes_ = document_->save(rendered_, Utils::lineEnding);
+        if (!Utils::encodesAsItself(bytes_, encoding_)) {
+            rendered_ = Utils::encodeText(std::string(bytes_), encoding_);
+            bytes_ = rendered_;
+        }
+        bytesChangeCount_ = document_->changeCount();
+    }
     std::string error;
-    const std::string bytes = Utils::encodeText(document_->save(Utils::lineEnding), encoding_);
-    if (!Utils::Platform::writeFileAtomically(fileName_, bytes, error))
+    if (!Utils::Platform::writeFileAtomically(fileName_, bytes_, error))
         fail(error);
 }
 

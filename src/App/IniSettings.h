@@ -10,8 +10,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace App {
@@ -131,6 +133,11 @@ private:
     // only a file that was opened is ever saved.
     std::unique_ptr<IniDocument> document_;
     bool fileOpened_ = false;
+    // The bytes of the last save (the loaded text itself, or rendered_) and the document's
+    // change count when they were made.
+    std::string rendered_;
+    std::string_view bytes_;
+    std::optional<std::size_t> bytesChangeCount_;
     Utils::TextEncoding encoding_ = Utils::TextEncoding::SystemCodePage;
     bool ok_ = true;
     std::string errorText_;

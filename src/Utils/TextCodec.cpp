@@ -144,9 +144,13 @@ std::string encodeText(std::string utf8, TextEncoding encoding) {
     case TextEncoding::SystemCodePage:
         break;
     }
-    if (systemCodePageIsUtf8 || isAscii(utf8))
+    if (encodesAsItself(utf8, encoding))
         return utf8;
     return Platform::utf8ToSystemCodePage(utf8);
+}
+
+bool encodesAsItself(std::string_view utf8, TextEncoding encoding) {
+    return encoding == TextEncoding::SystemCodePage && (systemCodePageIsUtf8 || isAscii(utf8));
 }
 
 } // namespace Utils

@@ -18,9 +18,11 @@ struct DecodedText {
 };
 
 // Both hand their argument back unchanged, without a copy, where the encoding makes no
-// difference: UTF-8, and ASCII in any code page.
+// difference: UTF-8 without a byte-order mark, and ASCII in any code page.
 DecodedText decodeText(std::string bytes);
 std::string encodeText(std::string utf8, TextEncoding encoding);
+// Whether encodeText gives the text back as it is.
+bool encodesAsItself(std::string_view utf8, TextEncoding encoding);
 
 } // namespace Utils
 
