@@ -160,7 +160,7 @@ void IniSettings::updateFile() {
     if (!bytesChangeCount_ || *bytesChangeCount_ != document_->changeCount()) {
         bytes_ = document_->save(rendered_, Utils::lineEnding);
         if (!Utils::encodesAsItself(bytes_, encoding_)) {
-            rendered_ = Utils::encodeText(std::string(bytes_), encoding_);
+            rendered_ = Utils::encodeText(bytes_, encoding_);
             bytes_ = rendered_;
         }
         bytesChangeCount_ = document_->changeCount();

@@ -2,7 +2,8 @@
 
 #include "Utils/Platform.h"
 
-#include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 namespace Utils {
 
@@ -110,10 +111,21 @@ std::string encodeUtf16(std::string_view utf8, bool bigEndian) {
     return out;
 }
 
-// Every code page agrees with ASCII, so text of ASCII alone needs no conversion.
-bool isAscii(std::string_view text) {
-    return std::all_of(text.begin(), text.end(),
-                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+// Whether the text reads the same in the system code page and in UTF-8: every code page
+// agrees with ASCII. The bytes are gathered eight at a time, which keeps a large file cheap.
+bool sameInSystemCodePage(std::string_view text) {
+    if (systemCodePageIsUtf8)
+        return true;
+    std::uint64_t bits = 0;
+    std::size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + i, 8);
+        bits |= word;
+    }
+    for (; i < text.size(); ++i)
+        bits |= static_cast<unsigned char>(text[i]);
+    return (bits & 0x8080808080808080u) == 0;
 }
 
 } // namespace
@@ -127,16 +139,15 @@ DecodedText decodeText(std::string bytes) {
         return {decodeUtf16(std::string_view(bytes).substr(2), false), TextEncoding::Utf16LE};
     if (bytes.starts_with(utf16BeBom))
         return {decodeUtf16(std::string_view(bytes).substr(2), true), TextEncoding::Utf16BE};
-    if (systemCodePageIsUtf8 || isAscii(bytes))
+    if (sameInSystemCodePage(bytes))
         return {std::move(bytes), TextEncoding::SystemCodePage};
     return {Platform::systemCodePageToUtf8(bytes), TextEncoding::SystemCodePage};
 }
 
-std::string encodeText(std::string utf8, TextEncoding encoding) {
+std::string encodeText(std::string_view utf8, TextEncoding encoding) {
     switch (encoding) {
     case TextEncoding::Utf8Bom:
-        utf8.insert(0, utf8Bom);
-        return utf8;
+        return std::string(utf8Bom) + std::string(utf8);
     case TextEncoding::Utf16LE:
         return std::string(utf16LeBom) + encodeUtf16(utf8, false);
     case TextEncoding::Utf16BE:
@@ -144,13 +155,11 @@ std::string encodeText(std::string utf8, TextEncoding encoding) {
     case TextEncoding::SystemCodePage:
         break;
     }
-    if (encodesAsItself(utf8, encoding))
-        return utf8;
     return Platform::utf8ToSystemCodePage(utf8);
 }
 
 bool encodesAsItself(std::string_view utf8, TextEncoding encoding) {
-    return encoding == TextEncoding::SystemCodePage && (systemCodePageIsUtf8 || isAscii(utf8));
+    return encoding == TextEncoding::SystemCodePage && sameInSystemCodePage(utf8);
 }
 
 } // namespace Utils
