@@ -17,7 +17,8 @@ constexpr std::size_t compactThreshold = 64;
 constexpr std::size_t addedGarbageThreshold = 64 * 1024;
 constexpr std::size_t maxTextSize = std::numeric_limits<std::uint32_t>::max();
 
-// FNV-1a over the lower-case bytes, so that names equal but for case meet in one slot.
+// FNV-1a over the lower-case bytes, so that names equal but for case meet in one slot; the
+// high half is folded in, since the index takes the lowest bits.
 std::size_t hashIgnoringCase(std::string_view name) {
     std::uint64_t hash = 0xcbf29ce484222325u;
     for (char c : name) {
@@ -166,22 +167,45 @@ void IniDocument::load(std::string text) {
     };
     constexpr std::size_t none = std::numeric_limits<std::size_t>::max();
     std::size_t current = none; // ahead of the first section, or in a repeated one
+    // The lines of the current section gather here and move to it, indexed, once it is
+    // complete: one allocation of the right size per section, and no index that grows.
+    std::vector<Line> pending;
+    std::size_t pendingPairs = 0;
+    const auto completeSection = [&] {
+        if (current == none)
+            return;
+        Section& section = sections_[current];
+        section.lines.assign(pending.begin(), pending.end());
+        section.pairCount = pendingPairs;
+        indexKeys(section);
+        pending.clear();
+        pendingPairs = 0;
+    };
+    // The next LF and the next CR at or after the current line, each searched for again only
+    // once the lines have passed it, so that any mix of line ends costs one pass.
+    const char* lf = nullptr;
+    const char* cr = nullptr;
+    const auto nextOf = [end](const char* from, char c) {
+        const void* found = std::memchr(from, c, static_cast<std::size_t>(end - from));
+        return found ? static_cast<const char*>(found) : end;
+    };
     for (const char* next = begin; next < end;) {
         // A line ends at CR LF, LF or a lone CR.
         const char* first = next;
-        const char* last = static_cast<const char*>(std::memchr(first, '\n', end - first));
-        if (!last)
-            last = end;
-        if (const void* cr = std::memchr(first, '\r', last - first))
-            last = static_cast<const char*>(cr);
+        if (lf < first)
+            lf = nextOf(first, '\n');
+        if (cr < first)
+            cr = nextOf(first, '\r');
+        const char* last = std::min(lf, cr);
         next = last < end ? last + 1 : end;
-        if (last < end && *last == '\r' && next < end && *next == '\n')
+        if (last < end && last == cr && next == lf)
             ++next;
 
         trim(first, last);
         if (first == last || *first == ';')
             continue;
         if (*first == '[' && last[-1] == ']' && last - first >= 2) {
+            completeSection();
             const char* nameFirst = first + 1;
             const char* nameLast = last - 1;
             trim(nameFirst, nameLast);
@@ -199,10 +223,9 @@ void IniDocument::load(std::string text) {
         }
         if (current == none)
             continue;
-        Section& section = sections_[current];
         const auto* equals = static_cast<const char*>(std::memchr(first, '=', last - first));
         if (!equals) {
-            section.lines.push_back({{}, span(first, last), LineKind::Other});
+            pending.push_back({{}, span(first, last), LineKind::Other});
             continue;
         }
         const char* keyFirst = first;
@@ -211,13 +234,10 @@ void IniDocument::load(std::string text) {
         const char* valueLast = last;
         trim(keyFirst, keyLast);
         trim(valueFirst, valueLast);
-        section.lines.push_back(
-            {span(keyFirst, keyLast), span(valueFirst, valueLast), LineKind::Pair});
-        ++section.pairCount;
+        pending.push_back({span(keyFirst, keyLast), span(valueFirst, valueLast), LineKind::Pair});
+        ++pendingPairs;
     }
-    // Indexed once each section is complete, so that no index grows step by step.
-    for (Section& section : sections_)
-        indexKeys(section);
+    completeSection();
 }
 
 std::string_view IniDocument::save(std::string& out, std::string_view lineEnding) const {
