@@ -17,15 +17,19 @@ constexpr std::size_t compactThreshold = 64;
 constexpr std::size_t addedGarbageThreshold = 64 * 1024;
 constexpr std::size_t maxTextSize = std::numeric_limits<std::uint32_t>::max();
 
-// FNV-1a over the lower-case bytes, so that names equal but for case meet in one slot; the
-// high half is folded in, since the index takes the lowest bits.
-std::size_t hashIgnoringCase(std::string_view name) {
+// FNV-1a over the lower-case bytes, so that names equal but for case meet in one slot, then
+// mixed to the last bit: the index takes the lowest bits, and names that differ in their last
+// letter or digit only must not fall into neighbouring slots.
+std::uint32_t hashIgnoringCase(std::string_view name) {
     std::uint64_t hash = 0xcbf29ce484222325u;
     for (char c : name) {
         hash ^= static_cast<unsigned char>(Utils::lowerAscii(c));
         hash *= 0x100000001b3u;
     }
-    return static_cast<std::size_t>(hash ^ (hash >> 32));
+    hash ^= hash >> 33;
+    hash *= 0xff51afd7ed558ccdu;
+    hash ^= hash >> 33;
+    return static_cast<std::uint32_t>(hash);
 }
 
 bool isBlank(char c) {
@@ -62,17 +66,26 @@ private:
 } // namespace
 
 template <class NameAt>
+std::size_t IniDocument::NameIndex::slotOf(std::string_view name, std::uint32_t hash,
+                                           const NameAt& nameAt) const {
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t i = hash & mask;
+    while (
+        slots_[i].position != 0 &&
+        (slots_[i].hash != hash || !Utils::equalsIgnoreCase(nameAt(slots_[i].position - 1), name)))
+        i = (i + 1) & mask;
+    return i;
+}
+
+template <class NameAt>
 std::optional<std::uint32_t> IniDocument::NameIndex::find(std::string_view name,
                                                           const NameAt& nameAt) const {
     if (count_ == 0)
         return std::nullopt;
-    const std::size_t mask = slots_.size() - 1;
-    for (std::size_t i = hashIgnoringCase(name) & mask;; i = (i + 1) & mask) {
-        if (slots_[i] == 0)
-            return std::nullopt;
-        if (Utils::equalsIgnoreCase(nameAt(slots_[i] - 1), name))
-            return slots_[i] - 1;
-    }
+    const Slot& slot = slots_[slotOf(name, hashIgnoringCase(name), nameAt)];
+    if (slot.position == 0)
+        return std::nullopt;
+    return slot.position - 1;
 }
 
 template <class NameAt>
@@ -80,41 +93,34 @@ bool IniDocument::NameIndex::insert(std::string_view name, std::uint32_t positio
                                     const NameAt& nameAt) {
     // At most half full, so that a probe meets a free slot soon.
     if ((count_ + 1) * 2 > slots_.size())
-        grow(nameAt);
-    const std::size_t mask = slots_.size() - 1;
-    for (std::size_t i = hashIgnoringCase(name) & mask;; i = (i + 1) & mask) {
-        if (slots_[i] == 0) {
-            slots_[i] = position + 1;
-            ++count_;
-            return true;
-        }
-        if (Utils::equalsIgnoreCase(nameAt(slots_[i] - 1), name))
-            return false;
-    }
+        grow();
+    const std::uint32_t hash = hashIgnoringCase(name);
+    Slot& slot = slots_[slotOf(name, hash, nameAt)];
+    if (slot.position != 0)
+        return false;
+    slot = {position + 1, hash};
+    ++count_;
+    return true;
 }
 
 template <class NameAt>
 void IniDocument::NameIndex::erase(std::string_view name, const NameAt& nameAt) {
     if (count_ == 0)
         return;
-    const std::size_t mask = slots_.size() - 1;
-    std::size_t hole = hashIgnoringCase(name) & mask;
-    for (;; hole = (hole + 1) & mask) {
-        if (slots_[hole] == 0)
-            return;
-        if (Utils::equalsIgnoreCase(nameAt(slots_[hole] - 1), name))
-            break;
-    }
+    std::size_t hole = slotOf(name, hashIgnoringCase(name), nameAt);
+    if (slots_[hole].position == 0)
+        return;
     // Move later entries of the probe run back into the hole where their home slot allows, so
     // that every name stays reachable without markers for deleted slots.
-    for (std::size_t j = (hole + 1) & mask; slots_[j] != 0; j = (j + 1) & mask) {
-        const std::size_t home = hashIgnoringCase(nameAt(slots_[j] - 1)) & mask;
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t j = (hole + 1) & mask; slots_[j].position != 0; j = (j + 1) & mask) {
+        const std::size_t home = slots_[j].hash & mask;
         if (((j - home) & mask) >= ((j - hole) & mask)) {
             slots_[hole] = slots_[j];
             hole = j;
         }
     }
-    slots_[hole] = 0;
+    slots_[hole] = {};
     --count_;
 }
 
@@ -122,19 +128,19 @@ void IniDocument::NameIndex::clear(std::size_t expected) {
     std::size_t size = expected == 0 ? 0 : 8;
     while (size < expected * 2)
         size *= 2;
-    slots_.assign(size, 0);
+    slots_.assign(size, {});
     count_ = 0;
 }
 
-template <class NameAt> void IniDocument::NameIndex::grow(const NameAt& nameAt) {
-    std::vector<std::uint32_t> old = std::move(slots_);
-    slots_.assign(old.empty() ? 8 : old.size() * 2, 0);
+void IniDocument::NameIndex::grow() {
+    std::vector<Slot> old = std::move(slots_);
+    slots_.assign(old.empty() ? 8 : old.size() * 2, {});
     const std::size_t mask = slots_.size() - 1;
-    for (const std::uint32_t slot : old) {
-        if (slot == 0)
+    for (const Slot& slot : old) {
+        if (slot.position == 0)
             continue;
-        std::size_t i = hashIgnoringCase(nameAt(slot - 1)) & mask;
-        while (slots_[i] != 0)
+        std::size_t i = slot.hash & mask;
+        while (slots_[i].position != 0)
             i = (i + 1) & mask;
         slots_[i] = slot;
     }

@@ -62,8 +62,8 @@ private:
     };
 
     // Positions of names in a table, found by name without regard to case: open addressing
-    // over the positions alone, the names staying where they are. `nameAt(position)` gives
-    // the name at a position.
+    // over the positions and the names' hashes, the names staying where they are.
+    // `nameAt(position)` gives the name at a position.
     class NameIndex {
     public:
         template <class NameAt>
@@ -76,8 +76,15 @@ private:
         void clear(std::size_t expected = 0);
 
     private:
-        template <class NameAt> void grow(const NameAt& nameAt);
-        std::vector<std::uint32_t> slots_; // position + 1; 0 marks a free slot
+        struct Slot {
+            std::uint32_t position = 0; // position + 1; 0 marks a free slot
+            std::uint32_t hash = 0;
+        };
+        // The slot that holds the name, or the free slot that ends its probe run.
+        template <class NameAt>
+        std::size_t slotOf(std::string_view name, std::uint32_t hash, const NameAt& nameAt) const;
+        void grow();
+        std::vector<Slot> slots_;
         std::size_t count_ = 0;
     };
 
