@@ -146,8 +146,13 @@ DecodedText decodeText(std::string bytes) {
 
 std::string encodeText(std::string_view utf8, TextEncoding encoding) {
     switch (encoding) {
-    case TextEncoding::Utf8Bom:
-        return std::string(utf8Bom) + std::string(utf8);
+    case TextEncoding::Utf8Bom: {
+        std::string bytes;
+        bytes.reserve(utf8Bom.size() + utf8.size());
+        bytes += utf8Bom;
+        bytes += utf8;
+        return bytes;
+    }
     case TextEncoding::Utf16LE:
         return std::string(utf16LeBom) + encodeUtf16(utf8, false);
     case TextEncoding::Utf16BE:
