@@ -29,8 +29,8 @@ measure() {
     echo "$time $peak"
 }
 
-printf '%.1f MB, whole processes, median of %d runs\n\n' \
-    "$(($(stat -c %s "$folder/generated.ini") / 1000))e-3" "$runs"
+awk -v bytes="$(stat -c %s "$folder/generated.ini")" -v runs="$runs" \
+    'BEGIN { printf "%.1f MB, whole processes, median of %d runs\n\n", bytes / 1e6, runs }'
 printf '%-10s %10s %8s %12s\n' tool "wall ms" "x cp" "peak MB"
 read -r cpTime cpPeak < <(measure cp "$folder/work.ini" "$folder/copy.ini")
 for tool in cp inih simpleini tallyport; do
