@@ -77,6 +77,11 @@ bool runCopy(const std::string& from, const std::string& to) {
     return fs::copy_file(from, to, fs::copy_options::overwrite_existing, error);
 }
 
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
 // Median wall time in seconds of `job`, each run on a fresh copy of `source` at `work`.
 double medianSeconds(const fs::path& source, const fs::path& work,
                      const std::function<bool()>& job) {
@@ -88,8 +93,7 @@ double medianSeconds(const fs::path& source, const fs::path& work,
             std::fprintf(stderr, "a run failed\n");
         seconds.push_back(std::chrono::duration<double>(Clock::now() - start).count());
     }
-    std::sort(seconds.begin(), seconds.end());
-    return seconds[runs / 2];
+    return median(std::move(seconds));
 }
 
 double writeKeysSeconds(const fs::path& path, int keys) {
@@ -104,8 +108,7 @@ double writeKeysSeconds(const fs::path& path, int keys) {
         }
         seconds.push_back(std::chrono::duration<double>(Clock::now() - start).count());
     }
-    std::sort(seconds.begin(), seconds.end());
-    return seconds[runs / 2];
+    return median(std::move(seconds));
 }
 
 int compareInProcess() {
