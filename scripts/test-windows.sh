@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Cross-builds the core and its tests for 64-bit Windows with mingw-w64 and runs every test
-# executable under Wine. The Wine prefix is private to this build, so no real one is touched.
+# executable under Wine, then builds the setup and installs and uninstalls it there. The Wine
+# prefix is private to this build, so no real one is touched.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -31,4 +32,5 @@ ctest --test-dir "$build" --output-on-failure -j "$jobs" || status=$?
 grep -E '^[0-9]+/[0-9]+ Testing: |^\[==========\] .* ran\.|^\[  (PASSED|FAILED|SKIPPED) *\]' \
     "$build/Testing/Temporary/LastTest.log" || true
 wineserver -w
+bash scripts/test-windows-setup.sh "$build" || status=$?
 exit "$status"

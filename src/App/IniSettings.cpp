@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <exception>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <system_error>
 
@@ -25,23 +26,6 @@ std::string hexText(std::int32_t value) {
     char buffer[16];
     std::snprintf(buffer, sizeof buffer, "0x%08X", static_cast<std::uint32_t>(value));
     return buffer;
-}
-
-// The index i of a key "K_i" (no leading zeros), or -1 for any other key.
-long long listIndexOf(std::string_view name, std::string_view key) {
-    if (name.size() <= key.size() + 1 || name[key.size()] != '_' ||
-        !Utils::equalsIgnoreCase(name.substr(0, key.size()), key))
-        return -1;
-    const std::string_view digits = name.substr(key.size() + 1);
-    if (digits.size() > 10 || (digits.size() > 1 && digits.front() == '0'))
-        return -1;
-    long long index = 0;
-    for (char c : digits) {
-        if (c < '0' || c > '9')
-            return -1;
-        index = index * 10 + (c - '0');
-    }
-    return index;
 }
 
 std::string readWholeFile(const std::string& path, std::string& error) {
@@ -83,6 +67,12 @@ IniSettings::IniSettings(const std::string& fileName) : document_(std::make_uniq
         fileOpened_ = false;
         fail("Unknown error while opening the file.");
     }
+}
+
+IniSettings::IniSettings(FileBytes contents) : document_(std::make_unique<IniDocument>()) {
+    Utils::DecodedText decoded = Utils::decodeText(std::string(contents.bytes));
+    encoding_ = decoded.encoding;
+    document_->load(std::move(decoded.text));
 }
 
 IniSettings::~IniSettings() {
@@ -132,7 +122,11 @@ void IniSettings::open(const std::string& fileName) {
         document_->load(std::move(decoded.text));
     }
     fileOpened_ = true;
-    updateFile();
+    // The file is rewritten in its normal form at once. A file that can be read but not written
+    // (a read-only file or folder, a full disk) still opens: the save that must change it
+    // reports the failure.
+    std::string ignored;
+    saveFile(ignored);
 }
 
 void IniSettings::fail(const std::string& reason) {
@@ -152,9 +146,16 @@ Utils::TextEncoding IniSettings::encoding() const {
     return encoding_;
 }
 
-void IniSettings::updateFile() {
-    if (!fileOpened_)
-        return;
+void IniSettings::setEncoding(Utils::TextEncoding encoding) {
+    encoding_ = encoding;
+    bytesChangeCount_.reset();
+}
+
+std::string IniSettings::text() const {
+    return std::string(fileBytes());
+}
+
+std::string_view IniSettings::fileBytes() const {
     // A store that has not changed since its last save has the same bytes: no need to render
     // them again.
     if (!bytesChangeCount_ || *bytesChangeCount_ != document_->changeCount()) {
@@ -165,13 +166,31 @@ void IniSettings::updateFile() {
         }
         bytesChangeCount_ = document_->changeCount();
     }
+    return bytes_;
+}
+
+bool IniSettings::saveFile(std::string& error) const {
+    return Utils::Platform::writeFileAtomically(fileName_, fileBytes(), error);
+}
+
+void IniSettings::updateFile() {
+    if (!fileOpened_)
+        return;
     std::string error;
-    if (!Utils::Platform::writeFileAtomically(fileName_, bytes_, error))
+    if (!saveFile(error))
         fail(error);
 }
 
 void IniSettings::writeString(const std::string& section, const std::string& key,
                               const std::string& value, bool wrap) {
+    // A line break would end the value and let the rest pose as keys or sections of its own.
+    // Callers check their input; should one fail to, the file is not written at all.
+    if (value.find_first_of(std::string_view("\r\n\0", 3)) != std::string::npos) {
+        fail("The value of " + key + " in section " + section +
+             " holds a line break or a NUL character and cannot be written.");
+        fileOpened_ = false;
+        return;
+    }
     document_->set(section, key, wrap ? "<<" + value + ">>" : value);
 }
 
@@ -272,10 +291,11 @@ void IniSettings::eraseList(const std::string& section, const std::string& key) 
     }
     // A huge stored count must not cost a loop over every number up to it: look at the keys
     // the section really has.
+    const std::string prefix = key + "_";
     std::vector<std::string> entries;
     document_->forEachKey(section, [&](std::string_view name, std::string_view) {
-        const long long index = listIndexOf(name, key);
-        if (index >= 0 && index < count)
+        const std::optional<std::int64_t> index = Utils::indexAfterPrefix(name, prefix);
+        if (index && *index < count)
             entries.emplace_back(name);
     });
     for (const std::string& name : entries)
@@ -297,10 +317,11 @@ std::vector<std::string> IniSettings::readStringList(const std::string& section,
     if (count <= 0)
         return values;
     std::vector<std::pair<long long, std::string>> found;
+    const std::string prefix = key + "_";
     document_->forEachKey(section, [&](std::string_view name, std::string_view value) {
-        const long long index = listIndexOf(name, key);
-        if (index >= 0 && index < count)
-            found.emplace_back(index, value);
+        const std::optional<std::int64_t> index = Utils::indexAfterPrefix(name, prefix);
+        if (index && *index < count)
+            found.emplace_back(*index, value);
     });
     std::stable_sort(found.begin(), found.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });

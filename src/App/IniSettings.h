@@ -3,7 +3,8 @@
 
 // The typed INI store through which every file of the program is read and written. One object
 // lives for one load or one save: it loads the file when constructed, saves it right away and
-// again when destroyed. Failures never throw; they clear isOk and fill errorText.
+// again when destroyed. Failures never throw; they clear isOk and fill errorText. A file that
+// can be read but not written opens all the same; only a later save that fails clears isOk.
 
 #include "Utils/DateTime.h"
 #include "Utils/TextCodec.h"
@@ -44,6 +45,12 @@ class IniSettings {
 public:
     // An empty name opens the program's default settings file.
     explicit IniSettings(const std::string& fileName = {});
+    // A store over the bytes of a file that never touches the disk: text() gives the bytes a
+    // save would write.
+    struct FileBytes {
+        std::string_view bytes;
+    };
+    explicit IniSettings(FileBytes contents);
     virtual ~IniSettings();
     IniSettings(const IniSettings&) = delete;
     IniSettings& operator=(const IniSettings&) = delete;
@@ -53,6 +60,8 @@ public:
     const std::string& fileName() const { return fileName_; }
     std::int32_t defaultListLength() const { return defaultListLength_; }
     Utils::TextEncoding encoding() const;
+    // The encoding the file is saved in; a file read keeps its own unless this changes it.
+    void setEncoding(Utils::TextEncoding encoding);
 
     void writeString(const std::string& section, const std::string& key, const std::string& value,
                      bool wrap = false);
@@ -114,6 +123,9 @@ public:
     std::vector<std::string> sectionNames() const;
     std::vector<std::string> keyNames(const std::string& section) const;
 
+    // The whole file as a save writes it, in its encoding.
+    std::string text() const;
+
     // Saves the whole file now, atomically: the old file stays whole when this fails.
     void updateFile();
     // Saves now and releases the file, so that the caller can learn whether the last save
@@ -126,6 +138,9 @@ protected:
 
 private:
     void open(const std::string& fileName);
+    // The bytes a save writes, valid until the next change.
+    std::string_view fileBytes() const;
+    bool saveFile(std::string& error) const;
     void fail(const std::string& reason);
 
     std::string fileName_;
@@ -134,10 +149,10 @@ private:
     std::unique_ptr<IniDocument> document_;
     bool fileOpened_ = false;
     // The bytes of the last save (the loaded text itself, or rendered_) and the document's
-    // change count when they were made.
-    std::string rendered_;
-    std::string_view bytes_;
-    std::optional<std::size_t> bytesChangeCount_;
+    // change count when they were made; a cache, kept by the const operations too.
+    mutable std::string rendered_;
+    mutable std::string_view bytes_;
+    mutable std::optional<std::size_t> bytesChangeCount_;
     Utils::TextEncoding encoding_ = Utils::TextEncoding::SystemCodePage;
     bool ok_ = true;
     std::string errorText_;

@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <random>
 
 namespace App {
 
@@ -76,9 +75,13 @@ void writeMasterProjectKeys(IniSettings& ini, const ProjectParms& p) {
 
 } // namespace
 
+std::string masterProjectFileName(const std::string& name) {
+    return Utils::safeFileName(name, "_");
+}
+
 std::string masterProjectFilePath(const std::string& name) {
     return Utils::joinPath(Utils::joinPath(programDataFolder(), "Project"),
-                           Utils::safeFileName(name, "_") + ".prj");
+                           masterProjectFileName(name) + ".prj");
 }
 
 FileResult writeMasterProject(const ProjectParms& project) {
@@ -92,30 +95,24 @@ FileResult writeMasterProject(const ProjectParms& project) {
     return {path, {}};
 }
 
-std::string masterProjectText(const ProjectParms& project) {
-    // Render over a scratch copy of the current file, so that keys it already holds keep
-    // their places exactly as a save would leave them.
-    namespace fs = std::filesystem;
+FileResult masterProjectText(const ProjectParms& project, std::string& text) {
+    // Render over the current file's bytes, so that keys it already holds keep their places
+    // exactly as a save would leave them.
+    const std::string path = masterProjectFilePath(project.details.name);
+    const std::filesystem::path file = Utils::Platform::toPath(path);
+    std::string bytes;
     std::error_code error;
-    const fs::path scratch = fs::temp_directory_path(error) /
-                             ("tallyport-show-" + std::to_string(std::random_device{}()) + ".prj");
-    const std::string current = masterProjectFilePath(project.details.name);
-    if (Utils::fileExists(current))
-        fs::copy_file(Utils::Platform::toPath(current), scratch,
-                      fs::copy_options::overwrite_existing, error);
-    std::string text;
-    {
-        IniSettings ini(Utils::Platform::fromPath(scratch));
-        if (!ini.isOk())
-            return {};
-        writeMasterProjectKeys(ini, project);
-        ini.close();
+    if (std::filesystem::exists(file, error)) {
+        std::ifstream stream(file, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
+        // A save could not read it either: what it would write is unknown.
+        if (!Utils::fileExists(path) || !stream.is_open() || stream.bad())
+            return {path, "Cannot read file \"" + path + "\"."};
     }
-    std::ifstream file(scratch, std::ios::binary);
-    text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    file.close();
-    fs::remove(scratch, error);
-    return text;
+    IniSettings ini(IniSettings::FileBytes{bytes});
+    writeMasterProjectKeys(ini, project);
+    text = ini.text();
+    return {path, {}};
 }
 
 FileResult readMasterProject(const std::string& path, ProjectParms& p) {
@@ -171,9 +168,8 @@ FileResult readMasterProject(const std::string& path, ProjectParms& p) {
     p.wendle.workFolder = ini.readString("WENDLE", "WorkFolder");
     p.wendle.stationFile = ini.readString("WENDLE", "StationFile");
     p.wendle.crsCode = ini.readInteger("WENDLE", "CRSCode", 0);
-
-    if (!ini.close())
-        return {path, ini.errorText()};
+    // What was read stands even when the file cannot be rewritten in its normal form: a read
+    // needs no write access, and the next save reports its own failure.
     return {path, {}};
 }
 

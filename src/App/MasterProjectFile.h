@@ -18,7 +18,12 @@ struct FileResult {
     bool ok() const { return error.empty(); }
 };
 
-// <program data folder>/Project/<safe name>.prj
+// The master project file's name without folder and extension: the project name with "_" for
+// every character a file name cannot hold. Its own file name is itself, so it finds the same
+// file again.
+std::string masterProjectFileName(const std::string& name);
+
+// <program data folder>/Project/<masterProjectFileName>.prj
 std::string masterProjectFilePath(const std::string& name);
 
 // Writes every key of the record to the file of its name. Keys the program does not know stay
@@ -26,8 +31,9 @@ std::string masterProjectFilePath(const std::string& name);
 // untouched.
 FileResult writeMasterProject(const ProjectParms& project);
 
-// The text the master project file would hold after writeMasterProject, without writing it.
-std::string masterProjectText(const ProjectParms& project);
+// The text the master project file would hold after writeMasterProject, without writing
+// anything; fails when the current file cannot be read.
+FileResult masterProjectText(const ProjectParms& project, std::string& text);
 
 // Reads the file into the existing record, key by key with the reading defaults. The Larchet
 // folders are read only when its Use reads true; fields the file does not hold keep their

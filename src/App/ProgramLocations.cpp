@@ -1,6 +1,7 @@
 #include "App/ProgramLocations.h"
 
 #include "Utils/FileUtils.h"
+#include "Utils/Platform.h"
 
 namespace App {
 
@@ -18,6 +19,13 @@ std::string defaultSettingsFileName() {
     if (Utils::fileExists(userCopy))
         return userCopy;
     return Utils::joinPath(programDataFolder(), fileName);
+}
+
+void actAsTallyportIn(const std::string& folder) {
+    Utils::Platform::setExecutablePathOverride(
+        folder.empty()
+            ? std::string()
+            : Utils::joinPath(folder, "Tallyport" + std::string(Utils::executableExtension)));
 }
 
 } // namespace App

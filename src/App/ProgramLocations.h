@@ -14,6 +14,12 @@ std::string programDataFolder();
 // there, else B.ini in programDataFolder (B the executable's base name).
 std::string defaultSettingsFileName();
 
+// Makes the program act as the Tallyport executable of `folder`, whatever its own file is
+// called, so that the window and the command line (whose executables have other names, in
+// another letter case on Linux) share one settings file and one set of master projects.
+// The empty folder goes back to the real executable.
+void actAsTallyportIn(const std::string& folder);
+
 } // namespace App
 
 #endif

@@ -4,7 +4,15 @@
 
 namespace App {
 
-using Utils::joinPath;
+namespace {
+
+// A folder below `folder`; none below a folder that is not set, so that clearing the project
+// folder never makes folders at the root of the file system.
+std::string below(const std::string& folder, const std::string& name) {
+    return folder.empty() ? std::string() : Utils::joinPath(folder, name);
+}
+
+} // namespace
 
 void setProjectDetails(ProjectParms& p, const std::string& name, ProjectType type,
                        const std::string& folder) {
@@ -17,17 +25,17 @@ void setProjectDetails(ProjectParms& p, const std::string& name, ProjectType typ
 
     const std::string& f = p.details.folder;
     if (folderChanged) {
-        p.quayline.p2Folder = joinPath(f, "P2");
-        p.quayline.databaseFolder = joinPath(f, "Quayline Database");
-        p.quayline.reportsFolder = joinPath(f, "Reports");
-        p.corrie.receiverFolder = joinPath(f, "SPS Receiver Postplot");
-        p.corrie.relationalFolder = joinPath(f, "SPS Relation");
-        p.corrie.auxiliaryFolder = joinPath(f, "SPS Auxiliary");
-        p.corrie.scanReportFile = joinPath(joinPath(f, "Scan Reports"), "scan_report.txt");
-        p.thornet.segyFolder = joinPath(f, "SEGY");
-        p.thornet.outputFolder = joinPath(f, "FBPicks");
-        p.wendle.workFolder = joinPath(f, "Wendle");
-        p.wendle.stationFile = joinPath(p.wendle.workFolder, "stations.stn");
+        p.quayline.p2Folder = below(f, "P2");
+        p.quayline.databaseFolder = below(f, "Quayline Database");
+        p.quayline.reportsFolder = below(f, "Reports");
+        p.corrie.receiverFolder = below(f, "SPS Receiver Postplot");
+        p.corrie.relationalFolder = below(f, "SPS Relation");
+        p.corrie.auxiliaryFolder = below(f, "SPS Auxiliary");
+        p.corrie.scanReportFile = below(below(f, "Scan Reports"), "scan_report.txt");
+        p.thornet.segyFolder = below(f, "SEGY");
+        p.thornet.outputFolder = below(f, "FBPicks");
+        p.wendle.workFolder = below(f, "Wendle");
+        p.wendle.stationFile = below(p.wendle.workFolder, "stations.stn");
     }
     if (!folderChanged && !typeChanged)
         return;
@@ -35,17 +43,17 @@ void setProjectDetails(ProjectParms& p, const std::string& name, ProjectType typ
     const char* output = isObsSourceType(type)     ? "SPS Source"
                          : isObsReceiverType(type) ? "SPS Pinger Positions"
                                                    : "P1";
-    p.quayline.outputFolder = joinPath(f, output);
+    p.quayline.outputFolder = below(f, output);
     p.harrow.projectFolder = p.quayline.outputFolder;
     p.tillard.projectFolder = p.quayline.outputFolder;
     p.corrie.sourceFolder = p.quayline.outputFolder;
 
     if (isObsReceiverType(type)) {
-        p.quayline.acousticOutputFolder = joinPath(f, "Acoustic Data");
+        p.quayline.acousticOutputFolder = below(f, "Acoustic Data");
         p.larchet.sourcePingerSpsFolder = p.corrie.sourceFolder;
-        p.larchet.receiverPreplotSpsFolder = joinPath(f, "SPS Receiver Preplot");
-        p.larchet.receiverPostplotSpsFolder = joinPath(f, "SPS Receiver Postplot");
-        p.larchet.acousticDataFileFolder = joinPath(f, "Acoustic Data");
+        p.larchet.receiverPreplotSpsFolder = below(f, "SPS Receiver Preplot");
+        p.larchet.receiverPostplotSpsFolder = below(f, "SPS Receiver Postplot");
+        p.larchet.acousticDataFileFolder = below(f, "Acoustic Data");
     }
 }
 

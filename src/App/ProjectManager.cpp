@@ -90,8 +90,9 @@ const SiblingWriter* ProjectManager::writerOf(SiblingNumber sibling) const {
     return nullptr;
 }
 
-void ProjectManager::createAllProjectFiles(ProjectParms& project,
+bool ProjectManager::createAllProjectFiles(ProjectParms& project,
                                            const ProgramFolders& programFolders) {
+    failed_ = false;
     std::array<std::string, fileLayouts.size()> written;
     try {
         for (size_t i = 0; i < fileLayouts.size(); ++i) {
@@ -103,7 +104,7 @@ void ProjectManager::createAllProjectFiles(ProjectParms& project,
     } catch (const BackupError& error) {
         // The old file could not be kept: stop before anything else is written.
         messages_.showError(error.what());
-        return;
+        return false;
     }
 
     createProjectFolders(project);
@@ -118,6 +119,7 @@ void ProjectManager::createAllProjectFiles(ProjectParms& project,
                    std::string(fileLayouts[i].summaryEnd);
     }
     messages_.showInformation(any ? summary : "No project files were created.");
+    return !failed_;
 }
 
 bool ProjectManager::confirmOverwrite(const std::string& label, const std::string& path) {
@@ -135,6 +137,7 @@ bool ProjectManager::confirmOverwrite(const std::string& label, const std::strin
 }
 
 std::string ProjectManager::reportWriteFailure(const std::string& path, const std::string& reason) {
+    failed_ = true;
     messages_.showError("Unable to write file:\n\n    " + path + "\n\n" + reason);
     return {};
 }
@@ -181,6 +184,7 @@ bool ProjectManager::createFolder(const std::string& path) {
     if (Utils::folderExists(path))
         return true;
     if (!Utils::forceFolders(path)) {
+        failed_ = true;
         messages_.showError("Unable to create folder:\n\n    " + path);
         return false;
     }

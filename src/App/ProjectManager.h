@@ -40,7 +40,9 @@ public:
     // `writers` lists the siblings that have a writer; the others are skipped.
     ProjectManager(MessageService& messages, std::vector<SiblingWriterEntry> writers);
 
-    void createAllProjectFiles(ProjectParms& project, const ProgramFolders& programFolders);
+    // False when anything failed (a file, a backup, a folder): the user was told what, and the
+    // summary still lists the files that were written.
+    bool createAllProjectFiles(ProjectParms& project, const ProgramFolders& programFolders);
 
     // True when no file is at `path`, or the user agreed to overwrite it (the old file is then
     // copied to path + "._bak"). Throws BackupError when that copy fails.
@@ -60,6 +62,7 @@ private:
 
     MessageService& messages_;
     std::vector<SiblingWriterEntry> writers_;
+    bool failed_ = false; // something failed during the current command
 };
 
 // Whether a sibling's block is active.

@@ -1,5 +1,6 @@
 #include "App/Settings.h"
 
+#include "App/MasterProjectFile.h"
 #include "App/Registry.h"
 #include "Utils/FileUtils.h"
 #include "Utils/Platform.h"
@@ -22,6 +23,11 @@ std::string siblingExecutablePath(const std::string& programFolder, SiblingNumbe
 
 Settings::Settings() : IniSettings(std::string()) {}
 
+std::string Settings::failureMessage() const {
+    return "The program settings cannot be read or saved:\n\n    " + fileName() + "\n\n" +
+           errorText();
+}
+
 std::string Settings::readCurrentProject() const {
     return readString(projects, "CurrentProject");
 }
@@ -39,7 +45,10 @@ std::vector<std::string> Settings::readRecentProjects() const {
 }
 
 void Settings::writeRecentProjects(const std::vector<std::string>& names) {
-    writeStringList(projects, "RecentProjects", names);
+    std::vector<std::string> files;
+    for (const std::string& name : names)
+        files.push_back(masterProjectFilePath(name));
+    writeStringList(projects, "RecentProjects", files);
 }
 
 std::string Settings::readDefaultProjectPath() const {

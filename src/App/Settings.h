@@ -17,12 +17,17 @@ class Settings : public IniSettings {
 public:
     Settings();
 
+    // What the user is told when the settings file cannot be read or saved (isOk false).
+    std::string failureMessage() const;
+
     std::string readCurrentProject() const;
     void writeCurrentProject(const std::string& path); // saved
 
     // The names of the recent master projects, each reduced to its file name without folder
     // and extension.
     std::vector<std::string> readRecentProjects() const;
+    // Stores each name as the path of its master project file, so that what is read back names
+    // that same file, whatever characters the name holds.
     void writeRecentProjects(const std::vector<std::string>& names);
 
     std::string readDefaultProjectPath() const;

@@ -17,7 +17,8 @@ inline constexpr const char* defaultUpdateProbeAddress = makerCodeServer;
 struct UpdateConfiguration {
     std::string siteAddress = defaultUpdateSiteAddress;
     std::string probeAddress = defaultUpdateProbeAddress;
-    // Where a setup is downloaded to; empty means a folder below the system's temporary folder.
+    // Where a setup is downloaded to; empty means a new folder below the system's temporary
+    // folder for each download, made exclusively and open to this user only.
     std::string downloadFolder;
     // Starts a checked setup; empty means Utils::runProgram without arguments.
     std::function<bool(const std::string& setupPath)> startSetup;

@@ -40,10 +40,22 @@ std::string setupFileName(const std::string& address) {
     return name;
 }
 
-std::string defaultDownloadFolder() {
-    std::error_code error;
-    const std::filesystem::path temp = std::filesystem::temp_directory_path(error);
-    return error ? std::string() : Utils::Platform::fromPath(temp / "QARN-Tallyport-Update");
+// A folder made for one download alone, below the system's temporary folder, that only this
+// user can open: nobody else can plant a file or a link at the setup's name, or change the
+// setup between its check and its start.
+std::string createDownloadFolder(std::string& error) {
+    std::error_code code;
+    const std::filesystem::path temp = std::filesystem::temp_directory_path(code);
+    if (code) {
+        error = "Unable to find the temporary folder. " + code.message();
+        return {};
+    }
+    std::string reason;
+    const std::string folder = Utils::Platform::createPrivateFolder(
+        Utils::Platform::fromPath(temp), "QARN-Tallyport-Update", reason);
+    if (folder.empty())
+        error = "Unable to create the folder:\n\n" + reason;
+    return folder;
 }
 
 } // namespace
@@ -52,8 +64,6 @@ UpdateOffer::UpdateOffer(UpdateInformation information, UpdateTransport& transpo
                          UpdateConfiguration configuration)
     : information_(std::move(information)), transport_(transport),
       configuration_(std::move(configuration)) {
-    if (configuration_.downloadFolder.empty())
-        configuration_.downloadFolder = defaultDownloadFolder();
     if (!configuration_.startSetup) {
         configuration_.startSetup = [](const std::string& path) {
             return Utils::runProgram(path, {});
@@ -79,10 +89,24 @@ UpdateResult UpdateOffer::install(const SetupProgress& progress,
     if (!isSecureUpdateAddress(information_.setupAddress))
         return failure("The setup is not offered over HTTPS and was not downloaded:\n\n" +
                        information_.setupAddress);
-    if (!Utils::forceFolders(configuration_.downloadFolder))
-        return failure("Unable to create the folder:\n\n" + configuration_.downloadFolder);
+    std::string folder = configuration_.downloadFolder;
+    const bool ownFolder = folder.empty();
+    if (ownFolder) {
+        std::string error;
+        folder = createDownloadFolder(error);
+        if (folder.empty())
+            return failure(error);
+    } else if (!Utils::forceFolders(folder)) {
+        return failure("Unable to create the folder:\n\n" + folder);
+    }
+    // A setup that is not started goes, and with it a folder made for it.
+    const auto discard = [&](const std::string& target) {
+        removeFile(target);
+        if (ownFolder)
+            removeFile(folder);
+    };
 
-    const std::string target = setupPath();
+    const std::string target = Utils::joinPath(folder, setupFileName(information_.setupAddress));
     const std::int64_t expectedSize = information_.setupSize;
     const DownloadResult download = transport_.download(
         information_.setupAddress, target,
@@ -92,7 +116,7 @@ UpdateResult UpdateOffer::install(const SetupProgress& progress,
         },
         cancelRequested);
     if (download.status != DownloadStatus::Done) {
-        removeFile(target);
+        discard(target);
         if (download.status == DownloadStatus::Cancelled)
             return {UpdateStatus::Cancelled, {}};
         return failure(download.errorText + ", error code " + std::to_string(download.errorCode));
@@ -100,7 +124,7 @@ UpdateResult UpdateOffer::install(const SetupProgress& progress,
 
     const std::optional<std::string> digest = Utils::Sha256::hexOfFile(target);
     if (!digest || *digest != information_.setupSha256) {
-        removeFile(target);
+        discard(target);
         return failure("The downloaded setup does not match the SHA-256 checksum of the update "
                        "information. It was deleted and not started.");
     }
@@ -112,10 +136,6 @@ UpdateResult UpdateOffer::install(const SetupProgress& progress,
     if (!configuration_.startSetup(target))
         return failure("Unable to start the setup:\n\n" + target);
     return {UpdateStatus::SetupStarted, {}};
-}
-
-std::string UpdateOffer::setupPath() const {
-    return Utils::joinPath(configuration_.downloadFolder, setupFileName(information_.setupAddress));
 }
 
 } // namespace App

@@ -41,8 +41,6 @@ public:
     UpdateResult install(const SetupProgress& progress, const CancelQuery& cancelRequested);
 
 private:
-    std::string setupPath() const;
-
     UpdateInformation information_;
     UpdateTransport& transport_;
     UpdateConfiguration configuration_;

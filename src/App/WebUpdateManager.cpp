@@ -49,26 +49,38 @@ bool WebUpdateManager::isUpdateServerReachable() {
     return transport_.isReachable(configuration_.probeAddress);
 }
 
-std::unique_ptr<UpdateOffer> WebUpdateManager::findUpdate() {
+std::unique_ptr<UpdateOffer> WebUpdateManager::findUpdate(std::string& failure) {
     const std::string address = updateInformationAddress(configuration_.siteAddress, productName_);
-    if (!isSecureUpdateAddress(address) || !isUpdateServerReachable())
+    if (!isSecureUpdateAddress(address) || !isUpdateServerReachable()) {
+        failure = "The update server cannot be reached. Please check the internet connection "
+                  "and try again later.";
         return nullptr;
+    }
     const FetchResult fetched = transport_.fetch(address);
-    if (!fetched.ok)
+    std::optional<UpdateInformation> information;
+    if (fetched.ok)
+        information = UpdateInformation::parse(fetched.body);
+    if (!information) {
+        failure = "The update information could not be read from the update server. Please try "
+                  "again later.";
         return nullptr;
-    std::optional<UpdateInformation> information = UpdateInformation::parse(fetched.body);
-    if (!information || !isNewerVersion(information->version, Utils::programVersion()))
+    }
+    if (!isNewerVersion(information->version, Utils::programVersion()))
         return nullptr;
     return std::make_unique<UpdateOffer>(std::move(*information), transport_, configuration_);
 }
 
 void WebUpdateManager::check(bool manual) {
-    const std::unique_ptr<UpdateOffer> offer = findUpdate();
+    std::string failure;
+    const std::unique_ptr<UpdateOffer> offer = findUpdate(failure);
     if (offer) {
         if (messages_.showInformation(
                 "There is a new version available, would you like to see what's new?",
                 MessageButtons::yesNo) == MessageResult::yes)
             prompts_.showUpdateDialog(*offer);
+    } else if (manual && !failure.empty()) {
+        // A check that could not ask the server must not pass for one that found nothing.
+        messages_.showWarning(failure);
     } else if (manual) {
         messages_.showInformation("There are no updates available at the moment.");
     }

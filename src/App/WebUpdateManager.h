@@ -48,8 +48,9 @@ public:
 
     bool isUpdateServerReachable();
     // The newer version the server offers; nothing when the server is unreachable, the update
-    // information cannot be read or offers nothing newer than this program.
-    std::unique_ptr<UpdateOffer> findUpdate();
+    // information cannot be read or offers nothing newer than this program. When the server
+    // could not be asked, `failure` says so in words for the user; otherwise it is left empty.
+    std::unique_ptr<UpdateOffer> findUpdate(std::string& failure);
 
 private:
     void check(bool manual);

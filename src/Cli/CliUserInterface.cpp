@@ -74,11 +74,13 @@ int answerOfLetter(char letter, int buttons) {
 } // namespace
 
 CliUserInterface::CliUserInterface(AnswerMode mode, std::istream& in, std::ostream& out,
-                                   bool interactive)
-    : mode_(mode), in_(in), out_(out), interactive_(interactive) {}
+                                   std::ostream& err, bool interactive)
+    : mode_(mode), in_(in), out_(out), err_(err), interactive_(interactive) {}
 
 int CliUserInterface::showMessage(App::MessageKind kind, const std::string& text, int buttons) {
-    out_ << kindPrefix(kind) << text << '\n';
+    if (kind == App::MessageKind::Error)
+        errorShown_ = true;
+    (kind == App::MessageKind::Information ? out_ : err_) << kindPrefix(kind) << text << '\n';
     return ask(buttons);
 }
 
@@ -93,7 +95,8 @@ int CliUserInterface::ask(int buttons) {
     if (!interactive_)
         return set.safe;
     for (;;) {
-        out_ << set.choices << "? " << std::flush;
+        out_ << std::flush;
+        err_ << set.choices << "? " << std::flush;
         std::string line;
         if (!std::getline(in_, line))
             return set.safe;

@@ -11,10 +11,15 @@ namespace Cli {
 // to ask, with the safe answer (Cancel where it is offered, otherwise No).
 enum class AnswerMode { Ask, Yes, No };
 
-// Prints each message as "Information: TEXT", "Warning: TEXT" or "Error: TEXT".
+// Prints each message as "Information: TEXT" on `out`, or "Warning: TEXT" or "Error: TEXT"
+// on `err`, where questions are asked too: `out` carries only what a command produces.
 class CliUserInterface : public Gui::UserInterface {
 public:
-    CliUserInterface(AnswerMode mode, std::istream& in, std::ostream& out, bool interactive);
+    CliUserInterface(AnswerMode mode, std::istream& in, std::ostream& out, std::ostream& err,
+                     bool interactive);
+
+    // Whether an error was shown: something failed, whatever the command's own result.
+    bool errorShown() const { return errorShown_; }
 
     int showMessage(App::MessageKind kind, const std::string& text, int buttons) override;
     void showOptions() override;
@@ -26,7 +31,9 @@ private:
     AnswerMode mode_;
     std::istream& in_;
     std::ostream& out_;
+    std::ostream& err_;
     bool interactive_;
+    bool errorShown_ = false;
 };
 
 } // namespace Cli

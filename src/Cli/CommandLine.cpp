@@ -1,12 +1,13 @@
 #include "Cli/CommandLine.h"
 
+#include "App/InputRules.h"
 #include "App/MasterProjectFile.h"
+#include "App/ProgramLocations.h"
 #include "App/Settings.h"
 #include "Cli/CliUserInterface.h"
 #include "Cli/ProjectAssignments.h"
 #include "Gui/MainFormController.h"
 #include "Utils/FileUtils.h"
-#include "Utils/Platform.h"
 #include "Utils/StringUtils.h"
 
 #include <optional>
@@ -90,13 +91,34 @@ const CommandShape* shapeOf(const std::string& command) {
     return nullptr;
 }
 
+// A folder given on the command line, tidied by the input rules; false with the reason when
+// refused.
+bool takeFolder(const std::string& given, std::string& folder, std::string& error) {
+    folder = given;
+    if (const std::string reason = App::folderRefusal(folder); !reason.empty()) {
+        error = "invalid folder " + given + " (" + reason + ")";
+        return false;
+    }
+    return true;
+}
+
 int result(bool done) {
     return done ? exitDone : exitStopped;
 }
 
-int runCommand(const Options& options, std::istream& in, std::ostream& out, std::ostream& err,
-               bool interactive) {
-    CliUserInterface ui(options.answers, in, out, interactive);
+int settingsFailure(CliUserInterface& ui, const App::Settings& settings) {
+    ui.showError(settings.failureMessage());
+    return exitStopped;
+}
+
+// Commands that read or change the current master project: they must not go on with a stand-in
+// when it could not be opened.
+bool needsCurrentProject(const std::string& command) {
+    return command == "show" || command == "set" || command == "save" ||
+           command == "create-files" || command == "launch";
+}
+
+int runCommand(const Options& options, CliUserInterface& ui, std::ostream& out, std::ostream& err) {
     const std::vector<std::string>& args = options.arguments;
 
     // Settings-only commands need no master project.
@@ -104,19 +126,31 @@ int runCommand(const Options& options, std::istream& in, std::ostream& out, std:
         const auto sibling = parseSibling(args[0]);
         if (!sibling)
             return usageError(err, "unknown sibling " + args[0]);
+        std::string folder;
+        std::string error;
+        if (args.size() == 2 && !takeFolder(args[1], folder, error))
+            return usageError(err, error);
         App::Settings settings;
+        if (!settings.isOk())
+            return settingsFailure(ui, settings);
         if (args.size() == 2) {
-            settings.writeProgramFolder(*sibling, args[1]);
-            return settings.close() ? exitDone : (ui.showError(settings.errorText()), exitStopped);
+            settings.writeProgramFolder(*sibling, folder);
+            return settings.close() ? exitDone : settingsFailure(ui, settings);
         }
         out << settings.readProgramFolder(App::siblingName(*sibling)) << '\n';
         return exitDone;
     }
     if (options.command == "default-project-folder") {
+        std::string folder;
+        std::string error;
+        if (args.size() == 1 && !takeFolder(args[0], folder, error))
+            return usageError(err, error);
         App::Settings settings;
+        if (!settings.isOk())
+            return settingsFailure(ui, settings);
         if (args.size() == 1) {
-            settings.writeDefaultProjectPath(args[0]);
-            return settings.close() ? exitDone : (ui.showError(settings.errorText()), exitStopped);
+            settings.writeDefaultProjectPath(folder);
+            return settings.close() ? exitDone : settingsFailure(ui, settings);
         }
         out << settings.readDefaultProjectPath() << '\n';
         return exitDone;
@@ -124,8 +158,18 @@ int runCommand(const Options& options, std::istream& in, std::ostream& out, std:
 
     Gui::MainFormController controller(ui);
     const std::string& command = options.command;
+    // The controller told why; nothing is saved and the current project setting stays.
+    if (controller.startupOpenFailed() && needsCurrentProject(command))
+        return exitStopped;
     if (command == "show") {
-        out << App::masterProjectText(controller.projectParms());
+        std::string text;
+        const App::FileResult shown = App::masterProjectText(controller.projectParms(), text);
+        if (!shown.ok()) {
+            ui.showError("Unable to show the master project file:\n\n    " + shown.path + "\n\n" +
+                         shown.error);
+            return exitStopped;
+        }
+        out << text;
         return exitDone;
     }
     if (command == "new") {
@@ -199,10 +243,13 @@ int runCommandLine(const std::vector<std::string>& arguments, const std::string&
 
     // The command line shares the window's settings and master projects: it acts as the
     // Tallyport executable in the application folder.
-    Utils::Platform::setExecutablePathOverride(
-        Utils::joinPath(options.appFolder, "Tallyport" + std::string(Utils::executableExtension)));
-    const int status = runCommand(options, in, out, err, interactive);
-    Utils::Platform::setExecutablePathOverride({});
+    App::actAsTallyportIn(options.appFolder);
+    CliUserInterface ui(options.answers, in, out, err, interactive);
+    int status = runCommand(options, ui, out, err);
+    // A failure anywhere, even one the command went on after, is not success.
+    if (status == exitDone && ui.errorShown())
+        status = exitStopped;
+    App::actAsTallyportIn({});
     return status;
 }
 

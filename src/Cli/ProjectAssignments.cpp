@@ -1,5 +1,6 @@
 #include "Cli/ProjectAssignments.h"
 
+#include "App/InputRules.h"
 #include "App/ProjectType.h"
 #include "Gui/MainFormController.h"
 #include "Utils/StringUtils.h"
@@ -32,10 +33,10 @@ bool parseFlag(const std::string& text, bool& value) {
 
 // A type is given by its code or its name.
 bool parseType(const std::string& text, App::ProjectType& type) {
-    if (const auto code = Utils::parseInt(text)) {
-        if (App::projectTypeName(*code).empty())
+    if (App::ProjectType code = 0; App::numberRefusal(text, code).empty()) {
+        if (!App::projectTypeRefusal(code).empty())
             return false;
-        type = *code;
+        type = code;
         return true;
     }
     for (App::ProjectType code = 0; code < App::projectTypeCount; ++code) {
@@ -47,19 +48,18 @@ bool parseType(const std::string& text, App::ProjectType& type) {
     return false;
 }
 
-bool assignField(const FieldRef& field, const std::string& value) {
+// Why the value does not suit the field, or the empty text once it is assigned.
+std::string assignField(const FieldRef& field, const std::string& value) {
     if (auto* text = std::get_if<std::string*>(&field)) {
         **text = value;
-        return true;
+        return {};
     }
     if (auto* flag = std::get_if<bool*>(&field))
-        return parseFlag(value, **flag);
+        return parseFlag(value, **flag) ? std::string() : "must be 1, 0, true, false, yes or no";
     if (const auto* type = std::get_if<TypeField>(&field))
-        return parseType(value, *type->type);
-    const auto number = Utils::parseInt(value);
-    if (number)
-        *std::get<std::int32_t*>(field) = *number;
-    return number.has_value();
+        return parseType(value, *type->type) ? std::string()
+                                             : "must be the code or the name of a project type";
+    return App::numberRefusal(value, *std::get<std::int32_t*>(field));
 }
 
 bool assignAll(const SectionAssignments& section, const FieldTable& fields, std::string& error) {
@@ -73,8 +73,9 @@ bool assignAll(const SectionAssignments& section, const FieldTable& fields, std:
             error = "unknown key " + section.section + "." + key;
             return false;
         }
-        if (!assignField(*target, value)) {
-            error = "invalid value for " + section.section + "." + key + ": " + value;
+        if (const std::string reason = assignField(*target, value); !reason.empty()) {
+            error = "invalid value for " + section.section + "." + key + ": " + value + " (" +
+                    reason + ")";
             return false;
         }
     }
@@ -85,6 +86,14 @@ void addSeqFields(FieldTable& fields, App::SeqParms& seq) {
     fields.emplace_back("SEQ_START", &seq.startColumn);
     fields.emplace_back("SEQ_LEN", &seq.length);
     fields.emplace_back("SEQ_FROM_RIGHT", &seq.fromRight);
+}
+
+// True when the controller took the block; otherwise `error` says which value it refused.
+bool taken(const App::InputRefusal& refusal, std::string& error) {
+    if (refusal)
+        error = "invalid value for " + refusal.section + "." + refusal.key + ": " + refusal.value +
+                " (" + refusal.reason + ")";
+    return !refusal;
 }
 
 // Assigns one section's values to `project` and, when `controller` is given, applies the block
@@ -98,9 +107,7 @@ bool applySection(const SectionAssignments& section, App::ProjectParms& p,
                        {{"Name", &d.name}, {"Type", TypeField{&d.type}}, {"Folder", &d.folder}},
                        error))
             return false;
-        if (controller)
-            controller->setProjectDetails(d.name, d.type, d.folder);
-        return true;
+        return !controller || taken(controller->setProjectDetails(d.name, d.type, d.folder), error);
     }
     if (name == "QUAYLINE") {
         App::ProjectQuayline q = p.quayline;
@@ -115,9 +122,7 @@ bool applySection(const SectionAssignments& section, App::ProjectParms& p,
                         {"SPSLineNumLength", &q.spsLineNumLength}},
                        error))
             return false;
-        if (controller)
-            controller->setQuaylineParms(q);
-        return true;
+        return !controller || taken(controller->setQuaylineParms(q), error);
     }
     if (name == "HARROW" || name == "TILLARD") {
         const bool harrow = name == "HARROW";
@@ -128,20 +133,17 @@ bool applySection(const SectionAssignments& section, App::ProjectParms& p,
         addSeqFields(fields, harrow ? h.seq : t.seq);
         if (!assignAll(section, fields, error))
             return false;
-        if (controller && harrow)
-            controller->setHarrowParms(h);
-        else if (controller)
-            controller->setTillardParms(t);
-        return true;
+        if (!controller)
+            return true;
+        return taken(harrow ? controller->setHarrowParms(h) : controller->setTillardParms(t),
+                     error);
     }
     if (name == "MERIDALE") {
         App::ProjectMeridale m = p.meridale;
         if (!assignAll(section, {{"Use", &m.use}, {"ProjectFolder", &m.masterProjectFolder}},
                        error))
             return false;
-        if (controller)
-            controller->setMeridaleParms(m);
-        return true;
+        return !controller || taken(controller->setMeridaleParms(m), error);
     }
     if (name == "CORRIE") {
         App::ProjectCorrie c = p.corrie;
@@ -154,9 +156,7 @@ bool applySection(const SectionAssignments& section, App::ProjectParms& p,
                         {"ScanReportFile", &c.scanReportFile}},
                        error))
             return false;
-        if (controller)
-            controller->setCorrieParms(c);
-        return true;
+        return !controller || taken(controller->setCorrieParms(c), error);
     }
     if (name == "LARCHET") {
         App::ProjectLarchet l = p.larchet;
@@ -168,9 +168,7 @@ bool applySection(const SectionAssignments& section, App::ProjectParms& p,
                         {"SPSReceiverPostplotFolder", &l.receiverPostplotSpsFolder}},
                        error))
             return false;
-        if (controller)
-            controller->setLarchetParms(l);
-        return true;
+        return !controller || taken(controller->setLarchetParms(l), error);
     }
     if (name == "THORNET") {
         App::ProjectThornet t = p.thornet;
@@ -179,9 +177,7 @@ bool applySection(const SectionAssignments& section, App::ProjectParms& p,
                 {{"Use", &t.use}, {"SEGYFolder", &t.segyFolder}, {"OutputFolder", &t.outputFolder}},
                 error))
             return false;
-        if (controller)
-            controller->setThornetParms(t);
-        return true;
+        return !controller || taken(controller->setThornetParms(t), error);
     }
     if (name == "WENDLE") {
         App::ProjectWendle w = p.wendle;
@@ -192,9 +188,7 @@ bool applySection(const SectionAssignments& section, App::ProjectParms& p,
                         {"CRSCode", &w.crsCode}},
                        error))
             return false;
-        if (controller)
-            controller->setWendleParms(w);
-        return true;
+        return !controller || taken(controller->setWendleParms(w), error);
     }
     error = "unknown section " + section.section;
     return false;
@@ -227,14 +221,17 @@ bool parseAssignments(const std::vector<std::string>& texts, std::vector<Section
 
 bool applyAssignments(Gui::MainFormController& controller,
                       const std::vector<SectionAssignments>& sections, std::string& error) {
+    // Every value passes the input rules before the first block is applied.
     App::ProjectParms check = controller.projectParms();
     for (const SectionAssignments& section : sections) {
-        if (!applySection(section, check, nullptr, error))
+        if (!applySection(section, check, nullptr, error) ||
+            !taken(App::checkProjectInput(check, section.section), error))
             return false;
     }
     for (const SectionAssignments& section : sections) {
         App::ProjectParms current = controller.projectParms();
-        applySection(section, current, &controller, error);
+        if (!applySection(section, current, &controller, error))
+            return false;
     }
     return true;
 }

@@ -10,6 +10,7 @@
 #include "Utils/FileUtils.h"
 #include "Utils/Platform.h"
 #include "Utils/ProgramIdentity.h"
+#include "Utils/StringUtils.h"
 
 #include <filesystem>
 #include <system_error>
@@ -49,60 +50,79 @@ MainFormController::MainFormController(UserInterface& ui) : ui_(ui) {
     std::string currentProject;
     {
         App::Settings settings;
+        if (!settings.isOk())
+            reportSettingsFailure(settings);
         currentProject = settings.readCurrentProject();
     }
-    if (currentProject.empty() || !openProjectFile(currentProject))
+    // The stored path needs no writing back: it is what the settings hold.
+    if (currentProject.empty()) {
         newProject();
+    } else if (!loadProjectFile(currentProject)) {
+        startupOpenFailed_ = true;
+        newProject();
+    }
     modified_ = false;
     projectManager_ = std::make_unique<App::ProjectManager>(ui_, Siblings::siblingWriters());
 }
 
 MainFormController::~MainFormController() = default;
 
-void MainFormController::setProjectDetails(const std::string& name, App::ProjectType type,
-                                           const std::string& folder) {
-    App::setProjectDetails(project_, name, type, folder);
+template <class Block>
+App::InputRefusal MainFormController::setBlock(const char* section,
+                                               Block App::ProjectParms::*member, const Block& block,
+                                               void (*rule)(App::ProjectParms&, const Block&)) {
+    App::ProjectParms candidate = project_;
+    candidate.*member = block;
+    if (App::InputRefusal refusal = App::checkProjectInput(candidate, section))
+        return refusal;
+    rule(project_, candidate.*member);
     markModified();
+    return {};
 }
 
-void MainFormController::setQuaylineParms(const App::ProjectQuayline& block) {
-    App::setQuaylineParms(project_, block);
+App::InputRefusal MainFormController::setProjectDetails(const std::string& name,
+                                                        App::ProjectType type,
+                                                        const std::string& folder) {
+    App::ProjectParms candidate = project_;
+    candidate.details = {name, type, folder};
+    if (App::InputRefusal refusal = App::checkProjectInput(candidate, "PROJECT"))
+        return refusal;
+    const App::ProjectDetails& d = candidate.details;
+    App::setProjectDetails(project_, d.name, d.type, d.folder);
     markModified();
+    return {};
 }
 
-void MainFormController::setHarrowParms(const App::ProjectHarrow& block) {
-    App::setHarrowParms(project_, block);
-    markModified();
+App::InputRefusal MainFormController::setQuaylineParms(const App::ProjectQuayline& block) {
+    return setBlock("QUAYLINE", &App::ProjectParms::quayline, block, &App::setQuaylineParms);
 }
 
-void MainFormController::setTillardParms(const App::ProjectTillard& block) {
-    App::setTillardParms(project_, block);
-    markModified();
+App::InputRefusal MainFormController::setHarrowParms(const App::ProjectHarrow& block) {
+    return setBlock("HARROW", &App::ProjectParms::harrow, block, &App::setHarrowParms);
 }
 
-void MainFormController::setMeridaleParms(const App::ProjectMeridale& block) {
-    App::setMeridaleParms(project_, block);
-    markModified();
+App::InputRefusal MainFormController::setTillardParms(const App::ProjectTillard& block) {
+    return setBlock("TILLARD", &App::ProjectParms::tillard, block, &App::setTillardParms);
 }
 
-void MainFormController::setLarchetParms(const App::ProjectLarchet& block) {
-    App::setLarchetParms(project_, block);
-    markModified();
+App::InputRefusal MainFormController::setMeridaleParms(const App::ProjectMeridale& block) {
+    return setBlock("MERIDALE", &App::ProjectParms::meridale, block, &App::setMeridaleParms);
 }
 
-void MainFormController::setCorrieParms(const App::ProjectCorrie& block) {
-    App::setCorrieParms(project_, block);
-    markModified();
+App::InputRefusal MainFormController::setLarchetParms(const App::ProjectLarchet& block) {
+    return setBlock("LARCHET", &App::ProjectParms::larchet, block, &App::setLarchetParms);
 }
 
-void MainFormController::setThornetParms(const App::ProjectThornet& block) {
-    App::setThornetParms(project_, block);
-    markModified();
+App::InputRefusal MainFormController::setCorrieParms(const App::ProjectCorrie& block) {
+    return setBlock("CORRIE", &App::ProjectParms::corrie, block, &App::setCorrieParms);
 }
 
-void MainFormController::setWendleParms(const App::ProjectWendle& block) {
-    App::setWendleParms(project_, block);
-    markModified();
+App::InputRefusal MainFormController::setThornetParms(const App::ProjectThornet& block) {
+    return setBlock("THORNET", &App::ProjectParms::thornet, block, &App::setThornetParms);
+}
+
+App::InputRefusal MainFormController::setWendleParms(const App::ProjectWendle& block) {
+    return setBlock("WENDLE", &App::ProjectParms::wendle, block, &App::setWendleParms);
 }
 
 void MainFormController::setSiblingActive(SiblingNumber sibling, bool use) {
@@ -111,9 +131,18 @@ void MainFormController::setSiblingActive(SiblingNumber sibling, bool use) {
 }
 
 void MainFormController::newProject() {
-    App::Settings settings;
+    std::string folder;
+    {
+        App::Settings settings;
+        folder = settings.readDefaultProjectPath();
+    }
+    // A default folder the rules refuse (edited by hand in the settings) is left out rather than
+    // taken relative to wherever the program happens to run.
+    if (!App::folderRefusal(folder).empty())
+        folder.clear();
     project_ = App::ProjectParms{};
-    project_.details.folder = settings.readDefaultProjectPath();
+    // The sibling folders follow the default folder exactly as when the folder is set by hand.
+    App::setProjectDetails(project_, project_.details.name, project_.details.type, folder);
 }
 
 void MainFormController::newProjectWithQuery() {
@@ -133,6 +162,10 @@ void MainFormController::newProjectWithQuery() {
 }
 
 bool MainFormController::openProjectFile(const std::string& path) {
+    return loadProjectFile(path) && rememberCurrentProject(path);
+}
+
+bool MainFormController::loadProjectFile(const std::string& path) {
     // Read into a copy, so that a file that cannot be opened leaves the project as it was.
     App::ProjectParms opened = project_;
     const App::FileResult result = App::readMasterProject(path, opened);
@@ -143,8 +176,6 @@ bool MainFormController::openProjectFile(const std::string& path) {
     }
     project_ = std::move(opened);
     modified_ = false;
-    App::Settings settings;
-    settings.writeCurrentProject(path);
     return true;
 }
 
@@ -152,7 +183,30 @@ bool MainFormController::openProjectByName(const std::string& name) {
     return openProjectFile(App::masterProjectFilePath(name));
 }
 
+MainFormController::RecentChoice MainFormController::openRecentProject(const std::string& name) {
+    const std::string path = App::masterProjectFilePath(name);
+    if (!Utils::fileExists(path)) {
+        const int answer =
+            ui_.showWarning("The master project file was not found:\n\n    " + path +
+                                "\n\nDo you want to remove it from the recent projects?",
+                            MessageButtons::yesNo);
+        return answer == MessageResult::yes ? RecentChoice::removeEntry : RecentChoice::kept;
+    }
+    if (!querySaveIfChanged() || !openProjectFile(path))
+        return RecentChoice::kept;
+    return RecentChoice::opened;
+}
+
 bool MainFormController::saveProject() {
+    // The file is named after the project: without a usable name it would be ".prj".
+    std::string name = project_.details.name;
+    if (const std::string reason = App::projectNameRefusal(name); !reason.empty()) {
+        const App::InputRefusal refusal{
+            "Project", "PROJECT", "Name", "Project name", project_.details.name, reason};
+        ui_.showWarning(refusal.describe() + "\n\nThe master project has not been saved.",
+                        MessageButtons::ok);
+        return false;
+    }
     const App::FileResult result = App::writeMasterProject(project_);
     if (!result.ok()) {
         ui_.showError("Unable to save the master project file:\n\n    " + result.path + "\n\n" +
@@ -160,9 +214,20 @@ bool MainFormController::saveProject() {
         return false;
     }
     modified_ = false;
+    return rememberCurrentProject(result.path);
+}
+
+bool MainFormController::rememberCurrentProject(const std::string& path) {
     App::Settings settings;
-    settings.writeCurrentProject(result.path);
-    return true;
+    settings.writeCurrentProject(path);
+    if (settings.close())
+        return true;
+    reportSettingsFailure(settings);
+    return false;
+}
+
+void MainFormController::reportSettingsFailure(const App::Settings& settings) {
+    ui_.showError(settings.failureMessage(), MessageButtons::ok);
 }
 
 bool MainFormController::querySaveIfChanged() {
@@ -176,16 +241,47 @@ bool MainFormController::querySaveIfChanged() {
     return answer == MessageResult::no;
 }
 
+void MainFormController::refuseCreate(const App::InputRefusal& refusal) {
+    ui_.showWarning(refusal.owner + " " + refusal.describe() +
+                        "\n\nNo project files have been created.",
+                    MessageButtons::ok);
+}
+
 bool MainFormController::createProjectFiles() {
-    if (project_.details.folder.empty()) {
+    if (Utils::trim(project_.details.folder).empty()) {
         ui_.showWarning("Please specify a project folder.", MessageButtons::ok);
         return false;
     }
+    App::ProgramFolders folders;
+    {
+        App::Settings settings;
+        folders = settings.readProgramFolders();
+    }
+    // The grid shows the planning tool's folder in place of an empty Meridale folder: the files
+    // go where it shows, and the project keeps the folder empty.
+    App::ProjectParms used = project_;
+    const bool meridaleDefault = used.meridale.use && used.meridale.masterProjectFolder.empty();
+    if (meridaleDefault)
+        used.meridale.masterProjectFolder = defaultMasterProjectsFolder();
+    // Everything is checked before anything, the master project file included, is written.
+    // Values from a file written by hand or by an older version are tidied as an edit would be.
+    if (const App::InputRefusal refusal = App::checkCreateInput(used, folders)) {
+        refuseCreate(refusal);
+        return false;
+    }
+    App::ProjectParms tidied = used;
+    if (meridaleDefault)
+        tidied.meridale = project_.meridale;
+    if (tidied != project_) {
+        project_ = std::move(tidied);
+        markModified();
+    }
     if (!saveProject())
         return false;
-    App::Settings settings;
-    const App::ProgramFolders folders = settings.readProgramFolders();
-    projectManager_->createAllProjectFiles(project_, folders);
+    const bool written = projectManager_->createAllProjectFiles(used, folders);
+    // Keep what the writers filled in (the Harrow folder set, the Wendle name).
+    used.meridale = project_.meridale;
+    project_ = std::move(used);
     for (SiblingNumber sibling : App::projectFileOrder) {
         if (!App::isSiblingActive(project_, sibling))
             continue;
@@ -197,7 +293,7 @@ bool MainFormController::createProjectFiles() {
                                 "website.",
                             MessageButtons::ok);
     }
-    return true;
+    return written;
 }
 
 bool MainFormController::launchSibling(SiblingNumber sibling) {
@@ -206,6 +302,9 @@ bool MainFormController::launchSibling(SiblingNumber sibling) {
     App::Settings settings;
     const std::string folder = settings.readProgramFolder(App::siblingName(sibling));
     const std::string executable = App::siblingExecutablePath(folder, sibling);
+    App::ProjectParms used = project_;
+    if (sibling == SiblingNumber::Meridale)
+        used.meridale.masterProjectFolder = meridaleMasterProjectsFolder();
 
     // The argument goes to the program as one argument vector element; it is never pasted
     // into a command line that a shell would read.
@@ -213,7 +312,7 @@ bool MainFormController::launchSibling(SiblingNumber sibling) {
     if (!project_.details.name.empty()) {
         const int number = static_cast<int>(sibling);
         if (number >= 1 && number <= 6)
-            arguments.push_back(App::projectFilePath(sibling, project_, folder));
+            arguments.push_back(App::projectFilePath(sibling, used, folder));
         else if (sibling == SiblingNumber::Thornet || sibling == SiblingNumber::Wendle)
             arguments.push_back(project_.details.name);
     }
@@ -277,6 +376,11 @@ std::string MainFormController::defaultMasterProjectsFolder() {
     if (!meridaleSettings.isOk())
         return fallback;
     return meridaleSettings.readString("APPLICATION", "MasterProjectsDir", fallback);
+}
+
+std::string MainFormController::meridaleMasterProjectsFolder() {
+    const std::string& folder = project_.meridale.masterProjectFolder;
+    return folder.empty() ? defaultMasterProjectsFolder() : folder;
 }
 
 void MainFormController::showOptions() {

@@ -5,12 +5,17 @@
 // tracks unsaved changes and carries out every command. It never calls the window; it talks
 // to the user only through the UserInterface.
 
+#include "App/InputRules.h"
 #include "App/ProjectManager.h"
 #include "App/ProjectParms.h"
 #include "App/SiblingNumber.h"
 
 #include <memory>
 #include <string>
+
+namespace App {
+class Settings;
+}
 
 namespace Gui {
 
@@ -25,18 +30,23 @@ public:
     MainFormController& operator=(const MainFormController&) = delete;
 
     App::ProjectParms projectParms() const { return project_; }
+    // True when the master project used last could not be opened at start-up (the user was
+    // told why); the project is then a new one, and the current project setting is unchanged.
+    bool startupOpenFailed() const { return startupOpenFailed_; }
     bool modified() const { return modified_; }
 
-    void setProjectDetails(const std::string& name, App::ProjectType type,
-                           const std::string& folder);
-    void setQuaylineParms(const App::ProjectQuayline& block);
-    void setHarrowParms(const App::ProjectHarrow& block);
-    void setTillardParms(const App::ProjectTillard& block);
-    void setMeridaleParms(const App::ProjectMeridale& block);
-    void setLarchetParms(const App::ProjectLarchet& block);
-    void setCorrieParms(const App::ProjectCorrie& block);
-    void setThornetParms(const App::ProjectThornet& block);
-    void setWendleParms(const App::ProjectWendle& block);
+    // Each setter goes through the input rules first: a refused value changes nothing and the
+    // refusal says which field and why; an accepted one is stored as tidied.
+    App::InputRefusal setProjectDetails(const std::string& name, App::ProjectType type,
+                                        const std::string& folder);
+    App::InputRefusal setQuaylineParms(const App::ProjectQuayline& block);
+    App::InputRefusal setHarrowParms(const App::ProjectHarrow& block);
+    App::InputRefusal setTillardParms(const App::ProjectTillard& block);
+    App::InputRefusal setMeridaleParms(const App::ProjectMeridale& block);
+    App::InputRefusal setLarchetParms(const App::ProjectLarchet& block);
+    App::InputRefusal setCorrieParms(const App::ProjectCorrie& block);
+    App::InputRefusal setThornetParms(const App::ProjectThornet& block);
+    App::InputRefusal setWendleParms(const App::ProjectWendle& block);
     void setSiblingActive(App::SiblingNumber sibling, bool use);
 
     void newProject();
@@ -45,12 +55,16 @@ public:
     // project then stays as it was.
     bool openProjectFile(const std::string& path);
     bool openProjectByName(const std::string& name);
-    // False, after telling the user why, when the file cannot be written; the project then
-    // stays modified.
+    enum class RecentChoice { opened, kept, removeEntry };
+    // A project chosen from the recent list, by name. A file that has gone is reported and never
+    // created; the answer says whether to drop the entry. Unsaved changes are offered first.
+    RecentChoice openRecentProject(const std::string& name);
+    // False, after telling the user why, when the file cannot be written (the project then
+    // stays modified) or the current project setting cannot be saved.
     bool saveProject();
     // Offers to save unsaved changes; false means the caller must stop.
     bool querySaveIfChanged();
-    // False when the command was refused or stopped with a message.
+    // False when the command was refused, stopped with a message or anything in it failed.
     bool createProjectFiles();
     bool launchSibling(App::SiblingNumber sibling);
     void openUserManual(App::SiblingNumber sibling);
@@ -58,6 +72,9 @@ public:
     void openInstallationFolder(App::SiblingNumber sibling);
     void openProjectFolder();
     std::string defaultMasterProjectsFolder();
+    // The folder the Meridale file goes to: the block's own, or the planning tool's default
+    // that the window shows in its place.
+    std::string meridaleMasterProjectsFolder();
     void showOptions();
     void showProgramAbout(const std::string& caption);
     // The scheduled web update check at start-up, and the check on request.
@@ -66,12 +83,21 @@ public:
 
 private:
     void markModified() { modified_ = true; }
+    bool loadProjectFile(const std::string& path);
+    // Stores the current project setting; false, after telling the user, when it cannot.
+    bool rememberCurrentProject(const std::string& path);
+    void reportSettingsFailure(const App::Settings& settings);
+    template <class Block>
+    App::InputRefusal setBlock(const char* section, Block App::ProjectParms::*member,
+                               const Block& block, void (*rule)(App::ProjectParms&, const Block&));
+    void refuseCreate(const App::InputRefusal& refusal);
     std::string programFolderOf(App::SiblingNumber sibling) const;
     void openDocumentOrWarn(const std::string& path);
 
     UserInterface& ui_;
     App::ProjectParms project_;
     bool modified_ = false;
+    bool startupOpenFailed_ = false;
     std::unique_ptr<App::ProjectManager> projectManager_;
 };
 

@@ -3,7 +3,6 @@
 #include "App/ProjectType.h"
 #include "App/SiblingNumber.h"
 #include "Gui/MainFormController.h"
-#include "Utils/StringUtils.h"
 
 #include <array>
 #include <variant>
@@ -127,7 +126,7 @@ std::vector<Field> fieldsOf(int node) {
 }
 
 OptionsRow rowOf(const Field& field, ProjectParms& project) {
-    OptionsRow row{field.label, field.kind, {}, false};
+    OptionsRow row{field.label, field.kind, {}, false, {}};
     if (const auto* text = std::get_if<TextRef>(&field.ref))
         row.text = (*text)(project);
     else if (const auto* flag = std::get_if<FlagRef>(&field.ref))
@@ -139,7 +138,8 @@ OptionsRow rowOf(const Field& field, ProjectParms& project) {
     return row;
 }
 
-void applyRow(const Field& field, const OptionsRow& row, ProjectParms& project) {
+// The reason a number row's text is refused, or the empty text.
+std::string applyRow(const Field& field, const OptionsRow& row, ProjectParms& project) {
     if (const auto* text = std::get_if<TextRef>(&field.ref))
         (*text)(project) = row.text;
     else if (const auto* flag = std::get_if<FlagRef>(&field.ref))
@@ -147,7 +147,8 @@ void applyRow(const Field& field, const OptionsRow& row, ProjectParms& project) 
     else if (field.kind == ParamKind::TypeList)
         std::get<NumberRef>(field.ref)(project) = App::projectTypeOfName(row.text);
     else
-        std::get<NumberRef>(field.ref)(project) = Utils::textToInt(row.text, 0);
+        return App::numberRefusal(row.text, std::get<NumberRef>(field.ref)(project));
+    return {};
 }
 
 constexpr std::array<const char*, optionsNodeCount> nodeCaptions = {
@@ -193,55 +194,49 @@ std::vector<OptionsRow> optionsRows(int node, const App::ProjectParms& project,
         rows.push_back(rowOf(field, copy));
     if (node == static_cast<int>(App::SiblingNumber::Meridale) && rows.front().text.empty() &&
         meridaleDefaultFolder)
-        rows.front().text = meridaleDefaultFolder();
+        rows.front().placeholder = meridaleDefaultFolder();
     return rows;
 }
 
-void commitOptionsRows(int node, bool active, const std::vector<OptionsRow>& rows,
-                       MainFormController& controller) {
+App::InputRefusal commitOptionsRows(int node, bool active, const std::vector<OptionsRow>& rows,
+                                    MainFormController& controller) {
     ProjectParms edited = controller.projectParms();
     const std::vector<Field> fields = fieldsOf(node);
-    for (size_t i = 0; i < fields.size() && i < rows.size(); ++i)
-        applyRow(fields[i], rows[i], edited);
+    for (size_t i = 0; i < fields.size() && i < rows.size(); ++i) {
+        if (std::string reason = applyRow(fields[i], rows[i], edited); !reason.empty())
+            return {optionsNodeCaption(node), {},           {},
+                    fields[i].label,          rows[i].text, std::move(reason)};
+    }
     switch (node) {
     case 0:
-        controller.setProjectDetails(edited.details.name, edited.details.type,
-                                     edited.details.folder);
-        break;
+        return controller.setProjectDetails(edited.details.name, edited.details.type,
+                                            edited.details.folder);
     case 1:
         edited.quayline.use = active;
-        controller.setQuaylineParms(edited.quayline);
-        break;
+        return controller.setQuaylineParms(edited.quayline);
     case 2:
         edited.harrow.use = active;
-        controller.setHarrowParms(edited.harrow);
-        break;
+        return controller.setHarrowParms(edited.harrow);
     case 3:
         edited.tillard.use = active;
-        controller.setTillardParms(edited.tillard);
-        break;
+        return controller.setTillardParms(edited.tillard);
     case 4:
         edited.meridale.use = active;
-        controller.setMeridaleParms(edited.meridale);
-        break;
+        return controller.setMeridaleParms(edited.meridale);
     case 5:
         edited.larchet.use = active;
-        controller.setLarchetParms(edited.larchet);
-        break;
+        return controller.setLarchetParms(edited.larchet);
     case 6:
         edited.corrie.use = active;
-        controller.setCorrieParms(edited.corrie);
-        break;
+        return controller.setCorrieParms(edited.corrie);
     case 7:
         edited.thornet.use = active;
-        controller.setThornetParms(edited.thornet);
-        break;
+        return controller.setThornetParms(edited.thornet);
     case 8:
         edited.wendle.use = active;
-        controller.setWendleParms(edited.wendle);
-        break;
+        return controller.setWendleParms(edited.wendle);
     default:
-        break;
+        return {};
     }
 }
 

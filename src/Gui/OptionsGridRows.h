@@ -5,6 +5,7 @@
 // back to the controller. Node 0 is the project, nodes 1 to 8 the siblings in tree order,
 // which is their SiblingNumber.
 
+#include "App/InputRules.h"
 #include "App/ProjectParms.h"
 
 #include <functional>
@@ -21,8 +22,9 @@ enum class ParamKind { Check = 0, Folder = 1, File = 2, TypeList = 3, Number = 4
 struct OptionsRow {
     std::string label;
     ParamKind kind = ParamKind::Name;
-    std::string text;     // every kind but Check
-    bool checked = false; // Check only
+    std::string text;        // every kind but Check
+    bool checked = false;    // Check only
+    std::string placeholder; // shown greyed in an empty cell: what an empty value stands for
 
     bool operator==(const OptionsRow&) const = default;
 };
@@ -36,17 +38,18 @@ std::string optionsNodeCaption(int node);
 // Whether the node's block is in use; the project node always is.
 bool isOptionsNodeActive(int node, const App::ProjectParms& project);
 
-// The node's rows filled from the project. The Meridale folder, when empty, shows the folder
-// the planning tool uses, asked for only then (asking creates the tool's settings file).
+// The node's rows filled from the project. An empty Meridale folder shows, as its placeholder,
+// the planning tool's folder that is used in its place, asked for only then (asking creates the
+// tool's settings file).
 std::vector<OptionsRow> optionsRows(int node, const App::ProjectParms& project,
                                     const std::function<std::string()>& meridaleDefaultFolder);
 
 // Passes the node's rows, as edited, with the node's use flag to the controller's setter of
-// that block. Number texts are trimmed and read as decimal integers, 0 when they are not; a
-// type name that is not one of the list gives type 0. Rows missing from `rows` keep the
-// project's values.
-void commitOptionsRows(int node, bool active, const std::vector<OptionsRow>& rows,
-                       MainFormController& controller);
+// that block. Number texts must be whole decimal numbers; a type name that is not one of the
+// list gives type 0. Rows missing from `rows` keep the project's values. A refused value
+// changes nothing; the refusal says which and why.
+App::InputRefusal commitOptionsRows(int node, bool active, const std::vector<OptionsRow>& rows,
+                                    MainFormController& controller);
 
 } // namespace Gui
 

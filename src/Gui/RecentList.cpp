@@ -16,6 +16,10 @@ void RecentList::addEntry(const std::string& text) {
     tidy();
 }
 
+void RecentList::removeEntry(const std::string& text) {
+    std::erase(entries_, text);
+}
+
 std::vector<std::string> RecentList::menuEntries() const {
     if (entries_.size() < 2)
         return {};

@@ -18,6 +18,7 @@ public:
     void setEntries(const std::vector<std::string>& entries);
     // Makes the text the current entry; an empty text is ignored.
     void addEntry(const std::string& text);
+    void removeEntry(const std::string& text);
     const std::vector<std::string>& entries() const { return entries_; }
 
     // The texts the menu offers, entries 1 onwards; the menu's item i carries the tag i + 1.

@@ -1,5 +1,6 @@
 #include "Gui/SettingsFormController.h"
 
+#include "App/InputRules.h"
 #include "App/MessageService.h"
 #include "App/Settings.h"
 #include "Utils/FileUtils.h"
@@ -15,8 +16,9 @@ ProgramOptions SettingsFormController::loadOptions() const {
     return options;
 }
 
-bool SettingsFormController::saveOptions(const ProgramOptions& options) {
-    if (!confirmFolders(options))
+bool SettingsFormController::saveOptions(const ProgramOptions& given) {
+    ProgramOptions options = given;
+    if (!tidyFolders(options) || !confirmFolders(options))
         return false;
     App::Settings settings;
     settings.writeDefaultProjectPath(options.defaultProjectFolder);
@@ -25,12 +27,34 @@ bool SettingsFormController::saveOptions(const ProgramOptions& options) {
     return true;
 }
 
+bool SettingsFormController::tidyFolders(ProgramOptions& options) {
+    auto refused = [this](std::string& folder, const std::string& label) {
+        const std::string given = folder;
+        std::string reason = App::folderRefusal(folder);
+        if (reason.empty())
+            return false;
+        const App::InputRefusal refusal{{}, {}, {}, label, given, std::move(reason)};
+        messages_.showWarning(refusal.describe(), App::MessageButtons::ok);
+        return true;
+    };
+    if (refused(options.defaultProjectFolder, "Default Project Folder"))
+        return false;
+    for (App::SiblingNumber sibling : App::programFolderOrder) {
+        std::string folder = options.programFolders.of(sibling);
+        if (refused(folder, App::siblingName(sibling)))
+            return false;
+        options.programFolders.set(sibling, folder);
+    }
+    return true;
+}
+
 bool SettingsFormController::confirmFolders(const ProgramOptions& options) {
     auto useAnyway = [this](const std::string& text) {
         return messages_.showWarning(text, App::MessageButtons::yesNo) != App::MessageResult::no;
     };
     const std::string& projectFolder = options.defaultProjectFolder;
-    if (!Utils::folderExists(projectFolder) &&
+    // An empty default project folder is a choice: new projects then start without one.
+    if (!projectFolder.empty() && !Utils::folderExists(projectFolder) &&
         !useAnyway("Folder \"" + projectFolder + "\" does not exist.\nUse folder anyway?"))
         return false;
     for (App::SiblingNumber sibling : App::programFolderOrder) {

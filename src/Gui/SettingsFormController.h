@@ -28,11 +28,14 @@ public:
     explicit SettingsFormController(App::MessageService& messages) : messages_(messages) {}
 
     ProgramOptions loadOptions() const;
-    // Asks about a missing default project folder and each program folder without its
-    // executable, in program order; a No stops and nothing is written. True when saved.
+    // Folders go through the input rules first: a refused one is explained and nothing is
+    // written. Then asks about a default project folder that is set but missing and each
+    // program folder without its executable, in program order; a No stops and nothing is
+    // written. True when saved.
     bool saveOptions(const ProgramOptions& options);
 
 private:
+    bool tidyFolders(ProgramOptions& options);
     bool confirmFolders(const ProgramOptions& options);
 
     App::MessageService& messages_;

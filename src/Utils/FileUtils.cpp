@@ -5,9 +5,7 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <fstream>
-#include <random>
 #include <string_view>
 #include <system_error>
 
@@ -158,22 +156,11 @@ bool canWriteInFolder(const std::string& path) {
         folder = folder.parent_path();
     if (!fs::is_directory(folder, error))
         return false;
-    // A name of its own, so that two programs probing one folder at once cannot collide.
-    static std::atomic<unsigned> counter{0};
-    const fs::path probe =
-        folder / (".tallyport-write-probe-" + std::to_string(std::random_device{}()) + "-" +
-                  std::to_string(counter++));
-    {
-        std::ofstream file(probe, std::ios::binary | std::ios::trunc);
-        if (!file.good())
-            return false;
-    }
-    fs::remove(probe, error);
-    return true;
+    return Platform::canCreateFileIn(Platform::fromPath(folder));
 }
 
 bool copyFileOver(const std::string& from, const std::string& to, std::string& error) {
-    return Platform::copyFileReplacing(from, to, error);
+    return Platform::copyFileAtomically(from, to, error);
 }
 
 bool shellOpen(const std::string& file, const std::string& parameters) {

@@ -7,7 +7,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <mutex>
+#include <random>
 #include <system_error>
 
 #ifdef _WIN32
@@ -193,25 +195,6 @@ void setRoamingAppDataOverride(const std::string& path) {
     appDataOverride = path;
 }
 
-bool copyFileReplacing(const std::string& from, const std::string& to, std::string& error) {
-#ifdef _WIN32
-    // The C++ library's copy_file cannot tell two files apart on this platform and refuses to
-    // replace an existing one; the system call does it right.
-    if (CopyFileW(widen(from, CP_UTF8).c_str(), widen(to, CP_UTF8).c_str(), FALSE))
-        return true;
-    error = "Cannot copy " + from + " to " + to + ": " +
-            std::system_category().message(static_cast<int>(GetLastError()));
-    return false;
-#else
-    std::error_code code;
-    std::filesystem::copy_file(toPath(from), toPath(to),
-                               std::filesystem::copy_options::overwrite_existing, code);
-    if (code)
-        error = "Cannot copy " + from + " to " + to + ": " + code.message();
-    return !code;
-#endif
-}
-
 std::string roamingAppDataFolder() {
     {
         std::lock_guard lock(overrideMutex);
@@ -263,6 +246,20 @@ std::string absolutePath(const std::string& path) {
 #endif
 }
 
+bool isAbsolutePath(std::string_view path) {
+#ifdef _WIN32
+    const auto isSeparator = [](char c) { return c == '\\' || c == '/'; };
+    const bool drive = path.size() >= 3 &&
+                       ((path[0] >= 'A' && path[0] <= 'Z') || (path[0] >= 'a' && path[0] <= 'z')) &&
+                       path[1] == ':' && isSeparator(path[2]);
+    const bool share =
+        path.size() > 2 && isSeparator(path[0]) && isSeparator(path[1]) && !isSeparator(path[2]);
+    return drive || share;
+#else
+    return !path.empty() && path.front() == '/';
+#endif
+}
+
 std::string pathRoot(const std::string& path) {
 #ifdef _WIN32
     // A share's root is "\\server\share\", which MinGW's std::filesystem does not recognise.
@@ -309,6 +306,56 @@ bool startProgram(const std::string& executable, const std::vector<std::string>&
 #endif
 }
 
+namespace {
+
+// A name beside `target` that no other process or thread can be holding: the process id and
+// random characters. The caller still creates it exclusively.
+std::filesystem::path uniqueSibling(const std::filesystem::path& target, const char* kind) {
+    static std::atomic<unsigned> counter{0};
+    thread_local std::mt19937 random{std::random_device{}()};
+    char suffix[64];
+#ifdef _WIN32
+    const unsigned long pid = GetCurrentProcessId();
+#else
+    const unsigned long pid = static_cast<unsigned long>(::getpid());
+#endif
+    std::snprintf(suffix, sizeof suffix, ".%s%lu-%u-%08x~", kind, pid, counter++,
+                  static_cast<unsigned>(random()));
+    std::filesystem::path name = target;
+    name += suffix;
+    return name;
+}
+
+bool sameBytesOnDisk(const std::filesystem::path& path, std::string_view bytes) {
+    std::error_code code;
+    if (!std::filesystem::is_regular_file(path, code) ||
+        std::filesystem::file_size(path, code) != bytes.size() || code)
+        return false;
+    std::ifstream file(path, std::ios::binary);
+    std::string content(bytes.size(), '\0');
+    return file.read(content.data(), static_cast<std::streamsize>(content.size())) &&
+           content == bytes;
+}
+
+} // namespace
+
+bool isReadOnlyFile(const std::string& path) {
+#ifdef _WIN32
+    const DWORD attributes = GetFileAttributesW(widen(path, CP_UTF8).c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) &&
+           !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+#else
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
+        return false;
+    // No write permission for anyone is the user's own mark, which the administrator's
+    // privilege must not override; otherwise the system says whether this user may write it
+    // (an immutable file, a read-only mount, another user's file).
+    return (status.st_mode & 0222) == 0 ||
+           ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0;
+#endif
+}
+
 bool writeFileAtomically(const std::string& path, std::string_view bytes, std::string& error) {
     namespace fs = std::filesystem;
     std::error_code code;
@@ -316,19 +363,30 @@ bool writeFileAtomically(const std::string& path, std::string_view bytes, std::s
     // Write through a symbolic link rather than replacing the link with a file.
     if (fs::is_symlink(target, code))
         target = fs::weakly_canonical(target, code);
-    static std::atomic<unsigned> counter{0};
-    fs::path temporary = target;
-    temporary += ".tmp" + std::to_string(counter++) + "~";
+    // A file that already holds these bytes is left alone: no write, no new modification time.
+    if (sameBytesOnDisk(target, bytes))
+        return true;
+    if (isReadOnlyFile(fromPath(target))) {
+        error = "The file \"" + path + "\" is read-only.";
+        return false;
+    }
+    fs::path temporary;
     const auto cleanUp = [&] {
         std::error_code ignored;
         fs::remove(temporary, ignored);
     };
 #ifdef _WIN32
     {
-        HANDLE file = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                  FILE_ATTRIBUTE_NORMAL, nullptr);
+        HANDLE file = INVALID_HANDLE_VALUE;
+        for (int attempt = 0; attempt < 100 && file == INVALID_HANDLE_VALUE; ++attempt) {
+            temporary = uniqueSibling(target, "tmp");
+            file = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                               FILE_ATTRIBUTE_NORMAL, nullptr);
+            if (file == INVALID_HANDLE_VALUE && GetLastError() != ERROR_FILE_EXISTS)
+                break;
+        }
         if (file == INVALID_HANDLE_VALUE) {
-            error = "Cannot create file \"" + fromPath(temporary) + "\". " +
+            error = "Cannot create file \"" + path + "\". " +
                     std::system_category().message(static_cast<int>(GetLastError()));
             return false;
         }
@@ -355,39 +413,127 @@ bool writeFileAtomically(const std::string& path, std::string_view bytes, std::s
     }
     return true;
 #else
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temporary = uniqueSibling(target, "tmp");
+        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            break;
+    }
     if (fd < 0) {
-        error = "Cannot create file \"" + fromPath(temporary) + "\". " + std::strerror(errno);
+        error = "Cannot create file \"" + path + "\". " + std::strerror(errno);
         return false;
     }
+    const auto fail = [&](const std::string& what, int number) {
+        error = what + " \"" + path + "\". " + std::strerror(number);
+        if (fd >= 0)
+            ::close(fd);
+        cleanUp();
+        return false;
+    };
     size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0 && errno == EINTR)
             continue;
-        if (n <= 0) {
-            error = "Cannot write file \"" + path + "\". " + std::strerror(n < 0 ? errno : ENOSPC);
-            ::close(fd);
-            cleanUp();
-            return false;
-        }
+        if (n <= 0)
+            return fail("Cannot write file", n < 0 ? errno : ENOSPC);
         done += static_cast<size_t>(n);
     }
     // Keep the permissions of the file being replaced.
     struct stat old {};
     if (::stat(target.c_str(), &old) == 0)
         ::fchmod(fd, old.st_mode & 07777);
-    if (::fsync(fd) != 0 || ::close(fd) != 0) {
-        error = "Cannot write file \"" + path + "\". " + std::strerror(errno);
-        cleanUp();
-        return false;
-    }
-    if (::rename(temporary.c_str(), target.c_str()) != 0) {
-        error = "Cannot replace file \"" + path + "\". " + std::strerror(errno);
-        cleanUp();
-        return false;
-    }
+    if (::fsync(fd) != 0)
+        return fail("Cannot write file", errno);
+    const int closed = ::close(fd);
+    fd = -1;
+    if (closed != 0)
+        return fail("Cannot write file", errno);
+    if (::rename(temporary.c_str(), target.c_str()) != 0)
+        return fail("Cannot replace file", errno);
     return true;
+#endif
+}
+
+bool copyFileAtomically(const std::string& from, const std::string& to, std::string& error) {
+    std::ifstream file(toPath(from), std::ios::binary);
+    std::string bytes;
+    if (file)
+        bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    if (!file.is_open() || file.bad()) {
+        error = "Cannot read file \"" + from + "\".";
+        return false;
+    }
+    return writeFileAtomically(to, bytes, error);
+}
+
+bool canCreateFileIn(const std::string& folder) {
+#ifdef _WIN32
+    // The system deletes the probe when its handle closes, also when the process is killed.
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::filesystem::path probe =
+            uniqueSibling(toPath(folder) / ".tallyport-write-probe", "");
+        HANDLE file = CreateFileW(
+            probe.c_str(), GENERIC_WRITE | DELETE, 0, nullptr, CREATE_NEW,
+            FILE_ATTRIBUTE_TEMPORARY | FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+        if (file != INVALID_HANDLE_VALUE) {
+            CloseHandle(file);
+            return true;
+        }
+        if (GetLastError() != ERROR_FILE_EXISTS)
+            return false;
+    }
+    return false;
+#else
+#ifdef O_TMPFILE
+    // A file without a name: nothing is left behind, whenever the process ends.
+    if (const int fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600); fd >= 0) {
+        ::close(fd);
+        return true;
+    }
+    if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
+        return false;
+#endif
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::filesystem::path probe =
+            uniqueSibling(toPath(folder) / ".tallyport-write-probe", "");
+        const int fd =
+            ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd >= 0) {
+            ::unlink(probe.c_str());
+            ::close(fd);
+            return true;
+        }
+        if (errno != EEXIST)
+            return false;
+    }
+    return false;
+#endif
+}
+
+std::string createPrivateFolder(const std::string& parent, const std::string& prefix,
+                                std::string& error) {
+#ifdef _WIN32
+    // Below the user's own temporary folder, which no other user can write to.
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::filesystem::path folder = uniqueSibling(toPath(parent) / prefix, "");
+        if (CreateDirectoryW(folder.c_str(), nullptr))
+            return fromPath(folder);
+        if (GetLastError() != ERROR_ALREADY_EXISTS)
+            break;
+    }
+    error = "Cannot create a folder in \"" + parent + "\". " +
+            std::system_category().message(static_cast<int>(GetLastError()));
+    return {};
+#else
+    // mkdtemp creates the folder exclusively, readable and writable by its owner only.
+    std::string pattern = fromPath(toPath(parent) / (prefix + "-XXXXXX"));
+    if (!::mkdtemp(pattern.data())) {
+        error = "Cannot create a folder in \"" + parent + "\". " + std::strerror(errno);
+        return {};
+    }
+    return pattern;
 #endif
 }
 
@@ -404,6 +550,23 @@ std::string utf8ToSystemCodePage(std::string_view text) {
     return narrow(widen(text, CP_UTF8), CP_ACP);
 #else
     return std::string(text);
+#endif
+}
+
+bool fitsSystemCodePage(std::string_view text) {
+#ifdef _WIN32
+    const UINT codePage = GetACP();
+    if (codePage == CP_UTF8 || text.empty())
+        return true;
+    const std::wstring wide = widen(text, CP_UTF8);
+    BOOL usedDefault = FALSE;
+    // No best-fit mapping: a character that would be replaced by a look-alike does not fit.
+    WideCharToMultiByte(codePage, WC_NO_BEST_FIT_CHARS, wide.data(), static_cast<int>(wide.size()),
+                        nullptr, 0, nullptr, &usedDefault);
+    return !usedDefault;
+#else
+    (void)text;
+    return true;
 #endif
 }
 

@@ -45,15 +45,16 @@ std::string roamingAppDataFolder();
 // Makes roamingAppDataFolder answer `path` (for tests); an empty path returns to the real one.
 void setRoamingAppDataOverride(const std::string& path);
 
-// Copies a file over any existing target; on failure `error` says why.
-bool copyFileReplacing(const std::string& from, const std::string& to, std::string& error);
-
 // Folder under which the siblings are installed by default ("C:\QARN" or "/opt/QARN").
 std::string defaultInstallationRoot();
 
 // The absolute, normalised form of a path, resolved against the current folder (and on Windows
 // against the current folder of the path's drive); empty when the system cannot resolve it.
 std::string absolutePath(const std::string& path);
+
+// Whether a path names its place without reference to a current folder or drive: "C:\x" or a
+// share "\\server\share" on Windows ("\x" and "C:x" are not), "/x" elsewhere.
+bool isAbsolutePath(std::string_view path);
 
 // The root of an absolute path: its drive or share on Windows ("C:\", "\\server\share\"),
 // "/" elsewhere.
@@ -66,14 +67,36 @@ bool shellOpen(const std::string& file, const std::string& parameters);
 // reaches the program as exactly one argument. Does not wait for the program.
 bool startProgram(const std::string& executable, const std::vector<std::string>& arguments);
 
-// Writes `bytes` to a temporary file beside `path`, flushes it to the disk and renames it over
-// `path`, so that a failure at any point leaves the old file whole. On failure `error` says why.
+// Writes `bytes` to a temporary file beside `path` (a name of its own, created exclusively),
+// flushes it to the disk and renames it over `path`, so that a failure at any point leaves the
+// old file whole. A file that already holds these bytes is not written again; a read-only file
+// is never replaced. On failure `error` says why.
 bool writeFileAtomically(const std::string& path, std::string_view bytes, std::string& error);
+
+// Copies a file over `to` the way writeFileAtomically saves, so that `to` is never torn.
+bool copyFileAtomically(const std::string& from, const std::string& to, std::string& error);
+
+// True when an existing regular file may not be written: marked read-only, or refused to this
+// user by the system.
+bool isReadOnlyFile(const std::string& path);
+
+// Whether a file can be created in an existing folder. The probe leaves no file behind, even
+// when the process is killed during it.
+bool canCreateFileIn(const std::string& folder);
+
+// Creates a new folder below `parent`, named `prefix` and random characters, that only this
+// user can open; exclusive, so that a name someone else made first is never taken. Returns its
+// path, or the empty text with `error` set.
+std::string createPrivateFolder(const std::string& parent, const std::string& prefix,
+                                std::string& error);
 
 // Conversions between UTF-8 and the system's 8-bit code page (the ANSI code page on Windows,
 // UTF-8 elsewhere).
 std::string systemCodePageToUtf8(std::string_view text);
 std::string utf8ToSystemCodePage(std::string_view text);
+// Whether every character of the UTF-8 text has its own code in the system's 8-bit code page,
+// so that the text survives a file written in that code page.
+bool fitsSystemCodePage(std::string_view text);
 
 // UTF-8 text to a filesystem path and back, without loss on either platform.
 std::filesystem::path toPath(const std::string& text);

@@ -11,7 +11,8 @@ std::string productName() {
 }
 
 std::string programVersion() {
-    return "1.30";
+    // Set from the project version in the top CMakeLists.txt, the one place that states it.
+    return TALLYPORT_VERSION_TEXT;
 }
 
 std::string mainCaption(const std::string& extra) {

@@ -9,7 +9,7 @@ inline constexpr const char* makerName = "QARN";
 
 std::string productName();
 std::string programVersion();
-// "QARN - Tallyport[ extra] - 1.30".
+// "QARN - Tallyport[ extra] - <version>".
 std::string mainCaption(const std::string& extra);
 // The first two dot-separated fields of a version text as "%d.%02d".
 std::string majorMinorVersion(const std::string& version);

@@ -34,6 +34,9 @@ constexpr char lowerAscii(char c) {
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
 }
 bool equalsIgnoreCase(std::string_view a, std::string_view b);
+// The number after `prefix` (compared without regard to ASCII case) when the rest of `name` is
+// a decimal number as this program writes indexes: digits only, no leading zeros, at most ten.
+std::optional<std::int64_t> indexAfterPrefix(std::string_view name, std::string_view prefix);
 
 // Fixed-point text with exactly `decimals` digits after a '.', rounded to nearest.
 std::string formatFixed(double value, int decimals);

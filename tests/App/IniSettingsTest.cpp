@@ -5,13 +5,10 @@
 #include "Utils/FileUtils.h"
 #include "Utils/Platform.h"
 
+#include <chrono>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <optional>
-
-#ifndef _WIN32
-#include <csignal>
-#include <sys/resource.h>
-#endif
 
 namespace {
 
@@ -355,6 +352,60 @@ TEST(IniSettings, BrokenFilesLoadWhatTheyCan) {
     }
 }
 
+// A file the user made read-only, or one on a full disk, can still be read; only a save that
+// must change it fails, naming the file.
+TEST(IniSettings, AFileThatCannotBeWrittenStillOpensForReading) {
+    TempFolder folder;
+    const std::string path = folder / "locked.ini";
+    const std::string original = "; not in normal form\n[S]\n K = v \n";
+    writeFile(path, original);
+    const auto readOnly = [&](bool on) {
+        std::filesystem::permissions(
+            Utils::Platform::toPath(path),
+            std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
+                std::filesystem::perms::others_write,
+            on ? std::filesystem::perm_options::remove : std::filesystem::perm_options::add);
+    };
+    readOnly(true);
+    {
+        IniSettings ini(path);
+        EXPECT_TRUE(ini.isOk()) << ini.errorText();
+        EXPECT_EQ(ini.readString("S", "K"), "v");
+        ini.writeString("S", "K", "changed");
+        EXPECT_FALSE(ini.close());
+        EXPECT_EQ(ini.errorText(), "The file \"" + path + "\" is read-only.");
+    }
+    EXPECT_EQ(readFile(path), original);
+    TestSupport::setWritable(path, true);
+
+#ifndef _WIN32
+    // A full disk: no byte may be written while the file is opened.
+    TestSupport::withDiskFullAfter(0, [&] {
+        IniSettings full(path);
+        EXPECT_TRUE(full.isOk()) << full.errorText();
+        EXPECT_EQ(full.readString("S", "K"), "v");
+        full.close();
+    });
+#endif
+}
+
+TEST(IniSettings, AnUnchangedStoreIsNotWrittenAgain) {
+    TempFolder folder;
+    const std::string path = folder / "same.ini";
+    writeFile(path, nativeLines("[S]\nK=v\n\n"));
+    std::filesystem::last_write_time(Utils::Platform::toPath(path),
+                                     std::filesystem::file_time_type::clock::now() -
+                                         std::chrono::hours(24));
+    const auto old = std::filesystem::last_write_time(Utils::Platform::toPath(path));
+    {
+        IniSettings ini(path);
+        ini.writeString("S", "K", "v");
+        ini.updateFile();
+        EXPECT_TRUE(ini.isOk());
+    }
+    EXPECT_EQ(std::filesystem::last_write_time(Utils::Platform::toPath(path)), old);
+}
+
 #ifndef _WIN32
 // A disk that fills up mid-save: the file-size limit makes the write fail part way.
 TEST(IniSettings, AFailedSaveLeavesThePreviousFileWhole) {
@@ -366,15 +417,7 @@ TEST(IniSettings, AFailedSaveLeavesThePreviousFileWhole) {
     ASSERT_TRUE(ini.isOk());
     ini.writeString("S", "Big", std::string(64 * 1024, 'x'));
 
-    rlimit old{};
-    getrlimit(RLIMIT_FSIZE, &old);
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limited = old;
-    limited.rlim_cur = 4096;
-    setrlimit(RLIMIT_FSIZE, &limited);
-    ini.updateFile();
-    setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, previousHandler);
+    TestSupport::withDiskFullAfter(4096, [&] { ini.updateFile(); });
 
     EXPECT_FALSE(ini.isOk());
     EXPECT_NE(ini.errorText().find(path), std::string::npos) << ini.errorText();
@@ -403,5 +446,29 @@ TEST(IniSettings, DefaultSettingsFileChoice) {
     EXPECT_EQ(App::programDataFolder(), folder / "appdata/QARN/Tallyport");
 }
 #endif
+
+// Whatever a caller hands it, the store never writes a line break inside a value: the object
+// fails and leaves the file as it was.
+TEST(IniSettings, AValueWithALineBreakIsNeverWritten) {
+    const std::string breaks[] = {"x\n[EVIL]\nKey=1", "x\r[EVIL]", std::string("x\0y", 3)};
+    for (const std::string& value : breaks) {
+        for (const bool wrap : {false, true}) {
+            TempFolder folder;
+            const std::string path = folder / "kept.ini";
+            writeFile(path, nativeLines("[S]\nK=original\n\n"));
+            {
+                IniSettings ini(path);
+                ASSERT_TRUE(ini.isOk());
+                ini.writeString("S", "K", "changed");
+                ini.writeString("S", "Bad", value, wrap);
+                EXPECT_FALSE(ini.isOk());
+                EXPECT_NE(ini.errorText().find("Bad"), std::string::npos) << ini.errorText();
+                ini.writeStringList("S", "List", {"a", value});
+                EXPECT_FALSE(ini.close());
+            }
+            EXPECT_EQ(readFile(path), nativeLines("[S]\nK=original\n\n"));
+        }
+    }
+}
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "UpdateInformationText.h"
 #include "Utils/FileUtils.h"
 
+#include <cstdlib>
+#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace {
@@ -139,6 +141,53 @@ TEST_F(UpdateOfferTest, TheSetupStaysInTheDownloadFolder) {
             << address;
     }
 }
+
+#ifndef _WIN32
+// Without a configured folder every download gets a new folder that only its user can open: a
+// file or link planted at a fixed name in the shared temporary folder is never used, and the
+// setup started is the one checked.
+TEST_F(UpdateOfferTest, TheDefaultDownloadGoesToAFolderOfItsOwn) {
+    namespace fs = std::filesystem;
+    const std::string temp = folder / "tmp";
+    const std::string planted = Utils::joinPath(temp + "/QARN-Tallyport-Update", "Setup");
+    TestSupport::writeFile(planted, "planted");
+    fs::create_symlink(planted,
+                       Utils::joinPath(temp + "/QARN-Tallyport-Update", "TallyportSetup.exe"));
+    const std::string previous = std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "";
+    setenv("TMPDIR", temp.c_str(), 1);
+    UpdateConfiguration configuration;
+    configuration.startSetup = [this](const std::string& path) {
+        started.push_back(path);
+        startedBytes = TestSupport::readFile(path);
+        return true;
+    };
+    const auto installOnce = [&](const UpdateInformation& information) {
+        return UpdateOffer(information, transport, configuration).install({}, {}).status;
+    };
+    const UpdateInformation good = offeredUpdate("1.31", setupAddress, setupBytes);
+    EXPECT_EQ(installOnce(good), UpdateStatus::SetupStarted);
+    EXPECT_EQ(installOnce(good), UpdateStatus::SetupStarted);
+    const auto entries = [&] {
+        return std::distance(fs::directory_iterator(temp), fs::directory_iterator());
+    };
+    const auto before = entries();
+    EXPECT_EQ(installOnce(offeredUpdate("1.31", setupAddress, "another")), UpdateStatus::Failed);
+    EXPECT_EQ(entries(), before) << "a setup that is not started takes its folder with it";
+    previous.empty() ? unsetenv("TMPDIR") : setenv("TMPDIR", previous.c_str(), 1);
+
+    ASSERT_EQ(started.size(), 2u);
+    EXPECT_NE(Utils::directoryOf(started[0]), Utils::directoryOf(started[1]));
+    for (const std::string& path : started) {
+        const std::string own = Utils::directoryOf(path);
+        EXPECT_EQ(Utils::directoryOf(own), temp);
+        EXPECT_EQ(Utils::fileNameOf(own).rfind("QARN-Tallyport-Update-", 0), 0u) << own;
+        EXPECT_EQ(fs::status(own).permissions(), fs::perms::owner_all) << own;
+        EXPECT_FALSE(fs::is_symlink(path));
+    }
+    EXPECT_EQ(startedBytes, setupBytes);
+    EXPECT_EQ(TestSupport::readFile(planted), "planted");
+}
+#endif
 
 TEST_F(UpdateOfferTest, WhatsNewIsFetchedAndCut) {
     transport.bodies[whatsNewAddress] = "Version: 1.31\n- New\nVersion: 1.30\n- Old\n";

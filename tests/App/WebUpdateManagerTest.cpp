@@ -22,6 +22,10 @@ constexpr const char* informationAddress =
 constexpr const char* newVersionQuestion =
     "There is a new version available, would you like to see what's new?";
 constexpr const char* noUpdates = "There are no updates available at the moment.";
+constexpr const char* unreachable = "The update server cannot be reached. Please check the "
+                                    "internet connection and try again later.";
+constexpr const char* unreadable = "The update information could not be read from the update "
+                                   "server. Please try again later.";
 
 struct DueCase {
     std::int32_t frequency;
@@ -96,20 +100,27 @@ TEST_F(WebUpdateManagerTest, NoKeepsTheDialogClosed) {
     EXPECT_TRUE(prompts.dialogVersions.empty());
 }
 
-// Whatever keeps a newer version from being found, a manual check says there is none and a
-// silent one says nothing.
+// Whatever keeps a newer version from being found, a manual check says why (no newer version,
+// or a server that could not be asked) and a silent one says nothing.
 TEST_F(WebUpdateManagerTest, NoUpdateFoundIsToldOnlyWhenManual) {
     struct Case {
         const char* what;
         std::function<void(TestSupport::ScriptedUpdateTransport&)> arrange;
+        const char* told;
+        MessageKind kind;
     };
     const Case cases[] = {
-        {"the same version", [](auto& t) { offerVersion(t, "1.30"); }},
-        {"an older version", [](auto& t) { offerVersion(t, "1.29"); }},
-        {"server unreachable", [](auto& t) { t.reachable = false; }},
-        {"no update information", [](auto& t) { t.bodies.erase(informationAddress); }},
+        {"the same version", [](auto& t) { offerVersion(t, "1.30"); }, noUpdates,
+         MessageKind::Information},
+        {"an older version", [](auto& t) { offerVersion(t, "1.29"); }, noUpdates,
+         MessageKind::Information},
+        {"server unreachable", [](auto& t) { t.reachable = false; }, unreachable,
+         MessageKind::Warning},
+        {"no update information", [](auto& t) { t.bodies.erase(informationAddress); }, unreadable,
+         MessageKind::Warning},
         {"damaged update information",
-         [](auto& t) { t.bodies[informationAddress] = "[UPDATE]\nVersion=1.31\n"; }},
+         [](auto& t) { t.bodies[informationAddress] = "[UPDATE]\nVersion=1.31\n"; }, unreadable,
+         MessageKind::Warning},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -119,9 +130,10 @@ TEST_F(WebUpdateManagerTest, NoUpdateFoundIsToldOnlyWhenManual) {
 
         messages.messages.clear();
         manager().checkNow();
-        EXPECT_EQ(messages.texts(), std::vector<std::string>{noUpdates});
+        EXPECT_EQ(messages.texts(), std::vector<std::string>{c.told});
         ASSERT_EQ(messages.messages.size(), 1u);
         EXPECT_EQ(messages.messages[0].buttons, MessageButtons::ok);
+        EXPECT_EQ(messages.messages[0].kind, c.kind);
 
         messages.messages.clear();
         manager().checkPeriodically(UpdateFrequency::always, Utils::now());
@@ -142,7 +154,7 @@ TEST_F(WebUpdateManagerTest, InformationOnPlainHttpIsNotRead) {
     WebUpdateManager insecure("Tallyport", transport, messages, prompts, configuration);
     insecure.checkNow();
     EXPECT_TRUE(transport.requests.empty());
-    EXPECT_EQ(messages.texts(), std::vector<std::string>{noUpdates});
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{unreachable});
 }
 
 struct PeriodicCase {

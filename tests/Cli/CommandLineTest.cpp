@@ -2,18 +2,24 @@
 
 #include "App/IniSettings.h"
 #include "App/SiblingNumber.h"
+#include "InputRuleCases.h"
 #include "TestFiles.h"
 #include "Utils/FileUtils.h"
 #include "Utils/Platform.h"
 
+#include <atomic>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <sstream>
+#include <thread>
 
 namespace {
 
 using App::SiblingNumber;
 using TestSupport::readFile;
+using TestSupport::setWritable;
 using Utils::joinPath;
 
 struct CliRun {
@@ -70,9 +76,9 @@ TEST_F(CommandLineTest, CreateProjectFilesEndToEnd) {
         "\n\nHarrow: \n" + fileOf(SiblingNumber::Harrow, "Survey_1.prj") + "\n\nCorrie: \n" +
         fileOf(SiblingNumber::Corrie, "Survey_1.prj") + "\n\nLarchet: \n" +
         fileOf(SiblingNumber::Larchet, "Survey_1.lkp") + "\n\n\n";
-    EXPECT_EQ(create.out.substr(0, expectedSummary.size()), expectedSummary);
-    // Every active sibling lacks its executable: one warning each, after the summary.
-    EXPECT_EQ(create.out.find("Warning: Unable to find Quayline in:\n\n"), expectedSummary.size());
+    EXPECT_EQ(create.out, expectedSummary);
+    // Every active sibling lacks its executable: one warning each, on the diagnostic stream.
+    EXPECT_EQ(create.err.find("Warning: Unable to find Quayline in:\n\n"), 0u);
 
     const std::string pinger = joinPath(projectFolder, "SPS Pinger Positions");
     for (const std::string& created :
@@ -120,13 +126,13 @@ TEST_F(CommandLineTest, QuestionsAndTheirAnswers) {
     // Nobody to ask: the overwrite question gets its safe answer, No.
     const CliRun quiet = run({"create-files"});
     EXPECT_EQ(quiet.status, 0);
-    EXPECT_NE(quiet.out.find("Warning: Quayline project file already exists:"), std::string::npos);
+    EXPECT_NE(quiet.err.find("Warning: Quayline project file already exists:"), std::string::npos);
     EXPECT_EQ(readFile(quayline), "[MINE]\nA=1\n");
 
     // On a terminal the user is asked; an unknown letter asks again.
     const CliRun asked = run({"create-files"}, "x\ny\ny\ny\n", true);
     EXPECT_EQ(asked.status, 0);
-    EXPECT_NE(asked.out.find("[y]es/[n]o? "), std::string::npos);
+    EXPECT_NE(asked.err.find("[y]es/[n]o? "), std::string::npos);
     EXPECT_EQ(readFile(quayline + "._bak"), "[MINE]\nA=1\n");
 }
 
@@ -146,7 +152,7 @@ TEST_F(CommandLineTest, ExitStatusAndMessages) {
     struct Case {
         std::vector<std::string> arguments;
         int status;
-        const char* printed; // start of what stdout or stderr says
+        const char* printed; // start of what stdout (done) or stderr (failed) says
     };
     const Case cases[] = {
         {{"create-files"}, 1, "Warning: Please specify a project folder.\n"},
@@ -165,7 +171,7 @@ TEST_F(CommandLineTest, ExitStatusAndMessages) {
     for (const Case& c : cases) {
         const CliRun r = run(c.arguments);
         EXPECT_EQ(r.status, c.status) << c.printed;
-        const std::string& printed = c.status == 2 ? r.err : r.out;
+        const std::string& printed = c.status == 0 ? r.out : r.err;
         EXPECT_EQ(printed.rfind(c.printed, 0), 0u) << printed;
     }
 }
@@ -174,6 +180,171 @@ TEST_F(CommandLineTest, ABadAssignmentChangesNothing) {
     ASSERT_EQ(run({"set", "PROJECT.Name=Kept"}).status, 0);
     EXPECT_EQ(run({"set", "PROJECT.Name=Lost", "QUAYLINE.SPSLineNumStart=x"}).status, 2);
     EXPECT_NE(run({"show"}).out.find("Name=Kept"), std::string::npos);
+}
+
+// A current project that cannot be opened (a folder stands at its path) stops every command
+// that reads or changes it: nothing is saved and the current project setting stays.
+TEST_F(CommandLineTest, ACurrentProjectThatCannotBeOpenedStopsTheCommand) {
+    ASSERT_EQ(run({"set", "PROJECT.Name=Broken"}).status, 0);
+    const std::string broken = joinPath(joinPath(appFolder, "Project"), "Broken.prj");
+    std::filesystem::remove(Utils::Platform::toPath(broken));
+    std::filesystem::create_directory(Utils::Platform::toPath(broken));
+    const std::string settingsFile = joinPath(appFolder, "Tallyport.ini");
+    const std::string settings = readFile(settingsFile);
+
+    const std::vector<std::vector<std::string>> commands = {
+        {"set", "PROJECT.Folder=" + projectFolder},
+        {"save"},
+        {"show"},
+        {"--yes", "create-files"},
+        {"launch", "Harrow"}};
+    for (const std::vector<std::string>& command : commands) {
+        const CliRun r = run(command);
+        EXPECT_EQ(r.status, 1) << command[0];
+        EXPECT_EQ(r.out, "") << command[0];
+        EXPECT_EQ(r.err.rfind("Error: Unable to open the master project file:\n\n    " + broken, 0),
+                  0u)
+            << r.err;
+    }
+    EXPECT_FALSE(Utils::fileExists(joinPath(joinPath(appFolder, "Project"), "default.prj")));
+    EXPECT_EQ(readFile(settingsFile), settings);
+    // A new project leads out; its run still reports the failed start (status 1).
+    EXPECT_EQ(run({"new"}).status, 1);
+    EXPECT_EQ(run({"show"}).status, 0);
+}
+
+// Files that cannot be written fail the command, after the summary of those that were.
+TEST_F(CommandLineTest, FilesThatCannotBeWrittenFailTheCommand) {
+    installAll();
+    ASSERT_EQ(run({"set", "PROJECT.Name=W", "PROJECT.Folder=" + projectFolder}).status, 0);
+    const std::string harrow = fileOf(SiblingNumber::Harrow, "W.prj");
+    const std::string corrie = fileOf(SiblingNumber::Corrie, "W.prj");
+    std::filesystem::create_directories(Utils::Platform::toPath(harrow));
+    TestSupport::writeFile(corrie, "[MINE]\nA=1\n");
+    setWritable(corrie, false);
+
+    const CliRun create = run({"--yes", "create-files"});
+    EXPECT_EQ(create.status, 1);
+    EXPECT_NE(create.err.find("Error: Unable to write file:\n\n    " + harrow), std::string::npos);
+    EXPECT_NE(create.err.find("The file \"" + corrie + "\" is read-only."), std::string::npos)
+        << create.err;
+    EXPECT_EQ(readFile(corrie), "[MINE]\nA=1\n");
+    EXPECT_NE(create.out.find("Quayline: \n" + fileOf(SiblingNumber::Quayline, "W.qlproj")),
+              std::string::npos);
+    EXPECT_EQ(create.out.find("Harrow: "), std::string::npos);
+    setWritable(corrie, true);
+
+    // A master project the user made read-only is read, never replaced.
+    const std::string master = joinPath(joinPath(appFolder, "Project"), "W.prj");
+    const std::string kept = readFile(master);
+    setWritable(master, false);
+    EXPECT_NE(run({"show"}).out.find("Name=W"), std::string::npos);
+    const CliRun set = run({"set", "PROJECT.Type=3"});
+    EXPECT_EQ(set.status, 1);
+    EXPECT_NE(set.err.find("The file \"" + master + "\" is read-only."), std::string::npos)
+        << set.err;
+    EXPECT_EQ(readFile(master), kept);
+    setWritable(master, true);
+}
+
+TEST_F(CommandLineTest, ASettingsFileThatIsAFolderIsReported) {
+    const std::string settingsFile = joinPath(appFolder, "Tallyport.ini");
+    std::filesystem::create_directories(Utils::Platform::toPath(settingsFile));
+    for (const std::vector<std::string>& command : std::vector<std::vector<std::string>>{
+             {"program-folder", "2"}, {"default-project-folder", projectFolder}, {"show"}}) {
+        const CliRun r = run(command);
+        EXPECT_EQ(r.status, 1) << command[0];
+        EXPECT_NE(r.err.find("Error: The program settings cannot be read or saved:\n\n    " +
+                             settingsFile),
+                  std::string::npos)
+            << r.err;
+    }
+}
+
+#ifndef _WIN32
+// Two processes saving the same files over and over (as the window and the command line may):
+// whoever reads them in between always finds a whole file.
+TEST_F(CommandLineTest, TwoProcessesSavingOneFileNeverTearIt) {
+    ASSERT_EQ(run({"set", "PROJECT.Name=Shared"}).status, 0);
+    const std::string master = joinPath(joinPath(appFolder, "Project"), "Shared.prj");
+    std::atomic<int> failures{0};
+    std::atomic<int> finished{0};
+    const auto writer = [&](const std::string& tag) {
+        for (int i = 0; i < 30; ++i) {
+            const std::string command =
+                std::string("\"") + TALLYPORT_CLI_PATH + "\" --app-folder \"" + appFolder +
+                "\" set PROJECT.Folder=/" + tag + std::to_string(i) + " >/dev/null 2>&1";
+            if (std::system(command.c_str()) != 0)
+                ++failures;
+        }
+        ++finished;
+    };
+    std::thread first(writer, "a");
+    std::thread second(writer, "b");
+    int checked = 0;
+    int torn = 0;
+    while (finished < 2) {
+        const std::string bytes = readFile(master);
+        App::IniSettings ini(App::IniSettings::FileBytes{bytes});
+        const std::string folder = ini.readString("PROJECT", "Folder");
+        if (ini.text() != bytes || (!folder.empty() && folder[1] != 'a' && folder[1] != 'b'))
+            ++torn;
+        ++checked;
+    }
+    first.join();
+    second.join();
+    EXPECT_EQ(failures, 0);
+    EXPECT_EQ(torn, 0) << "of " << checked << " reads";
+    EXPECT_GT(checked, 0);
+}
+#endif
+
+TEST_F(CommandLineTest, TheInputRulesDecideWhatSetTakes) {
+    ASSERT_EQ(run({"set", "PROJECT.Name=Base", "PROJECT.Folder=" + projectFolder}).status, 0);
+    std::string after = run({"show"}).out;
+    for (const TestSupport::InputRuleCase& c : TestSupport::inputRuleCases(folder / "data")) {
+        if (!c.commandLine)
+            continue;
+        SCOPED_TRACE(c.what);
+        const std::string field = c.section + "." + c.key;
+        const std::string before = after;
+        const CliRun set = run({"set", field + "=" + c.given});
+        after = run({"show"}).out;
+        if (c.taken) {
+            EXPECT_EQ(set.status, 0) << set.err;
+            EXPECT_NE(after.find(TestSupport::nativeLines("\n" + c.key + "=" + c.stored + "\n")),
+                      std::string::npos)
+                << after;
+        } else {
+            EXPECT_EQ(set.status, 2);
+            EXPECT_EQ(set.err.rfind("tallyport-cli: invalid value for " + field, 0), 0u) << set.err;
+            EXPECT_EQ(after, before); // nothing changed
+        }
+    }
+}
+
+TEST_F(CommandLineTest, ALineBreakNeverReachesTheMasterProjectFile) {
+    ASSERT_EQ(run({"set", "PROJECT.Name=Kept", "PROJECT.Folder=" + projectFolder}).status, 0);
+    const std::string file = joinPath(joinPath(appFolder, "Project"), "Kept.prj");
+    const std::string before = readFile(file);
+    const CliRun set = run({"set", "PROJECT.Folder=/data/x\n[EVIL]\nKey=1"});
+    EXPECT_EQ(set.status, 2);
+    EXPECT_EQ(readFile(file), before);
+    EXPECT_EQ(before.find("[EVIL]"), std::string::npos);
+    EXPECT_NE(before.find(joinPath(projectFolder, "P2")),
+              std::string::npos); // derived folders kept
+}
+
+TEST_F(CommandLineTest, SettingsFoldersFollowTheFolderRule) {
+    EXPECT_EQ(run({"default-project-folder", "relproj"}).status, 2);
+    EXPECT_EQ(run({"program-folder", "Harrow", "relproj"}).status, 2);
+    ASSERT_EQ(run({"default-project-folder", projectFolder + Utils::pathDelimiter}).status, 0);
+    EXPECT_EQ(run({"default-project-folder"}).out, projectFolder + "\n");
+    // A new project takes its sibling folders from the default folder, as setting it does.
+    ASSERT_EQ(run({"new"}).status, 0);
+    const std::string shown = run({"show"}).out;
+    EXPECT_NE(shown.find("P2Folder=" + joinPath(projectFolder, "P2")), std::string::npos) << shown;
+    EXPECT_NE(shown.find("ProjectFolder=" + joinPath(projectFolder, "P1")), std::string::npos);
 }
 
 TEST_F(CommandLineTest, TheExecutableRuns) {

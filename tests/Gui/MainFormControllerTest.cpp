@@ -2,7 +2,10 @@
 
 #include "App/IniSettings.h"
 #include "App/MasterProjectFile.h"
+#include "App/ProjectEditing.h"
 #include "App/Settings.h"
+#include "Gui/OptionsGridRows.h"
+#include "InputRuleCases.h"
 #include "ScriptedUserInterface.h"
 #include "TestFiles.h"
 #include "Utils/FileUtils.h"
@@ -98,7 +101,7 @@ TEST_F(MainFormControllerTest, NewProjectQuestion) {
         TestSupport::ApplicationFolderOverride caseApp(caseFolder.path());
         TestSupport::ScriptedUserInterface caseUi;
         MainFormController controller(caseUi);
-        controller.setProjectDetails("Edited", 0, "F");
+        controller.setProjectDetails("Edited", 0, caseFolder / "F");
         caseUi.script.answers = {c.answer};
         controller.newProjectWithQuery();
         ASSERT_EQ(caseUi.script.messages.size(), 1u) << c.name;
@@ -135,7 +138,7 @@ TEST_F(MainFormControllerTest, NewProjectOnAnUnchangedProjectAsksNothingButCount
 TEST_F(MainFormControllerTest, OpeningNeverAsksAndClearsModified) {
     writeFile(folder / "other.prj", "[PROJECT]\nName=Other\n");
     MainFormController controller(ui);
-    controller.setProjectDetails("Changed", 0, "F");
+    controller.setProjectDetails("Changed", 0, folder / "F");
     ASSERT_TRUE(controller.openProjectFile(folder / "other.prj"));
     EXPECT_TRUE(messageTexts().empty());
     EXPECT_EQ(controller.projectParms().details.name, "Other");
@@ -149,7 +152,7 @@ TEST_F(MainFormControllerTest, OpeningNeverAsksAndClearsModified) {
 TEST_F(MainFormControllerTest, AFileThatCannotBeOpenedKeepsTheProject) {
     writeFile(folder / "blocker", "");
     MainFormController controller(ui);
-    controller.setProjectDetails("Kept", 0, "F");
+    controller.setProjectDetails("Kept", 0, folder / "F");
     EXPECT_FALSE(controller.openProjectFile(joinPath(folder / "blocker", "x.prj")));
     EXPECT_EQ(controller.projectParms().details.name, "Kept");
     EXPECT_TRUE(controller.modified());
@@ -159,6 +162,30 @@ TEST_F(MainFormControllerTest, AFileThatCannotBeOpenedKeepsTheProject) {
                                                    joinPath(folder / "blocker", "x.prj"),
                                                0),
               0u);
+}
+
+// Start-up goes on with a new project, but says why and lets its caller know.
+TEST_F(MainFormControllerTest, AProjectThatCannotBeReopenedIsReported) {
+    const std::string path = masterProjectFilePath("Gone");
+    {
+        MainFormController first(ui);
+        first.setProjectDetails("Gone", 0, "");
+        ASSERT_TRUE(first.saveProject());
+    }
+    std::filesystem::remove(Utils::Platform::toPath(path));
+    std::filesystem::create_directory(Utils::Platform::toPath(path));
+    ui.script.messages.clear();
+
+    MainFormController second(ui);
+    EXPECT_TRUE(second.startupOpenFailed());
+    EXPECT_EQ(second.projectParms().details.name, "default");
+    EXPECT_FALSE(second.modified());
+    ASSERT_EQ(ui.script.messages.size(), 1u);
+    EXPECT_EQ(ui.script.messages[0].kind, MessageKind::Error);
+    EXPECT_EQ(ui.script.messages[0].text.rfind(
+                  "Unable to open the master project file:\n\n    " + path, 0),
+              0u);
+    EXPECT_EQ(Settings().readCurrentProject(), path);
 }
 
 TEST_F(MainFormControllerTest, CreateProjectFilesWritesAndWarnsAfterTheSummary) {
@@ -233,6 +260,211 @@ TEST_F(MainFormControllerTest, AMasterProjectThatCannotBeSavedStopsCreateProject
               0u);
     EXPECT_FALSE(Utils::folderExists(joinPath(installFolder(SiblingNumber::Quayline), "Project")));
     EXPECT_FALSE(Utils::folderExists(folder / "survey"));
+}
+
+// The field a case offers a value to, as the controller holds it.
+std::string fieldOf(const ProjectParms& p, const std::string& key) {
+    if (key == "Name")
+        return p.details.name;
+    if (key == "Folder")
+        return p.details.folder;
+    if (key == "ScanReportFile")
+        return p.corrie.scanReportFile;
+    return std::to_string(p.wendle.crsCode);
+}
+
+TEST_F(MainFormControllerTest, TheInputRulesDecideWhatTheControllerTakes) {
+    for (const TestSupport::InputRuleCase& c : TestSupport::inputRuleCases(folder / "data")) {
+        SCOPED_TRACE(c.what);
+        MainFormController controller(ui);
+        const ProjectParms before = controller.projectParms();
+        const ProjectDetails& d = before.details;
+        App::InputRefusal refusal;
+        if (c.key == "Name") {
+            refusal = controller.setProjectDetails(c.given, d.type, d.folder);
+        } else if (c.key == "Folder") {
+            refusal = controller.setProjectDetails(d.name, d.type, c.given);
+        } else if (c.key == "ScanReportFile") {
+            ProjectCorrie corrie = before.corrie;
+            corrie.scanReportFile = c.given;
+            refusal = controller.setCorrieParms(corrie);
+        } else {
+            // Numbers reach the controller as the grid reads them.
+            std::vector<Gui::OptionsRow> rows = Gui::optionsRows(8, before, {});
+            rows[2].text = c.given;
+            refusal = Gui::commitOptionsRows(8, before.wendle.use, rows, controller);
+        }
+        EXPECT_EQ(!refusal, c.taken);
+        if (c.taken) {
+            EXPECT_EQ(fieldOf(controller.projectParms(), c.key), c.stored);
+            EXPECT_TRUE(controller.modified());
+        } else {
+            EXPECT_EQ(controller.projectParms(), before);
+            EXPECT_FALSE(controller.modified());
+            EXPECT_EQ(refusal.value, c.given);
+            if (c.key != "CRSCode")
+                EXPECT_EQ(refusal.section + "." + refusal.key, c.section + "." + c.key);
+        }
+    }
+    EXPECT_TRUE(messageTexts().empty()); // the caller tells its user
+}
+
+TEST_F(MainFormControllerTest, ANewProjectsFilesGoBelowTheDefaultProjectFolder) {
+    installSiblings(true);
+    const std::string survey = folder / "survey";
+    Settings().writeDefaultProjectPath(survey);
+    MainFormController controller(ui);
+    controller.newProjectWithQuery();
+    const std::string p1 = joinPath(survey, "P1");
+    EXPECT_EQ(controller.projectParms().harrow.projectFolder, p1);
+    EXPECT_EQ(controller.projectParms().quayline.p2Folder, joinPath(survey, "P2"));
+    ASSERT_TRUE(controller.createProjectFiles());
+    const std::string harrow = readFile(projectFilePath(
+        SiblingNumber::Harrow, controller.projectParms(), installFolder(SiblingNumber::Harrow)));
+    EXPECT_NE(harrow.find("database_dir=" + joinPath(p1, "Harrow Database")), std::string::npos);
+    EXPECT_TRUE(Utils::folderExists(joinPath(p1, "Harrow Database")));
+}
+
+// Values a hand-edited master project file brings, which no edit would let through.
+TEST_F(MainFormControllerTest, CreateChecksEveryPathBeforeWritingAnything) {
+    struct Case {
+        const char* section;
+        const char* key;
+        const char* value;
+        std::string told;
+    };
+    const Case cases[] = {
+        {"HARROW", "ProjectFolder", "", "Harrow \"Project folder\" must not be empty."},
+        {"QUAYLINE", "P2Folder", "relproj",
+         "Quayline \"P2 folder\" must be an absolute path:\n\n    relproj"},
+        {"CORRIE", "ScanReportFile", "scan.txt",
+         "Corrie \"Scan report file\" must be an absolute path:\n\n    scan.txt"},
+        {"PROJECT", "Name", "", "Project \"Project name\" must not be empty."},
+        {"PROJECT", "Folder", "relproj",
+         "Project \"Project folder\" must be an absolute path:\n\n    relproj"},
+    };
+    installSiblings(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.told);
+        TestSupport::TempFolder caseFolder;
+        const std::string file = caseFolder / "hand.prj";
+        {
+            ProjectParms valid;
+            setProjectDetails(valid, "Hand", 0, caseFolder / "survey");
+            std::string text;
+            ASSERT_TRUE(masterProjectText(valid, text).ok());
+            writeFile(file, text);
+            IniSettings ini(file);
+            ini.writeString(c.section, c.key, c.value);
+        }
+        const std::string before = readFile(file);
+        TestSupport::ScriptedUserInterface caseUi;
+        MainFormController controller(caseUi);
+        ASSERT_TRUE(controller.openProjectFile(file));
+        EXPECT_FALSE(controller.createProjectFiles());
+        EXPECT_EQ(caseUi.script.texts(),
+                  std::vector<std::string>{c.told + "\n\nNo project files have been created."});
+        EXPECT_EQ(readFile(file), before);
+        EXPECT_FALSE(Utils::fileExists(masterProjectFilePath("Hand")));
+        EXPECT_FALSE(
+            Utils::folderExists(joinPath(installFolder(SiblingNumber::Quayline), "Project")));
+        EXPECT_FALSE(Utils::folderExists(caseFolder / "survey"));
+    }
+}
+
+TEST_F(MainFormControllerTest, CreateRefusesAProgramFolderThatIsNotAbsolute) {
+    installSiblings(true);
+    Settings().writeProgramFolder(SiblingNumber::Corrie, "relinst");
+    MainFormController controller(ui);
+    controller.setProjectDetails("A", 0, folder / "survey");
+    EXPECT_FALSE(controller.createProjectFiles());
+    EXPECT_EQ(messageTexts(),
+              std::vector<std::string>{"Corrie \"Program folder\" must be an absolute path:\n\n    "
+                                       "relinst\n\nNo project files have been created."});
+    EXPECT_FALSE(Utils::fileExists(masterProjectFilePath("A")));
+}
+
+TEST_F(MainFormControllerTest, CreateUsesFoldersAsTidiedAndTheMeridaleFolderAsShown) {
+    installSiblings(true);
+    const std::string survey = folder / "survey";
+    MainFormController controller(ui);
+    controller.setProjectDetails("A", 0, survey);
+    controller.setSiblingActive(SiblingNumber::Meridale, true);
+    // A trailing delimiter from a hand-edited file is dropped before anything is written.
+    const std::string file = masterProjectFilePath("A");
+    ASSERT_TRUE(controller.saveProject());
+    {
+        IniSettings ini(file);
+        ini.writeString("QUAYLINE", "P2Folder", joinPath(survey, "P2") + Utils::pathDelimiter);
+        // An inactive block is not used, so nothing in it stops the command.
+        ini.writeString("TILLARD", "ProjectFolder", "relproj");
+    }
+    ASSERT_TRUE(controller.openProjectFile(file));
+    ASSERT_TRUE(controller.createProjectFiles());
+    const std::string quayline =
+        readFile(projectFilePath(SiblingNumber::Quayline, controller.projectParms(),
+                                 installFolder(SiblingNumber::Quayline)));
+    EXPECT_NE(
+        quayline.find(TestSupport::nativeLines("ImportPath=" + joinPath(survey, "P2") + "\n")),
+        std::string::npos);
+    EXPECT_EQ(readFile(file).find(joinPath(survey, "P2") + Utils::pathDelimiter),
+              std::string::npos);
+    EXPECT_EQ(controller.projectParms().tillard.projectFolder, "relproj");
+
+    // The empty Meridale folder stays empty; its file goes where the grid shows.
+    const std::string meridaleFolder = joinPath(installFolder(SiblingNumber::Meridale), "Project");
+    EXPECT_EQ(controller.projectParms().meridale.masterProjectFolder, "");
+    EXPECT_NE(readFile(file).find(TestSupport::nativeLines("[MERIDALE]\nUse=1\nProjectFolder=\n")),
+              std::string::npos);
+    EXPECT_TRUE(Utils::fileExists(joinPath(joinPath(meridaleFolder, "A"), "A.mdprj")));
+    EXPECT_NE(messageTexts().front().find(joinPath(joinPath(meridaleFolder, "A"), "A.mdprj")),
+              std::string::npos);
+}
+
+TEST_F(MainFormControllerTest, AProjectWithoutANameIsNotSaved) {
+    writeFile(folder / "unnamed.prj", "[PROJECT]\nName=\n");
+    MainFormController controller(ui);
+    ASSERT_TRUE(controller.openProjectFile(folder / "unnamed.prj"));
+    EXPECT_FALSE(controller.saveProject());
+    EXPECT_EQ(messageTexts(), std::vector<std::string>{"\"Project name\" must not be empty.\n\n"
+                                                       "The master project has not been saved."});
+    EXPECT_FALSE(Utils::fileExists(masterProjectFilePath("")));
+}
+
+TEST_F(MainFormControllerTest, ARecentProjectOpensItsOwnFileAndIsNeverCreated) {
+    const std::string name = "Line/01: test*?";
+    MainFormController controller(ui);
+    controller.setProjectDetails(name, 0, folder / "survey");
+    ASSERT_TRUE(controller.saveProject());
+    controller.setProjectDetails("Other", 0, folder / "other");
+
+    // Unsaved changes are offered first; Cancel keeps the current project.
+    ui.script.answers = {MessageResult::cancel};
+    EXPECT_EQ(controller.openRecentProject(masterProjectFileName(name)),
+              MainFormController::RecentChoice::kept);
+    EXPECT_EQ(controller.projectParms().details.name, "Other");
+    ui.script.answers = {MessageResult::no};
+    EXPECT_EQ(controller.openRecentProject(masterProjectFileName(name)),
+              MainFormController::RecentChoice::opened);
+    EXPECT_EQ(controller.projectParms().details.name, name);
+    EXPECT_EQ(messageTexts(),
+              (std::vector<std::string>(
+                  2, "Current project has been changed, would you like to save it now?")));
+
+    // A file that has gone is reported, with the offer to drop the entry.
+    ui.script.messages.clear();
+    const std::string gone = masterProjectFilePath("Gone");
+    for (const int answer : {MessageResult::no, MessageResult::yes}) {
+        ui.script.answers = {answer};
+        EXPECT_EQ(controller.openRecentProject("Gone"),
+                  answer == MessageResult::yes ? MainFormController::RecentChoice::removeEntry
+                                               : MainFormController::RecentChoice::kept);
+    }
+    EXPECT_EQ(messageTexts(), std::vector<std::string>(
+                                  2, "The master project file was not found:\n\n    " + gone +
+                                         "\n\nDo you want to remove it from the recent projects?"));
+    EXPECT_FALSE(Utils::fileExists(gone));
+    EXPECT_EQ(controller.projectParms().details.name, name);
 }
 
 TEST_F(MainFormControllerTest, DocumentsAndFoldersWarnWhenMissing) {
@@ -324,9 +556,13 @@ TEST_F(LaunchTest, ArgumentsPerSibling) {
         EXPECT_EQ(recorded(s),
                   installFolder(s) + "\n<" + projectFilePath(s, project, installFolder(s)) + ">\n")
             << siblingName(s);
+    // An empty Meridale folder stands for the planning tool's own, as the window shows it.
+    ProjectParms meridale = project;
+    meridale.meridale.masterProjectFolder =
+        joinPath(installFolder(SiblingNumber::Meridale), "Project");
     EXPECT_EQ(recorded(SiblingNumber::Meridale),
               installFolder(SiblingNumber::Meridale) + "\n<" +
-                  projectFilePath(SiblingNumber::Meridale, project, "") + ">\n");
+                  projectFilePath(SiblingNumber::Meridale, meridale, "") + ">\n");
     EXPECT_EQ(recorded(SiblingNumber::Thornet), installFolder(SiblingNumber::Thornet) + "\n<A>\n");
     EXPECT_EQ(recorded(SiblingNumber::Wendle), installFolder(SiblingNumber::Wendle) + "\n<A>\n");
     EXPECT_EQ(recorded(SiblingNumber::Gorsey), installFolder(SiblingNumber::Gorsey) + "\n");

@@ -19,7 +19,6 @@ using TestSupport::ScriptedUpdateTransport;
 
 constexpr const char* newVersionQuestion =
     "There is a new version available, would you like to see what's new?";
-constexpr const char* noUpdates = "There are no updates available at the moment.";
 // A second, in days: the stored time keeps milliseconds.
 constexpr double oneSecond = 1.0 / 86400;
 
@@ -131,17 +130,19 @@ TEST_F(MainFormControllerUpdateCheckTest, ManualCheckRunsEvenWithNeverAndStoresN
     EXPECT_EQ(Settings().readUpdateCheckFrequency(), UpdateFrequency::never);
 }
 
-TEST_F(MainFormControllerUpdateCheckTest, ManualCheckWithoutAServerSaysThereIsNoUpdate) {
+TEST_F(MainFormControllerUpdateCheckTest, ManualCheckWithoutAServerSaysItCannotBeReached) {
+    const std::string unreachable = "The update server cannot be reached. Please check the "
+                                    "internet connection and try again later.";
     Gui::MainFormController controller(ui);
     ui.server->reachable = false;
     controller.manualUpdateCheck();
-    EXPECT_EQ(ui.messages.texts(), std::vector<std::string>{noUpdates});
+    EXPECT_EQ(ui.messages.texts(), std::vector<std::string>{unreachable});
 
     // The port's default has no network at all: the same answer, and no dialog.
     ui.server.reset();
     ui.messages.messages.clear();
     controller.manualUpdateCheck();
-    EXPECT_EQ(ui.messages.texts(), std::vector<std::string>{noUpdates});
+    EXPECT_EQ(ui.messages.texts(), std::vector<std::string>{unreachable});
     EXPECT_TRUE(ui.dialogVersions.empty());
 }
 

@@ -86,18 +86,41 @@ TEST_F(OptionsGridRowsTest, ValuesAreShownAsText) {
     EXPECT_FALSE(Gui::optionsRows(2, project, ask)[3].checked);
     EXPECT_EQ(Gui::optionsRows(4, project, ask)[0].text, "/plans");
     EXPECT_FALSE(asked); // the planning tool is asked only for an empty folder
+    EXPECT_EQ(Gui::optionsRows(4, project, ask)[0].placeholder, "");
+    // An empty folder stays empty and shows, greyed, the folder used in its place.
     project.meridale.masterProjectFolder.clear();
-    EXPECT_EQ(Gui::optionsRows(4, project, ask)[0].text, "/default");
+    EXPECT_EQ(Gui::optionsRows(4, project, ask)[0].text, "");
+    EXPECT_EQ(Gui::optionsRows(4, project, ask)[0].placeholder, "/default");
 }
 
-TEST_F(OptionsGridRowsTest, NumbersThatAreNoDecimalIntegerCommitZero) {
-    const std::pair<std::string, std::int32_t> cases[] = {
-        {"12a", 0}, {"", 0}, {" 7 ", 7}, {"-3", -3}, {"x", 0}};
-    for (const auto& [text, expected] : cases) {
+TEST_F(OptionsGridRowsTest, NumbersMustBeWholeDecimalNumbersThatFit) {
+    struct Case {
+        std::string text;
+        bool taken;
+        std::int32_t value; // a refused text keeps the value before it; 4326 is the default
+    };
+    const Case cases[] = {{"12a", false, 4326},
+                          {"", false, 4326},
+                          {" 7 ", true, 7},
+                          {"EPSG:23031", false, 7},
+                          {"99999999999", false, 7},
+                          {"-3", true, -3},
+                          {"0x10", false, -3},
+                          {"2147483647", true, 2147483647},
+                          {"2147483648", false, 2147483647},
+                          {"-2147483648", true, -2147483647 - 1},
+                          {"+5", true, 5},
+                          {"+-5", false, 5}};
+    for (const Case& c : cases) {
         std::vector<OptionsRow> edited = rows(8);
-        edited[2].text = text;
-        Gui::commitOptionsRows(8, true, edited, controller);
-        EXPECT_EQ(controller.projectParms().wendle.crsCode, expected) << text;
+        edited[2].text = c.text;
+        const App::InputRefusal refusal = Gui::commitOptionsRows(8, true, edited, controller);
+        EXPECT_EQ(controller.projectParms().wendle.crsCode, c.value) << c.text;
+        EXPECT_EQ(!refusal, c.taken) << c.text;
+        if (refusal) {
+            EXPECT_EQ(refusal.label, "Default CRS (EPSG Code)");
+            EXPECT_EQ(refusal.value, c.text);
+        }
     }
 }
 
@@ -114,14 +137,14 @@ TEST_F(OptionsGridRowsTest, ATypeNameOutsideTheListCommitsTypeZero) {
 TEST_F(OptionsGridRowsTest, ACommitSetsTheBlockWithItsUseFlagAndKeepsWhatTheGridDoesNotShow) {
     const App::ProjectHarrow before = controller.projectParms().harrow;
     std::vector<OptionsRow> edited = rows(2);
-    edited[0].text = "/data/harrow";
+    edited[0].text = folder / "harrow";
     edited[1].text = "5";
     edited[3].checked = !before.seq.fromRight;
     Gui::commitOptionsRows(2, false, edited, controller);
 
     const App::ProjectHarrow after = controller.projectParms().harrow;
     EXPECT_FALSE(after.use);
-    EXPECT_EQ(after.projectFolder, "/data/harrow");
+    EXPECT_EQ(after.projectFolder, folder / "harrow");
     EXPECT_EQ(after.seq.startColumn, 5);
     EXPECT_EQ(after.seq.length, before.seq.length);
     EXPECT_EQ(after.seq.fromRight, !before.seq.fromRight);

@@ -92,4 +92,23 @@ TEST_F(SettingsFormControllerTest, AMissingDefaultProjectFolderIsAskedFirst) {
                                         "\" does not exist.\nUse folder anyway?"}));
 }
 
+TEST_F(SettingsFormControllerTest, FoldersGoThroughTheFolderRule) {
+    // An empty default project folder is a choice, not a folder to ask about.
+    Gui::ProgramOptions options = installed();
+    options.defaultProjectFolder.clear();
+    EXPECT_TRUE(controller.saveOptions(options));
+    EXPECT_TRUE(messages.messages.empty());
+    EXPECT_EQ(controller.loadOptions().defaultProjectFolder, "");
+
+    // Folders are stored tidied; a relative one is refused with its reason and nothing is saved.
+    options.defaultProjectFolder = "  " + (folder / "Projects") + Utils::pathDelimiter;
+    EXPECT_TRUE(controller.saveOptions(options));
+    EXPECT_EQ(controller.loadOptions().defaultProjectFolder, folder / "Projects");
+    options.programFolders.set(SiblingNumber::Wendle, "relinst");
+    EXPECT_FALSE(controller.saveOptions(options));
+    EXPECT_EQ(messages.texts(),
+              std::vector<std::string>{"\"Wendle\" must be an absolute path:\n\n    relinst"});
+    EXPECT_EQ(controller.loadOptions().programFolders.of(SiblingNumber::Wendle), folder / "Wendle");
+}
+
 } // namespace

@@ -147,9 +147,11 @@ TEST_F(QtUpdateTransportTest, NoNewerVersionIsToldOnlyWhenManual) {
     EXPECT_TRUE(prompts.dialogVersions.empty());
 }
 
-TEST_F(QtUpdateTransportTest, AnUnreachableServerMeansNoUpdate) {
+TEST_F(QtUpdateTransportTest, AnUnreachableServerIsToldAsSuch) {
+    const std::string unreachable = "The update server cannot be reached. Please check the "
+                                    "internet connection and try again later.";
     manager("/nothing-here").checkNow();
-    EXPECT_EQ(messages.texts(), std::vector<std::string>{noUpdates});
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{unreachable});
     EXPECT_EQ(server.requests(), QStringList{"HEAD /nothing-here"});
 
     messages.messages.clear();
@@ -157,7 +159,7 @@ TEST_F(QtUpdateTransportTest, AnUnreachableServerMeansNoUpdate) {
     closed.siteAddress = TestSupport::closedLoopbackAddress();
     closed.probeAddress = closed.siteAddress + "/probe";
     WebUpdateManager("Tallyport", transport, messages, prompts, closed).checkNow();
-    EXPECT_EQ(messages.texts(), std::vector<std::string>{noUpdates});
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{unreachable});
 }
 
 TEST_F(QtUpdateTransportTest, ASetupWithTheWrongChecksumIsDeletedAndNeverStarted) {

@@ -10,6 +10,11 @@
 #include <sstream>
 #include <stdexcept>
 
+#ifndef _WIN32
+#include <csignal>
+#include <sys/resource.h>
+#endif
+
 namespace fs = std::filesystem;
 
 namespace TestSupport {
@@ -97,6 +102,27 @@ std::string fixtureWith(const std::string& name,
     }
     return nativeLines(filled);
 }
+
+void setWritable(const std::string& path, bool writable) {
+    namespace fs = std::filesystem;
+    fs::permissions(Utils::Platform::toPath(path),
+                    fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    writable ? fs::perm_options::add : fs::perm_options::remove);
+}
+
+#ifndef _WIN32
+void withDiskFullAfter(std::uintmax_t bytes, const std::function<void()>& action) {
+    rlimit old{};
+    getrlimit(RLIMIT_FSIZE, &old);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limited = old;
+    limited.rlim_cur = static_cast<rlim_t>(bytes);
+    setrlimit(RLIMIT_FSIZE, &limited);
+    action();
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, previousHandler);
+}
+#endif
 
 std::string fixtureText(const std::string& name) {
     return nativeLines(readFile(fixturePath(name)));

@@ -4,6 +4,8 @@
 // Helpers for tests that touch the file system: a temporary folder removed afterwards, whole
 // file reads and writes, and fixture paths.
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -36,6 +38,16 @@ std::string fixtureWith(const std::string& name,
                         const std::vector<std::pair<std::string, std::string>>& placeholders);
 // Turns LF line ends into the platform's line ends.
 std::string nativeLines(const std::string& text);
+
+// Gives or takes the write permission of a file, as a user marks it read-only (on Windows the
+// read-only attribute).
+void setWritable(const std::string& path, bool writable);
+
+#ifndef _WIN32
+// Runs `action` while this process may not write a file beyond `bytes`, as on a disk that
+// fills up part way through a save.
+void withDiskFullAfter(std::uintmax_t bytes, const std::function<void()>& action);
+#endif
 
 // Points the program's executable at `folder`/Tallyport, and the user's application-data
 // folder at `appData` (default `folder`/AppData), for as long as the object lives, so that

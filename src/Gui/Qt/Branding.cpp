@@ -3,9 +3,36 @@
 #include "App/MakerAddresses.h"
 #include "Utils/FileUtils.h"
 
+#include <QCoreApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLabel>
 
 namespace Gui {
+
+namespace {
+
+// A label whose links take the keyboard gets the focus with no link marked, which shows no
+// focus at all and costs a second Tab to pass. Mark the link as the focus arrives, so that it
+// is one marked stop from either side.
+class LinkFocus : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::FocusIn)
+            return false;
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
+            QCoreApplication::postEvent(
+                watched, new QKeyEvent(QEvent::KeyPress,
+                                       reason == Qt::TabFocusReason ? Qt::Key_Tab : Qt::Key_Backtab,
+                                       Qt::NoModifier));
+        return false;
+    }
+};
+
+} // namespace
 
 QIcon logoIcon() {
     return QIcon(QStringLiteral(":/tallyport/logo.svg"));
@@ -19,6 +46,7 @@ QLabel* createWebsiteLabel(QWidget* parent) {
                                   "website</a>")
                        .arg(QString::fromUtf8(App::makerProductsPage)));
     label->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    label->installEventFilter(new LinkFocus(label));
     QObject::connect(label, &QLabel::linkActivated, label, openLink);
     return label;
 }

@@ -18,6 +18,9 @@ EllipsisEdit::EllipsisEdit(Picks picks, QWidget* parent)
     edit_->setFrame(false);
     button_->setText(QStringLiteral("..."));
     button_->setFocusPolicy(Qt::NoFocus);
+    // One control for the keyboard: the focus goes to the edit, and the tab order moves the
+    // edit and its button together.
+    setFocusPolicy(Qt::StrongFocus);
     setFocusProxy(edit_);
     connect(edit_, &QLineEdit::editingFinished, this, &EllipsisEdit::edited);
     connect(button_, &QToolButton::clicked, this, &EllipsisEdit::ellipsisClick);
@@ -34,9 +37,11 @@ void EllipsisEdit::setText(const QString& text) {
 }
 
 void EllipsisEdit::ellipsisClick() {
+    // An empty cell starts where the value it stands for would be.
+    const QString current = edit_->text().isEmpty() ? edit_->placeholderText() : edit_->text();
     const QString chosen = picks_ == Picks::Folder
-                               ? pickFolder(this, QStringLiteral("Select Folder"), edit_->text())
-                               : pickFile(this, QStringLiteral("Open File"), edit_->text());
+                               ? pickFolder(this, QStringLiteral("Select Folder"), current)
+                               : pickNewFile(this, QStringLiteral("Open File"), current);
     // Cancelling the picker keeps the text.
     if (chosen.isEmpty())
         return;

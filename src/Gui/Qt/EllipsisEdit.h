@@ -1,7 +1,8 @@
 #ifndef TALLYPORT_GUI_QT_ELLIPSISEDIT_H
 #define TALLYPORT_GUI_QT_ELLIPSISEDIT_H
 
-// A text edit with an ellipsis button that picks a folder or a file into it.
+// A text edit with an ellipsis button that picks a folder, or a file that may not exist yet,
+// into it.
 
 #include <QWidget>
 

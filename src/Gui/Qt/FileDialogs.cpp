@@ -1,6 +1,7 @@
 #include "Gui/Qt/FileDialogs.h"
 
 #include "Gui/StartFolder.h"
+#include "Utils/FileUtils.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -43,6 +44,18 @@ QString pickFile(QWidget* parent, const QString& title, const QString& current) 
     QFileDialog dialog(parent);
     dialog.setWindowTitle(title);
     prepareOpenDialog(dialog, current.toStdString(), {});
+    return chosenPath(dialog);
+}
+
+QString pickNewFile(QWidget* parent, const QString& title, const QString& current) {
+    QFileDialog dialog(parent);
+    dialog.setWindowTitle(title);
+    prepareOpenDialog(dialog, current.toStdString(), {});
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Select"));
+    dialog.selectFile(QString::fromStdString(Utils::fileNameOf(current.toStdString())));
     return chosenPath(dialog);
 }
 

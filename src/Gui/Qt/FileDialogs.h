@@ -21,6 +21,9 @@ void prepareFolderDialog(QFileDialog& dialog, const QString& title, const std::s
 // The folder or file the user chose, with the platform's delimiters; empty when cancelled.
 QString pickFolder(QWidget* parent, const QString& title, const QString& current);
 QString pickFile(QWidget* parent, const QString& title, const QString& current);
+// A file that may not exist yet (one a sibling will create): any name is taken and nothing is
+// asked about overwriting, since nothing is written here.
+QString pickNewFile(QWidget* parent, const QString& title, const QString& current);
 
 } // namespace Gui
 

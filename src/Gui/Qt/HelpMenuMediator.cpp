@@ -14,7 +14,8 @@ HelpMenuMediator::HelpMenuMediator(QMenu* menu, const std::string& productName,
             continue;
         }
         const int tag = item.tag;
-        menu->addAction(QString::fromStdString(item.caption), this,
+        // Each caption begins with a letter of its own: it is the item's mnemonic.
+        menu->addAction(QStringLiteral("&") + QString::fromStdString(item.caption), this,
                         [this, tag] { actions_.choose(tag); });
     }
 }

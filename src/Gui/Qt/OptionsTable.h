@@ -8,12 +8,15 @@
 
 class QTableWidget;
 class QTableWidgetItem;
+class QWidget;
 
 namespace Gui {
 
 QTableWidget* createOptionsTable(const QString& name, int rows, int labelWidth);
 // A label cell of column 0 (or an empty, inert value cell), drawn like a fixed column.
 QTableWidgetItem* optionsLabelItem(const QTableWidget& table, const QString& text);
+// Puts the cell editors, row by row, between two controls in the window's focus chain.
+void chainCellEditors(const QTableWidget& table, QWidget* before, QWidget* after);
 
 } // namespace Gui
 

@@ -6,7 +6,9 @@
 #include "Net/QtUpdateTransport.h"
 
 #include <QApplication>
+#include <QMainWindow>
 #include <QMessageBox>
+#include <QStyle>
 
 namespace Gui {
 
@@ -49,6 +51,32 @@ int resultCode(QMessageBox::StandardButton button) {
     }
 }
 
+// The window that asks: an open dialog, else the active window. Between two boxes shown one
+// after the other no window may be active yet (the window manager has not given the focus
+// back): then it is the main window, never no window at all, which would leave the box
+// uncentred and without its owner's icon.
+QWidget* askingWindow() {
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    if (QWidget* active = QApplication::activeWindow())
+        return active;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (qobject_cast<QMainWindow*>(window) && window->isVisible())
+            return window;
+    return nullptr;
+}
+
+QStyle::StandardPixmap iconOf(QMessageBox::Icon icon) {
+    switch (icon) {
+    case QMessageBox::Warning:
+        return QStyle::SP_MessageBoxWarning;
+    case QMessageBox::Critical:
+        return QStyle::SP_MessageBoxCritical;
+    default:
+        return QStyle::SP_MessageBoxInformation;
+    }
+}
+
 } // namespace
 
 int QtUserInterface::showMessage(App::MessageKind kind, const std::string& text, int buttons) {
@@ -61,8 +89,9 @@ int QtUserInterface::showMessage(App::MessageKind kind, const std::string& text,
         icon = QMessageBox::Critical;
         title = QStringLiteral("Error");
     }
-    QMessageBox box(icon, title, QString::fromStdString(text), buttonSet(buttons),
-                    QApplication::activeWindow());
+    QMessageBox box(icon, title, QString::fromStdString(text), buttonSet(buttons), askingWindow());
+    // The title bar and the task bar show the kind too.
+    box.setWindowIcon(box.style()->standardIcon(iconOf(icon), nullptr, &box));
     // Paths and names are shown as they are, never read as markup.
     box.setTextFormat(Qt::PlainText);
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
@@ -72,12 +101,12 @@ int QtUserInterface::showMessage(App::MessageKind kind, const std::string& text,
 }
 
 void QtUserInterface::showOptions() {
-    TSettingsForm form(*this, QApplication::activeWindow());
+    TSettingsForm form(*this, askingWindow());
     form.exec();
 }
 
 void QtUserInterface::showAboutBox(const std::string& caption, const App::AboutInfo& info) {
-    TAboutBox box(caption, info, QApplication::activeWindow());
+    TAboutBox box(caption, info, askingWindow());
     box.exec();
 }
 
@@ -86,7 +115,7 @@ std::unique_ptr<App::UpdateTransport> QtUserInterface::createUpdateTransport() {
 }
 
 void QtUserInterface::showUpdateDialog(App::UpdateOffer& offer) {
-    TWebUpdateForm form(&offer, *this, QApplication::activeWindow());
+    TWebUpdateForm form(&offer, *this, askingWindow());
     form.exec();
 }
 

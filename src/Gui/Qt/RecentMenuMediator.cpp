@@ -21,6 +21,11 @@ void RecentMenuMediator::addEntry(const std::string& text) {
     rebuild();
 }
 
+void RecentMenuMediator::removeEntry(const std::string& text) {
+    list_.removeEntry(text);
+    rebuild();
+}
+
 void RecentMenuMediator::rebuild() {
     // The chosen item may still be delivering its signal: let it go when control returns.
     for (QAction* action : menu_->actions()) {

@@ -20,7 +20,7 @@ public:
     class Observer {
     public:
         virtual ~Observer() = default;
-        // True when the project of that name is now open.
+        // True when the project of that name is now open. The observer may remove the entry.
         virtual bool openRecentProject(const std::string& name) = 0;
     };
 
@@ -28,6 +28,7 @@ public:
 
     void setEntries(const std::vector<std::string>& entries);
     void addEntry(const std::string& text);
+    void removeEntry(const std::string& text);
     std::vector<std::string> entries() const { return list_.entries(); }
 
 private:

@@ -5,9 +5,12 @@
 #include "App/Settings.h"
 #include "App/SiblingNumber.h"
 #include "Gui/MainFormController.h"
+#include "Gui/MainWindowLayout.h"
+#include "Gui/MainWindowTitle.h"
 #include "Gui/Qt/Branding.h"
 #include "Gui/Qt/EllipsisEdit.h"
 #include "Gui/Qt/FileDialogs.h"
+#include "Gui/Qt/LaunchButton.h"
 #include "Gui/Qt/OptionsTable.h"
 #include "Gui/Qt/ScreenPlacement.h"
 #include "Gui/Qt/WinParmsMediator.h"
@@ -31,6 +34,8 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTableWidget>
@@ -48,6 +53,13 @@ using App::SiblingNumber;
 constexpr int launchButtonCount = 9;
 constexpr int recentProjectsShown = 10;
 constexpr int launchPanelWidth = 161;
+constexpr int gridRowHeight = 28;
+// The options grid's narrowest columns: labels that wrap onto a few lines, and a value column
+// that still shows a folder's path.
+constexpr int minimumLabelWidth = 150;
+constexpr int minimumValueWidth = 240;
+// The room a label cell leaves around its text.
+constexpr int labelPadding = 12;
 
 const char* launchButtonStyle = R"(
 QToolButton {
@@ -58,6 +70,7 @@ QToolButton {
     padding: 2px 14px 2px 2px;
 }
 QToolButton:hover { border-color: #3d8fd6; background: #f3f8fd; }
+QToolButton:focus { border: 2px solid #0b5cad; }
 QToolButton:pressed { background: #e3eef9; }
 QToolButton[installed="false"] { color: #9aa5b1; }
 QToolButton::menu-button {
@@ -79,16 +92,27 @@ QString masterProjectFileOf(const QMimeData* data) {
     return QDir::toNativeSeparators(path);
 }
 
+// The widest label of any node's rows, in the grid's font.
+int longestOptionsLabel(const QFontMetrics& metrics) {
+    int longest = 0;
+    for (int node = 0; node < optionsNodeCount; ++node)
+        for (const OptionsRow& row : optionsRows(node, App::ProjectParms{}, {}))
+            longest =
+                std::max(longest, metrics.horizontalAdvance(QString::fromStdString(row.label)));
+    return longest + labelPadding;
+}
+
 } // namespace
 
 TMainForm::TMainForm(UserInterface& ui, QWidget* parent)
     : QMainWindow(parent), ui_(ui), controller_(std::make_unique<MainFormController>(ui)),
       placement_(std::make_unique<WinParmsMediator>(this, "Main", std::string())),
-      logo_(logoIcon()) {
+      caption_(QString::fromStdString(Utils::mainCaption({}))), logo_(logoIcon()) {
     setObjectName(QStringLiteral("MainForm"));
-    setWindowTitle(QStringLiteral("Tallyport"));
     setWindowIcon(logo_);
-    resize(1025, 662);
+    // As designed, unless the screen is smaller.
+    const Bounds screenArea = workArea();
+    resize(std::min(1025, screenArea.width), std::min(662, screenArea.height));
     placeOnWorkArea(this, 0, 0);
     normalWidth_ = width();
     mutedLogo_.addPixmap(logo_.pixmap(QSize(128, 128), QIcon::Disabled));
@@ -138,9 +162,9 @@ QWidget* TMainForm::createLaunchPanel() {
     auto* layout = new QVBoxLayout(launchPanel_);
     layout->setContentsMargins(15, 8, 15, 8);
 
-    viewUserManual_ = new QAction(QStringLiteral("View User Manual"), this);
-    viewReleaseNotes_ = new QAction(QStringLiteral("View Release Notes"), this);
-    openInstallationFolder_ = new QAction(QStringLiteral("Open Installation Folder"), this);
+    viewUserManual_ = new QAction(QStringLiteral("View &User Manual"), this);
+    viewReleaseNotes_ = new QAction(QStringLiteral("View &Release Notes"), this);
+    openInstallationFolder_ = new QAction(QStringLiteral("Open &Installation Folder"), this);
     connect(viewUserManual_, &QAction::triggered, this, [this] {
         if (dropDownProgram_ != 0)
             controller_->openUserManual(static_cast<SiblingNumber>(dropDownProgram_));
@@ -162,15 +186,13 @@ QWidget* TMainForm::createLaunchPanel() {
     for (int tag = 1; tag <= launchButtonCount; ++tag) {
         const QString name =
             QString::fromStdString(App::siblingName(static_cast<SiblingNumber>(tag)));
-        auto* button = new QToolButton;
+        auto* button = new LaunchButton;
         button->setObjectName(QStringLiteral("Run%1Button").arg(name));
         button->setProperty("tag", tag);
         button->setText(name);
         button->setFont(font);
         button->setIconSize(QSize(24, 24));
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        button->setPopupMode(QToolButton::MenuButtonPopup);
-        button->setMinimumSize(130, 48);
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         // The same three commands serve every button; the one opened last decides the program.
         auto* menu = new QMenu(button);
@@ -178,7 +200,7 @@ QWidget* TMainForm::createLaunchPanel() {
         menu->addAction(viewUserManual_);
         menu->addAction(viewReleaseNotes_);
         menu->addAction(openInstallationFolder_);
-        button->setMenu(menu);
+        button->setDropDownMenu(menu);
         connect(menu, &QMenu::aboutToShow, this, [this, tag] { runProgramButtonDropDown(tag); });
         connect(button, &QToolButton::clicked, this, [this, tag] { runProgramButtonClick(tag); });
         layout->addWidget(button, 1);
@@ -187,6 +209,7 @@ QWidget* TMainForm::createLaunchPanel() {
 
     layoutButton_ = new QPushButton(QStringLiteral("<< Hide Options"));
     layoutButton_->setObjectName(QStringLiteral("LayoutButton"));
+    layoutButton_->setAutoDefault(true);
     connect(layoutButton_, &QPushButton::clicked, this, &TMainForm::toggleLayout);
     layout->addWidget(layoutButton_, 1, Qt::AlignCenter);
     return launchPanel_;
@@ -231,46 +254,60 @@ QWidget* TMainForm::createMainPanel() {
             [this](QTreeWidgetItem* item) { treeCheckChange(item); });
 
     grid_ = createOptionsTable(QStringLiteral("OptionsGrid"), 1, 250);
-    grid_->verticalHeader()->setDefaultSectionSize(28);
+    grid_->verticalHeader()->setDefaultSectionSize(gridRowHeight);
+    grid_->setWordWrap(true);
+    grid_->setMinimumWidth(minimumLabelWidth + minimumValueWidth + 2 * grid_->frameWidth());
+    longestLabel_ = longestOptionsLabel(grid_->fontMetrics());
+    grid_->viewport()->installEventFilter(this);
 
     auto* options = new QHBoxLayout;
     options->addWidget(tree_);
     options->addWidget(grid_, 1);
     layout->addLayout(options, 1);
 
-    auto* create = new QPushButton(QStringLiteral("Create Project Files"));
-    create->setObjectName(QStringLiteral("CreateProjectButton"));
-    create->setMinimumSize(164, 41);
-    connect(create, &QPushButton::clicked, this, &TMainForm::createProjectClick);
+    createButton_ = new QPushButton(QStringLiteral("Create Project Files"));
+    createButton_->setObjectName(QStringLiteral("CreateProjectButton"));
+    createButton_->setMinimumSize(164, 41);
+    // Enter presses the focused button, as Space does, outside dialogs too.
+    createButton_->setAutoDefault(true);
+    connect(createButton_, &QPushButton::clicked, this, &TMainForm::createProjectClick);
     layout->addSpacing(12);
-    layout->addWidget(create, 0, Qt::AlignHCenter);
+    layout->addWidget(createButton_, 0, Qt::AlignHCenter);
     layout->addSpacing(12);
     layout->addWidget(createWebsiteLabel(mainPanel_), 0, Qt::AlignHCenter);
     return mainPanel_;
 }
 
 void TMainForm::createMenus() {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
-    file->addAction(QStringLiteral("Exit"), this, &QWidget::close);
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("FileMenu"));
+    file->addAction(QStringLiteral("E&xit"), this, &QWidget::close);
 
-    QMenu* project = menuBar()->addMenu(QStringLiteral("Project"));
-    project->addAction(QStringLiteral("New Project"), QKeySequence::New, this,
+    QMenu* project = menuBar()->addMenu(QStringLiteral("&Project"));
+    project->setObjectName(QStringLiteral("ProjectMenu"));
+    project->addAction(QStringLiteral("&New Project"), QKeySequence::New, this,
                        &TMainForm::newProjectClick);
-    project->addAction(QStringLiteral("Open Project"), QKeySequence::Open, this,
+    project->addAction(QStringLiteral("&Open Project"), QKeySequence::Open, this,
                        &TMainForm::openProjectClick);
-    project->addAction(QStringLiteral("Save Project"), QKeySequence::Save, this,
+    project->addAction(QStringLiteral("&Save Project"), QKeySequence::Save, this,
                        &TMainForm::saveProjectClick);
-    QMenu* recentMenu = project->addMenu(QStringLiteral("Recent Projects"));
+    QMenu* recentMenu = project->addMenu(QStringLiteral("&Recent Projects"));
     recentMenu->setObjectName(QStringLiteral("RecentProjectsMenu"));
     project->addSeparator();
-    project->addAction(QStringLiteral("Open Project Folder"), this,
+    project->addAction(QStringLiteral("Open Project &Folder"), this,
                        [this] { controller_->openProjectFolder(); });
 
-    QMenu* tools = menuBar()->addMenu(QStringLiteral("Tools"));
-    tools->addAction(QStringLiteral("Options"), this, &TMainForm::optionsClick);
+    QMenu* tools = menuBar()->addMenu(QStringLiteral("&Tools"));
+    tools->setObjectName(QStringLiteral("ToolsMenu"));
+    tools->addAction(QStringLiteral("&Options"), this, &TMainForm::optionsClick);
 
-    QMenu* help = menuBar()->addMenu(QStringLiteral("Help"));
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("HelpMenu"));
+
+    // F10 opens the first menu, as on the desktops whose users expect it.
+    auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(menuKey, &QShortcut::activated, this,
+            [this] { menuBar()->setActiveAction(menuBar()->actions().constFirst()); });
 
     recent_ = new RecentMenuMediator(recentMenu, *this, recentProjectsShown);
     help_ = new HelpMenuMediator(help, Utils::productName(), ui_, this);
@@ -292,6 +329,12 @@ void TMainForm::updateLaunchButtons() {
     }
 }
 
+bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == grid_->viewport() && event->type() == QEvent::Resize)
+        fitGridColumns();
+    return QMainWindow::eventFilter(watched, event);
+}
+
 void TMainForm::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (formShown_ || event->spontaneous())
@@ -308,7 +351,7 @@ void TMainForm::showEvent(QShowEvent* event) {
     }
     // Without a stored layout the window stays as designed.
     if (hasLayout)
-        setLayout(slim);
+        setLayout(slim, false);
     refresh();
     recent_->setEntries(recentNames);
     addCurrentProjectToRecent();
@@ -338,27 +381,35 @@ void TMainForm::toggleLayout() {
     setLayout(slimView_ == 0);
 }
 
-void TMainForm::setLayout(bool slim) {
+void TMainForm::setLayout(bool slim, bool keepNormalWidth) {
     if (slim) {
-        normalWidth_ = width();
+        if (keepNormalWidth && slimView_ == 0)
+            normalWidth_ = width();
         slimView_ = 1;
-        setWindowTitle(QString());
+        caption_.clear();
         statusPrefix_.clear();
         mainPanel_->hide();
         // The hidden panel's minimum width must go before the window can narrow.
         centralWidget()->layout()->activate();
         layout()->activate();
-        resize(launchPanel_->width() + 15, height());
+        resize(slimLayoutWidth(launchPanel_->width(), menuBar()->sizeHint().width()), height());
         layoutButton_->setText(QStringLiteral(">> Show Options"));
     } else {
         slimView_ = 0;
-        setWindowTitle(QString::fromStdString(Utils::mainCaption({})));
+        caption_ = QString::fromStdString(Utils::mainCaption({}));
         statusPrefix_ = QStringLiteral("Project: ");
         mainPanel_->show();
-        resize(normalWidth_, height());
+        centralWidget()->layout()->activate();
+        layout()->activate();
+        resize(
+            normalLayoutWidth(normalWidth_, minimumWidth(), screen()->availableGeometry().width()),
+            height());
         layoutButton_->setText(QStringLiteral("<< Hide Options"));
     }
-    updateStatusBar();
+    // A slim window wider than its launch panel (for the menu bar) keeps the buttons centred.
+    centralWidget()->layout()->setAlignment(launchPanel_,
+                                            slim ? Qt::AlignHCenter : Qt::Alignment());
+    showProjectState();
 }
 
 void TMainForm::refresh() {
@@ -388,7 +439,7 @@ void TMainForm::buildGrid() {
     showGridValues(rows);
     gridRows_ = rows;
     updating_ = false;
-    updateStatusBar();
+    showProjectState();
 }
 
 void TMainForm::createGridRows(const std::vector<OptionsRow>& rows, bool active) {
@@ -399,6 +450,7 @@ void TMainForm::createGridRows(const std::vector<OptionsRow>& rows, bool active)
         grid_->setRowCount(1);
         grid_->setItem(0, 0, optionsLabelItem(*grid_, QString::fromLatin1(notInUseText)));
         grid_->setItem(0, 1, optionsLabelItem(*grid_, {}));
+        fitGridColumns();
         return;
     }
     grid_->setRowCount(static_cast<int>(rows.size()));
@@ -419,7 +471,7 @@ void TMainForm::createGridRows(const std::vector<OptionsRow>& rows, bool active)
             auto* edit =
                 new EllipsisEdit(option.kind == ParamKind::Folder ? EllipsisEdit::Picks::Folder
                                                                   : EllipsisEdit::Picks::File);
-            connect(edit, &EllipsisEdit::edited, this, &TMainForm::commitGrid);
+            connect(edit, &EllipsisEdit::edited, this, &TMainForm::cellEdited);
             editor = edit;
             break;
         }
@@ -428,7 +480,7 @@ void TMainForm::createGridRows(const std::vector<OptionsRow>& rows, bool active)
             for (App::ProjectType type : App::projectTypeDisplayOrder)
                 types->addItem(QString::fromStdString(App::projectTypeName(type)));
             types->setMaxVisibleItems(App::projectTypeCount);
-            connect(types, &QComboBox::activated, this, &TMainForm::commitGrid);
+            connect(types, &QComboBox::activated, this, &TMainForm::cellEdited);
             editor = types;
             break;
         }
@@ -436,7 +488,7 @@ void TMainForm::createGridRows(const std::vector<OptionsRow>& rows, bool active)
         case ParamKind::Name: {
             auto* edit = new QLineEdit;
             edit->setFrame(false);
-            connect(edit, &QLineEdit::editingFinished, this, &TMainForm::commitGrid);
+            connect(edit, &QLineEdit::editingFinished, this, &TMainForm::cellEdited);
             editor = edit;
             break;
         }
@@ -444,6 +496,9 @@ void TMainForm::createGridRows(const std::vector<OptionsRow>& rows, bool active)
         editor->setProperty("kind", static_cast<int>(option.kind));
         grid_->setCellWidget(row, 1, editor);
     }
+    // Tab goes from the tree through the cells, row by row, and on to "Create Project Files".
+    chainCellEditors(*grid_, tree_, createButton_);
+    fitGridColumns();
 }
 
 void TMainForm::showGridValues(const std::vector<OptionsRow>& rows) {
@@ -453,18 +508,33 @@ void TMainForm::showGridValues(const std::vector<OptionsRow>& rows) {
         const QString text = QString::fromStdString(option.text);
         if (auto* check = qobject_cast<QCheckBox*>(editor))
             check->setChecked(option.checked);
-        else if (auto* edit = qobject_cast<EllipsisEdit*>(editor))
+        else if (auto* edit = qobject_cast<EllipsisEdit*>(editor)) {
             edit->setText(text);
-        else if (auto* types = qobject_cast<QComboBox*>(editor))
+            edit->lineEdit()->setPlaceholderText(QString::fromStdString(option.placeholder));
+        } else if (auto* types = qobject_cast<QComboBox*>(editor))
             types->setCurrentIndex(types->findText(text, Qt::MatchExactly));
         else if (auto* line = qobject_cast<QLineEdit*>(editor))
             line->setText(text);
     }
 }
 
-void TMainForm::commitGrid() {
-    if (updating_ || gridRows_.empty())
-        return;
+void TMainForm::fitGridColumns() {
+    const GridColumns columns = optionsGridColumns(grid_->viewport()->width(), longestLabel_,
+                                                   minimumLabelWidth, minimumValueWidth);
+    grid_->setColumnWidth(0, columns.label);
+    // A label that wraps makes its row as tall as its lines.
+    const QFontMetrics metrics(grid_->font());
+    const QRect room(0, 0, columns.label - labelPadding, 10 * gridRowHeight);
+    for (int row = 0; row < grid_->rowCount(); ++row) {
+        const QTableWidgetItem* label = grid_->item(row, 0);
+        const bool wraps = label && metrics.horizontalAdvance(label->text()) > room.width();
+        const int lines =
+            wraps ? metrics.boundingRect(room, Qt::TextWordWrap, label->text()).height() : 0;
+        grid_->setRowHeight(row, std::max(gridRowHeight, lines + labelPadding));
+    }
+}
+
+std::vector<OptionsRow> TMainForm::gridValues() const {
     std::vector<OptionsRow> rows = gridRows_;
     for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
         OptionsRow& option = rows[static_cast<size_t>(row)];
@@ -478,16 +548,35 @@ void TMainForm::commitGrid() {
         else if (auto* line = qobject_cast<QLineEdit*>(editor))
             option.text = line->text().toStdString();
     }
+    return rows;
+}
+
+void TMainForm::cellEdited() {
+    if (!updating_ && gridValues() != gridRows_)
+        commitGrid();
+}
+
+void TMainForm::commitGrid() {
+    if (updating_ || gridRows_.empty())
+        return;
+    const std::vector<OptionsRow> rows = gridValues();
     const bool active =
         selectedNode_ == 0 ||
         tree_->topLevelItem(0)->child(selectedNode_ - 1)->checkState(0) == Qt::Checked;
-    commitOptionsRows(selectedNode_, active, rows, *controller_);
+    const App::InputRefusal refusal = commitOptionsRows(selectedNode_, active, rows, *controller_);
+    // The stored values go back into the cells first, so that the message box taking the focus
+    // does not commit the refused text once more.
     buildGrid();
+    if (refusal)
+        ui_.showWarning(refusal.describe() + "\n\nThe value has not been changed.",
+                        App::MessageButtons::ok);
 }
 
-void TMainForm::updateStatusBar() {
-    statusLabel_->setText(statusPrefix_ +
-                          QString::fromStdString(controller_->projectParms().details.name));
+void TMainForm::showProjectState() {
+    const std::string name = controller_->projectParms().details.name;
+    statusLabel_->setText(statusPrefix_ + QString::fromStdString(name));
+    setWindowTitle(QString::fromStdString(
+        mainWindowTitle(name, controller_->modified(), caption_.toStdString())));
 }
 
 void TMainForm::runProgramButtonClick(int tag) {
@@ -522,7 +611,10 @@ void TMainForm::newProjectClick() {
 }
 
 void TMainForm::openProjectClick() {
-    if (!controller_->querySaveIfChanged())
+    const bool goOn = controller_->querySaveIfChanged();
+    // The question may have saved the project.
+    showProjectState();
+    if (!goOn)
         return;
     QFileDialog dialog(this);
     dialog.setWindowTitle(QStringLiteral("Open Project"));
@@ -550,6 +642,7 @@ void TMainForm::saveProjectClick() {
     // What the grid shows is what is saved, even while a cell is still being typed in.
     commitGrid();
     controller_->saveProject();
+    showProjectState();
     addCurrentProjectToRecent();
 }
 
@@ -562,24 +655,35 @@ void TMainForm::optionsClick() {
 void TMainForm::createProjectClick() {
     commitGrid();
     controller_->createProjectFiles();
+    showProjectState();
     addCurrentProjectToRecent();
 }
 
 void TMainForm::addCurrentProjectToRecent() {
-    recent_->addEntry(controller_->projectParms().details.name);
+    // The entry names the master project file, so that it finds that file again after a
+    // restart whatever characters the project name holds.
+    recent_->addEntry(App::masterProjectFileName(controller_->projectParms().details.name));
 }
 
 bool TMainForm::openRecentProject(const std::string& name) {
     if (name.empty())
         return true;
     // A project that could not be opened must not become the current entry.
-    const bool opened = controller_->openProjectByName(name);
-    refresh();
-    return opened;
+    switch (controller_->openRecentProject(name)) {
+    case MainFormController::RecentChoice::opened:
+        refresh();
+        return true;
+    case MainFormController::RecentChoice::removeEntry:
+        recent_->removeEntry(name);
+        return false;
+    case MainFormController::RecentChoice::kept:
+        break;
+    }
+    return false;
 }
 
 void TMainForm::about() {
-    controller_->showProgramAbout(windowTitle().toStdString());
+    controller_->showProgramAbout(caption_.toStdString());
 }
 
 void TMainForm::checkForUpdates() {

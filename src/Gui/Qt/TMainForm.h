@@ -56,6 +56,7 @@ public:
     void checkForUpdates() override;
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -66,13 +67,20 @@ private:
     QWidget* createMainPanel();
     void createMenus();
     void updateLaunchButtons();
-    void setLayout(bool slim);
+    // At start-up the restored width may be a slim window's: it is no width for the normal
+    // layout to come back at.
+    void setLayout(bool slim, bool keepNormalWidth = true);
     void refresh();
     void buildGrid();
     void createGridRows(const std::vector<OptionsRow>& rows, bool active);
     void showGridValues(const std::vector<OptionsRow>& rows);
+    void fitGridColumns();
+    std::vector<OptionsRow> gridValues() const;
     void commitGrid();
-    void updateStatusBar();
+    // A cell left as it was commits nothing, so that it marks no change.
+    void cellEdited();
+    // The status bar and the title: the project's name and whether it has unsaved changes.
+    void showProjectState();
 
     void runProgramButtonClick(int tag);
     void runProgramButtonDropDown(int tag);
@@ -93,6 +101,10 @@ private:
     int normalWidth_ = 0;
     int slimView_ = 0;
     QString statusPrefix_;
+    // The layout's caption, shown in the title after the project.
+    QString caption_;
+    // What the options grid's longest label needs, over every node.
+    int longestLabel_ = 0;
     int selectedNode_ = 0;
     int dropDownProgram_ = 0;
     bool updating_ = false;
@@ -111,6 +123,7 @@ private:
     QPushButton* layoutButton_ = nullptr;
     QTreeWidget* tree_ = nullptr;
     QTableWidget* grid_ = nullptr;
+    QPushButton* createButton_ = nullptr;
     QLabel* statusLabel_ = nullptr;
     QTimer* startupTimer_ = nullptr;
     QAction* viewUserManual_ = nullptr;

@@ -45,6 +45,10 @@ bool WinParmsMediator::eventFilter(QObject* watched, QEvent* event) {
         savePlacement();
     if (watched == form_ && event->type() == QEvent::Resize && shown_)
         savePlacement();
+    // A window manager's frame is known from the first move or activation after the show.
+    if (watched == form_ &&
+        (event->type() == QEvent::Move || event->type() == QEvent::WindowActivate))
+        placeFrame();
     return QObject::eventFilter(watched, event);
 }
 
@@ -78,6 +82,19 @@ void WinParmsMediator::restorePlacement() {
         form_->move(designed.topLeft());
         form_->resize(designed.size());
     }
+    framePosition_ = form_->pos();
+}
+
+void WinParmsMediator::placeFrame() {
+    // The stored position is the frame's. A window not yet on the screen has no frame to
+    // measure, so under X11 its client area lands where the frame was to go, the title bar
+    // off the top of the screen; once the frame is known, move the frame there.
+    if (!framePosition_ || form_->frameGeometry() == form_->geometry())
+        return;
+    const QPoint wanted = *framePosition_;
+    framePosition_.reset();
+    if (form_->pos() != wanted)
+        form_->move(wanted);
 }
 
 } // namespace Gui

@@ -5,6 +5,8 @@
 // is hidden, closed or resized, and when the mediator goes.
 
 #include <QObject>
+#include <QPoint>
+#include <optional>
 #include <string>
 
 class QWidget;
@@ -25,10 +27,14 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void placeFrame();
+
     QWidget* form_;
     std::string name_;
     std::string settingsFile_;
     bool shown_ = false;
+    // Where the restored frame belongs, until the window's frame is known.
+    std::optional<QPoint> framePosition_;
 };
 
 } // namespace Gui

@@ -1,12 +1,12 @@
 // The Tallyport window. "--app-folder DIR" makes DIR the application folder, so that a trial
 // run or a screenshot keeps its settings and projects out of the real installation.
 
+#include "App/ProgramLocations.h"
 #include "Gui/Qt/QtUserInterface.h"
 #include "Gui/Qt/ScreenPlacement.h"
 #include "Gui/Qt/TMainForm.h"
 #include "Siblings/Larchet/PrimaryScreen.h"
 #include "Utils/FileUtils.h"
-#include "Utils/Platform.h"
 #include "Utils/ProgramIdentity.h"
 
 #include <QApplication>
@@ -30,12 +30,12 @@ int main(int argc, char* argv[]) {
         QStringLiteral("DIR"));
     parser.addOption(appFolder);
     parser.process(app);
-    if (parser.isSet(appFolder)) {
-        const std::string folder =
-            QDir::toNativeSeparators(QDir(parser.value(appFolder)).absolutePath()).toStdString();
-        Utils::Platform::setExecutablePathOverride(
-            Utils::joinPath(folder, "Tallyport" + std::string(Utils::executableExtension)));
-    }
+    // The window shares its settings and master projects with the command line, whose
+    // executable has another name.
+    App::actAsTallyportIn(
+        parser.isSet(appFolder)
+            ? QDir::toNativeSeparators(QDir(parser.value(appFolder)).absolutePath()).toStdString()
+            : Utils::applicationFolder());
 
     Gui::installPrimaryScreenProvider();
     Gui::QtUserInterface ui;

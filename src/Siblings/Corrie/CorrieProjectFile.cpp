@@ -2,6 +2,7 @@
 
 #include "Siblings/Corrie/CorrieProjectFileIniSettings.h"
 #include "Utils/FileUtils.h"
+#include "Utils/TextCodec.h"
 
 #include <array>
 #include <utility>
@@ -193,6 +194,8 @@ std::string CorrieProjectFile::write(const proj_parms_struct& p) const {
     // dropped in memory, so that a failed save still leaves the old file whole.
     for (const std::string& section : ini.sectionNames())
         ini.eraseSection(section);
+    // Nor its byte-order mark: the file is written as an emptied file would be, as 8-bit text.
+    ini.setEncoding(Utils::TextEncoding::SystemCodePage);
     ini.writeDouble("APPLICATION", "Version", p.Version, 2);
     ini.writeString("PROJECT", "NAME", p.NAME);
     ini.writeString("PROJECT", "StartDate", p.StartDate);

@@ -3,6 +3,10 @@
 #include "App/IniSettings.h"
 #include "App/ProjectManager.h"
 #include "Utils/FileUtils.h"
+#include "Utils/StringUtils.h"
+
+#include <cstdint>
+#include <optional>
 
 namespace App {
 
@@ -98,9 +102,13 @@ std::string QuaylineProjectFile::write(const QuaylineProject& q) const {
 
     for (std::size_t i = 0; i < q.lines.size(); ++i)
         writeLine(ini, i, q.lines[i]);
-    // Line sections beyond the new count belonged to the old project.
-    for (std::int32_t i = static_cast<std::int32_t>(q.lines.size()); i < oldLineCount; ++i)
-        ini.eraseSection("LINE_" + std::to_string(i));
+    // Line sections beyond the new count belonged to the old project. The stored count may be
+    // huge, so the file's own sections are looked at rather than every number up to it.
+    for (const std::string& name : ini.sectionNames()) {
+        const std::optional<std::int64_t> index = Utils::indexAfterPrefix(name, "LINE_");
+        if (index && *index >= static_cast<std::int64_t>(q.lines.size()) && *index < oldLineCount)
+            ini.eraseSection(name);
+    }
 
     return ini.close() ? std::string() : ini.errorText();
 }

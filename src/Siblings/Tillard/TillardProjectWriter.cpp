@@ -35,24 +35,6 @@ std::string offsetGroupPrefix(std::size_t set) {
     return set == 0 ? "OFFSET_GROUP_" : "OFFSET_GROUP_" + std::to_string(set) + "_";
 }
 
-// The number after `prefix` in a section name, when the rest is a plain decimal number as
-// this writer forms it (no sign, no leading zeros).
-std::optional<std::int64_t> indexAfter(std::string_view name, std::string_view prefix) {
-    if (name.size() <= prefix.size() ||
-        !Utils::equalsIgnoreCase(name.substr(0, prefix.size()), prefix))
-        return std::nullopt;
-    const std::string_view digits = name.substr(prefix.size());
-    if (digits.size() > 10 || (digits.size() > 1 && digits.front() == '0'))
-        return std::nullopt;
-    std::int64_t index = 0;
-    for (char c : digits) {
-        if (c < '0' || c > '9')
-            return std::nullopt;
-        index = index * 10 + (c - '0');
-    }
-    return index;
-}
-
 // Erases the offset group sections of a set with indexes first ... end - 1. The old count
 // comes from the file and may be huge, so the file's own sections are looked at rather than
 // every number up to it.
@@ -60,7 +42,7 @@ void eraseOffsetGroups(App::IniSettings& ini, std::size_t set, std::int64_t firs
                        std::int64_t end) {
     const std::string prefix = offsetGroupPrefix(set);
     for (const std::string& name : ini.sectionNames()) {
-        const std::optional<std::int64_t> index = indexAfter(name, prefix);
+        const std::optional<std::int64_t> index = Utils::indexAfterPrefix(name, prefix);
         if (index && *index >= first && *index < end)
             ini.eraseSection(name);
     }

@@ -8,6 +8,9 @@
 #include "UpdateInformationText.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QTest>
 
@@ -101,6 +104,37 @@ private slots:
         });
         ui.showUpdateDialog(offer);
         QCOMPARE(caption, QString("QARN Web Update"));
+    }
+
+    void boxesOneAfterAnotherAreOwnedByAndCentredOnTheWindowThatAsked() {
+        QMainWindow window;
+        window.setGeometry(100, 80, 600, 400);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QDialog dialog(&window);
+        dialog.setGeometry(300, 200, 300, 200);
+        Gui::QtUserInterface ui;
+        // Whichever window is active once a box has closed, the next box has the one that asked.
+        for (QWidget* asking : {static_cast<QWidget*>(&window), static_cast<QWidget*>(&dialog)}) {
+            if (asking == &dialog)
+                dialog.open();
+            for (App::MessageKind kind : {App::MessageKind::Warning, App::MessageKind::Error}) {
+                QWidget* owner = nullptr;
+                QPoint centre;
+                bool hasIcon = false;
+                TestSupport::answerNextModal([&](QWidget* modal) {
+                    owner = modal->parentWidget();
+                    centre = modal->geometry().center();
+                    hasIcon = !modal->windowIcon().isNull();
+                    QTest::keyClick(modal, Qt::Key_Escape);
+                });
+                QApplication::setActiveWindow(nullptr);
+                ui.showMessage(kind, "Several in a row", Buttons::ok);
+                QCOMPARE(owner, asking);
+                QVERIFY((centre - asking->geometry().center()).manhattanLength() <= 4);
+                QVERIFY(hasIcon);
+            }
+        }
     }
 };
 

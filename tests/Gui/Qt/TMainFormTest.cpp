@@ -13,22 +13,31 @@
 #include "TemporaryInstallation.h"
 #include "UpdateInformationText.h"
 #include "Utils/FileUtils.h"
+#include "Utils/Platform.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QDropEvent>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
+#include <QPointer>
 #include <QPushButton>
+#include <QSet>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QUrl>
+#include <filesystem>
+#include <functional>
 #include <memory>
 
 using App::SiblingNumber;
@@ -68,6 +77,39 @@ private:
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     }
+    // The window as the keyboard needs it: active.
+    void openActiveForm() {
+        openForm();
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    }
+    // The widget of a row's editor that takes the focus.
+    QWidget* cell(int row) const {
+        QWidget* editor = grid()->cellWidget(row, 1);
+        return editor->focusProxy() ? editor->focusProxy() : editor;
+    }
+    static QWidget* focused() { return QApplication::focusWidget(); }
+    static void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(focused(), key, modifiers);
+    }
+    // The menu that `open` brings up, closed again; `open` may not return while the menu is up
+    // (a launch button's drop-down runs an event loop of its own).
+    static QMenu* menuOpenedBy(const std::function<void()>& open) {
+        QPointer<QMenu> opened;
+        QTimer poll;
+        poll.setInterval(10);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                opened = menu;
+                poll.stop();
+                menu->close();
+            }
+        });
+        poll.start();
+        open();
+        [[maybe_unused]] const bool closed = QTest::qWaitFor([&] { return !poll.isActive(); });
+        return opened;
+    }
     QTreeWidget* tree() const { return form->findChild<QTreeWidget*>("TreeView"); }
     QTableWidget* grid() const { return form->findChild<QTableWidget*>("OptionsGrid"); }
     QTreeWidgetItem* node(int row) const {
@@ -79,6 +121,18 @@ private:
         return qobject_cast<Editor*>(grid()->cellWidget(row, 1));
     }
     QString statusText() const { return form->findChild<QLabel*>("StatusLabel")->text(); }
+    // A menu item's caption as shown, without the mark of its mnemonic.
+    static QString shown(const QAction* action) { return QString(action->text()).remove('&'); }
+    // Every menu of the menu bar has its place in the bar, none is folded behind its chevron.
+    bool wholeMenuBarShown() const {
+        const QMenuBar* bar = form->menuBar();
+        for (QAction* action : bar->actions()) {
+            const QRect place = bar->actionGeometry(action);
+            if (place.isEmpty() || !bar->rect().contains(place))
+                return false;
+        }
+        return true;
+    }
     // Drags the file onto the window and drops it there; false when the window refuses it.
     bool dropFile(const QString& path) {
         QMimeData data;
@@ -186,9 +240,10 @@ private slots:
         QCOMPARE(editor<EllipsisEdit>(4)->picks(), EllipsisEdit::Picks::File);
         select(8);
         QCOMPARE(editor<QLineEdit>(2)->text(), QString("4326"));
-        // The planning tool's own folder stands in for an empty Meridale folder.
+        // The planning tool's own folder stands in, greyed, for an empty Meridale folder.
         select(4);
-        QCOMPARE(editor<EllipsisEdit>(0)->text(),
+        QCOMPARE(editor<EllipsisEdit>(0)->text(), QString());
+        QCOMPARE(editor<EllipsisEdit>(0)->lineEdit()->placeholderText(),
                  QString::fromStdString(Utils::joinPath(
                      installation->programFolder(SiblingNumber::Meridale), "Project")));
     }
@@ -196,13 +251,21 @@ private slots:
     void editsGoToTheControllerByTheCommitRules() {
         openForm();
         select(1);
+        // A number that is not whole is refused with a message, and the cell shows the old one.
         typeInto(5, "12a");
-        QCOMPARE(form->controller().projectParms().quayline.spsLineNumStart, 0);
-        QCOMPARE(editor<QLineEdit>(5)->text(), QString("0"));
+        QCOMPARE(form->controller().projectParms().quayline.spsLineNumStart, 1);
+        QCOMPARE(editor<QLineEdit>(5)->text(), QString("1"));
+        QCOMPARE(ui->script.texts(),
+                 std::vector<std::string>{"\"SPS line number from line name: start\" must be a "
+                                          "whole number from -2147483648 to 2147483647:\n\n    "
+                                          "12a\n\nThe value has not been changed."});
+        QCOMPARE(ui->script.messages[0].kind, App::MessageKind::Warning);
+        QVERIFY(!form->controller().modified());
         typeInto(6, " 8 ");
         QCOMPARE(form->controller().projectParms().quayline.spsLineNumLength, 8);
         typeInto(6, "");
-        QCOMPARE(form->controller().projectParms().quayline.spsLineNumLength, 0);
+        QCOMPARE(form->controller().projectParms().quayline.spsLineNumLength, 8);
+        QCOMPARE(ui->script.messages.size(), 2u);
         QVERIFY(form->controller().modified());
 
         select(0);
@@ -222,8 +285,9 @@ private slots:
     void anInactiveSiblingIsNotInUseUntilItIsCheckedAgain() {
         openForm();
         App::ProjectTillard tillard = form->controller().projectParms().tillard;
-        tillard.projectFolder = "/data/tillard";
-        form->controller().setTillardParms(tillard);
+        const std::string folder = *installation / "tillard";
+        tillard.projectFolder = folder;
+        QVERIFY(!form->controller().setTillardParms(tillard));
 
         select(3);
         QCOMPARE(grid()->rowCount(), 1);
@@ -233,12 +297,11 @@ private slots:
         node(3)->setCheckState(0, Qt::Checked);
         QVERIFY(form->controller().projectParms().tillard.use);
         QCOMPARE(grid()->rowCount(), 4);
-        QCOMPARE(editor<EllipsisEdit>(0)->text(), QString("/data/tillard"));
+        QCOMPARE(editor<EllipsisEdit>(0)->text(), QString::fromStdString(folder));
 
         node(3)->setCheckState(0, Qt::Unchecked);
         QCOMPARE(label(0), QString("< not in use >"));
-        QCOMPARE(form->controller().projectParms().tillard.projectFolder,
-                 std::string("/data/tillard"));
+        QCOMPARE(form->controller().projectParms().tillard.projectFolder, folder);
     }
 
     void checkingANodeDoesNotCommitTheGrid() {
@@ -274,14 +337,21 @@ private slots:
         QCOMPARE(form->controller().projectParms().details.folder,
                  QDir::toNativeSeparators(chosen).toStdString());
 
+        // A file cell names a file its sibling will create: any name, no overwrite question.
+        bool newFile = false;
         TestSupport::answerNextModal([&](QWidget* modal) {
             title = modal->windowTitle();
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            newFile = dialog && dialog->acceptMode() == QFileDialog::AcceptSave &&
+                      dialog->fileMode() == QFileDialog::AnyFile &&
+                      dialog->testOption(QFileDialog::DontConfirmOverwrite);
             qobject_cast<QDialog*>(modal)->reject();
         });
         select(6);
         editor<EllipsisEdit>(4)->setText("kept.txt");
         editor<EllipsisEdit>(4)->ellipsisButton()->click();
         QCOMPARE(title, QString("Open File"));
+        QVERIFY(newFile);
         QCOMPARE(editor<EllipsisEdit>(4)->text(), QString("kept.txt"));
     }
 
@@ -307,10 +377,10 @@ private slots:
             QCOMPARE(form->dropDownProgram(), tag);
             const QList<QAction*> actions = button->menu()->actions();
             QCOMPARE(actions.size(), 3);
-            QCOMPARE(actions[0]->text(), QString("View User Manual"));
+            QCOMPARE(shown(actions[0]), QString("View User Manual"));
             QCOMPARE(actions[0]->isVisible(), tag <= 8);
-            QCOMPARE(actions[1]->text(), QString("View Release Notes"));
-            QCOMPARE(actions[2]->text(), QString("Open Installation Folder"));
+            QCOMPARE(shown(actions[1]), QString("View Release Notes"));
+            QCOMPARE(shown(actions[2]), QString("Open Installation Folder"));
         }
         // The drop-down's commands go to the program whose menu was opened last.
         auto* tillard = form->findChild<QToolButton*>("RunTillardButton");
@@ -321,10 +391,28 @@ private slots:
                                            installation->programFolder(SiblingNumber::Tillard)}));
     }
 
+    // The start-up keeps its course (a new project) and the user sees why.
+    void aProjectThatCannotBeReopenedIsShownAsAnError() {
+        const std::string broken = App::masterProjectFilePath("Broken");
+        QVERIFY(Utils::forceFolders(broken));
+        {
+            App::Settings settings;
+            settings.writeCurrentProject(broken);
+        }
+        openForm();
+        QCOMPARE(ui->script.messages.size(), std::size_t(1));
+        QCOMPARE(ui->script.messages[0].kind, App::MessageKind::Error);
+        QVERIFY(ui->script.messages[0].text.starts_with(
+            "Unable to open the master project file:\n\n    " + broken));
+        QCOMPARE(statusText(), QString("default"));
+        QCOMPARE(App::Settings().readCurrentProject(), broken);
+    }
+
     void theSlimLayoutAndBack() {
         openForm();
-        // Without a stored layout the window opens as designed.
-        QCOMPARE(form->windowTitle(), QString("Tallyport"));
+        // Without a stored layout the window opens as designed, with the title it has after a
+        // switch.
+        QCOMPARE(form->windowTitle(), QString("default - QARN - Tallyport - 1.30"));
         QCOMPARE(statusText(), QString("default"));
         auto* layoutButton = form->findChild<QPushButton*>("LayoutButton");
         QCOMPARE(layoutButton->text(), QString("<< Hide Options"));
@@ -332,21 +420,24 @@ private slots:
 
         layoutButton->click();
         QVERIFY(form->isSlimView());
-        QCOMPARE(form->width(), form->findChild<QWidget*>("LaunchPanel")->width() + 15);
-        QCOMPARE(form->windowTitle(), QString());
+        QVERIFY(form->width() >= form->findChild<QWidget*>("LaunchPanel")->width() + 15);
+        QVERIFY(wholeMenuBarShown());
+        QCOMPARE(form->windowTitle(), QString("default"));
         QCOMPARE(layoutButton->text(), QString(">> Show Options"));
         QVERIFY(!form->findChild<QWidget*>("MainPanel")->isVisible());
 
         layoutButton->click();
         QVERIFY(!form->isSlimView());
         QCOMPARE(form->width(), normalWidth);
-        QCOMPARE(form->windowTitle(), QString("QARN - Tallyport - 1.30"));
+        QVERIFY(wholeMenuBarShown());
+        QCOMPARE(form->windowTitle(), QString("default - QARN - Tallyport - 1.30"));
         QCOMPARE(statusText(), QString("Project: default"));
         QCOMPARE(layoutButton->text(), QString("<< Hide Options"));
     }
 
     void theLayoutAndRecentProjectsAreKeptBetweenRuns() {
         openForm();
+        const int normalWidth = form->width();
         form->toggleLayout();
         form.reset();
         {
@@ -357,6 +448,10 @@ private slots:
         openForm();
         QVERIFY(form->isSlimView());
         QCOMPARE(form->findChild<QPushButton*>("LayoutButton")->text(), QString(">> Show Options"));
+        // The restored width is the slim one: showing the options again brings back the normal
+        // width, not a window too narrow for the values.
+        form->toggleLayout();
+        QCOMPARE(form->width(), normalWidth);
     }
 
     void theRecentMenuFollowsSavedAndOpenedProjects() {
@@ -365,7 +460,7 @@ private slots:
         QVERIFY(!recent->menuAction()->isEnabled());
         QAction* save = nullptr;
         for (QAction* action : form->findChildren<QAction*>())
-            if (action->text() == "Save Project")
+            if (shown(action) == "Save Project")
                 save = action;
         QVERIFY(save);
         QCOMPARE(save->shortcut(), QKeySequence(QKeySequence::Save));
@@ -378,14 +473,52 @@ private slots:
         QCOMPARE(recent->actions().size(), 2);
         QCOMPARE(recent->actions()[0]->text(), QString("B"));
 
-        // Opening a recent project asks nothing, even with unsaved changes.
+        // Opening a recent project offers to save unsaved changes first, as Open Project does.
         form->controller().setProjectDetails("A", 3, {});
         recent->actions()[0]->trigger();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(form->controller().projectParms().details.name, std::string("B"));
-        QVERIFY(ui->script.messages.empty());
+        QCOMPARE(ui->script.texts(),
+                 std::vector<std::string>{
+                     "Current project has been changed, would you like to save it now?"});
         QCOMPARE(form->recentProjects(), (std::vector<std::string>{"B", "A", "default"}));
         QCOMPARE(recent->actions()[0]->text(), QString("A"));
+    }
+
+    void theRecentListFindsEveryNameAgainAfterARestart() {
+        openForm();
+        QAction* save = nullptr;
+        for (QAction* action : form->findChildren<QAction*>())
+            if (shown(action) == "Save Project")
+                save = action;
+        QVERIFY(save);
+        for (const char* name : {"Gone", "Line/01: test*?", "Other"}) {
+            typeInto(0, name);
+            save->trigger();
+        }
+        form.reset(); // the recent list is written as the window closes
+        QVERIFY(
+            std::filesystem::remove(Utils::Platform::toPath(App::masterProjectFilePath("Gone"))));
+        openForm();
+        QMenu* recent = form->findChild<QMenu*>("RecentProjectsMenu");
+        QCOMPARE(recent->actions().size(), 3);
+        QCOMPARE(recent->actions()[0]->text(), QString("Line_01_ test__"));
+
+        recent->actions()[0]->trigger();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(form->controller().projectParms().details.name, std::string("Line/01: test*?"));
+        QVERIFY(ui->script.messages.empty());
+
+        // A gone file is said so and, when the user agrees, leaves the list; nothing is created.
+        ui->script.answers = {Result::yes};
+        QCOMPARE(recent->actions()[1]->text(), QString("Gone"));
+        recent->actions()[1]->trigger();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(ui->script.messages.size(), 1u);
+        QVERIFY(!Utils::fileExists(App::masterProjectFilePath("Gone")));
+        QCOMPARE(form->controller().projectParms().details.name, std::string("Line/01: test*?"));
+        QCOMPARE(form->recentProjects(),
+                 (std::vector<std::string>{"Line_01_ test__", "Other", "default"}));
     }
 
     void aDroppedMasterProjectOpensAfterTheSaveQuestion() {
@@ -432,7 +565,7 @@ private slots:
         QMenu* help = form->findChild<QMenu*>("HelpMenu");
         QStringList captions;
         for (QAction* action : help->actions())
-            captions << (action->isSeparator() ? QString("-") : action->text());
+            captions << (action->isSeparator() ? QString("-") : shown(action));
         QCOMPARE(captions,
                  (QStringList{"Manual", "Release Notes", "-", "Check For Updates", "About"}));
         help->actions().last()->trigger();
@@ -462,12 +595,218 @@ private slots:
         openForm();
         QMenu* help = form->findChild<QMenu*>("HelpMenu");
         help->actions()[3]->trigger();
-        // The window's default link is offline here, so nothing is found.
+        // The window's default link is offline here: the check says it could not ask.
         QCOMPARE(ui->script.texts(),
-                 std::vector<std::string>{"There are no updates available at the moment."});
-        QCOMPARE(ui->script.messages[0].kind, App::MessageKind::Information);
+                 std::vector<std::string>{"The update server cannot be reached. Please check the "
+                                          "internet connection and try again later."});
+        QCOMPARE(ui->script.messages[0].kind, App::MessageKind::Warning);
         App::Settings settings;
         QVERIFY(settings.keyExists("APPLICATION", "LastUpdateCheck"));
+    }
+
+    void tabRunsThroughTheCellsRowByRowAndOnOutOfTheGrid() {
+        openActiveForm();
+        select(1); // five folders and two numbers
+        tree()->setFocus(Qt::TabFocusReason);
+        for (int row = 0; row < 7; ++row) {
+            press(Qt::Key_Tab);
+            QCOMPARE(focused(), cell(row));
+        }
+        press(Qt::Key_Tab);
+        QCOMPARE(focused(), form->findChild<QPushButton*>("CreateProjectButton"));
+        // The website link is one stop from either side, marked as it takes the focus.
+        auto* website = form->findChild<QLabel*>("WebsiteLabel");
+        press(Qt::Key_Tab);
+        QCOMPARE(focused(), website);
+        QCoreApplication::processEvents();
+        press(Qt::Key_Tab);
+        QCOMPARE(focused(), form->findChild<QToolButton*>("RunQuaylineButton"));
+        press(Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(focused(), website);
+        QCoreApplication::processEvents();
+        press(Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(focused(), form->findChild<QPushButton*>("CreateProjectButton"));
+        press(Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(focused(), cell(6));
+        press(Qt::Key_Up);
+        QCOMPARE(focused(), cell(5));
+        // The row being edited shows it on its label.
+        QCOMPARE(grid()->item(5, 0)->background(), grid()->palette().highlight());
+        QCOMPARE(grid()->item(6, 0)->background(), grid()->palette().window());
+        press(Qt::Key_Down);
+        press(Qt::Key_Down); // the last row keeps the focus
+        QCOMPARE(focused(), cell(6));
+        cell(0)->setFocus(Qt::TabFocusReason);
+        press(Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(focused(), tree());
+
+        // Every kind of cell is on the way; Up and Down pass a drop-down list without
+        // changing it.
+        select(2);
+        tree()->setFocus(Qt::TabFocusReason);
+        for (int row = 0; row < 4; ++row)
+            press(Qt::Key_Tab);
+        QVERIFY(qobject_cast<QCheckBox*>(focused()));
+        select(0);
+        cell(0)->setFocus(Qt::TabFocusReason);
+        press(Qt::Key_Down);
+        QCOMPARE(focused(), cell(1));
+        press(Qt::Key_Down);
+        QCOMPARE(focused(), cell(2));
+        press(Qt::Key_Up);
+        press(Qt::Key_Up);
+        QCOMPARE(focused(), cell(0));
+        QCOMPARE(form->controller().projectParms().details.type, 0);
+        // Walking through the cells changes nothing.
+        QVERIFY(!form->controller().modified());
+    }
+
+    void escapeGivesACellBackItsValue() {
+        openActiveForm();
+        select(0);
+        cell(0)->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(focused(), "North");
+        press(Qt::Key_Escape);
+        QCOMPARE(editor<QLineEdit>(0)->text(), QString("default"));
+        press(Qt::Key_Tab);
+        QCOMPARE(form->controller().projectParms().details.name, std::string("default"));
+        QVERIFY(!form->controller().modified());
+
+        // Once committed, a value is the one Escape gives back.
+        cell(0)->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(focused(), "North");
+        press(Qt::Key_Return);
+        QTest::keyClicks(focused(), "ern");
+        press(Qt::Key_Escape);
+        QCOMPARE(editor<QLineEdit>(0)->text(), QString("North"));
+
+        select(1);
+        cell(4)->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(focused(), "/typed");
+        press(Qt::Key_Escape);
+        QCOMPARE(editor<EllipsisEdit>(4)->text(), QString());
+        press(Qt::Key_Tab);
+        QCOMPARE(form->controller().projectParms().quayline.acousticOutputFolder, std::string());
+    }
+
+    void theLaunchButtonsWorkByKeyboard() {
+        openActiveForm();
+        auto* tillard = form->findChild<QToolButton*>("RunTillardButton");
+        QVERIFY(tillard->focusPolicy() & Qt::TabFocus);
+        tillard->setFocus(Qt::TabFocusReason);
+        const struct {
+            Qt::Key key;
+            Qt::KeyboardModifiers modifiers;
+        } openers[] = {{Qt::Key_Down, Qt::AltModifier},
+                       {Qt::Key_F4, Qt::NoModifier},
+                       {Qt::Key_F10, Qt::ShiftModifier}};
+        for (const auto& opener : openers) {
+            // As the pointer left it when it went to the menu.
+            tillard->setAttribute(Qt::WA_UnderMouse, true);
+            QCOMPARE(menuOpenedBy([&] { press(opener.key, opener.modifiers); }), tillard->menu());
+            QVERIFY(!tillard->underMouse());
+        }
+        // The platform turns the Menu key into a context menu request.
+        QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                                  tillard->mapToGlobal(QPoint(5, 5)));
+        QCOMPARE(menuOpenedBy([&] { QApplication::sendEvent(tillard, &menuKey); }),
+                 tillard->menu());
+        QCOMPARE(form->dropDownProgram(), 3);
+
+        // Space and Enter start the program (not installed here: the user is told so).
+        for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
+            ui->script.messages.clear();
+            press(key);
+            QCOMPARE(ui->script.messages.size(), 1u);
+            QVERIFY(ui->script.texts()[0].starts_with("Unable to find Tillard"));
+        }
+        // A held Enter starts it once.
+        ui->script.messages.clear();
+        QKeyEvent held(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
+        QApplication::sendEvent(tillard, &held);
+        QVERIFY(ui->script.messages.empty());
+    }
+
+    void theMenusOpenByTheirMnemonicsAndF10() {
+        openActiveForm();
+        const struct {
+            Qt::Key key;
+            Qt::KeyboardModifiers modifiers;
+            QString menu;
+        } keys[] = {{Qt::Key_F, Qt::AltModifier, "FileMenu"},
+                    {Qt::Key_P, Qt::AltModifier, "ProjectMenu"},
+                    {Qt::Key_T, Qt::AltModifier, "ToolsMenu"},
+                    {Qt::Key_H, Qt::AltModifier, "HelpMenu"},
+                    {Qt::Key_F10, Qt::NoModifier, "FileMenu"}};
+        for (bool slim : {false, true}) {
+            if (slim)
+                form->toggleLayout();
+            for (const auto& k : keys) {
+                QMenu* opened =
+                    menuOpenedBy([&] { QTest::keyClick(form.get(), k.key, k.modifiers); });
+                QVERIFY2(opened, qPrintable(k.menu));
+                QCOMPARE(opened->objectName(), k.menu);
+            }
+        }
+
+        // Every item has a mnemonic, and no two in one menu share theirs.
+        QList<QList<QAction*>> menus = {form->menuBar()->actions()};
+        for (QMenu* menu : form->findChildren<QMenu*>())
+            if (menu->objectName() != "RecentProjectsMenu") // project names
+                menus << menu->actions();
+        for (const QList<QAction*>& actions : menus) {
+            QSet<int> taken;
+            for (QAction* action : actions) {
+                if (action->isSeparator())
+                    continue;
+                const QKeySequence mnemonic = QKeySequence::mnemonic(action->text());
+                QVERIFY2(!mnemonic.isEmpty(), qPrintable(action->text()));
+                QVERIFY2(!taken.contains(mnemonic[0].toCombined()), qPrintable(action->text()));
+                taken << mnemonic[0].toCombined();
+            }
+        }
+    }
+
+    void theTitleShowsTheProjectAndItsUnsavedChanges() {
+        openForm();
+        QCOMPARE(form->windowTitle(), QString("default - QARN - Tallyport - 1.30"));
+        select(0);
+        typeInto(0, "North");
+        QCOMPARE(form->windowTitle(), QString("*North - QARN - Tallyport - 1.30"));
+        form->toggleLayout();
+        QCOMPARE(form->windowTitle(), QString("*North"));
+        for (QAction* action : form->findChildren<QAction*>())
+            if (shown(action) == "Save Project")
+                action->trigger();
+        QCOMPARE(form->windowTitle(), QString("North"));
+        form->toggleLayout();
+        QCOMPARE(form->windowTitle(), QString("North - QARN - Tallyport - 1.30"));
+    }
+
+    void atItsSmallestTheWindowShowsEveryLabelAndValue() {
+        openForm();
+        form->resize(1, 1);
+        QCOMPARE(form->size(), form->minimumSize());
+        for (int node : {0, 1, 2, 5, 6}) {
+            select(node);
+            QVERIFY(grid()->columnWidth(1) >= 240);
+            int rowsHeight = 0;
+            for (int row = 0; row < grid()->rowCount(); ++row) {
+                const QTableWidgetItem* item = grid()->item(row, 0);
+                QCOMPARE(item->toolTip(), item->text());
+                // A label too long for its column wraps onto a row tall enough for it.
+                const QRect lines = grid()->fontMetrics().boundingRect(
+                    QRect(0, 0, grid()->columnWidth(0) - 12, 1000), Qt::TextWordWrap, item->text());
+                QVERIFY2(grid()->rowHeight(row) >= lines.height(), qPrintable(item->text()));
+                rowsHeight += grid()->rowHeight(row);
+            }
+            QVERIFY(rowsHeight <= grid()->viewport()->height());
+        }
+        for (QToolButton* button : form->findChildren<QToolButton*>())
+            if (button->objectName().startsWith("Run"))
+                QVERIFY2(button->height() >= button->sizeHint().height() &&
+                             button->width() >= button->sizeHint().width(),
+                         qPrintable(button->objectName()));
     }
 };
 

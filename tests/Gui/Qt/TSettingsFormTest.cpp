@@ -7,6 +7,7 @@
 #include "TestFiles.h"
 #include "Utils/FileUtils.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLineEdit>
@@ -130,6 +131,47 @@ private slots:
         QCOMPARE(frequency(form)->currentText(), QString("Always"));
         clickButton(form, QDialogButtonBox::Ok);
         QCOMPARE(App::Settings().readUpdateCheckFrequency(), 0);
+    }
+
+    void theKeyboardReachesEveryFolderAndTheButtons() {
+        Gui::TSettingsForm form(messages);
+        form.show();
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        auto focused = [] { return QApplication::focusWidget(); };
+        auto press = [&](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+            QTest::keyClick(focused(), key, modifiers);
+        };
+        form.programFolderEdit(0)->setFocus(Qt::TabFocusReason);
+        for (int row = 1; row < 9; ++row) {
+            press(Qt::Key_Tab);
+            QCOMPARE(focused(), form.programFolderEdit(row)->lineEdit());
+        }
+        auto* buttons = form.findChild<QDialogButtonBox*>();
+        // Past the website link come OK and Cancel.
+        do
+            press(Qt::Key_Tab);
+        while (focused()->objectName() == "WebsiteLabel");
+        QCOMPARE(focused(), buttons->button(QDialogButtonBox::Ok));
+        press(Qt::Key_Tab);
+        QCOMPARE(focused(), buttons->button(QDialogButtonBox::Cancel));
+
+        form.programFolderEdit(2)->setFocus(Qt::TabFocusReason);
+        press(Qt::Key_Down);
+        QCOMPARE(focused(), form.programFolderEdit(3)->lineEdit());
+        press(Qt::Key_Up);
+        press(Qt::Key_Up);
+        QCOMPARE(focused(), form.programFolderEdit(1)->lineEdit());
+
+        // The first Escape gives the cell back its folder, the next one closes the dialog.
+        const QString folder = form.programFolderEdit(1)->text();
+        QTest::keyClicks(focused(), "/typed");
+        press(Qt::Key_Escape);
+        QCOMPARE(form.programFolderEdit(1)->text(), folder);
+        QVERIFY(form.isVisible());
+        press(Qt::Key_Escape);
+        QVERIFY(!form.isVisible());
+        QCOMPARE(form.result(), int(QDialog::Rejected));
     }
 };
 

@@ -62,6 +62,16 @@ TEST_F(CorrieProjectFileTest, AnOverwrittenFileHoldsOnlyItsTwelveSections) {
     EXPECT_EQ(ini.sectionNames(), expected);
 }
 
+TEST_F(CorrieProjectFileTest, AnOverwrittenFileLosesItsByteOrderMark) {
+    const std::string utf16le("\xFF\xFE[\0O\0]\0\n\0", 10);
+    for (const std::string& old : {std::string("\xEF\xBB\xBF[OLD]\nKey=1\n"), utf16le}) {
+        writeFile(path, old);
+        messages.defaultAnswer = App::MessageResult::yes;
+        EXPECT_EQ(create(), path);
+        EXPECT_EQ(readFile(path), TestSupport::fixtureText("Corrie/new_project.prj"));
+    }
+}
+
 TEST_F(CorrieProjectFileTest, ADeclinedOverwriteLeavesTheFileUntouched) {
     const std::string old = "[OLD_SECTION]\nKey=1\n";
     writeFile(path, old);

@@ -71,6 +71,20 @@ TEST_F(QuaylineProjectFileTest, OverwritingKeepsUnknownKeysAndDropsOldLines) {
     EXPECT_TRUE(Utils::fileExists(expectedPath() + "._bak"));
 }
 
+TEST_F(QuaylineProjectFileTest, AHugeStaleLineCountErasesOnlyTheSectionsThatExist) {
+    writeFile(expectedPath(), "[PROJECT_DETAILS]\nNumLines=2000000000\n[LINE_0]\nSeq=1\n"
+                              "[line_1999999999]\nSeq=2\n[LINE_2000000000]\nSeq=3\n"
+                              "[LINE_007]\nSeq=4\n[LINE_X]\nSeq=5\n");
+    messages.answers = {MessageResult::yes};
+    ASSERT_EQ(createQuaylineProject(manager, project, programFolder), expectedPath());
+    IniSettings ini(expectedPath());
+    for (const char* gone : {"LINE_0", "LINE_1999999999"})
+        EXPECT_FALSE(ini.sectionExists(gone)) << gone;
+    // Beyond the stored count, or not a line number as the file writes them: not old lines.
+    for (const char* kept : {"LINE_2000000000", "LINE_007", "LINE_X"})
+        EXPECT_TRUE(ini.sectionExists(kept)) << kept;
+}
+
 TEST_F(QuaylineProjectFileTest, DecliningLeavesTheFileAlone) {
     writeFile(expectedPath(), "[PROJECT_DETAILS]\nName=old\n");
     messages.answers = {MessageResult::no};

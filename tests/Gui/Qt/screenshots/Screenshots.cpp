@@ -1,5 +1,6 @@
 // Pictures of the window and its dialogs for a person to look at: the main window (normal and
-// slim), the Options dialog and the About box, on a sample project. Usage:
+// slim, at its smallest, with the keyboard's focus on a launch button and on a cell, and slim
+// again after a restart), the Options dialog and the About box, on a sample project. Usage:
 //   tallyport-screenshots APP_FOLDER OUTPUT_FOLDER
 // APP_FOLDER becomes the application folder, so nothing touches a real installation.
 
@@ -15,7 +16,9 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QTableWidget>
 #include <QTest>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <cstdio>
 
@@ -54,6 +57,12 @@ void sampleProject(Gui::MainFormController& controller, const std::string& appFo
     controller.saveProject();
 }
 
+void selectNode(Gui::TMainForm& form, int node) {
+    auto* tree = form.findChild<QTreeWidget*>("TreeView");
+    QTreeWidgetItem* root = tree->topLevelItem(0);
+    tree->setCurrentItem(node == 0 ? root : root->child(node - 1));
+}
+
 bool save(QWidget& widget, const QString& folder, const QString& name) {
     QApplication::processEvents();
     const QString path = QDir(folder).filePath(name);
@@ -82,15 +91,31 @@ int main(int argc, char* argv[]) {
         sampleProject(form.controller(), appFolder);
         form.show();
         ok &= QTest::qWaitForWindowExposed(&form);
+        form.activateWindow();
+        ok &= QTest::qWaitForWindowActive(&form);
         // The window as a user sees it after picking the Quayline block.
-        auto* tree = form.findChild<QTreeWidget*>("TreeView");
-        tree->setCurrentItem(tree->topLevelItem(0)->child(0));
+        selectNode(form, 1);
         form.toggleLayout();
         form.toggleLayout();
         ok &= save(form, output, "main-window.png");
         form.toggleLayout();
         ok &= save(form, output, "main-window-slim.png");
         form.toggleLayout();
+
+        // Where the keyboard is: on a launch button, then in a cell of the Harrow block, whose
+        // labels are the longest.
+        form.findChild<QToolButton*>("RunHarrowButton")->setFocus(Qt::TabFocusReason);
+        ok &= save(form, output, "main-window-focus-launch.png");
+        selectNode(form, 2);
+        form.findChild<QTableWidget*>("OptionsGrid")
+            ->cellWidget(1, 1)
+            ->setFocus(Qt::TabFocusReason);
+        ok &= save(form, output, "main-window-focus-cell.png");
+        // As small as the window goes.
+        const QSize normalSize = form.size();
+        form.resize(1, 1);
+        ok &= save(form, output, "main-window-minimum.png");
+        form.resize(normalSize);
 
         Gui::TSettingsForm options(ui, &form);
         options.show();
@@ -103,6 +128,16 @@ int main(int argc, char* argv[]) {
         ok &= QTest::qWaitForWindowExposed(&about);
         ok &= save(about, output, "about.png");
         about.accept();
+        // Closed in the slim layout, for the next start.
+        form.toggleLayout();
+    }
+    {
+        Gui::TMainForm form(ui);
+        form.show();
+        ok &= QTest::qWaitForWindowExposed(&form);
+        ok &= save(form, output, "main-window-slim-restarted.png");
+        form.toggleLayout();
+        ok &= save(form, output, "main-window-restarted-options-shown.png");
     }
     return ok ? 0 : 1;
 }

@@ -1,0 +1,14 @@
+// The published what's-new text, whatever its bytes and line ends.
+
+#include "App/WhatsNew.h"
+#include "Utils/TextCodec.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    App::whatsNewLines(Utils::decodeText(bytes).text, "1.30");
+    return 0;
+}

@@ -1,0 +1,60 @@
+#ifndef TALLYPORT_APP_INPUTRULES_H
+#define TALLYPORT_APP_INPUTRULES_H
+
+// What a value must be before the program takes it: the one set of rules that the main window,
+// the Options dialog and the command line all go through. A refused value changes nothing;
+// the refusal says which field and why, so each caller can tell its user.
+
+#include "App/ProgramFolders.h"
+#include "App/ProjectParms.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace App {
+
+struct InputRefusal {
+    std::string owner;   // "Project" or the sibling's name
+    std::string section; // the field's place in the master project or settings file
+    std::string key;
+    std::string label;  // the field as the window names it
+    std::string value;  // as given
+    std::string reason; // "must ..."; empty when nothing was refused
+
+    explicit operator bool() const { return !reason.empty(); }
+    // "Label" must ...: value
+    std::string describe() const;
+};
+
+// Value rules. Each answers why the value is refused, or the empty text. Those taking the value
+// by reference first tidy it into the form in which it is kept.
+
+// No CR, LF or NUL: any of them would break the line-based files the value is written to.
+std::string textRefusal(std::string_view text);
+// Trimmed; not empty; on Windows every character must exist in the ANSI code page, since the
+// master project's file name and the settings are written in it.
+std::string projectNameRefusal(std::string& name);
+// Trimmed, without trailing delimiters (a root stays a root); empty means "not set" and is
+// accepted, anything else must be absolute.
+std::string folderRefusal(std::string& folder);
+// Trimmed; empty is accepted, anything else must be absolute and name a file.
+std::string filePathRefusal(std::string& path);
+// A whole decimal number, optionally signed and surrounded by blanks, that fits 32 bits.
+std::string numberRefusal(std::string_view text, std::int32_t& value);
+std::string projectTypeRefusal(ProjectType type);
+
+// Tidies and checks every text field of one section of the master project ("PROJECT",
+// "QUAYLINE", ...; any case), or of all sections when `section` is empty; the type too.
+InputRefusal checkProjectInput(ProjectParms& project, std::string_view section = {});
+
+// What "Create Project Files" is about to use, checked before it writes anything: the project
+// name and folder, and for each active sibling its program folder (or the Meridale master
+// project folder) and every folder and file of its block. Folders that paths are joined onto
+// must be set; every other one may be empty, but no set one may be relative. What is checked
+// is tidied in place; inactive blocks are left as they are.
+InputRefusal checkCreateInput(ProjectParms& project, ProgramFolders& programFolders);
+
+} // namespace App
+
+#endif

@@ -1,0 +1,164 @@
+#include "TestFiles.h"
+#include "Utils/FileUtils.h"
+#include "Utils/Platform.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using TestSupport::readFile;
+using TestSupport::setWritable;
+using TestSupport::writeFile;
+using Utils::Platform::writeFileAtomically;
+
+std::vector<std::string> namesIn(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(Utils::Platform::toPath(folder)))
+        names.push_back(Utils::Platform::fromPath(entry.path().filename()));
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST(AtomicSave, ReplacesTheFileWholeAndLeavesNothingElse) {
+    TestSupport::TempFolder folder;
+    const std::string path = folder / "f.ini";
+    for (int i = 0; i < 20; ++i) {
+        std::string error;
+        const std::string bytes = "[S]\nK=" + std::to_string(i) + "\n";
+        ASSERT_TRUE(writeFileAtomically(path, bytes, error)) << error;
+        EXPECT_EQ(readFile(path), bytes);
+    }
+    EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"f.ini"});
+
+    // A save that fails at the rename (a folder stands at the name) takes its temporary away.
+    fs::create_directory(Utils::Platform::toPath(folder / "dir.ini"));
+    std::string error;
+    EXPECT_FALSE(writeFileAtomically(folder / "dir.ini", "x", error));
+    EXPECT_NE(error.find("dir.ini"), std::string::npos) << error;
+    EXPECT_EQ(namesIn(folder.path()), (std::vector<std::string>{"dir.ini", "f.ini"}));
+}
+
+TEST(AtomicSave, BytesEqualToTheFileAreNotWrittenAgain) {
+    TestSupport::TempFolder folder;
+    const std::string path = folder / "f.ini";
+    writeFile(path, "same");
+    // As the file system keeps it, which may be coarser than the clock.
+    fs::last_write_time(Utils::Platform::toPath(path),
+                        fs::file_time_type::clock::now() - std::chrono::hours(24));
+    const auto old = fs::last_write_time(Utils::Platform::toPath(path));
+
+    std::string error;
+    ASSERT_TRUE(writeFileAtomically(path, "same", error)) << error;
+    EXPECT_EQ(fs::last_write_time(Utils::Platform::toPath(path)), old);
+    ASSERT_TRUE(writeFileAtomically(path, "other", error)) << error;
+    EXPECT_NE(fs::last_write_time(Utils::Platform::toPath(path)), old);
+    EXPECT_EQ(readFile(path), "other");
+}
+
+TEST(AtomicSave, AReadOnlyFileIsNeverReplaced) {
+    TestSupport::TempFolder folder;
+    const std::string path = folder / "mine.prj";
+    const std::string backup = path + "._bak";
+    writeFile(path, "mine");
+    writeFile(backup, "old backup");
+    setWritable(path, false);
+    setWritable(backup, false);
+
+    std::string error;
+    EXPECT_FALSE(writeFileAtomically(path, "theirs", error));
+    EXPECT_EQ(error, "The file \"" + path + "\" is read-only.");
+    EXPECT_FALSE(Utils::copyFileOver(folder / "none", backup, error));
+    EXPECT_FALSE(Utils::copyFileOver(path, backup, error));
+    EXPECT_EQ(error, "The file \"" + backup + "\" is read-only.");
+    EXPECT_EQ(readFile(path), "mine");
+    EXPECT_EQ(readFile(backup), "old backup");
+    // Nothing needs replacing when the bytes are already there.
+    EXPECT_TRUE(writeFileAtomically(path, "mine", error));
+    EXPECT_EQ(namesIn(folder.path()), (std::vector<std::string>{"mine.prj", "mine.prj._bak"}));
+    setWritable(path, true);
+    setWritable(backup, true);
+}
+
+#ifndef _WIN32
+// The system's own refusal counts too: an immutable file cannot be replaced even by the
+// administrator, although the folder would allow the rename.
+TEST(AtomicSave, AnImmutableFileIsReadOnly) {
+    TestSupport::TempFolder folder;
+    const std::string path = folder / "fixed.prj";
+    writeFile(path, "fixed");
+    const std::string quoted = "'" + path + "'";
+    if (std::system(("chattr +i " + quoted + " 2>/dev/null").c_str()) != 0)
+        GTEST_SKIP() << "chattr +i is not available here";
+    struct Release {
+        std::string quoted;
+        ~Release() { std::system(("chattr -i " + quoted).c_str()); }
+    } release{quoted};
+
+    std::string error;
+    EXPECT_TRUE(Utils::Platform::isReadOnlyFile(path));
+    EXPECT_FALSE(writeFileAtomically(path, "changed", error));
+    EXPECT_EQ(error, "The file \"" + path + "\" is read-only.");
+    EXPECT_EQ(readFile(path), "fixed");
+    EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"fixed.prj"});
+}
+#endif
+
+TEST(AtomicBackup, ReplacesTheOldBackupWholeOrNotAtAll) {
+    TestSupport::TempFolder folder;
+    const std::string path = folder / "p.prj";
+    const std::string backup = path + "._bak";
+    writeFile(path, "current");
+    writeFile(backup, "older");
+    std::string error;
+    writeFile(folder / "empty.prj", "");
+    ASSERT_TRUE(Utils::copyFileOver(folder / "empty.prj", backup, error)) << error;
+    EXPECT_EQ(readFile(backup), "");
+    ASSERT_TRUE(Utils::copyFileOver(path, backup, error)) << error;
+    EXPECT_EQ(readFile(backup), "current");
+    // A source that cannot be read leaves the old backup as it was.
+    EXPECT_FALSE(Utils::copyFileOver(folder / "missing.prj", backup, error));
+    EXPECT_EQ(readFile(backup), "current");
+    EXPECT_EQ(namesIn(folder.path()),
+              (std::vector<std::string>{"empty.prj", "p.prj", "p.prj._bak"}));
+
+#ifndef _WIN32
+    // The disk fills up part way through the copy: the old backup stays as it was.
+    writeFile(path, std::string(64 * 1024, 'x'));
+    bool copied = true;
+    TestSupport::withDiskFullAfter(4096,
+                                   [&] { copied = Utils::copyFileOver(path, backup, error); });
+    EXPECT_FALSE(copied);
+    EXPECT_EQ(readFile(backup), "current");
+    EXPECT_EQ(namesIn(folder.path()),
+              (std::vector<std::string>{"empty.prj", "p.prj", "p.prj._bak"}));
+#endif
+}
+
+TEST(WriteProbe, LeavesNothingBehind) {
+    TestSupport::TempFolder folder;
+    EXPECT_TRUE(Utils::canWriteInFolder(folder.path()));
+    EXPECT_TRUE(Utils::canWriteInFolder(Utils::joinPath(folder / "not", "yet")));
+    EXPECT_TRUE(namesIn(folder.path()).empty());
+}
+
+TEST(PrivateFolder, IsNewEachTimeAndOpenToItsOwnerOnly) {
+    TestSupport::TempFolder folder;
+    std::string error;
+    const std::string first = Utils::Platform::createPrivateFolder(folder.path(), "Update", error);
+    const std::string second = Utils::Platform::createPrivateFolder(folder.path(), "Update", error);
+    ASSERT_FALSE(first.empty()) << error;
+    ASSERT_FALSE(second.empty()) << error;
+    EXPECT_NE(first, second);
+    EXPECT_TRUE(Utils::folderExists(first));
+    EXPECT_EQ(Utils::directoryOf(first), folder.path());
+#ifndef _WIN32
+    EXPECT_EQ(fs::status(first).permissions(), fs::perms::owner_all);
+#endif
+    EXPECT_TRUE(Utils::Platform::createPrivateFolder(folder / "missing", "Update", error).empty());
+}
+
+} // namespace
