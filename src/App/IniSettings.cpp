@@ -137,6 +137,7 @@ void IniSettings::fail(const std::string& reason) {
 bool IniSettings::close() {
     updateFile();
     fileOpened_ = false;
+    bytesChangeCount_.reset();
     bytes_ = {};
     std::string().swap(rendered_);
     return ok_;
