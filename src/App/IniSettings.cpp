@@ -29,18 +29,26 @@ std::string hexText(std::int32_t value) {
 }
 
 std::string readWholeFile(const std::string& path, std::string& error) {
-    std::ifstream file(Utils::Platform::toPath(path), std::ios::binary);
+    std::ifstream file(Utils::Platform::toPath(path), std::ios::binary | std::ios::ate);
     if (!file) {
         error = "Cannot open file \"" + path + "\".";
         return {};
     }
-    std::ostringstream content;
-    content << file.rdbuf();
+    // One buffer of the file's size, read at once; a file that grows meanwhile is read on.
+    std::string content(static_cast<std::size_t>(std::max<std::streamoff>(file.tellg(), 0)), '\0');
+    file.seekg(0);
+    file.read(content.data(), static_cast<std::streamsize>(content.size()));
+    content.resize(static_cast<std::size_t>(file.gcount()));
+    if (file) {
+        std::ostringstream rest;
+        rest << file.rdbuf();
+        content += std::move(rest).str();
+    }
     if (file.bad()) {
         error = "Cannot read file \"" + path + "\".";
         return {};
     }
-    return std::move(content).str();
+    return content;
 }
 
 } // namespace
@@ -62,9 +70,9 @@ IniSettings::IniSettings(const std::string& fileName) : document_(std::make_uniq
 }
 
 IniSettings::IniSettings(FileBytes contents) : document_(std::make_unique<IniDocument>()) {
-    Utils::DecodedText decoded = Utils::decodeText(contents.bytes);
+    Utils::DecodedText decoded = Utils::decodeText(std::string(contents.bytes));
     encoding_ = decoded.encoding;
-    document_->load(decoded.text);
+    document_->load(std::move(decoded.text));
 }
 
 IniSettings::~IniSettings() {
@@ -104,14 +112,14 @@ void IniSettings::open(const std::string& fileName) {
             return;
         }
         std::string readError;
-        const std::string bytes = readWholeFile(fileName_, readError);
+        std::string bytes = readWholeFile(fileName_, readError);
         if (!readError.empty()) {
             fail(readError);
             return;
         }
-        Utils::DecodedText decoded = Utils::decodeText(bytes);
+        Utils::DecodedText decoded = Utils::decodeText(std::move(bytes));
         encoding_ = decoded.encoding;
-        document_->load(decoded.text);
+        document_->load(std::move(decoded.text));
     }
     fileOpened_ = true;
     // The file is rewritten in its normal form at once. A file that can be read but not written
@@ -129,6 +137,9 @@ void IniSettings::fail(const std::string& reason) {
 bool IniSettings::close() {
     updateFile();
     fileOpened_ = false;
+    bytesChangeCount_.reset();
+    bytes_ = {};
+    std::string().swap(rendered_);
     return ok_;
 }
 
@@ -138,14 +149,29 @@ Utils::TextEncoding IniSettings::encoding() const {
 
 void IniSettings::setEncoding(Utils::TextEncoding encoding) {
     encoding_ = encoding;
+    bytesChangeCount_.reset();
 }
 
 std::string IniSettings::text() const {
-    return Utils::encodeText(document_->save(Utils::lineEnding), encoding_);
+    return std::string(fileBytes());
+}
+
+std::string_view IniSettings::fileBytes() const {
+    // A store that has not changed since its last save has the same bytes: no need to render
+    // them again.
+    if (!bytesChangeCount_ || *bytesChangeCount_ != document_->changeCount()) {
+        bytes_ = document_->save(rendered_, Utils::lineEnding);
+        if (!Utils::encodesAsItself(bytes_, encoding_)) {
+            rendered_ = Utils::encodeText(bytes_, encoding_);
+            bytes_ = rendered_;
+        }
+        bytesChangeCount_ = document_->changeCount();
+    }
+    return bytes_;
 }
 
 bool IniSettings::saveFile(std::string& error) const {
-    return Utils::Platform::writeFileAtomically(fileName_, text(), error);
+    return Utils::Platform::writeFileAtomically(fileName_, fileBytes(), error);
 }
 
 void IniSettings::updateFile() {
@@ -171,17 +197,17 @@ void IniSettings::writeString(const std::string& section, const std::string& key
 
 std::string IniSettings::readString(const std::string& section, const std::string& key,
                                     const std::string& defaultValue, bool unwrap) const {
-    const std::string* stored = document_->find(section, key);
+    const auto stored = document_->find(section, key);
     if (!stored)
         return defaultValue;
-    std::string value = *stored;
+    std::string_view value = *stored;
     if (unwrap) {
         if (value.starts_with("<<"))
-            value.erase(0, 2);
+            value.remove_prefix(2);
         if (value.ends_with(">>"))
-            value.erase(value.size() - 2);
+            value.remove_suffix(2);
     }
-    return value;
+    return std::string(value);
 }
 
 void IniSettings::writeCString(const std::string& section, const std::string& key,
@@ -206,7 +232,7 @@ void IniSettings::writeShort(const std::string& section, const std::string& key,
 
 std::int32_t IniSettings::readInteger(const std::string& section, const std::string& key,
                                       std::int32_t defaultValue) const {
-    const std::string* stored = document_->find(section, key);
+    const auto stored = document_->find(section, key);
     return stored ? Utils::toIntDef(*stored, defaultValue) : defaultValue;
 }
 
@@ -225,7 +251,7 @@ void IniSettings::writeBool(const std::string& section, const std::string& key, 
 
 bool IniSettings::readBool(const std::string& section, const std::string& key,
                            bool defaultValue) const {
-    const std::string* stored = document_->find(section, key);
+    const auto stored = document_->find(section, key);
     if (!stored)
         return defaultValue;
     const auto number = Utils::parseInt(*stored);
@@ -249,7 +275,7 @@ void IniSettings::writeDateTime(const std::string& section, const std::string& k
 
 Utils::DateTime IniSettings::readDateTime(const std::string& section, const std::string& key,
                                           Utils::DateTime defaultValue) const {
-    const std::string* stored = document_->find(section, key);
+    const auto stored = document_->find(section, key);
     if (!stored)
         return defaultValue;
     return Utils::fromIso8601(*stored).value_or(defaultValue);
@@ -258,9 +284,8 @@ Utils::DateTime IniSettings::readDateTime(const std::string& section, const std:
 void IniSettings::eraseList(const std::string& section, const std::string& key) {
     const long long count =
         std::max<long long>(readInteger(section, countKey(key), 0), defaultListLength_);
-    const std::vector<std::string> names = document_->keyNames(section);
     if (static_cast<std::size_t>(count) <=
-        names.size() + static_cast<std::size_t>(defaultListLength_)) {
+        document_->keyCount(section) + static_cast<std::size_t>(defaultListLength_)) {
         for (long long i = 0; i < count; ++i)
             document_->remove(section, indexedKey(key, static_cast<std::size_t>(i)));
         return;
@@ -268,11 +293,14 @@ void IniSettings::eraseList(const std::string& section, const std::string& key) 
     // A huge stored count must not cost a loop over every number up to it: look at the keys
     // the section really has.
     const std::string prefix = key + "_";
-    for (const std::string& name : names) {
+    std::vector<std::string> entries;
+    document_->forEachKey(section, [&](std::string_view name, std::string_view) {
         const std::optional<std::int64_t> index = Utils::indexAfterPrefix(name, prefix);
         if (index && *index < count)
-            document_->remove(section, name);
-    }
+            entries.emplace_back(name);
+    });
+    for (const std::string& name : entries)
+        document_->remove(section, name);
 }
 
 void IniSettings::writeStringList(const std::string& section, const std::string& key,
@@ -291,11 +319,11 @@ std::vector<std::string> IniSettings::readStringList(const std::string& section,
         return values;
     std::vector<std::pair<long long, std::string>> found;
     const std::string prefix = key + "_";
-    for (const std::string& name : document_->keyNames(section)) {
+    document_->forEachKey(section, [&](std::string_view name, std::string_view value) {
         const std::optional<std::int64_t> index = Utils::indexAfterPrefix(name, prefix);
         if (index && *index < count)
-            found.emplace_back(*index, *document_->find(section, name));
-    }
+            found.emplace_back(*index, value);
+    });
     std::stable_sort(found.begin(), found.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     // A key repeated in other letter case names the same entry; the first one counts.
@@ -403,7 +431,7 @@ bool IniSettings::sectionExists(const std::string& section) const {
 }
 
 bool IniSettings::keyExists(const std::string& section, const std::string& key) const {
-    return document_->find(section, key) != nullptr;
+    return document_->find(section, key).has_value();
 }
 
 void IniSettings::deleteKey(const std::string& section, const std::string& key) {

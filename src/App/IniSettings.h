@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -137,6 +138,8 @@ protected:
 
 private:
     void open(const std::string& fileName);
+    // The bytes a save writes, valid until the next change.
+    std::string_view fileBytes() const;
     bool saveFile(std::string& error) const;
     void fail(const std::string& reason);
 
@@ -145,6 +148,11 @@ private:
     // only a file that was opened is ever saved.
     std::unique_ptr<IniDocument> document_;
     bool fileOpened_ = false;
+    // The bytes of the last save (the loaded text itself, or rendered_) and the document's
+    // change count when they were made; a cache, kept by the const operations too.
+    mutable std::string rendered_;
+    mutable std::string_view bytes_;
+    mutable std::optional<std::size_t> bytesChangeCount_;
     Utils::TextEncoding encoding_ = Utils::TextEncoding::SystemCodePage;
     bool ok_ = true;
     std::string errorText_;
