@@ -107,35 +107,28 @@ void setWendleParms(ProjectParms& p, const ProjectWendle& block) {
     p.wendle.projectName = p.details.name;
 }
 
-void setSiblingActive(ProjectParms& p, SiblingNumber sibling, bool use) {
+bool isSiblingActive(const ProjectParms& p, SiblingNumber sibling) {
     switch (sibling) {
     case SiblingNumber::Quayline:
-        p.quayline.use = use;
-        break;
+        return p.quayline.use;
     case SiblingNumber::Harrow:
-        p.harrow.use = use;
-        break;
+        return p.harrow.use;
     case SiblingNumber::Tillard:
-        p.tillard.use = use;
-        break;
+        return p.tillard.use;
     case SiblingNumber::Meridale:
-        p.meridale.use = use;
-        break;
-    case SiblingNumber::Larchet:
-        p.larchet.use = use;
-        break;
+        return p.meridale.use;
     case SiblingNumber::Corrie:
-        p.corrie.use = use;
-        break;
+        return p.corrie.use;
+    case SiblingNumber::Larchet:
+        return p.larchet.use;
     case SiblingNumber::Thornet:
-        p.thornet.use = use;
-        break;
+        return p.thornet.use;
     case SiblingNumber::Wendle:
-        p.wendle.use = use;
-        break;
+        return p.wendle.use;
     case SiblingNumber::Gorsey:
         break;
     }
+    return false;
 }
 
 } // namespace App

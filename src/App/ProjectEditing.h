@@ -22,8 +22,8 @@ void setLarchetParms(ProjectParms& project, const ProjectLarchet& block);
 void setCorrieParms(ProjectParms& project, const ProjectCorrie& block);
 void setThornetParms(ProjectParms& project, const ProjectThornet& block);
 void setWendleParms(ProjectParms& project, const ProjectWendle& block);
-// Sets the use flag of the block of that number; any other number changes nothing.
-void setSiblingActive(ProjectParms& project, SiblingNumber sibling, bool use);
+// Whether a sibling's block is in use, for the input rules, which check only those.
+bool isSiblingActive(const ProjectParms& project, SiblingNumber sibling);
 
 } // namespace App
 

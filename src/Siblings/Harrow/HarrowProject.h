@@ -21,6 +21,16 @@
 
 namespace App {
 
+// Harrow's own folders, derived from one project folder.
+struct HarrowFolders {
+    std::string projectFolder;
+    std::string databaseFolder;
+    std::string outputFolder;
+    std::string reportsFolder;
+
+    bool operator==(const HarrowFolders&) const = default;
+};
+
 struct HarrowProjectMainParms {
     std::string name;
     HarrowFolders folders;

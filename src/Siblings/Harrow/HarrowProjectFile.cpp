@@ -1,11 +1,10 @@
 #include "Siblings/Harrow/HarrowProjectFile.h"
 
-#include "Utils/FileUtils.h"
 
 #include <array>
 #include <utility>
 
-namespace Siblings {
+namespace Siblings::Harrow {
 
 namespace {
 
@@ -318,15 +317,7 @@ void writeWinFrog(IniSettings& ini, const Domain::WinFrogParms& w) {
 
 } // namespace
 
-std::string saveHarrowProject(const std::string& path, const App::HarrowProject& project) {
-    if (Utils::fileExists(path)) {
-        std::string error;
-        if (!Utils::copyFileOver(path, path + ".bak", error))
-            throw App::BackupError(error);
-    }
-    IniSettings ini(path);
-    if (!ini.isOk())
-        return ini.errorText();
+void writeHarrowProject(IniSettings& ini, const App::HarrowProject& project) {
     writeGeneral(ini, project.main);
     writeCloudQc(ini, project.cloudQc);
     writeQc(ini, project.qc);
@@ -350,31 +341,30 @@ std::string saveHarrowProject(const std::string& path, const App::HarrowProject&
     ini.writeString("MERGE", "MergeProjectName", project.mergeProjectName);
     writeIntersect(ini, project.intersect);
     writeWinFrog(ini, project.winFrog);
-    return ini.close() ? std::string() : ini.errorText();
 }
 
-std::string createHarrowProject(App::ProjectManager& manager, App::ProjectParms& project,
-                                const std::string& programFolder) {
-    // Harrow is handed its path as built, not made absolute.
-    const std::string path =
-        App::projectFilePath(App::SiblingNumber::Harrow, project, programFolder, false);
-    if (!manager.confirmOverwrite("Harrow", path))
-        return {};
-
+App::FileResult renderHarrowProject(const App::ProjectParms& project, std::string_view existing,
+                                    std::string& text) {
     App::HarrowProjectMainParms main;
-    App::HarrowProject harrow;
-    const std::string& projectFolder = project.harrow.projectFolder;
-    App::setHarrowFolders(project.harrow.folders, projectFolder);
-    App::setHarrowFolders(main.folders, projectFolder);
+    App::setHarrowFolders(main.folders, project.harrow.projectFolder);
     main.sequence.startColumn = project.harrow.seq.startColumn;
     main.sequence.length = project.harrow.seq.length;
     main.sequence.fromRight = project.harrow.seq.fromRight;
     main.sequence.seqFromTime = false;
     main.sequence.startDate.clear();
+    App::HarrowProject harrow;
     App::initHarrowProject(main, harrow);
-    if (const std::string error = saveHarrowProject(path, harrow); !error.empty())
-        return manager.reportWriteFailure(path, error);
-    return path;
+
+    IniSettings ini(IniSettings::FileBytes{existing});
+    writeHarrowProject(ini, harrow);
+    return ini.render(text);
 }
 
-} // namespace Siblings
+std::vector<std::string> harrowFoldersToCreate(const App::ProjectParms& project) {
+    App::HarrowFolders folders;
+    App::setHarrowFolders(folders, project.harrow.projectFolder);
+    return {folders.projectFolder, folders.databaseFolder, folders.outputFolder,
+            folders.reportsFolder};
+}
+
+} // namespace Siblings::Harrow

@@ -3,7 +3,8 @@
 #include "App/IniSettings.h"
 #include "App/ProjectManager.h"
 #include "ScriptedMessages.h"
-#include "Siblings/SiblingWriters.h"
+#include "SiblingWriterTest.h"
+#include "Siblings/SiblingTable.h"
 #include "TestFiles.h"
 #include "Utils/FileUtils.h"
 #include "Utils/Platform.h"
@@ -28,11 +29,11 @@ protected:
         project.corrie.scanReportFile = "C:\\S\\Scan Reports\\scan_report.txt";
     }
 
-    std::string create() { return Siblings::createCorrieProject(manager, project, programFolder); }
+    std::string create() { return TestSupport::createProjectFile(manager, App::SiblingNumber::Corrie, project, programFolder); }
 
     TestSupport::TempFolder temp;
     TestSupport::ScriptedMessages messages;
-    App::ProjectManager manager{messages, {}};
+    App::ProjectManager manager{messages, Siblings::siblingTable()};
     App::ProjectParms project;
     std::string programFolder = temp / "Corrie";
     std::string path = programFolder + sep + "Project" + sep + "Line A.prj";
@@ -101,7 +102,7 @@ TEST_F(CorrieProjectFileTest, CreateProjectFilesWritesItThroughTheWriterTable) {
     project.corrie.relationalFolder = temp / "S";
     project.corrie.auxiliaryFolder = temp / "S";
     project.corrie.scanReportFile.clear();
-    App::ProjectManager fullManager(messages, Siblings::siblingWriters());
+    App::ProjectManager fullManager(messages, Siblings::siblingTable());
     App::ProgramFolders folders;
     folders.set(App::SiblingNumber::Corrie, programFolder);
 
@@ -130,7 +131,8 @@ TEST(CorrieProjectFile, WritesFilesCategoriesAndCurrentFilesUnderTheirNumberedKe
     // Only the first four categories have a name in the file.
     parms.QC_Categories.assign(5, category);
     parms.Current_Files = {{"line1.s", "C:\\S\\line1.s", 1234, 0.5, 2}};
-    Siblings::CorrieProjectFile(path).write(parms);
+    TestSupport::writeKeysOver<App::CorrieProjectFileIniSettings>(
+        path, [&](App::CorrieProjectFileIniSettings& ini) { Siblings::writeCorrieProject(ini, parms); });
 
     App::IniSettings ini(path);
     EXPECT_EQ(ini.readInteger("FILES", "S_Files_Count", -1), 1);
@@ -204,7 +206,12 @@ TEST(CorrieProjectFile, RealsKeepTheirPrecisionAndDecimals) {
         Siblings::proj_parms_struct parms;
         Siblings::setCorrieDefaults(parms, 6.89, "P", "");
         c.set(parms);
-        ASSERT_EQ(Siblings::CorrieProjectFile(path).write(parms), "");
+        ASSERT_TRUE(TestSupport::writeKeysOver<App::CorrieProjectFileIniSettings>(
+                        path,
+                        [&](App::CorrieProjectFileIniSettings& ini) {
+                            Siblings::writeCorrieProject(ini, parms);
+                        })
+                        .ok());
         App::IniSettings ini(path);
         EXPECT_EQ(ini.readString(c.section, c.key), c.expected) << c.key;
     }

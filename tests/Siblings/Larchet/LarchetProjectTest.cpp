@@ -47,7 +47,7 @@ public:
 };
 
 TEST_F(LarchetProject, WritesTheWholeFileForANewProject) {
-    const std::string path = Siblings::createLarchetProject(manager, project, temp / "Larchet");
+    const std::string path = TestSupport::createProjectFile(manager, App::SiblingNumber::Larchet, project, temp / "Larchet");
 
     EXPECT_EQ(path,
               Utils::joinPath(temp / "Larchet", Utils::joinPath("Project", "North Sea 3D.lkp")));
@@ -83,7 +83,7 @@ TEST_F(LarchetProject, WindowDefaultsFollowTheScreen) {
 TEST_F(LarchetProject, TakesTheScreenFromTheInstalledProvider) {
     ScreenProviderGuard guard([] { return Siblings::ScreenGeometry{1000, 500, 30, 20}; });
 
-    const std::string path = Siblings::createLarchetProject(manager, project, temp.path());
+    const std::string path = TestSupport::createProjectFile(manager, App::SiblingNumber::Larchet, project, temp.path());
 
     App::IniSettings ini(path);
     EXPECT_EQ(ini.readInteger("FORM_SETTINGS", "Wp_Top", -1), 40);
@@ -105,8 +105,9 @@ TEST_F(LarchetProject, DefaultsGiveOnePickFormatAndRestoreAnEmptyList) {
 
     // A record that lost its formats still gets the default one in the file.
     parms.Fbformats.clear();
-    std::string error;
-    ASSERT_TRUE(Siblings::writeLarchetParms(temp / "a.lkp", 1.5, parms, error)) << error;
+    ASSERT_TRUE(TestSupport::writeKeysOver(temp / "a.lkp", [&](App::IniSettings& ini) {
+                    Siblings::writeLarchetParms(ini, 1.5, parms);
+                }).ok());
     App::IniSettings ini(temp / "a.lkp");
     EXPECT_EQ(ini.readString("FBFORMATS", "0_Delimiter"), "<<,>>");
     EXPECT_FALSE(ini.keyExists("FBFORMATS", "1_Idx"));
@@ -156,10 +157,10 @@ TEST_F(LarchetProject, EveryKeyCarriesTheFieldOfItsName) {
     parms.Fbformats[1].Aux1_Name = "depth";
     parms.Fbformats[1].Delimiter = {'\t'};
 
-    std::string error;
     const std::string path = temp / "fields.lkp";
-    ASSERT_TRUE(Siblings::writeLarchetParms(path, Siblings::larchetFileVersion, parms, error))
-        << error;
+    ASSERT_TRUE(TestSupport::writeKeysOver(path, [&](App::IniSettings& ini) {
+                    Siblings::writeLarchetParms(ini, Siblings::larchetFileVersion, parms);
+                }).ok());
 
     struct Case {
         const char* section;
@@ -252,7 +253,7 @@ TEST_F(LarchetProject, OverAnOldFileKeepsOnlyTheUndeletedKeysOfOldFormats) {
     TestSupport::writeFile(path, old);
 
     messages.defaultAnswer = App::MessageResult::yes;
-    ASSERT_EQ(Siblings::createLarchetProject(manager, project, temp.path()), path);
+    ASSERT_EQ(TestSupport::createProjectFile(manager, App::SiblingNumber::Larchet, project, temp.path()), path);
 
     const std::set<std::string> expectedFormats = {
         "0_Idx",           "0_Format",    "0_Fieldtype",

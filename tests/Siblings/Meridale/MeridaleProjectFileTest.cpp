@@ -2,8 +2,9 @@
 #include "App/MessageService.h"
 #include "App/ProjectManager.h"
 #include "ScriptedMessages.h"
+#include "SiblingWriterTest.h"
 #include "Siblings/Meridale/MeridaleProjectWriter.h"
-#include "Siblings/SiblingWriters.h"
+#include "Siblings/SiblingTable.h"
 #include "TestFiles.h"
 #include "Utils/DateTime.h"
 #include "Utils/FileUtils.h"
@@ -15,7 +16,6 @@
 
 namespace {
 
-using Siblings::Meridale::createMeridaleProject;
 using TestSupport::readFile;
 
 std::string replaceAll(std::string text, const std::string& from, const std::string& to) {
@@ -50,12 +50,12 @@ class MeridaleProjectFile : public ::testing::Test {
 protected:
     std::string create(App::ProjectParms& project,
                        const std::string& programFolder = "/opt/QARN/Meridale") {
-        return createMeridaleProject(manager, project, programFolder);
+        return TestSupport::createProjectFile(manager, App::SiblingNumber::Meridale, project, programFolder);
     }
 
     TestSupport::TempFolder temp;
     TestSupport::ScriptedMessages messages;
-    App::ProjectManager manager{messages, {}};
+    App::ProjectManager manager{messages, Siblings::siblingTable()};
 };
 
 TEST_F(MeridaleProjectFile, DefaultFileEqualsTheHandBuiltFile) {
@@ -93,7 +93,6 @@ TEST_F(MeridaleProjectFile, OnlyTheNameAndTheMeridaleFolderMatter) {
         [](App::ProjectParms& p) {
             p.harrow.projectFolder = "/h";
             p.harrow.seq = {1, 4, false, true, "2026-01-01"};
-            p.harrow.folders.databaseFolder = "/h/db";
         },
         [](App::ProjectParms& p) {
             p.tillard = {true, "/t", {2, 2, false, false, ""}};
@@ -127,7 +126,7 @@ TEST_F(MeridaleProjectFile, OnlyTheNameAndTheMeridaleFolderMatter) {
 
 TEST_F(MeridaleProjectFile, DecliningTheOverwriteKeepsTheOldFile) {
     App::ProjectParms project = sampleProject(temp.path());
-    const std::string path = App::projectFilePath(App::SiblingNumber::Meridale, project, "");
+    const std::string path = App::projectFilePath(*Siblings::siblingEntry(App::SiblingNumber::Meridale), project, "");
     TestSupport::writeFile(path, "[OLD]\nkey=1\n");
     messages.answers = {App::MessageResult::no};
 
@@ -142,7 +141,7 @@ TEST_F(MeridaleProjectFile, DecliningTheOverwriteKeepsTheOldFile) {
 
 TEST_F(MeridaleProjectFile, OverwritingKeepsABackupAndKeysNotWritten) {
     App::ProjectParms project = sampleProject(temp.path());
-    const std::string path = App::projectFilePath(App::SiblingNumber::Meridale, project, "");
+    const std::string path = App::projectFilePath(*Siblings::siblingEntry(App::SiblingNumber::Meridale), project, "");
     const std::string old = "[VERSION]\ncurrent_version=7\n\n[CUSTOM]\nkept=yes\n";
     TestSupport::writeFile(path, old);
     messages.answers = {App::MessageResult::yes};
@@ -171,7 +170,7 @@ TEST_F(MeridaleProjectFile, AStoreThatCannotOpenIsReportedAndNotListed) {
 TEST(MeridaleSiblingWriter, CreateProjectFilesWritesTheMeridaleFile) {
     TestSupport::TempFolder temp;
     TestSupport::ScriptedMessages messages;
-    App::ProjectManager manager(messages, Siblings::siblingWriters());
+    App::ProjectManager manager(messages, Siblings::siblingTable());
     App::ProjectParms project = sampleProject(temp / "M");
     project.details.folder = temp / "Project";
     project.quayline.use = false;

@@ -1,6 +1,7 @@
 #include "App/ProjectManager.h"
 #include "ScriptedMessages.h"
-#include "Siblings/SiblingWriters.h"
+#include "SiblingWriterTest.h"
+#include "Siblings/SiblingTable.h"
 #include "TestFiles.h"
 #include "Utils/FileUtils.h"
 
@@ -45,7 +46,7 @@ std::vector<TestSupport::RecordedMessage> createProjectFiles(App::ProjectParms& 
                                                              int answer) {
     TestSupport::ScriptedMessages messages;
     messages.defaultAnswer = answer;
-    App::ProjectManager manager(messages, Siblings::siblingWriters());
+    App::ProjectManager manager(messages, Siblings::siblingTable());
     App::ProgramFolders folders;
     folders.set(sibling, programFolder);
     manager.createAllProjectFiles(project, folders);
@@ -58,7 +59,7 @@ TEST(SiblingWriters, CreateProjectFilesWritesEachFileAndKeepsItWhenDeclined) {
         TempFolder temp;
         App::ProjectParms project = projectWithOnly(c.sibling, temp);
         const std::string programFolder = temp / "Program";
-        const std::string path = App::projectFilePath(c.sibling, project, programFolder);
+        const std::string path = App::projectFilePath(*Siblings::siblingEntry(c.sibling), project, programFolder);
 
         const auto written =
             createProjectFiles(project, c.sibling, programFolder, App::MessageResult::ok);
@@ -84,7 +85,7 @@ TEST(SiblingWriters, AFileThatCannotBeWrittenIsReportedAndNotListedAsCreated) {
         // The Project folder would have to be created inside a regular file.
         const std::string programFolder = temp / "Program";
         TestSupport::writeFile(programFolder, "a file, not a folder");
-        const std::string path = App::projectFilePath(c.sibling, project, programFolder);
+        const std::string path = App::projectFilePath(*Siblings::siblingEntry(c.sibling), project, programFolder);
 
         const auto messages =
             createProjectFiles(project, c.sibling, programFolder, App::MessageResult::ok);

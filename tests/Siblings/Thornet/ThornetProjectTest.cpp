@@ -29,7 +29,7 @@ protected:
 };
 
 TEST_F(ThornetProject, WritesTheWholeFileForANewProject) {
-    const std::string path = Siblings::createThornetProject(manager, project, temp / "Thornet");
+    const std::string path = TestSupport::createProjectFile(manager, App::SiblingNumber::Thornet, project, temp / "Thornet");
 
     EXPECT_EQ(path,
               Utils::joinPath(temp / "Thornet", Utils::joinPath("Project", "North Sea 3D.tqp")));
@@ -59,7 +59,7 @@ TEST_F(ThornetProject, ExportFileJoinsTheOutputFolderAndTheUnchangedName) {
         project.thornet.outputFolder = c.outputFolder;
 
         const std::string path =
-            Siblings::createThornetProject(manager, project, temp / std::to_string(i));
+            TestSupport::createProjectFile(manager, App::SiblingNumber::Thornet, project, temp / std::to_string(i));
 
         EXPECT_EQ(Utils::fileNameOf(path), c.fileName);
         App::IniSettings ini(path);
@@ -80,7 +80,7 @@ TEST_F(ThornetProject, RewritesEveryArrayInFullOverAnOldFile) {
     TestSupport::writeFile(path, old);
 
     messages.defaultAnswer = App::MessageResult::yes;
-    ASSERT_EQ(Siblings::createThornetProject(manager, project, temp.path()), path);
+    ASSERT_EQ(TestSupport::createProjectFile(manager, App::SiblingNumber::Thornet, project, temp.path()), path);
 
     App::IniSettings ini(path);
     for (int i = 0; i < 12; ++i)
@@ -107,8 +107,9 @@ TEST_F(ThornetProject, FixedTextsEndAtTheirFirstNul) {
     std::copy(full.begin(), full.end(), parms.SpsXConstant[0].begin());
     parms.SpsXConstant[13][0] = 'Z';
 
-    std::string error;
-    ASSERT_TRUE(Siblings::writeThornetParms(temp / "a.tqp", parms, error)) << error;
+    ASSERT_TRUE(TestSupport::writeKeysOver(temp / "a.tqp", [&](App::IniSettings& ini) {
+                    Siblings::writeThornetParms(ini, parms);
+                }).ok());
 
     App::IniSettings ini(temp / "a.tqp");
     EXPECT_EQ(ini.readString("EXPORT", "SpsXConstant_0"), full);

@@ -3,7 +3,8 @@
 #include "App/IniSettings.h"
 #include "App/ProjectManager.h"
 #include "ScriptedMessages.h"
-#include "Siblings/SiblingWriters.h"
+#include "SiblingWriterTest.h"
+#include "Siblings/SiblingTable.h"
 #include "TestFiles.h"
 #include "Utils/FileUtils.h"
 
@@ -52,7 +53,7 @@ std::string expectedDefaultFile(const TempFolder& folder) {
 TEST(TillardProjectFile, CreateProjectFilesWritesTheDefaultFileWithTheMasterValues) {
     TempFolder folder;
     ScriptedMessages messages;
-    App::ProjectManager manager(messages, Siblings::siblingWriters());
+    App::ProjectManager manager(messages, Siblings::siblingTable());
     App::ProjectParms project = sampleMasterProject(folder);
     App::ProgramFolders programs;
     programs.set(App::SiblingNumber::Tillard, folder / "Tillard");
@@ -75,7 +76,7 @@ TEST(TillardProjectFile, DeclinedOverwriteLeavesTheOldFileAlone) {
     writeFile(path, "[GENERAL]\nSurveyName=Old\n");
 
     EXPECT_EQ(
-        Siblings::createTillardProject(manager, sampleMasterProject(folder), folder / "Tillard"),
+        TestSupport::createProjectFile(manager, App::SiblingNumber::Tillard, sampleMasterProject(folder), folder / "Tillard"),
         "");
     EXPECT_EQ(readFile(path), "[GENERAL]\nSurveyName=Old\n");
     EXPECT_FALSE(Utils::fileExists(path + "._bak"));
@@ -91,7 +92,7 @@ TEST(TillardProjectFile, AcceptedOverwriteKeepsABackupAndKeysTheWriterDoesNotKno
     writeFile(path, old);
 
     EXPECT_EQ(
-        Siblings::createTillardProject(manager, sampleMasterProject(folder), folder / "Tillard"),
+        TestSupport::createProjectFile(manager, App::SiblingNumber::Tillard, sampleMasterProject(folder), folder / "Tillard"),
         path);
     EXPECT_EQ(readFile(path + "._bak"), old);
     App::IniSettings ini(path);
@@ -110,7 +111,7 @@ TEST(TillardProjectFile, AFileThatCannotBeOpenedIsReportedAndNotListed) {
     writeFile(programFolder, "not a folder");
 
     const std::string path =
-        Siblings::createTillardProject(manager, sampleMasterProject(folder), programFolder);
+        TestSupport::createProjectFile(manager, App::SiblingNumber::Tillard, sampleMasterProject(folder), programFolder);
 
     EXPECT_EQ(path, "");
     EXPECT_FALSE(Utils::fileExists(tillardFileOf(folder)));
@@ -153,7 +154,7 @@ Siblings::TillardProject projectWithRepeatedParts() {
 TEST(TillardProjectFile, RepeatedPartsGoToTheirNumberedSections) {
     TempFolder folder;
     const std::string path = folder / "two sets.prj";
-    Siblings::writeTillardProject(projectWithRepeatedParts(), path);
+    TestSupport::writeKeysOver(path, [&](App::IniSettings& ini) { Siblings::writeTillardProject(ini, projectWithRepeatedParts()); });
     const std::string text = readFile(path);
 
     EXPECT_EQ(sectionsBetween(text, "SAMPLING", "AUX CONTENT"), nativeLines(R"([SAMPLING]
@@ -304,7 +305,7 @@ TEST(TillardProjectFile, SurplusOffsetGroupsAreErasedAndOtherSectionsKept) {
                     "[SAMPLING_3]\nName=old set\nNumOffsetGroups=1\n\n"
                     "[OFFSET_GROUP_3_0]\nName=old 3 0\n\n[USER NOTES]\nNote=keep me\n");
 
-    Siblings::writeTillardProject(projectWithRepeatedParts(), path);
+    TestSupport::writeKeysOver(path, [&](App::IniSettings& ini) { Siblings::writeTillardProject(ini, projectWithRepeatedParts()); });
 
     App::IniSettings ini(path);
     for (const char* erased : {"OFFSET_GROUP_2", "OFFSET_GROUP_3", "OFFSET_GROUP_4",
@@ -334,7 +335,7 @@ TEST(TillardProjectFile, AHugeOldOffsetGroupCountErasesOnlyThatSetsGroups) {
     project.samplingSets.resize(1);
     project.samplingSets[0].offsetGroups.resize(1);
 
-    Siblings::writeTillardProject(project, path);
+    TestSupport::writeKeysOver(path, [&](App::IniSettings& ini) { Siblings::writeTillardProject(ini, project); });
 
     App::IniSettings ini(path);
     EXPECT_TRUE(ini.sectionExists("OFFSET_GROUP_0"));
@@ -352,8 +353,8 @@ TEST(TillardProjectFile, AlwaysTenCoverageColoursWhateverTheSequenceHolds) {
     longList.plotColours.colourThresholds.assign(12, {0x00123456, 7.26});
     longList.plotColours.coverageNumColours = 12;
 
-    Siblings::writeTillardProject(shortList, folder / "short.prj");
-    Siblings::writeTillardProject(longList, folder / "long.prj");
+    TestSupport::writeKeysOver(folder / "short.prj", [&](App::IniSettings& ini) { Siblings::writeTillardProject(ini, shortList); });
+    TestSupport::writeKeysOver(folder / "long.prj", [&](App::IniSettings& ini) { Siblings::writeTillardProject(ini, longList); });
 
     App::IniSettings shortIni(folder / "short.prj");
     EXPECT_EQ(shortIni.readString("Plot", "CoverageColour2"), "0x0000A5FF");
@@ -387,7 +388,7 @@ TEST(TillardProjectFile, RealsStoredAsIntegersDropTheFractionAndStayInRange) {
         project.waterDepthSearchRadius = c.value;
         project.infillAnalysis.sampleSets = {{{{c.value, c.value, c.value, 0, 0}}}};
         const std::string path = folder / "reals.prj";
-        Siblings::writeTillardProject(project, path);
+        TestSupport::writeKeysOver(path, [&](App::IniSettings& ini) { Siblings::writeTillardProject(ini, project); });
         App::IniSettings ini(path);
         EXPECT_EQ(ini.readString("BIN_GRID", "IMax"), c.written) << c.value;
         EXPECT_EQ(ini.readString("BIN_GRID", "JMax"), c.written) << c.value;
@@ -619,14 +620,14 @@ TEST(TillardProjectFile, EachFieldChangesOnlyTheKeyOfItsName) {
 
     TempFolder folder;
     const std::string defaultPath = folder / "default.prj";
-    Siblings::writeTillardProject(TillardProject{}, defaultPath);
+    TestSupport::writeKeysOver(defaultPath, [&](App::IniSettings& ini) { Siblings::writeTillardProject(ini, TillardProject{}); });
     const std::vector<std::string> defaults = keyLines(readFile(defaultPath));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
         TillardProject project;
         c.change(project);
         const std::string path = folder / "changed.prj";
-        Siblings::writeTillardProject(project, path);
+        TestSupport::writeKeysOver(path, [&](App::IniSettings& ini) { Siblings::writeTillardProject(ini, project); });
         const std::vector<std::string> lines = keyLines(readFile(path));
         ASSERT_EQ(lines.size(), defaults.size());
         std::vector<std::string> changed;

@@ -1,0 +1,122 @@
+#include "Siblings/SiblingTable.h"
+
+#include "App/ProjectParms.h"
+#include "Siblings/Corrie/CorrieProjectFile.h"
+#include "Siblings/Harrow/HarrowProjectFile.h"
+#include "Siblings/Larchet/LarchetProject.h"
+#include "Siblings/Meridale/MeridaleProjectWriter.h"
+#include "Siblings/Quayline/QuaylineProjectFile.h"
+#include "Siblings/Thornet/ThornetProject.h"
+#include "Siblings/Tillard/TillardProjectWriter.h"
+#include "Siblings/Wendle/WendleProjectFile.h"
+
+#include <array>
+
+namespace Siblings {
+
+namespace {
+
+using App::LaunchArgument;
+using App::ProjectFileFolder;
+using App::ProjectParms;
+using App::SiblingNumber;
+
+// The use flag of a master project block.
+template <auto block>
+bool isActive(const ProjectParms& project) {
+    return (project.*block).use;
+}
+
+template <auto block>
+void setActive(ProjectParms& project, bool use) {
+    (project.*block).use = use;
+}
+
+bool never(const ProjectParms&) {
+    return false;
+}
+
+void noBlock(ProjectParms&, bool) {}
+
+std::vector<std::string> noFolders(const ProjectParms&) {
+    return {};
+}
+
+std::vector<std::string> quaylineFolders(const ProjectParms& p) {
+    const App::ProjectQuayline& q = p.quayline;
+    return {q.p2Folder, q.databaseFolder, q.outputFolder, q.acousticOutputFolder, q.reportsFolder};
+}
+
+std::vector<std::string> tillardFolders(const ProjectParms& p) {
+    return {p.tillard.projectFolder};
+}
+
+std::vector<std::string> meridaleFolders(const ProjectParms& p) {
+    return {p.meridale.masterProjectFolder};
+}
+
+std::vector<std::string> larchetFolders(const ProjectParms& p) {
+    const App::ProjectLarchet& l = p.larchet;
+    return {l.sourcePingerSpsFolder, l.acousticDataFileFolder, l.receiverPreplotSpsFolder,
+            l.receiverPostplotSpsFolder};
+}
+
+std::vector<std::string> thornetFolders(const ProjectParms& p) {
+    return {p.thornet.segyFolder, p.thornet.outputFolder};
+}
+
+std::vector<std::string> wendleFolders(const ProjectParms& p) {
+    return {p.wendle.workFolder};
+}
+
+// Thornet and Wendle end their summary entry with a blank.
+constexpr std::string_view plainEnd = "\n\n";
+constexpr std::string_view blankEnd = " \n\n";
+
+const std::array<App::SiblingEntry, 9> table = {{
+    {SiblingNumber::Quayline, "qlproj", ProjectFileFolder::ProgramProject, false, plainEnd,
+     &isActive<&ProjectParms::quayline>, &setActive<&ProjectParms::quayline>, &quaylineFolders,
+     LaunchArgument::ProjectFile, &Quayline::renderQuaylineProject, false},
+    // Harrow is handed its path as built, and reads its own ".bak" copy of an older file.
+    {SiblingNumber::Harrow, "prj", ProjectFileFolder::ProgramProject, true, plainEnd,
+     &isActive<&ProjectParms::harrow>, &setActive<&ProjectParms::harrow>,
+     &Harrow::harrowFoldersToCreate, LaunchArgument::ProjectFile, &Harrow::renderHarrowProject,
+     true},
+    {SiblingNumber::Tillard, "prj", ProjectFileFolder::ProgramProject, false, plainEnd,
+     &isActive<&ProjectParms::tillard>, &setActive<&ProjectParms::tillard>, &tillardFolders,
+     LaunchArgument::ProjectFile, &renderTillardProject, false},
+    {SiblingNumber::Meridale, "mdprj", ProjectFileFolder::MeridaleMaster, false, plainEnd,
+     &isActive<&ProjectParms::meridale>, &setActive<&ProjectParms::meridale>, &meridaleFolders,
+     LaunchArgument::ProjectFile, &Meridale::renderMeridaleProject, false},
+    {SiblingNumber::Corrie, "prj", ProjectFileFolder::ProgramProject, false, plainEnd,
+     &isActive<&ProjectParms::corrie>, &setActive<&ProjectParms::corrie>, &corrieFoldersToCreate,
+     LaunchArgument::ProjectFile, &renderCorrieProject, false},
+    {SiblingNumber::Larchet, "lkp", ProjectFileFolder::ProgramProject, false, plainEnd,
+     &isActive<&ProjectParms::larchet>, &setActive<&ProjectParms::larchet>, &larchetFolders,
+     LaunchArgument::ProjectFile, &renderLarchetProject, false},
+    {SiblingNumber::Thornet, "tqp", ProjectFileFolder::ProgramProject, false, blankEnd,
+     &isActive<&ProjectParms::thornet>, &setActive<&ProjectParms::thornet>, &thornetFolders,
+     LaunchArgument::ProjectName, &renderThornetProject, false},
+    {SiblingNumber::Wendle, "prj", ProjectFileFolder::ProgramProject, false, blankEnd,
+     &isActive<&ProjectParms::wendle>, &setActive<&ProjectParms::wendle>, &wendleFolders,
+     LaunchArgument::ProjectName, &renderWendleProject, false},
+    // Gorsey has no project file and no block of the master project: it is only started.
+    {SiblingNumber::Gorsey, "", ProjectFileFolder::ProgramProject, false, plainEnd, &never,
+     &noBlock, &noFolders, LaunchArgument::None, nullptr, false},
+}};
+
+} // namespace
+
+std::span<const App::SiblingEntry> siblingTable() {
+    return table;
+}
+
+const App::SiblingEntry* siblingEntry(SiblingNumber number) {
+    for (const App::SiblingEntry& entry : table) {
+        if (entry.number == number)
+            return &entry;
+    }
+    return nullptr;
+}
+
+} // namespace Siblings
