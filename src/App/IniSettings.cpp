@@ -74,8 +74,7 @@ bool createFolderOf(const std::string& path, std::string& error) {
 }
 
 // The bytes of the file at `path`, or nothing when there is no file.
-bool readExisting(const std::string& path, std::optional<std::string>& bytes,
-                  std::string& error) {
+bool readExisting(const std::string& path, std::optional<std::string>& bytes, std::string& error) {
     bytes.reset();
     std::error_code code;
     const auto file = Utils::Platform::toPath(path);

@@ -49,8 +49,9 @@ PlannedFile ProjectManager::planProjectFile(const SiblingEntry& sibling,
     return file;
 }
 
-std::vector<PlannedFile> ProjectManager::planProjectFiles(const ProjectParms& project,
-                                                          const ProgramFolders& programFolders) const {
+std::vector<PlannedFile>
+ProjectManager::planProjectFiles(const ProjectParms& project,
+                                 const ProgramFolders& programFolders) const {
     std::vector<PlannedFile> files;
     for (const SiblingEntry& sibling : siblings_) {
         if (sibling.hasProjectFile() && sibling.isActive(project))
@@ -60,11 +61,10 @@ std::vector<PlannedFile> ProjectManager::planProjectFiles(const ProjectParms& pr
 }
 
 bool ProjectManager::confirmOverwrite(const PlannedFile& file) {
-    const int answer =
-        messages_.showWarning(siblingName(file.sibling->number) +
-                                  " project file already exists:\n\n    " + file.path +
-                                  "\n\nDo you want to overwrite it?",
-                              MessageButtons::yesNo);
+    const int answer = messages_.showWarning(siblingName(file.sibling->number) +
+                                                 " project file already exists:\n\n    " +
+                                                 file.path + "\n\nDo you want to overwrite it?",
+                                             MessageButtons::yesNo);
     return answer == MessageResult::yes;
 }
 
@@ -110,9 +110,8 @@ bool ProjectManager::createAllProjectFiles(const ProjectParms& project,
     for (PlannedFile& file : files) {
         // Two siblings installed in one folder may share a file name: the later one is worked
         // out again over what the earlier one wrote, as if run one after the other.
-        const bool shared = std::any_of(written.begin(), written.end(), [&](const PlannedFile* w) {
-            return w->path == file.path;
-        });
+        const bool shared = std::any_of(written.begin(), written.end(),
+                                        [&](const PlannedFile* w) { return w->path == file.path; });
         if (shared)
             file = planProjectFile(*file.sibling, project, programFolders.of(file.sibling->number));
         const WriteOutcome outcome = writePlannedFile(file);

@@ -34,7 +34,7 @@ struct SiblingEntry {
     SiblingNumber number;
     std::string_view extension; // of its project file; empty when it has none
     ProjectFileFolder fileFolder;
-    bool pathAsBuilt;           // its file is written at the path as joined, not made absolute
+    bool pathAsBuilt;            // its file is written at the path as joined, not made absolute
     std::string_view summaryEnd; // what ends its entry in the summary of the files created
     bool (*isActive)(const ProjectParms&);
     void (*setActive)(ProjectParms&, bool);

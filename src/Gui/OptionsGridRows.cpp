@@ -3,6 +3,7 @@
 #include "App/ProjectType.h"
 #include "App/SiblingNumber.h"
 #include "Gui/MainFormController.h"
+#include "Siblings/SiblingTable.h"
 
 #include <array>
 #include <variant>
@@ -151,39 +152,20 @@ std::string applyRow(const Field& field, const OptionsRow& row, ProjectParms& pr
     return {};
 }
 
-constexpr std::array<const char*, optionsNodeCount> nodeCaptions = {
-    "Project", "Quayline", "Harrow",  "Tillard", "Meridale",
-    "Larchet", "Corrie",   "Thornet", "Wendle"};
-
 } // namespace
 
 std::string optionsNodeCaption(int node) {
-    if (node < 0 || node >= optionsNodeCount)
-        return {};
-    return nodeCaptions[static_cast<size_t>(node)];
+    if (node == 0)
+        return "Project";
+    const App::SiblingEntry* sibling =
+        Siblings::siblingEntry(static_cast<App::SiblingNumber>(node));
+    return sibling && sibling->hasProjectFile() ? App::siblingName(sibling->number) : std::string();
 }
 
 bool isOptionsNodeActive(int node, const App::ProjectParms& project) {
-    switch (node) {
-    case 1:
-        return project.quayline.use;
-    case 2:
-        return project.harrow.use;
-    case 3:
-        return project.tillard.use;
-    case 4:
-        return project.meridale.use;
-    case 5:
-        return project.larchet.use;
-    case 6:
-        return project.corrie.use;
-    case 7:
-        return project.thornet.use;
-    case 8:
-        return project.wendle.use;
-    default:
-        return true;
-    }
+    const App::SiblingEntry* sibling =
+        Siblings::siblingEntry(static_cast<App::SiblingNumber>(node));
+    return !sibling || sibling->isActive(project);
 }
 
 std::vector<OptionsRow> optionsRows(int node, const App::ProjectParms& project,

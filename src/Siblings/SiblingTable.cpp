@@ -22,13 +22,11 @@ using App::ProjectParms;
 using App::SiblingNumber;
 
 // The use flag of a master project block.
-template <auto block>
-bool isActive(const ProjectParms& project) {
+template <auto block> bool isActive(const ProjectParms& project) {
     return (project.*block).use;
 }
 
-template <auto block>
-void setActive(ProjectParms& project, bool use) {
+template <auto block> void setActive(ProjectParms& project, bool use) {
     (project.*block).use = use;
 }
 

@@ -13,10 +13,10 @@
 #include "TestFiles.h"
 
 #include <functional>
-#include <optional>
-#include <type_traits>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 namespace TestSupport {

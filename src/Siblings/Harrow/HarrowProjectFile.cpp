@@ -1,6 +1,5 @@
 #include "Siblings/Harrow/HarrowProjectFile.h"
 
-
 #include <array>
 #include <utility>
 

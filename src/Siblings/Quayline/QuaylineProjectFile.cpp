@@ -92,7 +92,6 @@ void writeQuaylineProject(App::IniSettings& ini, const App::QuaylineProject& q) 
         if (index && *index >= static_cast<std::int64_t>(q.lines.size()) && *index < oldLineCount)
             ini.eraseSection(name);
     }
-
 }
 
 void writeQuaylineLine(App::IniSettings& ini, std::size_t index,

@@ -29,7 +29,10 @@ protected:
         project.corrie.scanReportFile = "C:\\S\\Scan Reports\\scan_report.txt";
     }
 
-    std::string create() { return TestSupport::createProjectFile(manager, App::SiblingNumber::Corrie, project, programFolder); }
+    std::string create() {
+        return TestSupport::createProjectFile(manager, App::SiblingNumber::Corrie, project,
+                                              programFolder);
+    }
 
     TestSupport::TempFolder temp;
     TestSupport::ScriptedMessages messages;
@@ -132,7 +135,8 @@ TEST(CorrieProjectFile, WritesFilesCategoriesAndCurrentFilesUnderTheirNumberedKe
     parms.QC_Categories.assign(5, category);
     parms.Current_Files = {{"line1.s", "C:\\S\\line1.s", 1234, 0.5, 2}};
     TestSupport::writeKeysOver<App::CorrieProjectFileIniSettings>(
-        path, [&](App::CorrieProjectFileIniSettings& ini) { Siblings::writeCorrieProject(ini, parms); });
+        path,
+        [&](App::CorrieProjectFileIniSettings& ini) { Siblings::writeCorrieProject(ini, parms); });
 
     App::IniSettings ini(path);
     EXPECT_EQ(ini.readInteger("FILES", "S_Files_Count", -1), 1);

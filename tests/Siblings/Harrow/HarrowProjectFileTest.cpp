@@ -4,7 +4,6 @@
 #include "App/ProjectManager.h"
 #include "ScriptedMessages.h"
 #include "SiblingWriterTest.h"
-#include "SiblingWriterTest.h"
 #include "Siblings/SiblingTable.h"
 #include "TestFiles.h"
 #include "Utils/FileUtils.h"
@@ -49,7 +48,10 @@ App::ProjectParms sampleProject(const TestSupport::TempFolder& temp) {
 
 class HarrowProjectFileTest : public ::testing::Test {
 protected:
-    std::string create() { return TestSupport::createProjectFile(manager, App::SiblingNumber::Harrow, project, programFolder); }
+    std::string create() {
+        return TestSupport::createProjectFile(manager, App::SiblingNumber::Harrow, project,
+                                              programFolder);
+    }
 
     TestSupport::TempFolder temp;
     TestSupport::ScriptedMessages messages;

@@ -47,7 +47,8 @@ public:
 };
 
 TEST_F(LarchetProject, WritesTheWholeFileForANewProject) {
-    const std::string path = TestSupport::createProjectFile(manager, App::SiblingNumber::Larchet, project, temp / "Larchet");
+    const std::string path = TestSupport::createProjectFile(manager, App::SiblingNumber::Larchet,
+                                                            project, temp / "Larchet");
 
     EXPECT_EQ(path,
               Utils::joinPath(temp / "Larchet", Utils::joinPath("Project", "North Sea 3D.lkp")));
@@ -83,7 +84,8 @@ TEST_F(LarchetProject, WindowDefaultsFollowTheScreen) {
 TEST_F(LarchetProject, TakesTheScreenFromTheInstalledProvider) {
     ScreenProviderGuard guard([] { return Siblings::ScreenGeometry{1000, 500, 30, 20}; });
 
-    const std::string path = TestSupport::createProjectFile(manager, App::SiblingNumber::Larchet, project, temp.path());
+    const std::string path =
+        TestSupport::createProjectFile(manager, App::SiblingNumber::Larchet, project, temp.path());
 
     App::IniSettings ini(path);
     EXPECT_EQ(ini.readInteger("FORM_SETTINGS", "Wp_Top", -1), 40);
@@ -253,7 +255,9 @@ TEST_F(LarchetProject, OverAnOldFileKeepsOnlyTheUndeletedKeysOfOldFormats) {
     TestSupport::writeFile(path, old);
 
     messages.defaultAnswer = App::MessageResult::yes;
-    ASSERT_EQ(TestSupport::createProjectFile(manager, App::SiblingNumber::Larchet, project, temp.path()), path);
+    ASSERT_EQ(
+        TestSupport::createProjectFile(manager, App::SiblingNumber::Larchet, project, temp.path()),
+        path);
 
     const std::set<std::string> expectedFormats = {
         "0_Idx",           "0_Format",    "0_Fieldtype",

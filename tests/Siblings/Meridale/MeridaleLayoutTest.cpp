@@ -1,9 +1,9 @@
 #include "App/IniSettings.h"
+#include "SiblingWriterTest.h"
 #include "Siblings/Meridale/MeridaleProjectWriter.h"
 #include "Siblings/Meridale/MeridaleSurveyWriters.h"
 #include "Siblings/Meridale/ProjectSection.h"
 #include "Siblings/Meridale/VesselParms.h"
-#include "SiblingWriterTest.h"
 #include "TestFiles.h"
 
 #include <gtest/gtest.h>

@@ -50,7 +50,8 @@ class MeridaleProjectFile : public ::testing::Test {
 protected:
     std::string create(App::ProjectParms& project,
                        const std::string& programFolder = "/opt/QARN/Meridale") {
-        return TestSupport::createProjectFile(manager, App::SiblingNumber::Meridale, project, programFolder);
+        return TestSupport::createProjectFile(manager, App::SiblingNumber::Meridale, project,
+                                              programFolder);
     }
 
     TestSupport::TempFolder temp;
@@ -126,7 +127,8 @@ TEST_F(MeridaleProjectFile, OnlyTheNameAndTheMeridaleFolderMatter) {
 
 TEST_F(MeridaleProjectFile, DecliningTheOverwriteKeepsTheOldFile) {
     App::ProjectParms project = sampleProject(temp.path());
-    const std::string path = App::projectFilePath(*Siblings::siblingEntry(App::SiblingNumber::Meridale), project, "");
+    const std::string path =
+        App::projectFilePath(*Siblings::siblingEntry(App::SiblingNumber::Meridale), project, "");
     TestSupport::writeFile(path, "[OLD]\nkey=1\n");
     messages.answers = {App::MessageResult::no};
 
@@ -141,7 +143,8 @@ TEST_F(MeridaleProjectFile, DecliningTheOverwriteKeepsTheOldFile) {
 
 TEST_F(MeridaleProjectFile, OverwritingKeepsABackupAndKeysNotWritten) {
     App::ProjectParms project = sampleProject(temp.path());
-    const std::string path = App::projectFilePath(*Siblings::siblingEntry(App::SiblingNumber::Meridale), project, "");
+    const std::string path =
+        App::projectFilePath(*Siblings::siblingEntry(App::SiblingNumber::Meridale), project, "");
     const std::string old = "[VERSION]\ncurrent_version=7\n\n[CUSTOM]\nkept=yes\n";
     TestSupport::writeFile(path, old);
     messages.answers = {App::MessageResult::yes};

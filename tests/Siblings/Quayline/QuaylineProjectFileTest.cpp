@@ -37,7 +37,8 @@ protected:
 };
 
 TEST_F(QuaylineProjectFileTest, WritesTheWholeDefaultFile) {
-    const std::string path = TestSupport::createProjectFile(manager, App::SiblingNumber::Quayline, project, programFolder);
+    const std::string path = TestSupport::createProjectFile(manager, App::SiblingNumber::Quayline,
+                                                            project, programFolder);
     EXPECT_EQ(path, expectedPath());
     EXPECT_EQ(readFile(path),
               TestSupport::fixtureWith("Quayline/A_B.qlproj", {{"{F}", projectFolder}}));
@@ -51,7 +52,9 @@ TEST_F(QuaylineProjectFileTest, OverwritingKeepsUnknownKeysAndDropsOldLines) {
               "ActiveParameterSets_Count=4\nActiveParameterSets_0=a\nActiveParameterSets_1=b\n"
               "ActiveParameterSets_2=c\nActiveParameterSets_3=d\n");
     messages.answers = {MessageResult::yes};
-    ASSERT_EQ(TestSupport::createProjectFile(manager, App::SiblingNumber::Quayline, project, programFolder), expectedPath());
+    ASSERT_EQ(TestSupport::createProjectFile(manager, App::SiblingNumber::Quayline, project,
+                                             programFolder),
+              expectedPath());
     EXPECT_EQ(messages.texts(),
               std::vector<std::string>{"Quayline project file already exists:\n\n    " +
                                        expectedPath() + "\n\nDo you want to overwrite it?"});
@@ -77,7 +80,9 @@ TEST_F(QuaylineProjectFileTest, AHugeStaleLineCountErasesOnlyTheSectionsThatExis
                               "[line_1999999999]\nSeq=2\n[LINE_2000000000]\nSeq=3\n"
                               "[LINE_007]\nSeq=4\n[LINE_X]\nSeq=5\n");
     messages.answers = {MessageResult::yes};
-    ASSERT_EQ(TestSupport::createProjectFile(manager, App::SiblingNumber::Quayline, project, programFolder), expectedPath());
+    ASSERT_EQ(TestSupport::createProjectFile(manager, App::SiblingNumber::Quayline, project,
+                                             programFolder),
+              expectedPath());
     IniSettings ini(expectedPath());
     for (const char* gone : {"LINE_0", "LINE_1999999999"})
         EXPECT_FALSE(ini.sectionExists(gone)) << gone;
@@ -89,7 +94,9 @@ TEST_F(QuaylineProjectFileTest, AHugeStaleLineCountErasesOnlyTheSectionsThatExis
 TEST_F(QuaylineProjectFileTest, DecliningLeavesTheFileAlone) {
     writeFile(expectedPath(), "[PROJECT_DETAILS]\nName=old\n");
     messages.answers = {MessageResult::no};
-    EXPECT_EQ(TestSupport::createProjectFile(manager, App::SiblingNumber::Quayline, project, programFolder), "");
+    EXPECT_EQ(TestSupport::createProjectFile(manager, App::SiblingNumber::Quayline, project,
+                                             programFolder),
+              "");
     EXPECT_EQ(readFile(expectedPath()), "[PROJECT_DETAILS]\nName=old\n");
     EXPECT_FALSE(Utils::fileExists(expectedPath() + "._bak"));
 }
@@ -119,7 +126,9 @@ TEST_F(QuaylineProjectFileTest, LinesAreWrittenInTheirKeyOrder) {
 TEST_F(QuaylineProjectFileTest, AFileThatCannotBeWrittenIsReportedNotListed) {
     writeFile(folder / "blocker", "");
     const std::string blocked = folder / "blocker";
-    EXPECT_EQ(TestSupport::createProjectFile(manager, App::SiblingNumber::Quayline, project, blocked), "");
+    EXPECT_EQ(
+        TestSupport::createProjectFile(manager, App::SiblingNumber::Quayline, project, blocked),
+        "");
     EXPECT_TRUE(messages.onlyWriteFailureFor(joinPath(joinPath(blocked, "Project"), "A_B.qlproj")));
 }
 

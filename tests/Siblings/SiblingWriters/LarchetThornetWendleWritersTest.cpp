@@ -59,7 +59,8 @@ TEST(SiblingWriters, CreateProjectFilesWritesEachFileAndKeepsItWhenDeclined) {
         TempFolder temp;
         App::ProjectParms project = projectWithOnly(c.sibling, temp);
         const std::string programFolder = temp / "Program";
-        const std::string path = App::projectFilePath(*Siblings::siblingEntry(c.sibling), project, programFolder);
+        const std::string path =
+            App::projectFilePath(*Siblings::siblingEntry(c.sibling), project, programFolder);
 
         const auto written =
             createProjectFiles(project, c.sibling, programFolder, App::MessageResult::ok);
@@ -85,7 +86,8 @@ TEST(SiblingWriters, AFileThatCannotBeWrittenIsReportedAndNotListedAsCreated) {
         // The Project folder would have to be created inside a regular file.
         const std::string programFolder = temp / "Program";
         TestSupport::writeFile(programFolder, "a file, not a folder");
-        const std::string path = App::projectFilePath(*Siblings::siblingEntry(c.sibling), project, programFolder);
+        const std::string path =
+            App::projectFilePath(*Siblings::siblingEntry(c.sibling), project, programFolder);
 
         const auto messages =
             createProjectFiles(project, c.sibling, programFolder, App::MessageResult::ok);

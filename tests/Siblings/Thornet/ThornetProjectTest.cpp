@@ -29,7 +29,8 @@ protected:
 };
 
 TEST_F(ThornetProject, WritesTheWholeFileForANewProject) {
-    const std::string path = TestSupport::createProjectFile(manager, App::SiblingNumber::Thornet, project, temp / "Thornet");
+    const std::string path = TestSupport::createProjectFile(manager, App::SiblingNumber::Thornet,
+                                                            project, temp / "Thornet");
 
     EXPECT_EQ(path,
               Utils::joinPath(temp / "Thornet", Utils::joinPath("Project", "North Sea 3D.tqp")));
@@ -58,8 +59,8 @@ TEST_F(ThornetProject, ExportFileJoinsTheOutputFolderAndTheUnchangedName) {
         project.details.name = c.name;
         project.thornet.outputFolder = c.outputFolder;
 
-        const std::string path =
-            TestSupport::createProjectFile(manager, App::SiblingNumber::Thornet, project, temp / std::to_string(i));
+        const std::string path = TestSupport::createProjectFile(
+            manager, App::SiblingNumber::Thornet, project, temp / std::to_string(i));
 
         EXPECT_EQ(Utils::fileNameOf(path), c.fileName);
         App::IniSettings ini(path);
@@ -80,7 +81,9 @@ TEST_F(ThornetProject, RewritesEveryArrayInFullOverAnOldFile) {
     TestSupport::writeFile(path, old);
 
     messages.defaultAnswer = App::MessageResult::yes;
-    ASSERT_EQ(TestSupport::createProjectFile(manager, App::SiblingNumber::Thornet, project, temp.path()), path);
+    ASSERT_EQ(
+        TestSupport::createProjectFile(manager, App::SiblingNumber::Thornet, project, temp.path()),
+        path);
 
     App::IniSettings ini(path);
     for (int i = 0; i < 12; ++i)

@@ -75,9 +75,9 @@ TEST(TillardProjectFile, DeclinedOverwriteLeavesTheOldFileAlone) {
     const std::string path = tillardFileOf(folder);
     writeFile(path, "[GENERAL]\nSurveyName=Old\n");
 
-    EXPECT_EQ(
-        TestSupport::createProjectFile(manager, App::SiblingNumber::Tillard, sampleMasterProject(folder), folder / "Tillard"),
-        "");
+    EXPECT_EQ(TestSupport::createProjectFile(manager, App::SiblingNumber::Tillard,
+                                             sampleMasterProject(folder), folder / "Tillard"),
+              "");
     EXPECT_EQ(readFile(path), "[GENERAL]\nSurveyName=Old\n");
     EXPECT_FALSE(Utils::fileExists(path + "._bak"));
 }
@@ -91,9 +91,9 @@ TEST(TillardProjectFile, AcceptedOverwriteKeepsABackupAndKeysTheWriterDoesNotKno
     const std::string old = "[GENERAL]\nSurveyName=Old\nOperator=J. Smith\n\n[USER]\nNote=keep\n";
     writeFile(path, old);
 
-    EXPECT_EQ(
-        TestSupport::createProjectFile(manager, App::SiblingNumber::Tillard, sampleMasterProject(folder), folder / "Tillard"),
-        path);
+    EXPECT_EQ(TestSupport::createProjectFile(manager, App::SiblingNumber::Tillard,
+                                             sampleMasterProject(folder), folder / "Tillard"),
+              path);
     EXPECT_EQ(readFile(path + "._bak"), old);
     App::IniSettings ini(path);
     EXPECT_EQ(ini.readString("GENERAL", "SurveyName"), "");
@@ -110,8 +110,8 @@ TEST(TillardProjectFile, AFileThatCannotBeOpenedIsReportedAndNotListed) {
     const std::string programFolder = folder / "Tillard";
     writeFile(programFolder, "not a folder");
 
-    const std::string path =
-        TestSupport::createProjectFile(manager, App::SiblingNumber::Tillard, sampleMasterProject(folder), programFolder);
+    const std::string path = TestSupport::createProjectFile(
+        manager, App::SiblingNumber::Tillard, sampleMasterProject(folder), programFolder);
 
     EXPECT_EQ(path, "");
     EXPECT_FALSE(Utils::fileExists(tillardFileOf(folder)));
@@ -154,7 +154,9 @@ Siblings::TillardProject projectWithRepeatedParts() {
 TEST(TillardProjectFile, RepeatedPartsGoToTheirNumberedSections) {
     TempFolder folder;
     const std::string path = folder / "two sets.prj";
-    TestSupport::writeKeysOver(path, [&](App::IniSettings& ini) { Siblings::writeTillardProject(ini, projectWithRepeatedParts()); });
+    TestSupport::writeKeysOver(path, [&](App::IniSettings& ini) {
+        Siblings::writeTillardProject(ini, projectWithRepeatedParts());
+    });
     const std::string text = readFile(path);
 
     EXPECT_EQ(sectionsBetween(text, "SAMPLING", "AUX CONTENT"), nativeLines(R"([SAMPLING]
@@ -305,7 +307,9 @@ TEST(TillardProjectFile, SurplusOffsetGroupsAreErasedAndOtherSectionsKept) {
                     "[SAMPLING_3]\nName=old set\nNumOffsetGroups=1\n\n"
                     "[OFFSET_GROUP_3_0]\nName=old 3 0\n\n[USER NOTES]\nNote=keep me\n");
 
-    TestSupport::writeKeysOver(path, [&](App::IniSettings& ini) { Siblings::writeTillardProject(ini, projectWithRepeatedParts()); });
+    TestSupport::writeKeysOver(path, [&](App::IniSettings& ini) {
+        Siblings::writeTillardProject(ini, projectWithRepeatedParts());
+    });
 
     App::IniSettings ini(path);
     for (const char* erased : {"OFFSET_GROUP_2", "OFFSET_GROUP_3", "OFFSET_GROUP_4",
@@ -335,7 +339,8 @@ TEST(TillardProjectFile, AHugeOldOffsetGroupCountErasesOnlyThatSetsGroups) {
     project.samplingSets.resize(1);
     project.samplingSets[0].offsetGroups.resize(1);
 
-    TestSupport::writeKeysOver(path, [&](App::IniSettings& ini) { Siblings::writeTillardProject(ini, project); });
+    TestSupport::writeKeysOver(
+        path, [&](App::IniSettings& ini) { Siblings::writeTillardProject(ini, project); });
 
     App::IniSettings ini(path);
     EXPECT_TRUE(ini.sectionExists("OFFSET_GROUP_0"));
@@ -353,8 +358,12 @@ TEST(TillardProjectFile, AlwaysTenCoverageColoursWhateverTheSequenceHolds) {
     longList.plotColours.colourThresholds.assign(12, {0x00123456, 7.26});
     longList.plotColours.coverageNumColours = 12;
 
-    TestSupport::writeKeysOver(folder / "short.prj", [&](App::IniSettings& ini) { Siblings::writeTillardProject(ini, shortList); });
-    TestSupport::writeKeysOver(folder / "long.prj", [&](App::IniSettings& ini) { Siblings::writeTillardProject(ini, longList); });
+    TestSupport::writeKeysOver(folder / "short.prj", [&](App::IniSettings& ini) {
+        Siblings::writeTillardProject(ini, shortList);
+    });
+    TestSupport::writeKeysOver(folder / "long.prj", [&](App::IniSettings& ini) {
+        Siblings::writeTillardProject(ini, longList);
+    });
 
     App::IniSettings shortIni(folder / "short.prj");
     EXPECT_EQ(shortIni.readString("Plot", "CoverageColour2"), "0x0000A5FF");
@@ -388,7 +397,8 @@ TEST(TillardProjectFile, RealsStoredAsIntegersDropTheFractionAndStayInRange) {
         project.waterDepthSearchRadius = c.value;
         project.infillAnalysis.sampleSets = {{{{c.value, c.value, c.value, 0, 0}}}};
         const std::string path = folder / "reals.prj";
-        TestSupport::writeKeysOver(path, [&](App::IniSettings& ini) { Siblings::writeTillardProject(ini, project); });
+        TestSupport::writeKeysOver(
+            path, [&](App::IniSettings& ini) { Siblings::writeTillardProject(ini, project); });
         App::IniSettings ini(path);
         EXPECT_EQ(ini.readString("BIN_GRID", "IMax"), c.written) << c.value;
         EXPECT_EQ(ini.readString("BIN_GRID", "JMax"), c.written) << c.value;
@@ -620,14 +630,17 @@ TEST(TillardProjectFile, EachFieldChangesOnlyTheKeyOfItsName) {
 
     TempFolder folder;
     const std::string defaultPath = folder / "default.prj";
-    TestSupport::writeKeysOver(defaultPath, [&](App::IniSettings& ini) { Siblings::writeTillardProject(ini, TillardProject{}); });
+    TestSupport::writeKeysOver(defaultPath, [&](App::IniSettings& ini) {
+        Siblings::writeTillardProject(ini, TillardProject{});
+    });
     const std::vector<std::string> defaults = keyLines(readFile(defaultPath));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
         TillardProject project;
         c.change(project);
         const std::string path = folder / "changed.prj";
-        TestSupport::writeKeysOver(path, [&](App::IniSettings& ini) { Siblings::writeTillardProject(ini, project); });
+        TestSupport::writeKeysOver(
+            path, [&](App::IniSettings& ini) { Siblings::writeTillardProject(ini, project); });
         const std::vector<std::string> lines = keyLines(readFile(path));
         ASSERT_EQ(lines.size(), defaults.size());
         std::vector<std::string> changed;

@@ -28,7 +28,8 @@ protected:
 };
 
 TEST_F(WendleProject, WritesTheWholeFileForANewProject) {
-    const std::string path = TestSupport::createProjectFile(manager, App::SiblingNumber::Wendle, project, temp / "Wendle");
+    const std::string path = TestSupport::createProjectFile(manager, App::SiblingNumber::Wendle,
+                                                            project, temp / "Wendle");
 
     EXPECT_EQ(path,
               Utils::joinPath(temp / "Wendle", Utils::joinPath("Project", "North Sea 3D.prj")));
@@ -41,7 +42,8 @@ TEST_F(WendleProject, EmptyMasterValuesWriteEmptyKeys) {
     project.wendle.stationFile.clear();
     project.wendle.workFolder.clear();
 
-    const std::string path = TestSupport::createProjectFile(manager, App::SiblingNumber::Wendle, project, temp.path());
+    const std::string path =
+        TestSupport::createProjectFile(manager, App::SiblingNumber::Wendle, project, temp.path());
 
     EXPECT_EQ(Utils::fileNameOf(path), "A_B.prj");
     const std::string expected =
@@ -69,7 +71,9 @@ TEST_F(WendleProject, KeepsTheKeysItDoesNotWrite) {
                                  "[RECENT]\nFile_0=y.stn\n");
     messages.defaultAnswer = App::MessageResult::yes;
 
-    ASSERT_EQ(TestSupport::createProjectFile(manager, App::SiblingNumber::Wendle, project, temp.path()), path);
+    ASSERT_EQ(
+        TestSupport::createProjectFile(manager, App::SiblingNumber::Wendle, project, temp.path()),
+        path);
 
     App::IniSettings ini(path);
     EXPECT_EQ(ini.readString("PROJECT", "CRS_Code"), "4326");
