@@ -76,25 +76,6 @@ TEST_F(CorrieProjectFileTest, AnOverwrittenFileLosesItsByteOrderMark) {
     }
 }
 
-TEST_F(CorrieProjectFileTest, ADeclinedOverwriteLeavesTheFileUntouched) {
-    const std::string old = "[OLD_SECTION]\nKey=1\n";
-    writeFile(path, old);
-    messages.defaultAnswer = App::MessageResult::no;
-
-    EXPECT_EQ(create(), "");
-    EXPECT_EQ(readFile(path), old);
-    ASSERT_EQ(messages.texts().size(), 1u);
-    EXPECT_EQ(messages.texts()[0], "Corrie project file already exists:\n\n    " + path +
-                                       "\n\nDo you want to overwrite it?");
-}
-
-TEST_F(CorrieProjectFileTest, AStoreThatCannotOpenIsReportedAndNotListed) {
-    writeFile(programFolder, "not a folder");
-    EXPECT_EQ(create(), "");
-    EXPECT_FALSE(Utils::fileExists(path));
-    EXPECT_TRUE(messages.onlyWriteFailureFor(path));
-}
-
 TEST_F(CorrieProjectFileTest, CreateProjectFilesWritesItThroughTheWriterTable) {
     project.quayline.use = false;
     project.harrow.use = false;

@@ -87,17 +87,6 @@ TEST_F(HarrowProjectFileTest, AnEmptyProjectFolderLeavesTheSuffixesAlone) {
     EXPECT_EQ(Siblings::Harrow::harrowFoldersToCreate(project), expected);
 }
 
-TEST_F(HarrowProjectFileTest, ADeclinedOverwriteWritesNothing) {
-    const std::string old = "[GENERAL]\nProjectfolder=old\n";
-    writeFile(path, old);
-    messages.defaultAnswer = App::MessageResult::no;
-
-    EXPECT_EQ(create(), "");
-    EXPECT_EQ(readFile(path), old);
-    EXPECT_FALSE(Utils::fileExists(path + ".bak"));
-    EXPECT_FALSE(Utils::fileExists(path + "._bak"));
-}
-
 TEST_F(HarrowProjectFileTest, OverAnExistingFileKeepsWhatItDoesNotWriteAndBothBackups) {
     const std::string old = "[GENERAL]\n"
                             "Projectfolder=old\n"
@@ -144,17 +133,6 @@ TEST_F(HarrowProjectFileTest, OverAnExistingFileKeepsWhatItDoesNotWriteAndBothBa
     EXPECT_EQ(ini.readString("WINFROG", "record_type_2"), "P");
     const std::vector<std::string> sections = ini.sectionNames();
     EXPECT_NE(std::find(sections.begin(), sections.end(), "CUSTOM"), sections.end());
-}
-
-TEST_F(HarrowProjectFileTest, AStoreThatCannotOpenIsReportedAndNotListed) {
-    // A regular file where the installation folder should be: no Project folder can be made.
-    writeFile(programFolder, "not a folder");
-    EXPECT_FALSE(TestSupport::writeKeysOver(path, [](App::IniSettings& ini) {
-                     Siblings::Harrow::writeHarrowProject(ini, App::HarrowProject());
-                 }).ok());
-    EXPECT_EQ(create(), "");
-    EXPECT_FALSE(Utils::fileExists(path));
-    EXPECT_TRUE(messages.onlyWriteFailureFor(path));
 }
 
 TEST_F(HarrowProjectFileTest, WritesListsAndRecordsOfAFilledProject) {

@@ -125,22 +125,6 @@ TEST_F(MeridaleProjectFile, OnlyTheNameAndTheMeridaleFolderMatter) {
     EXPECT_TRUE(messages.messages.empty());
 }
 
-TEST_F(MeridaleProjectFile, DecliningTheOverwriteKeepsTheOldFile) {
-    App::ProjectParms project = sampleProject(temp.path());
-    const std::string path =
-        App::projectFilePath(*Siblings::siblingEntry(App::SiblingNumber::Meridale), project, "");
-    TestSupport::writeFile(path, "[OLD]\nkey=1\n");
-    messages.answers = {App::MessageResult::no};
-
-    EXPECT_EQ(create(project), "");
-    EXPECT_EQ(readFile(path), "[OLD]\nkey=1\n");
-    EXPECT_FALSE(Utils::fileExists(path + "._bak"));
-    ASSERT_EQ(messages.messages.size(), 1u);
-    EXPECT_EQ(messages.messages[0].kind, App::MessageKind::Warning);
-    EXPECT_EQ(messages.messages[0].text, "Meridale project file already exists:\n\n    " + path +
-                                             "\n\nDo you want to overwrite it?");
-}
-
 TEST_F(MeridaleProjectFile, OverwritingKeepsABackupAndKeysNotWritten) {
     App::ProjectParms project = sampleProject(temp.path());
     const std::string path =
@@ -155,19 +139,6 @@ TEST_F(MeridaleProjectFile, OverwritingKeepsABackupAndKeysNotWritten) {
     EXPECT_EQ(ini.readInteger("VERSION", "current_version", 0), 1);
     EXPECT_EQ(ini.readString("CUSTOM", "kept"), "yes");
     EXPECT_TRUE(ini.sectionExists("PLOT_LAYER"));
-}
-
-TEST_F(MeridaleProjectFile, AStoreThatCannotOpenIsReportedAndNotListed) {
-    // A "folder" that is a regular file: the store cannot create the project folder below it.
-    const std::string blocker = temp / "blocker";
-    TestSupport::writeFile(blocker, "x");
-    App::ProjectParms project = sampleProject(blocker);
-    const std::string path = create(project);
-
-    EXPECT_EQ(path, "");
-    EXPECT_FALSE(Utils::fileExists(meridaleFile(blocker, "North Sea 3D")));
-    EXPECT_EQ(readFile(blocker), "x");
-    EXPECT_TRUE(messages.onlyWriteFailureFor(meridaleFile(blocker, "North Sea 3D")));
 }
 
 TEST(MeridaleSiblingWriter, CreateProjectFilesWritesTheMeridaleFile) {

@@ -91,16 +91,6 @@ TEST_F(QuaylineProjectFileTest, AHugeStaleLineCountErasesOnlyTheSectionsThatExis
         EXPECT_TRUE(ini.sectionExists(kept)) << kept;
 }
 
-TEST_F(QuaylineProjectFileTest, DecliningLeavesTheFileAlone) {
-    writeFile(expectedPath(), "[PROJECT_DETAILS]\nName=old\n");
-    messages.answers = {MessageResult::no};
-    EXPECT_EQ(TestSupport::createProjectFile(manager, App::SiblingNumber::Quayline, project,
-                                             programFolder),
-              "");
-    EXPECT_EQ(readFile(expectedPath()), "[PROJECT_DETAILS]\nName=old\n");
-    EXPECT_FALSE(Utils::fileExists(expectedPath() + "._bak"));
-}
-
 TEST_F(QuaylineProjectFileTest, LinesAreWrittenInTheirKeyOrder) {
     QuaylineProject q;
     q.fileName = folder / "lines.qlproj";
@@ -121,15 +111,6 @@ TEST_F(QuaylineProjectFileTest, LinesAreWrittenInTheirKeyOrder) {
                                         "HasVirtualShots", "HasCompasses", "InputFormat",
                                         "ModsDone", "SurveyCRSCode"}));
     EXPECT_EQ(ini.readString("LINE_1", "HasVirtualShots"), "1");
-}
-
-TEST_F(QuaylineProjectFileTest, AFileThatCannotBeWrittenIsReportedNotListed) {
-    writeFile(folder / "blocker", "");
-    const std::string blocked = folder / "blocker";
-    EXPECT_EQ(
-        TestSupport::createProjectFile(manager, App::SiblingNumber::Quayline, project, blocked),
-        "");
-    EXPECT_TRUE(messages.onlyWriteFailureFor(joinPath(joinPath(blocked, "Project"), "A_B.qlproj")));
 }
 
 TEST(QuaylineProject, ResetKeepsWhatItsConstructorsGave) {

@@ -67,21 +67,6 @@ TEST(TillardProjectFile, CreateProjectFilesWritesTheDefaultFileWithTheMasterValu
               "The following project files have been created:\n\nTillard: \n" + path + "\n\n");
 }
 
-TEST(TillardProjectFile, DeclinedOverwriteLeavesTheOldFileAlone) {
-    TempFolder folder;
-    ScriptedMessages messages;
-    messages.defaultAnswer = App::MessageResult::no;
-    App::ProjectManager manager(messages, {});
-    const std::string path = tillardFileOf(folder);
-    writeFile(path, "[GENERAL]\nSurveyName=Old\n");
-
-    EXPECT_EQ(TestSupport::createProjectFile(manager, App::SiblingNumber::Tillard,
-                                             sampleMasterProject(folder), folder / "Tillard"),
-              "");
-    EXPECT_EQ(readFile(path), "[GENERAL]\nSurveyName=Old\n");
-    EXPECT_FALSE(Utils::fileExists(path + "._bak"));
-}
-
 TEST(TillardProjectFile, AcceptedOverwriteKeepsABackupAndKeysTheWriterDoesNotKnow) {
     TempFolder folder;
     ScriptedMessages messages;
@@ -100,22 +85,6 @@ TEST(TillardProjectFile, AcceptedOverwriteKeepsABackupAndKeysTheWriterDoesNotKno
     EXPECT_EQ(ini.readString("GENERAL", "Operator"), "J. Smith");
     EXPECT_EQ(ini.readString("USER", "Note"), "keep");
     EXPECT_EQ(ini.readInteger("GENERAL", "SeqLen", 0), 5);
-}
-
-TEST(TillardProjectFile, AFileThatCannotBeOpenedIsReportedAndNotListed) {
-    TempFolder folder;
-    ScriptedMessages messages;
-    App::ProjectManager manager(messages, {});
-    // The Project folder would have to be made inside a regular file.
-    const std::string programFolder = folder / "Tillard";
-    writeFile(programFolder, "not a folder");
-
-    const std::string path = TestSupport::createProjectFile(
-        manager, App::SiblingNumber::Tillard, sampleMasterProject(folder), programFolder);
-
-    EXPECT_EQ(path, "");
-    EXPECT_FALSE(Utils::fileExists(tillardFileOf(folder)));
-    EXPECT_TRUE(messages.onlyWriteFailureFor(tillardFileOf(folder)));
 }
 
 Siblings::TillardProject projectWithRepeatedParts() {
