@@ -7,11 +7,9 @@
 #include <array>
 #include <utility>
 
-namespace Siblings {
+namespace Siblings::Corrie {
 
 namespace {
-
-using App::CorrieProjectFileIniSettings;
 
 void writeFiles(CorrieProjectFileIniSettings& ini, const proj_parms_struct& p) {
     const std::string s = "FILES";
@@ -231,4 +229,4 @@ std::vector<std::string> corrieFoldersToCreate(const App::ProjectParms& project)
             Utils::directoryOf(c.scanReportFile)};
 }
 
-} // namespace Siblings
+} // namespace Siblings::Corrie

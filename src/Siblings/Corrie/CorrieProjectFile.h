@@ -10,11 +10,11 @@
 #include <string_view>
 #include <vector>
 
-namespace Siblings {
+namespace Siblings::Corrie {
 
 // Writes a whole Corrie project file. The store is emptied first, so nothing of an older file
 // survives in it.
-void writeCorrieProject(App::CorrieProjectFileIniSettings& ini, const proj_parms_struct& parms);
+void writeCorrieProject(CorrieProjectFileIniSettings& ini, const proj_parms_struct& parms);
 
 // The Corrie file of the master project; nothing of the file's current text is kept.
 App::FileResult renderCorrieProject(const App::ProjectParms& project, std::string_view existing,
@@ -23,6 +23,6 @@ App::FileResult renderCorrieProject(const App::ProjectParms& project, std::strin
 // The folders of the Corrie block, and that of its scan report, which the project needs created.
 std::vector<std::string> corrieFoldersToCreate(const App::ProjectParms& project);
 
-} // namespace Siblings
+} // namespace Siblings::Corrie
 
 #endif

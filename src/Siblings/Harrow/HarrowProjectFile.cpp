@@ -14,7 +14,7 @@ void writeReal(IniSettings& ini, const std::string& section, const std::string& 
     ini.writeDouble(section, key, value, 3);
 }
 
-void writeGeneral(IniSettings& ini, const App::HarrowProjectMainParms& m) {
+void writeGeneral(IniSettings& ini, const HarrowProjectMainParms& m) {
     const std::string s = "GENERAL";
     ini.writeString(s, "Projectfolder", m.folders.projectFolder);
     ini.writeString(s, "database_dir", m.folders.databaseFolder);
@@ -133,7 +133,7 @@ void writeCompare(IniSettings& ini, const Domain::QCCompareParms& c) {
     ini.writeBool(s, "config_include_rx", c.configIncludesReceivers);
 }
 
-void writeTaste(IniSettings& ini, const App::HarrowTasteTests& t) {
+void writeTaste(IniSettings& ini, const HarrowTasteTests& t) {
     const std::string s = "TASTE";
     ini.writeBool(s, "abs_vals_crossline_plots", t.absValsCrosslinePlots);
     ini.writeBool(s, "run_offset_acc_tests", t.runOffsetAccTests);
@@ -142,7 +142,7 @@ void writeTaste(IniSettings& ini, const App::HarrowTasteTests& t) {
     ini.writeBool(s, "run_comparison_acc_tests", t.runComparisonAccTests);
 }
 
-void writeReplay(IniSettings& ini, const App::HarrowReplayParms& r) {
+void writeReplay(IniSettings& ini, const HarrowReplayParms& r) {
     const std::string s = "REPLAY";
     ini.writeString(s, "P190Replayfile1", r.p190ReplayFile1);
     ini.writeString(s, "P1ReplayfileInZip1", r.p1ReplayFileInZip1);
@@ -186,7 +186,7 @@ void writeReplay(IniSettings& ini, const App::HarrowReplayParms& r) {
     ini.writeInteger(s, "WpReplay", r.waypointMode);
 }
 
-void writeStreamerShape(IniSettings& ini, const App::HarrowStreamerShapeParms& p) {
+void writeStreamerShape(IniSettings& ini, const HarrowStreamerShapeParms& p) {
     const std::string s = "STREAMER_SHAPE";
     ini.writeString(s, "P190Shapefile", p.p190ShapeFile);
     ini.writeString(s, "P190ShapefileInZip", p.shapeFileInZip);
@@ -236,7 +236,7 @@ void writeExtract(IniSettings& ini, const Domain::ExtractParms& e) {
                         Domain::outputRecordName(e.outputRecords[i]));
 }
 
-void writeCoordConvert(IniSettings& ini, const App::HarrowCoordConvertParms& c) {
+void writeCoordConvert(IniSettings& ini, const HarrowCoordConvertParms& c) {
     const std::string s = "COORD_CONVERT";
     ini.writeString(s, "Convertdir", c.convertFolder);
     ini.writeString(s, "OutputFilenameModifier", c.outputFilenameModifier);
@@ -278,7 +278,7 @@ void writeTide(IniSettings& ini, const Domain::TideParms& t) {
     ini.writeInteger(s, "new_vertical_crs_code", t.newVerticalCrsCode);
 }
 
-void writeSteeringSimulator(IniSettings& ini, const App::HarrowSteeringSimulatorParms& p) {
+void writeSteeringSimulator(IniSettings& ini, const HarrowSteeringSimulatorParms& p) {
     const std::string s = "STREAMER_STEERING_SIMULATOR";
     ini.writeString(s, "SssFilenameMod", p.filenameModifier);
     ini.writeBool(s, "SssDirectionSource", p.directionSource);
@@ -289,7 +289,7 @@ void writeSteeringSimulator(IniSettings& ini, const App::HarrowSteeringSimulator
     ini.writeBool(s, "SssParallel", p.parallel);
 }
 
-void writeIntersect(IniSettings& ini, const App::HarrowIntersectParms& p) {
+void writeIntersect(IniSettings& ini, const HarrowIntersectParms& p) {
     const std::string s = "INTERSECT";
     ini.writeInteger(s, "intersect_rec_type", p.recordType);
     ini.writeInteger(s, "intersect_output_format", p.outputFormat);
@@ -316,7 +316,7 @@ void writeWinFrog(IniSettings& ini, const Domain::WinFrogParms& w) {
 
 } // namespace
 
-void writeHarrowProject(IniSettings& ini, const App::HarrowProject& project) {
+void writeHarrowProject(IniSettings& ini, const HarrowProject& project) {
     writeGeneral(ini, project.main);
     writeCloudQc(ini, project.cloudQc);
     writeQc(ini, project.qc);
@@ -344,15 +344,15 @@ void writeHarrowProject(IniSettings& ini, const App::HarrowProject& project) {
 
 App::FileResult renderHarrowProject(const App::ProjectParms& project, std::string_view existing,
                                     std::string& text) {
-    App::HarrowProjectMainParms main;
-    App::setHarrowFolders(main.folders, project.harrow.projectFolder);
+    HarrowProjectMainParms main;
+    setHarrowFolders(main.folders, project.harrow.projectFolder);
     main.sequence.startColumn = project.harrow.seq.startColumn;
     main.sequence.length = project.harrow.seq.length;
     main.sequence.fromRight = project.harrow.seq.fromRight;
     main.sequence.seqFromTime = false;
     main.sequence.startDate.clear();
-    App::HarrowProject harrow;
-    App::initHarrowProject(main, harrow);
+    HarrowProject harrow;
+    initHarrowProject(main, harrow);
 
     IniSettings ini(IniSettings::FileBytes{existing});
     writeHarrowProject(ini, harrow);
@@ -360,8 +360,8 @@ App::FileResult renderHarrowProject(const App::ProjectParms& project, std::strin
 }
 
 std::vector<std::string> harrowFoldersToCreate(const App::ProjectParms& project) {
-    App::HarrowFolders folders;
-    App::setHarrowFolders(folders, project.harrow.projectFolder);
+    HarrowFolders folders;
+    setHarrowFolders(folders, project.harrow.projectFolder);
     return {folders.projectFolder, folders.databaseFolder, folders.outputFolder,
             folders.reportsFolder};
 }

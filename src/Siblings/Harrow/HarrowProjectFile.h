@@ -15,7 +15,7 @@
 namespace Siblings::Harrow {
 
 // Writes the project over the keys of the file's current text.
-void writeHarrowProject(App::IniSettings& ini, const App::HarrowProject& project);
+void writeHarrowProject(App::IniSettings& ini, const HarrowProject& project);
 
 // The Harrow file of the master project, over the file's current text.
 App::FileResult renderHarrowProject(const App::ProjectParms& project, std::string_view existing,

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstddef>
 
-namespace Siblings {
+namespace Siblings::Larchet {
 
 namespace {
 
@@ -212,4 +212,4 @@ App::FileResult renderLarchetProject(const App::ProjectParms& project, std::stri
     return ini.render(text);
 }
 
-} // namespace Siblings
+} // namespace Siblings::Larchet

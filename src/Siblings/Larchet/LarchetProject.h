@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-namespace Siblings {
+namespace Siblings::Larchet {
 
 // The file version Larchet reads, whatever this program's own version.
 inline constexpr double larchetFileVersion = 4.52;
@@ -25,6 +25,6 @@ void writeLarchetComputeSettings(App::IniSettings& ini, const larchet_parms_stru
 App::FileResult renderLarchetProject(const App::ProjectParms& project, std::string_view existing,
                                      std::string& text);
 
-} // namespace Siblings
+} // namespace Siblings::Larchet
 
 #endif

@@ -9,7 +9,7 @@
 
 namespace Siblings::Quayline {
 
-void writeQuaylineProject(App::IniSettings& ini, const App::QuaylineProject& q) {
+void writeQuaylineProject(App::IniSettings& ini, const QuaylineProject& q) {
     const std::int32_t oldLineCount = ini.readInteger("PROJECT_DETAILS", "NumLines", 0);
 
     const std::string details = "PROJECT_DETAILS";
@@ -94,8 +94,7 @@ void writeQuaylineProject(App::IniSettings& ini, const App::QuaylineProject& q) 
     }
 }
 
-void writeQuaylineLine(App::IniSettings& ini, std::size_t index,
-                       const App::QuaylineProjectLine& line) {
+void writeQuaylineLine(App::IniSettings& ini, std::size_t index, const QuaylineProjectLine& line) {
     const std::string section = "LINE_" + std::to_string(index);
     ini.writeInteger(section, "Seq", line.seq);
     ini.writeInteger(section, "Status", line.status);
@@ -118,7 +117,7 @@ void writeQuaylineLine(App::IniSettings& ini, std::size_t index,
 
 App::FileResult renderQuaylineProject(const App::ProjectParms& project, std::string_view existing,
                                       std::string& text) {
-    App::QuaylineProject quayline;
+    QuaylineProject quayline;
     quayline.resetToDefaults();
     quayline.name = project.details.name;
     quayline.acquisitionSystem = project.details.type;

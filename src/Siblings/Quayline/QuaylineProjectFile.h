@@ -18,9 +18,8 @@ namespace Siblings::Quayline {
 
 // Writes the whole project; keys and sections it does not write keep their values, line
 // sections beyond the project's lines that the old count covered are erased.
-void writeQuaylineProject(App::IniSettings& ini, const App::QuaylineProject& project);
-void writeQuaylineLine(App::IniSettings& ini, std::size_t index,
-                       const App::QuaylineProjectLine& line);
+void writeQuaylineProject(App::IniSettings& ini, const QuaylineProject& project);
+void writeQuaylineLine(App::IniSettings& ini, std::size_t index, const QuaylineProjectLine& line);
 
 // The Quayline file of the master project, over the file's current text.
 App::FileResult renderQuaylineProject(const App::ProjectParms& project, std::string_view existing,

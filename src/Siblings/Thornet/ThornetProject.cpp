@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <vector>
 
-namespace Siblings {
+namespace Siblings::Thornet {
 
 namespace {
 
@@ -114,4 +114,4 @@ App::FileResult renderThornetProject(const App::ProjectParms& project, std::stri
     return ini.render(text);
 }
 
-} // namespace Siblings
+} // namespace Siblings::Thornet

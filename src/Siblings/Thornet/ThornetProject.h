@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-namespace Siblings {
+namespace Siblings::Thornet {
 
 // Writes the record over the file's current text; keys it does not write keep their values.
 void writeThornetParms(App::IniSettings& ini, const thornet_parm_struct& parms);
@@ -21,6 +21,6 @@ void writeThornetParms(App::IniSettings& ini, const thornet_parm_struct& parms);
 App::FileResult renderThornetProject(const App::ProjectParms& project, std::string_view existing,
                                      std::string& text);
 
-} // namespace Siblings
+} // namespace Siblings::Thornet
 
 #endif

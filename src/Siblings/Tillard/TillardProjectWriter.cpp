@@ -9,7 +9,7 @@
 #include <optional>
 #include <string_view>
 
-namespace Siblings {
+namespace Siblings::Tillard {
 
 namespace {
 
@@ -322,4 +322,4 @@ App::FileResult renderTillardProject(const App::ProjectParms& project, std::stri
     return ini.render(text);
 }
 
-} // namespace Siblings
+} // namespace Siblings::Tillard

@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-namespace Siblings {
+namespace Siblings::Tillard {
 
 // Writes the model over the file's current text: every key this writer neither writes nor
 // erases keeps its value.
@@ -22,6 +22,6 @@ void writeTillardProject(App::IniSettings& ini, const TillardProject& project);
 App::FileResult renderTillardProject(const App::ProjectParms& project, std::string_view existing,
                                      std::string& text);
 
-} // namespace Siblings
+} // namespace Siblings::Tillard
 
 #endif

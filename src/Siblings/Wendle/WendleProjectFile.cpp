@@ -1,6 +1,6 @@
 #include "Siblings/Wendle/WendleProjectFile.h"
 
-namespace Siblings {
+namespace Siblings::Wendle {
 
 void writeWendleProject(App::IniSettings& ini, const WendleProject& project) {
 
@@ -55,4 +55,4 @@ App::FileResult renderWendleProject(const App::ProjectParms& project, std::strin
     return ini.render(text);
 }
 
-} // namespace Siblings
+} // namespace Siblings::Wendle

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-namespace Siblings {
+namespace Siblings::Wendle {
 
 // Writes the project over the file's current text; keys it does not write keep their values.
 void writeWendleProject(App::IniSettings& ini, const WendleProject& project);
@@ -20,6 +20,6 @@ void writeWendleProject(App::IniSettings& ini, const WendleProject& project);
 App::FileResult renderWendleProject(const App::ProjectParms& project, std::string_view existing,
                                     std::string& text);
 
-} // namespace Siblings
+} // namespace Siblings::Wendle
 
 #endif

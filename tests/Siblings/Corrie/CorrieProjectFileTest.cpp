@@ -104,10 +104,10 @@ TEST_F(CorrieProjectFileTest, CreateProjectFilesWritesItThroughTheWriterTable) {
 TEST(CorrieProjectFile, WritesFilesCategoriesAndCurrentFilesUnderTheirNumberedKeys) {
     TestSupport::TempFolder temp;
     const std::string path = temp / "c.prj";
-    Siblings::proj_parms_struct parms;
-    Siblings::setCorrieDefaults(parms, 6.89, "P", "");
+    Siblings::Corrie::proj_parms_struct parms;
+    Siblings::Corrie::setCorrieDefaults(parms, 6.89, "P", "");
     parms.S_Files = {{"a.s", 255, true}};
-    Siblings::qc_parms_struct category;
+    Siblings::Corrie::qc_parms_struct category;
     category.Trend_Sort = 2;
     category.Expanded = {true, false};
     category.Parms = {{"p0", "p1"}};
@@ -115,9 +115,10 @@ TEST(CorrieProjectFile, WritesFilesCategoriesAndCurrentFilesUnderTheirNumberedKe
     // Only the first four categories have a name in the file.
     parms.QC_Categories.assign(5, category);
     parms.Current_Files = {{"line1.s", "C:\\S\\line1.s", 1234, 0.5, 2}};
-    TestSupport::writeKeysOver<App::CorrieProjectFileIniSettings>(
-        path,
-        [&](App::CorrieProjectFileIniSettings& ini) { Siblings::writeCorrieProject(ini, parms); });
+    TestSupport::writeKeysOver<Siblings::Corrie::CorrieProjectFileIniSettings>(
+        path, [&](Siblings::Corrie::CorrieProjectFileIniSettings& ini) {
+            Siblings::Corrie::writeCorrieProject(ini, parms);
+        });
 
     App::IniSettings ini(path);
     EXPECT_EQ(ini.readInteger("FILES", "S_Files_Count", -1), 1);
@@ -169,7 +170,7 @@ TEST(CorrieProjectFile, RealsKeepTheirPrecisionAndDecimals) {
     // 1.115 lies just below the midpoint as a double and just above it as a float, so the
     // values Corrie keeps in single precision round up where the doubles round down.
     struct Case {
-        void (*set)(Siblings::proj_parms_struct&);
+        void (*set)(Siblings::Corrie::proj_parms_struct&);
         const char* section;
         const char* key;
         const char* expected;
@@ -188,13 +189,13 @@ TEST(CorrieProjectFile, RealsKeepTheirPrecisionAndDecimals) {
     TestSupport::TempFolder temp;
     for (const Case& c : cases) {
         const std::string path = temp / "reals.prj";
-        Siblings::proj_parms_struct parms;
-        Siblings::setCorrieDefaults(parms, 6.89, "P", "");
+        Siblings::Corrie::proj_parms_struct parms;
+        Siblings::Corrie::setCorrieDefaults(parms, 6.89, "P", "");
         c.set(parms);
-        ASSERT_TRUE(TestSupport::writeKeysOver<App::CorrieProjectFileIniSettings>(
+        ASSERT_TRUE(TestSupport::writeKeysOver<Siblings::Corrie::CorrieProjectFileIniSettings>(
                         path,
-                        [&](App::CorrieProjectFileIniSettings& ini) {
-                            Siblings::writeCorrieProject(ini, parms);
+                        [&](Siblings::Corrie::CorrieProjectFileIniSettings& ini) {
+                            Siblings::Corrie::writeCorrieProject(ini, parms);
                         })
                         .ok());
         App::IniSettings ini(path);
@@ -203,13 +204,13 @@ TEST(CorrieProjectFile, RealsKeepTheirPrecisionAndDecimals) {
 }
 
 TEST(ResetCorrieParms, ZeroesValuesButKeepsSequencesArraysAndWindows) {
-    Siblings::proj_parms_struct parms;
-    Siblings::setCorrieDefaults(parms, 6.89, "P", "2024-01-01");
+    Siblings::Corrie::proj_parms_struct parms;
+    Siblings::Corrie::setCorrieDefaults(parms, 6.89, "P", "2024-01-01");
     parms.DIR = "D";
     parms.Report_File = "r.txt";
     parms.Sp_Inc = 2.5;
     parms.Format_List = {"SPS 2.1"};
-    Siblings::resetCorrieParms(parms);
+    Siblings::Corrie::resetCorrieParms(parms);
 
     EXPECT_EQ(parms.Version, 0.0);
     EXPECT_EQ(parms.NAME, "");

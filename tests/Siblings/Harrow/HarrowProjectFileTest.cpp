@@ -136,7 +136,7 @@ TEST_F(HarrowProjectFileTest, OverAnExistingFileKeepsWhatItDoesNotWriteAndBothBa
 }
 
 TEST_F(HarrowProjectFileTest, WritesListsAndRecordsOfAFilledProject) {
-    App::HarrowProject harrow;
+    Siblings::Harrow::HarrowProject harrow;
     harrow.plotFlags[Domain::QCType::Feather] = {true, false, true};
     harrow.extract.outputRecords = {Domain::OutputRecord::LineName,
                                     Domain::OutputRecord::ErrorEllipses};

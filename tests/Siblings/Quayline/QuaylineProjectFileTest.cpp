@@ -13,6 +13,7 @@
 namespace {
 
 using namespace App;
+using namespace Siblings::Quayline;
 using TestSupport::readFile;
 using TestSupport::writeFile;
 using Utils::joinPath;

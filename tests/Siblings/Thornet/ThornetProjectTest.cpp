@@ -105,13 +105,13 @@ TEST_F(ThornetProject, RewritesEveryArrayInFullOverAnOldFile) {
 }
 
 TEST_F(ThornetProject, FixedTextsEndAtTheirFirstNul) {
-    Siblings::thornet_parm_struct parms;
+    Siblings::Thornet::thornet_parm_struct parms;
     const std::string full(32, 'W'); // no room left for a NUL
     std::copy(full.begin(), full.end(), parms.SpsXConstant[0].begin());
     parms.SpsXConstant[13][0] = 'Z';
 
     ASSERT_TRUE(TestSupport::writeKeysOver(temp / "a.tqp", [&](App::IniSettings& ini) {
-                    Siblings::writeThornetParms(ini, parms);
+                    Siblings::Thornet::writeThornetParms(ini, parms);
                 }).ok());
 
     App::IniSettings ini(temp / "a.tqp");

@@ -87,12 +87,12 @@ TEST(TillardProjectFile, AcceptedOverwriteKeepsABackupAndKeysTheWriterDoesNotKno
     EXPECT_EQ(ini.readInteger("GENERAL", "SeqLen", 0), 5);
 }
 
-Siblings::TillardProject projectWithRepeatedParts() {
-    Siblings::TillardProject project;
+Siblings::Tillard::TillardProject projectWithRepeatedParts() {
+    Siblings::Tillard::TillardProject project;
     project.applyAllSamplingSets = true;
     project.currentSamplingSet = 1;
     project.plotSamplingSet = 1;
-    Siblings::SamplingParms nearSet;
+    Siblings::Tillard::SamplingParms nearSet;
     nearSet.name = "Near";
     nearSet.offsetGroupsAuto = true;
     nearSet.numOffsetGroupsSelected = 2;
@@ -104,7 +104,7 @@ Siblings::TillardProject projectWithRepeatedParts() {
     nearSet.offsetGroups = {{"0-1000", 0.0, 1000.0, 1.5, 2.25, 0.0, 0.0, 95.5, true},
                             {"1000-2000", 1000.0, 2000.0, 0.0, 0.0, 0.0, 0.0, 0.0, false}};
     nearSet.lastModifiedDate = Utils::encodeDateTime({2024, 3, 5, 14, 30, 15, 250});
-    Siblings::SamplingParms farSet;
+    Siblings::Tillard::SamplingParms farSet;
     farSet.name = "Far";
     farSet.offsetGroups = {{"All", 0.0, 6000.125, -1.0, 1.0, -2.0, 2.0, 80.0, true}};
     project.samplingSets = {nearSet, farSet};
@@ -124,7 +124,7 @@ TEST(TillardProjectFile, RepeatedPartsGoToTheirNumberedSections) {
     TempFolder folder;
     const std::string path = folder / "two sets.prj";
     TestSupport::writeKeysOver(path, [&](App::IniSettings& ini) {
-        Siblings::writeTillardProject(ini, projectWithRepeatedParts());
+        Siblings::Tillard::writeTillardProject(ini, projectWithRepeatedParts());
     });
     const std::string text = readFile(path);
 
@@ -277,7 +277,7 @@ TEST(TillardProjectFile, SurplusOffsetGroupsAreErasedAndOtherSectionsKept) {
                     "[OFFSET_GROUP_3_0]\nName=old 3 0\n\n[USER NOTES]\nNote=keep me\n");
 
     TestSupport::writeKeysOver(path, [&](App::IniSettings& ini) {
-        Siblings::writeTillardProject(ini, projectWithRepeatedParts());
+        Siblings::Tillard::writeTillardProject(ini, projectWithRepeatedParts());
     });
 
     App::IniSettings ini(path);
@@ -304,12 +304,12 @@ TEST(TillardProjectFile, AHugeOldOffsetGroupCountErasesOnlyThatSetsGroups) {
                     "[OFFSET_GROUP_2000000000]\nName=far away\n\n"
                     "[OFFSET_GROUP_05]\nName=not a group name\n\n"
                     "[OFFSET_GROUP_1_5]\nName=set 1\n");
-    Siblings::TillardProject project;
+    Siblings::Tillard::TillardProject project;
     project.samplingSets.resize(1);
     project.samplingSets[0].offsetGroups.resize(1);
 
     TestSupport::writeKeysOver(
-        path, [&](App::IniSettings& ini) { Siblings::writeTillardProject(ini, project); });
+        path, [&](App::IniSettings& ini) { Siblings::Tillard::writeTillardProject(ini, project); });
 
     App::IniSettings ini(path);
     EXPECT_TRUE(ini.sectionExists("OFFSET_GROUP_0"));
@@ -321,17 +321,17 @@ TEST(TillardProjectFile, AHugeOldOffsetGroupCountErasesOnlyThatSetsGroups) {
 
 TEST(TillardProjectFile, AlwaysTenCoverageColoursWhateverTheSequenceHolds) {
     TempFolder folder;
-    Siblings::TillardProject shortList;
+    Siblings::Tillard::TillardProject shortList;
     shortList.plotColours.colourThresholds.resize(3);
-    Siblings::TillardProject longList;
+    Siblings::Tillard::TillardProject longList;
     longList.plotColours.colourThresholds.assign(12, {0x00123456, 7.26});
     longList.plotColours.coverageNumColours = 12;
 
     TestSupport::writeKeysOver(folder / "short.prj", [&](App::IniSettings& ini) {
-        Siblings::writeTillardProject(ini, shortList);
+        Siblings::Tillard::writeTillardProject(ini, shortList);
     });
     TestSupport::writeKeysOver(folder / "long.prj", [&](App::IniSettings& ini) {
-        Siblings::writeTillardProject(ini, longList);
+        Siblings::Tillard::writeTillardProject(ini, longList);
     });
 
     App::IniSettings shortIni(folder / "short.prj");
@@ -360,14 +360,15 @@ TEST(TillardProjectFile, RealsStoredAsIntegersDropTheFractionAndStayInRange) {
     };
     TempFolder folder;
     for (const Case& c : cases) {
-        Siblings::TillardProject project;
+        Siblings::Tillard::TillardProject project;
         project.binGrid.iMax = c.value;
         project.binGrid.jMax = c.value;
         project.waterDepthSearchRadius = c.value;
         project.infillAnalysis.sampleSets = {{{{c.value, c.value, c.value, 0, 0}}}};
         const std::string path = folder / "reals.prj";
-        TestSupport::writeKeysOver(
-            path, [&](App::IniSettings& ini) { Siblings::writeTillardProject(ini, project); });
+        TestSupport::writeKeysOver(path, [&](App::IniSettings& ini) {
+            Siblings::Tillard::writeTillardProject(ini, project);
+        });
         App::IniSettings ini(path);
         EXPECT_EQ(ini.readString("BIN_GRID", "IMax"), c.written) << c.value;
         EXPECT_EQ(ini.readString("BIN_GRID", "JMax"), c.written) << c.value;
@@ -402,7 +403,7 @@ std::vector<std::string> keyLines(const std::string& text) {
 // Many defaults are equal, so the default file cannot show a key written from another field.
 // Each case changes one field of the default model: exactly the line of its key must change.
 TEST(TillardProjectFile, EachFieldChangesOnlyTheKeyOfItsName) {
-    using Siblings::TillardProject;
+    using Siblings::Tillard::TillardProject;
     struct Case {
         void (*change)(TillardProject&);
         const char* line;
@@ -600,7 +601,7 @@ TEST(TillardProjectFile, EachFieldChangesOnlyTheKeyOfItsName) {
     TempFolder folder;
     const std::string defaultPath = folder / "default.prj";
     TestSupport::writeKeysOver(defaultPath, [&](App::IniSettings& ini) {
-        Siblings::writeTillardProject(ini, TillardProject{});
+        Siblings::Tillard::writeTillardProject(ini, TillardProject{});
     });
     const std::vector<std::string> defaults = keyLines(readFile(defaultPath));
     for (const Case& c : cases) {
@@ -608,8 +609,9 @@ TEST(TillardProjectFile, EachFieldChangesOnlyTheKeyOfItsName) {
         TillardProject project;
         c.change(project);
         const std::string path = folder / "changed.prj";
-        TestSupport::writeKeysOver(
-            path, [&](App::IniSettings& ini) { Siblings::writeTillardProject(ini, project); });
+        TestSupport::writeKeysOver(path, [&](App::IniSettings& ini) {
+            Siblings::Tillard::writeTillardProject(ini, project);
+        });
         const std::vector<std::string> lines = keyLines(readFile(path));
         ASSERT_EQ(lines.size(), defaults.size());
         std::vector<std::string> changed;
