@@ -43,8 +43,8 @@ std::string readWholeFile(const std::string& path, std::string& error) {
     return std::move(content).str();
 }
 
-// The full path of a file the store may open; empty, with the reason, when no file system
-// could hold it.
+// The full path of a file; `error` says why the store may not open it (no file system could
+// hold it, or its drive is missing).
 std::string checkedPath(const std::string& fileName, std::string& error) {
     if (fileName.empty() || !Utils::isValidPath(fileName)) {
         error = "Invalid characters in path";
@@ -52,10 +52,8 @@ std::string checkedPath(const std::string& fileName, std::string& error) {
     }
     std::string path = Utils::fullPathOf(fileName);
     const std::string root = Utils::Platform::pathRoot(path);
-    if (root.empty() || !Utils::folderExists(root)) {
+    if (root.empty() || !Utils::folderExists(root))
         error = "cannot find drive " + root;
-        return {};
-    }
     return path;
 }
 
