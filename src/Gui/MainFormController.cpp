@@ -125,6 +125,31 @@ App::InputRefusal MainFormController::setWendleParms(const App::ProjectWendle& b
     return setBlock("WENDLE", &App::ProjectParms::wendle, block, &App::setWendleParms);
 }
 
+App::InputRefusal MainFormController::setProjectBlock(int block, const App::ProjectParms& edited) {
+    if (block == 0)
+        return setProjectDetails(edited.details.name, edited.details.type, edited.details.folder);
+    switch (static_cast<SiblingNumber>(block)) {
+    case SiblingNumber::Quayline:
+        return setQuaylineParms(edited.quayline);
+    case SiblingNumber::Harrow:
+        return setHarrowParms(edited.harrow);
+    case SiblingNumber::Tillard:
+        return setTillardParms(edited.tillard);
+    case SiblingNumber::Meridale:
+        return setMeridaleParms(edited.meridale);
+    case SiblingNumber::Larchet:
+        return setLarchetParms(edited.larchet);
+    case SiblingNumber::Corrie:
+        return setCorrieParms(edited.corrie);
+    case SiblingNumber::Thornet:
+        return setThornetParms(edited.thornet);
+    case SiblingNumber::Wendle:
+        return setWendleParms(edited.wendle);
+    default:
+        return {};
+    }
+}
+
 void MainFormController::setSiblingActive(SiblingNumber sibling, bool use) {
     if (const App::SiblingEntry* entry = Siblings::siblingEntry(sibling))
         entry->setActive(project_, use);

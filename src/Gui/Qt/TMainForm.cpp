@@ -146,6 +146,10 @@ TMainForm::TMainForm(UserInterface& ui, QWidget* parent)
 }
 
 TMainForm::~TMainForm() {
+    // Closing the window below moves the focus out of an open cell editor, whose signals would
+    // then reach this form after its members are gone: nothing may call back from here on.
+    for (QObject* child : findChildren<QObject*>())
+        child->disconnect(this);
     controller_.reset();
     {
         App::Settings settings;
