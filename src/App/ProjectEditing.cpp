@@ -1,5 +1,6 @@
 #include "App/ProjectEditing.h"
 
+#include "App/MasterProjectFields.h"
 #include "Utils/FileUtils.h"
 
 namespace App {
@@ -107,28 +108,27 @@ void setWendleParms(ProjectParms& p, const ProjectWendle& block) {
     p.wendle.projectName = p.details.name;
 }
 
-bool isSiblingActive(const ProjectParms& p, SiblingNumber sibling) {
-    switch (sibling) {
-    case SiblingNumber::Quayline:
-        return p.quayline.use;
-    case SiblingNumber::Harrow:
-        return p.harrow.use;
-    case SiblingNumber::Tillard:
-        return p.tillard.use;
-    case SiblingNumber::Meridale:
-        return p.meridale.use;
-    case SiblingNumber::Corrie:
-        return p.corrie.use;
-    case SiblingNumber::Larchet:
-        return p.larchet.use;
-    case SiblingNumber::Thornet:
-        return p.thornet.use;
-    case SiblingNumber::Wendle:
-        return p.wendle.use;
-    case SiblingNumber::Gorsey:
-        break;
+namespace {
+
+// The Use field of a sibling's block; null for a sibling without a block.
+const MasterProjectField* useFieldOf(SiblingNumber sibling) {
+    for (const MasterProjectField& field : masterProjectFields()) {
+        if (field.kind == FieldKind::Use && field.block == static_cast<int>(sibling))
+            return &field;
     }
-    return false;
+    return nullptr;
+}
+
+} // namespace
+
+bool isSiblingActive(const ProjectParms& p, SiblingNumber sibling) {
+    const MasterProjectField* use = useFieldOf(sibling);
+    return use && use->flag(p);
+}
+
+void setSiblingActive(ProjectParms& p, SiblingNumber sibling, bool use) {
+    if (const MasterProjectField* field = useFieldOf(sibling))
+        field->flag(p) = use;
 }
 
 } // namespace App

@@ -22,8 +22,10 @@ void setLarchetParms(ProjectParms& project, const ProjectLarchet& block);
 void setCorrieParms(ProjectParms& project, const ProjectCorrie& block);
 void setThornetParms(ProjectParms& project, const ProjectThornet& block);
 void setWendleParms(ProjectParms& project, const ProjectWendle& block);
-// Whether a sibling's block is in use, for the input rules, which check only those.
+// A sibling's use flag, the Use field of its block; a sibling without a block is never active
+// and setting its flag changes nothing.
 bool isSiblingActive(const ProjectParms& project, SiblingNumber sibling);
+void setSiblingActive(ProjectParms& project, SiblingNumber sibling, bool use);
 
 } // namespace App
 

@@ -2,6 +2,7 @@
 
 #include "App/IniSettings.h"
 #include "App/MessageService.h"
+#include "App/ProjectEditing.h"
 #include "Utils/FileUtils.h"
 
 #include <algorithm>
@@ -54,7 +55,7 @@ ProjectManager::planProjectFiles(const ProjectParms& project,
                                  const ProgramFolders& programFolders) const {
     std::vector<PlannedFile> files;
     for (const SiblingEntry& sibling : siblings_) {
-        if (sibling.hasProjectFile() && sibling.isActive(project))
+        if (sibling.hasProjectFile() && isSiblingActive(project, sibling.number))
             files.push_back(planProjectFile(sibling, project, programFolders.of(sibling.number)));
     }
     return files;
@@ -135,7 +136,7 @@ void ProjectManager::createProjectFolders(const ProjectParms& project) {
     if (!createFolder(project.details.folder))
         return;
     for (const SiblingEntry& sibling : siblings_) {
-        if (!sibling.isActive(project))
+        if (!isSiblingActive(project, sibling.number))
             continue;
         for (const std::string& folder : sibling.foldersToCreate(project))
             createFolder(folder);

@@ -31,13 +31,11 @@ using SiblingRenderer = FileResult (*)(const ProjectParms& project, std::string_
                                        std::string& text);
 
 struct SiblingEntry {
-    SiblingNumber number;
+    SiblingNumber number;       // its use flag is the Use field of the master block of that number
     std::string_view extension; // of its project file; empty when it has none
     ProjectFileFolder fileFolder;
     bool pathAsBuilt;            // its file is written at the path as joined, not made absolute
     std::string_view summaryEnd; // what ends its entry in the summary of the files created
-    bool (*isActive)(const ProjectParms&);
-    void (*setActive)(ProjectParms&, bool);
     std::vector<std::string> (*foldersToCreate)(const ProjectParms&);
     LaunchArgument launchArgument;
     SiblingRenderer render; // null when it has no project file

@@ -151,8 +151,7 @@ App::InputRefusal MainFormController::setProjectBlock(int block, const App::Proj
 }
 
 void MainFormController::setSiblingActive(SiblingNumber sibling, bool use) {
-    if (const App::SiblingEntry* entry = Siblings::siblingEntry(sibling))
-        entry->setActive(project_, use);
+    App::setSiblingActive(project_, sibling, use);
     markModified();
 }
 
@@ -306,7 +305,7 @@ bool MainFormController::createProjectFiles() {
         return false;
     const bool written = projectManager_->createAllProjectFiles(used, folders);
     for (const App::SiblingEntry& entry : Siblings::siblingTable()) {
-        if (!entry.hasProjectFile() || !entry.isActive(project_))
+        if (!entry.hasProjectFile() || !App::isSiblingActive(project_, entry.number))
             continue;
         const SiblingNumber sibling = entry.number;
         const std::string executable = App::siblingExecutablePath(folders.of(sibling), sibling);

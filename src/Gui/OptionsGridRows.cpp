@@ -1,6 +1,7 @@
 #include "Gui/OptionsGridRows.h"
 
 #include "App/MasterProjectFields.h"
+#include "App/ProjectEditing.h"
 #include "App/ProjectType.h"
 #include "App/SiblingNumber.h"
 #include "Gui/MainFormController.h"
@@ -72,9 +73,9 @@ std::string optionsNodeCaption(int node) {
 }
 
 bool isOptionsNodeActive(int node, const App::ProjectParms& project) {
-    const App::SiblingEntry* sibling =
-        Siblings::siblingEntry(static_cast<App::SiblingNumber>(node));
-    return !sibling || sibling->isActive(project);
+    const auto sibling = static_cast<App::SiblingNumber>(node);
+    const App::SiblingEntry* entry = Siblings::siblingEntry(sibling);
+    return !entry || !entry->hasProjectFile() || App::isSiblingActive(project, sibling);
 }
 
 std::vector<OptionsRow> optionsRows(int node, const App::ProjectParms& project,

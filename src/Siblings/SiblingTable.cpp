@@ -21,21 +21,6 @@ using App::ProjectFileFolder;
 using App::ProjectParms;
 using App::SiblingNumber;
 
-// The use flag of a master project block.
-template <auto block> bool isActive(const ProjectParms& project) {
-    return (project.*block).use;
-}
-
-template <auto block> void setActive(ProjectParms& project, bool use) {
-    (project.*block).use = use;
-}
-
-bool never(const ProjectParms&) {
-    return false;
-}
-
-void noBlock(ProjectParms&, bool) {}
-
 std::vector<std::string> noFolders(const ProjectParms&) {
     return {};
 }
@@ -73,35 +58,27 @@ constexpr std::string_view blankEnd = " \n\n";
 
 const std::array<App::SiblingEntry, 9> table = {{
     {SiblingNumber::Quayline, "qlproj", ProjectFileFolder::ProgramProject, false, plainEnd,
-     &isActive<&ProjectParms::quayline>, &setActive<&ProjectParms::quayline>, &quaylineFolders,
-     LaunchArgument::ProjectFile, &Quayline::renderQuaylineProject, false},
+     &quaylineFolders, LaunchArgument::ProjectFile, &Quayline::renderQuaylineProject, false},
     // Harrow is handed its path as built, and reads its own ".bak" copy of an older file.
     {SiblingNumber::Harrow, "prj", ProjectFileFolder::ProgramProject, true, plainEnd,
-     &isActive<&ProjectParms::harrow>, &setActive<&ProjectParms::harrow>,
      &Harrow::harrowFoldersToCreate, LaunchArgument::ProjectFile, &Harrow::renderHarrowProject,
      true},
     {SiblingNumber::Tillard, "prj", ProjectFileFolder::ProgramProject, false, plainEnd,
-     &isActive<&ProjectParms::tillard>, &setActive<&ProjectParms::tillard>, &tillardFolders,
-     LaunchArgument::ProjectFile, &Tillard::renderTillardProject, false},
+     &tillardFolders, LaunchArgument::ProjectFile, &Tillard::renderTillardProject, false},
     {SiblingNumber::Meridale, "mdprj", ProjectFileFolder::MeridaleMaster, false, plainEnd,
-     &isActive<&ProjectParms::meridale>, &setActive<&ProjectParms::meridale>, &meridaleFolders,
-     LaunchArgument::ProjectFile, &Meridale::renderMeridaleProject, false},
+     &meridaleFolders, LaunchArgument::ProjectFile, &Meridale::renderMeridaleProject, false},
     {SiblingNumber::Corrie, "prj", ProjectFileFolder::ProgramProject, false, plainEnd,
-     &isActive<&ProjectParms::corrie>, &setActive<&ProjectParms::corrie>,
      &Corrie::corrieFoldersToCreate, LaunchArgument::ProjectFile, &Corrie::renderCorrieProject,
      false},
     {SiblingNumber::Larchet, "lkp", ProjectFileFolder::ProgramProject, false, plainEnd,
-     &isActive<&ProjectParms::larchet>, &setActive<&ProjectParms::larchet>, &larchetFolders,
-     LaunchArgument::ProjectFile, &Larchet::renderLarchetProject, false},
+     &larchetFolders, LaunchArgument::ProjectFile, &Larchet::renderLarchetProject, false},
     {SiblingNumber::Thornet, "tqp", ProjectFileFolder::ProgramProject, false, blankEnd,
-     &isActive<&ProjectParms::thornet>, &setActive<&ProjectParms::thornet>, &thornetFolders,
-     LaunchArgument::ProjectName, &Thornet::renderThornetProject, false},
+     &thornetFolders, LaunchArgument::ProjectName, &Thornet::renderThornetProject, false},
     {SiblingNumber::Wendle, "prj", ProjectFileFolder::ProgramProject, false, blankEnd,
-     &isActive<&ProjectParms::wendle>, &setActive<&ProjectParms::wendle>, &wendleFolders,
-     LaunchArgument::ProjectName, &Wendle::renderWendleProject, false},
+     &wendleFolders, LaunchArgument::ProjectName, &Wendle::renderWendleProject, false},
     // Gorsey has no project file and no block of the master project: it is only started.
-    {SiblingNumber::Gorsey, "", ProjectFileFolder::ProgramProject, false, plainEnd, &never,
-     &noBlock, &noFolders, LaunchArgument::None, nullptr, false},
+    {SiblingNumber::Gorsey, "", ProjectFileFolder::ProgramProject, false, plainEnd, &noFolders,
+     LaunchArgument::None, nullptr, false},
 }};
 
 } // namespace

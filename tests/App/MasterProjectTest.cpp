@@ -236,11 +236,6 @@ TEST(ProjectEditing, LarchetPostplotAndWendleName) {
     EXPECT_EQ(p.wendle.crsCode, 32631);
     EXPECT_TRUE(p.wendle.use);
 
-    // A use flag is set through the sibling table; a sibling without a block has nothing to set.
-    const auto setSiblingActive = [](ProjectParms& project, SiblingNumber sibling, bool use) {
-        if (const SiblingEntry* entry = Siblings::siblingEntry(sibling))
-            entry->setActive(project, use);
-    };
     setSiblingActive(p, SiblingNumber::Thornet, true);
     EXPECT_TRUE(p.thornet.use);
     const ProjectParms before = p;

@@ -35,7 +35,7 @@ App::ProjectParms projectWithOnly(SiblingNumber sibling, const TempFolder& temp,
     project.larchet = {false, temp / "Source", temp / "Acoustic", temp / "Preplot",
                        temp / "Postplot"};
     for (const App::SiblingEntry& entry : Siblings::siblingTable())
-        entry.setActive(project, entry.number == sibling);
+        App::setSiblingActive(project, entry.number, entry.number == sibling);
     return project;
 }
 
