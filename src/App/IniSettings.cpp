@@ -51,7 +51,69 @@ std::string readWholeFile(const std::string& path, std::string& error) {
     return content;
 }
 
+// The full path of a file; `error` says why the store may not open it (no file system could
+// hold it, or its drive is missing).
+std::string checkedPath(const std::string& fileName, std::string& error) {
+    if (fileName.empty() || !Utils::isValidPath(fileName)) {
+        error = "Invalid characters in path";
+        return {};
+    }
+    std::string path = Utils::fullPathOf(fileName);
+    const std::string root = Utils::Platform::pathRoot(path);
+    if (root.empty() || !Utils::folderExists(root))
+        error = "cannot find drive " + root;
+    return path;
+}
+
+bool createFolderOf(const std::string& path, std::string& error) {
+    const std::string folder = Utils::directoryOf(path);
+    if (folder.empty() || Utils::folderExists(folder))
+        return true;
+    std::error_code code;
+    std::filesystem::create_directories(Utils::Platform::toPath(folder), code);
+    if (code || !Utils::folderExists(folder)) {
+        error = "Unable to create directory \"" + folder + "\"" +
+                (code ? ". " + code.message() : std::string());
+        return false;
+    }
+    return true;
+}
+
+// The bytes of the file at `path`, or nothing when there is no file.
+bool readExisting(const std::string& path, std::optional<std::string>& bytes, std::string& error) {
+    bytes.reset();
+    std::error_code code;
+    const auto file = Utils::Platform::toPath(path);
+    if (!std::filesystem::exists(file, code))
+        return true;
+    if (!std::filesystem::is_regular_file(file, code)) {
+        error = "Cannot open file \"" + path + "\". It is not a file.";
+        return false;
+    }
+    std::string content = readWholeFile(path, error);
+    if (!error.empty())
+        return false;
+    bytes = std::move(content);
+    return true;
+}
+
 } // namespace
+
+FileResult readStoreFile(const std::string& path, std::optional<std::string>& bytes) {
+    std::string error;
+    const std::string fullPath = checkedPath(path, error);
+    if (error.empty())
+        readExisting(fullPath, bytes, error);
+    return {path, error};
+}
+
+FileResult saveStoreFile(const std::string& path, std::string_view bytes) {
+    std::string error;
+    const std::string fullPath = checkedPath(path, error);
+    if (error.empty() && createFolderOf(fullPath, error))
+        Utils::Platform::writeFileAtomically(fullPath, bytes, error);
+    return {path, error};
+}
 
 std::string indexedKey(const std::string& key, std::size_t index) {
     return key + "_" + std::to_string(index);
@@ -84,40 +146,19 @@ IniSettings::~IniSettings() {
 }
 
 void IniSettings::open(const std::string& fileName) {
-    if (fileName.empty() || !Utils::isValidPath(fileName)) {
-        fail("Invalid characters in path");
+    std::string error;
+    fileName_ = checkedPath(fileName, error);
+    if (!error.empty() || !createFolderOf(fileName_, error)) {
+        fail(error);
         return;
     }
-    fileName_ = Utils::fullPathOf(fileName);
-    const std::string root = Utils::Platform::pathRoot(fileName_);
-    if (root.empty() || !Utils::folderExists(root)) {
-        fail("cannot find drive " + root);
+    std::optional<std::string> bytes;
+    if (!readExisting(fileName_, bytes, error)) {
+        fail(error);
         return;
     }
-    const std::string folder = Utils::directoryOf(fileName_);
-    if (!folder.empty() && !Utils::folderExists(folder)) {
-        std::error_code error;
-        std::filesystem::create_directories(Utils::Platform::toPath(folder), error);
-        if (error || !Utils::folderExists(folder)) {
-            fail("Unable to create directory \"" + folder + "\"" +
-                 (error ? ". " + error.message() : std::string()));
-            return;
-        }
-    }
-    std::error_code error;
-    const auto path = Utils::Platform::toPath(fileName_);
-    if (std::filesystem::exists(path, error)) {
-        if (!std::filesystem::is_regular_file(path, error)) {
-            fail("Cannot open file \"" + fileName_ + "\". It is not a file.");
-            return;
-        }
-        std::string readError;
-        std::string bytes = readWholeFile(fileName_, readError);
-        if (!readError.empty()) {
-            fail(readError);
-            return;
-        }
-        Utils::DecodedText decoded = Utils::decodeText(std::move(bytes));
+    if (bytes) {
+        Utils::DecodedText decoded = Utils::decodeText(std::move(*bytes));
         encoding_ = decoded.encoding;
         document_->load(std::move(decoded.text));
     }
@@ -168,6 +209,13 @@ std::string_view IniSettings::fileBytes() const {
         bytesChangeCount_ = document_->changeCount();
     }
     return bytes_;
+}
+
+FileResult IniSettings::render(std::string& text) const {
+    if (!ok_)
+        return {fileName_, errorText_};
+    text = this->text();
+    return {fileName_, {}};
 }
 
 bool IniSettings::saveFile(std::string& error) const {

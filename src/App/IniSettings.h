@@ -6,6 +6,7 @@
 // again when destroyed. Failures never throw; they clear isOk and fill errorText. A file that
 // can be read but not written opens all the same; only a later save that fails clears isOk.
 
+#include "App/FileResult.h"
 #include "Utils/DateTime.h"
 #include "Utils/TextCodec.h"
 
@@ -37,6 +38,12 @@ struct GraphicsFileAttributes {
 };
 
 class IniDocument;
+
+// The file mode's rules for one file, for callers that render its text in memory. What the file
+// at `path` holds now (nothing when there is no file), and a save of new bytes over it: the
+// folder is created and the bytes written atomically, as a store in file mode saves.
+FileResult readStoreFile(const std::string& path, std::optional<std::string>& bytes);
+FileResult saveStoreFile(const std::string& path, std::string_view bytes);
 
 // The key of entry i of a list or array named K: K, "_" and i in decimal.
 std::string indexedKey(const std::string& key, std::size_t index);
@@ -125,6 +132,8 @@ public:
 
     // The whole file as a save writes it, in its encoding.
     std::string text() const;
+    // text(), or why the store refuses to write it (a value it cannot hold).
+    FileResult render(std::string& text) const;
 
     // Saves the whole file now, atomically: the old file stays whole when this fails.
     void updateFile();

@@ -1,7 +1,7 @@
 #include "App/InputRules.h"
 
 #include "App/MasterProjectFields.h"
-#include "App/ProjectManager.h"
+#include "App/ProjectEditing.h"
 #include "Utils/FileUtils.h"
 #include "Utils/Platform.h"
 #include "Utils/StringUtils.h"
@@ -167,7 +167,7 @@ InputRefusal checkCreateInput(ProjectParms& p, ProgramFolders& programFolders) {
             return refusalOf(*field, given, std::move(reason));
     }
     // Every sibling file but Meridale's lies below the sibling's program folder.
-    for (SiblingNumber sibling : projectFileOrder) {
+    for (SiblingNumber sibling : programFolderOrder) {
         if (sibling == SiblingNumber::Meridale || !isSiblingActive(p, sibling))
             continue;
         std::string folder = programFolders.of(sibling);

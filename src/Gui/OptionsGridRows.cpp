@@ -1,9 +1,11 @@
 #include "Gui/OptionsGridRows.h"
 
 #include "App/MasterProjectFields.h"
+#include "App/ProjectEditing.h"
 #include "App/ProjectType.h"
 #include "App/SiblingNumber.h"
 #include "Gui/MainFormController.h"
+#include "Siblings/SiblingTable.h"
 
 #include <array>
 
@@ -60,39 +62,20 @@ std::string applyRow(const MasterProjectField& field, const OptionsRow& row,
     return {};
 }
 
-constexpr std::array<const char*, optionsNodeCount> nodeCaptions = {
-    "Project", "Quayline", "Harrow",  "Tillard", "Meridale",
-    "Larchet", "Corrie",   "Thornet", "Wendle"};
-
 } // namespace
 
 std::string optionsNodeCaption(int node) {
-    if (node < 0 || node >= optionsNodeCount)
-        return {};
-    return nodeCaptions[static_cast<size_t>(node)];
+    if (node == 0)
+        return "Project";
+    const App::SiblingEntry* sibling =
+        Siblings::siblingEntry(static_cast<App::SiblingNumber>(node));
+    return sibling && sibling->hasProjectFile() ? App::siblingName(sibling->number) : std::string();
 }
 
 bool isOptionsNodeActive(int node, const App::ProjectParms& project) {
-    switch (node) {
-    case 1:
-        return project.quayline.use;
-    case 2:
-        return project.harrow.use;
-    case 3:
-        return project.tillard.use;
-    case 4:
-        return project.meridale.use;
-    case 5:
-        return project.larchet.use;
-    case 6:
-        return project.corrie.use;
-    case 7:
-        return project.thornet.use;
-    case 8:
-        return project.wendle.use;
-    default:
-        return true;
-    }
+    const auto sibling = static_cast<App::SiblingNumber>(node);
+    const App::SiblingEntry* entry = Siblings::siblingEntry(sibling);
+    return !entry || !entry->hasProjectFile() || App::isSiblingActive(project, sibling);
 }
 
 std::vector<OptionsRow> optionsRows(int node, const App::ProjectParms& project,
