@@ -19,22 +19,24 @@ std::filesystem::path benchFolder() {
 }
 
 // 1,000 sections of 200 keys, about 10 MB, with the padding a hand-edited file has.
-std::string generatedFile() {
+std::string generatedFile(const std::string& lineEnd) {
     std::string text;
     text.reserve(11'000'000);
     const std::string value(32, 'v');
     for (int s = 0; s < 1000; ++s) {
-        text += "[Section" + std::to_string(s) + "]\r\n";
+        text += "[Section" + std::to_string(s) + "]" + lineEnd;
         for (int k = 0; k < 200; ++k)
-            text += "  Key" + std::to_string(k) + " = " + value + std::to_string(k) + "  \r\n";
-        text += "; comment\r\n\r\n";
+            text +=
+                "  Key" + std::to_string(k) + " = " + value + std::to_string(k) + "  " + lineEnd;
+        text += "; comment" + lineEnd + lineEnd;
     }
     return text;
 }
 
+// Lines end with CR LF, or (argument 1) with a lone CR, which must cost no more.
 void LoadNormaliseSave10MB(benchmark::State& state) {
     const auto path = benchFolder() / "large.ini";
-    const std::string content = generatedFile();
+    const std::string content = generatedFile(state.range(0) == 0 ? "\r\n" : "\r");
     for (auto _ : state) {
         state.PauseTiming();
         std::ofstream(path, std::ios::binary | std::ios::trunc) << content;
@@ -44,19 +46,21 @@ void LoadNormaliseSave10MB(benchmark::State& state) {
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * content.size()));
 }
-BENCHMARK(LoadNormaliseSave10MB)->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadNormaliseSave10MB)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-void Write100kKeysAndSave(benchmark::State& state) {
+// Writing n keys must cost time linear in n: compare the two sizes.
+void WriteKeysAndSave(benchmark::State& state) {
     const auto path = benchFolder() / "keys.ini";
+    const auto keys = state.range(0);
     for (auto _ : state) {
         std::filesystem::remove(path);
         App::IniSettings ini(Utils::Platform::fromPath(path));
-        for (int k = 0; k < 100'000; ++k)
+        for (int k = 0; k < keys; ++k)
             ini.writeInteger("Big", "Key" + std::to_string(k), k);
         ini.updateFile();
     }
-    state.SetItemsProcessed(state.iterations() * 100'000);
+    state.SetItemsProcessed(state.iterations() * keys);
 }
-BENCHMARK(Write100kKeysAndSave)->Unit(benchmark::kMillisecond);
+BENCHMARK(WriteKeysAndSave)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
 } // namespace

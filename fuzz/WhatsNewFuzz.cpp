@@ -5,10 +5,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    App::whatsNewLines(Utils::decodeText(bytes).text, "1.30");
+    App::whatsNewLines(Utils::decodeText(std::string(bytes)).text, "1.30");
     return 0;
 }

@@ -4,11 +4,16 @@
 // The in-memory INI file behind IniSettings. Sections and keys keep the order in which they
 // were first read or created; names compare without regard to ASCII case. A hash index per
 // section makes a lookup O(1); load and save are linear in the size of the text.
+//
+// The document keeps the loaded text as one buffer and its names and values as spans of it,
+// so that loading a large file costs one pass and no copy per line; texts written later go to
+// a second buffer.
 
-#include <memory>
+#include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace App {
@@ -18,42 +23,101 @@ public:
     IniDocument();
     ~IniDocument();
 
-    // Replaces the content with the parsed text: lines are trimmed, blank and ';' lines and
-    // lines ahead of the first section dropped, a repeated section skipped with its lines.
-    void load(std::string_view text);
-    // The normal form: each section as its header, its lines and one empty line.
-    std::string save(std::string_view lineEnding) const;
+    // Replaces the content with the parsed text, which the document keeps: lines are trimmed,
+    // blank and ';' lines and lines ahead of the first section dropped, a repeated section
+    // skipped with its lines.
+    void load(std::string text);
+    // The normal form: each section as its header, its lines and one empty line. Renders into
+    // `out`, whose room is used again, unless the loaded text is the normal form already;
+    // the result is valid until the next change.
+    std::string_view save(std::string& out, std::string_view lineEnding) const;
+    // Counts the changes since construction, so that a caller can tell that nothing changed.
+    std::size_t changeCount() const { return changes_; }
 
-    const std::string* find(std::string_view section, std::string_view key) const;
-    void set(std::string_view section, std::string_view key, std::string value);
+    // The value of the first key of that name in the section; valid until the next change.
+    std::optional<std::string_view> find(std::string_view section, std::string_view key) const;
+    void set(std::string_view section, std::string_view key, std::string_view value);
     void remove(std::string_view section, std::string_view key);
     bool hasSection(std::string_view section) const;
     void removeSection(std::string_view section);
     std::vector<std::string> sectionNames() const;
     std::vector<std::string> keyNames(std::string_view section) const;
+    std::size_t keyCount(std::string_view section) const;
+    // Calls `visit` with each key and its value, in order; the section must not change meanwhile.
+    void forEachKey(std::string_view section,
+                    const std::function<void(std::string_view, std::string_view)>& visit) const;
 
 private:
-    struct Line {
-        std::string key;   // empty for a line without "="
-        std::string value; // the value, or the whole text of a line without "="
-        bool isPair = true;
-        bool removed = false;
+    // A stretch of the document's text: offsets below the loaded text's size lie in it, the
+    // others in the text added since. 32 bits keep the lines small; load refuses larger files.
+    struct Text {
+        std::uint32_t offset = 0;
+        std::uint32_t size = 0;
     };
-    struct Section {
-        std::string name;
-        std::vector<Line> lines;
-        std::unordered_map<std::string, std::size_t> index;
-        std::size_t removedCount = 0;
+    enum class LineKind : std::uint8_t { Pair, Other, Removed };
+    struct Line {
+        Text key;   // empty for a line without "="
+        Text value; // the value, or the whole text of a line without "="
+        LineKind kind = LineKind::Pair;
     };
 
-    Section* findSection(std::string_view name) const;
+    // Positions of names in a table, found by name without regard to case: open addressing
+    // over the positions and the names' hashes, the names staying where they are.
+    // `nameAt(position)` gives the name at a position.
+    class NameIndex {
+    public:
+        template <class NameAt>
+        std::optional<std::uint32_t> find(std::string_view name, const NameAt& nameAt) const;
+        // Adds the position unless the name is there already: the first of equal names wins.
+        template <class NameAt>
+        bool insert(std::string_view name, std::uint32_t position, const NameAt& nameAt);
+        template <class NameAt> void erase(std::string_view name, const NameAt& nameAt);
+        // Empties the index and makes room for `expected` names.
+        void clear(std::size_t expected = 0);
+
+    private:
+        struct Slot {
+            std::uint32_t position = 0; // position + 1; 0 marks a free slot
+            std::uint32_t hash = 0;
+        };
+        // The slot that holds the name, or the free slot that ends its probe run.
+        template <class NameAt>
+        std::size_t slotOf(std::string_view name, std::uint32_t hash, const NameAt& nameAt) const;
+        void grow();
+        std::vector<Slot> slots_;
+        std::size_t count_ = 0;
+    };
+
+    struct Section {
+        Text name;
+        std::vector<Line> lines;
+        NameIndex index;
+        std::size_t pairCount = 0;
+        std::size_t removedCount = 0;
+        bool repeatsKeys = false; // a key occurs twice, so a removal may uncover another
+    };
+
+    // Calls put(piece, end of the piece's buffer) for each piece of the normal form in order.
+    template <class Put> void render(std::string_view lineEnding, const Put& put) const;
+    std::string_view text(Text stored) const;
+    bool holds(std::string_view piece) const;
+    Text addText(std::string_view piece);
+    void replaceText(Text& stored, std::string_view piece);
+    void discard(Text stored);
+    void compactAddedText();
+    std::optional<std::size_t> sectionPosition(std::string_view name) const;
     Section& obtainSection(std::string_view name);
-    static void addLine(Section& section, Line line);
-    static void compact(Section& section);
+    void addLine(Section& section, Line line);
+    void compact(Section& section);
+    void indexKeys(Section& section);
     void reindexSections();
 
-    std::vector<std::unique_ptr<Section>> sections_;
-    std::unordered_map<std::string, std::size_t> sectionIndex_;
+    std::string loaded_;
+    std::string added_;
+    std::size_t addedGarbage_ = 0; // bytes of added_ that no section refers to any more
+    std::size_t changes_ = 0;
+    std::vector<Section> sections_;
+    NameIndex sectionIndex_;
 };
 
 } // namespace App

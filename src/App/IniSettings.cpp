@@ -29,21 +29,91 @@ std::string hexText(std::int32_t value) {
 }
 
 std::string readWholeFile(const std::string& path, std::string& error) {
-    std::ifstream file(Utils::Platform::toPath(path), std::ios::binary);
+    std::ifstream file(Utils::Platform::toPath(path), std::ios::binary | std::ios::ate);
     if (!file) {
         error = "Cannot open file \"" + path + "\".";
         return {};
     }
-    std::ostringstream content;
-    content << file.rdbuf();
+    // One buffer of the file's size, read at once; a file that grows meanwhile is read on.
+    std::string content(static_cast<std::size_t>(std::max<std::streamoff>(file.tellg(), 0)), '\0');
+    file.seekg(0);
+    file.read(content.data(), static_cast<std::streamsize>(content.size()));
+    content.resize(static_cast<std::size_t>(file.gcount()));
+    if (file) {
+        std::ostringstream rest;
+        rest << file.rdbuf();
+        content += std::move(rest).str();
+    }
     if (file.bad()) {
         error = "Cannot read file \"" + path + "\".";
         return {};
     }
-    return std::move(content).str();
+    return content;
+}
+
+// The full path of a file; `error` says why the store may not open it (no file system could
+// hold it, or its drive is missing).
+std::string checkedPath(const std::string& fileName, std::string& error) {
+    if (fileName.empty() || !Utils::isValidPath(fileName)) {
+        error = "Invalid characters in path";
+        return {};
+    }
+    std::string path = Utils::fullPathOf(fileName);
+    const std::string root = Utils::Platform::pathRoot(path);
+    if (root.empty() || !Utils::folderExists(root))
+        error = "cannot find drive " + root;
+    return path;
+}
+
+bool createFolderOf(const std::string& path, std::string& error) {
+    const std::string folder = Utils::directoryOf(path);
+    if (folder.empty() || Utils::folderExists(folder))
+        return true;
+    std::error_code code;
+    std::filesystem::create_directories(Utils::Platform::toPath(folder), code);
+    if (code || !Utils::folderExists(folder)) {
+        error = "Unable to create directory \"" + folder + "\"" +
+                (code ? ". " + code.message() : std::string());
+        return false;
+    }
+    return true;
+}
+
+// The bytes of the file at `path`, or nothing when there is no file.
+bool readExisting(const std::string& path, std::optional<std::string>& bytes, std::string& error) {
+    bytes.reset();
+    std::error_code code;
+    const auto file = Utils::Platform::toPath(path);
+    if (!std::filesystem::exists(file, code))
+        return true;
+    if (!std::filesystem::is_regular_file(file, code)) {
+        error = "Cannot open file \"" + path + "\". It is not a file.";
+        return false;
+    }
+    std::string content = readWholeFile(path, error);
+    if (!error.empty())
+        return false;
+    bytes = std::move(content);
+    return true;
 }
 
 } // namespace
+
+FileResult readStoreFile(const std::string& path, std::optional<std::string>& bytes) {
+    std::string error;
+    const std::string fullPath = checkedPath(path, error);
+    if (error.empty())
+        readExisting(fullPath, bytes, error);
+    return {path, error};
+}
+
+FileResult saveStoreFile(const std::string& path, std::string_view bytes) {
+    std::string error;
+    const std::string fullPath = checkedPath(path, error);
+    if (error.empty() && createFolderOf(fullPath, error))
+        Utils::Platform::writeFileAtomically(fullPath, bytes, error);
+    return {path, error};
+}
 
 std::string indexedKey(const std::string& key, std::size_t index) {
     return key + "_" + std::to_string(index);
@@ -62,9 +132,9 @@ IniSettings::IniSettings(const std::string& fileName) : document_(std::make_uniq
 }
 
 IniSettings::IniSettings(FileBytes contents) : document_(std::make_unique<IniDocument>()) {
-    Utils::DecodedText decoded = Utils::decodeText(contents.bytes);
+    Utils::DecodedText decoded = Utils::decodeText(std::string(contents.bytes));
     encoding_ = decoded.encoding;
-    document_->load(decoded.text);
+    document_->load(std::move(decoded.text));
 }
 
 IniSettings::~IniSettings() {
@@ -76,42 +146,21 @@ IniSettings::~IniSettings() {
 }
 
 void IniSettings::open(const std::string& fileName) {
-    if (fileName.empty() || !Utils::isValidPath(fileName)) {
-        fail("Invalid characters in path");
+    std::string error;
+    fileName_ = checkedPath(fileName, error);
+    if (!error.empty() || !createFolderOf(fileName_, error)) {
+        fail(error);
         return;
     }
-    fileName_ = Utils::fullPathOf(fileName);
-    const std::string root = Utils::Platform::pathRoot(fileName_);
-    if (root.empty() || !Utils::folderExists(root)) {
-        fail("cannot find drive " + root);
+    std::optional<std::string> bytes;
+    if (!readExisting(fileName_, bytes, error)) {
+        fail(error);
         return;
     }
-    const std::string folder = Utils::directoryOf(fileName_);
-    if (!folder.empty() && !Utils::folderExists(folder)) {
-        std::error_code error;
-        std::filesystem::create_directories(Utils::Platform::toPath(folder), error);
-        if (error || !Utils::folderExists(folder)) {
-            fail("Unable to create directory \"" + folder + "\"" +
-                 (error ? ". " + error.message() : std::string()));
-            return;
-        }
-    }
-    std::error_code error;
-    const auto path = Utils::Platform::toPath(fileName_);
-    if (std::filesystem::exists(path, error)) {
-        if (!std::filesystem::is_regular_file(path, error)) {
-            fail("Cannot open file \"" + fileName_ + "\". It is not a file.");
-            return;
-        }
-        std::string readError;
-        const std::string bytes = readWholeFile(fileName_, readError);
-        if (!readError.empty()) {
-            fail(readError);
-            return;
-        }
-        Utils::DecodedText decoded = Utils::decodeText(bytes);
+    if (bytes) {
+        Utils::DecodedText decoded = Utils::decodeText(std::move(*bytes));
         encoding_ = decoded.encoding;
-        document_->load(decoded.text);
+        document_->load(std::move(decoded.text));
     }
     fileOpened_ = true;
     // The file is rewritten in its normal form at once. A file that can be read but not written
@@ -129,6 +178,9 @@ void IniSettings::fail(const std::string& reason) {
 bool IniSettings::close() {
     updateFile();
     fileOpened_ = false;
+    bytesChangeCount_.reset();
+    bytes_ = {};
+    std::string().swap(rendered_);
     return ok_;
 }
 
@@ -138,14 +190,36 @@ Utils::TextEncoding IniSettings::encoding() const {
 
 void IniSettings::setEncoding(Utils::TextEncoding encoding) {
     encoding_ = encoding;
+    bytesChangeCount_.reset();
 }
 
 std::string IniSettings::text() const {
-    return Utils::encodeText(document_->save(Utils::lineEnding), encoding_);
+    return std::string(fileBytes());
+}
+
+std::string_view IniSettings::fileBytes() const {
+    // A store that has not changed since its last save has the same bytes: no need to render
+    // them again.
+    if (!bytesChangeCount_ || *bytesChangeCount_ != document_->changeCount()) {
+        bytes_ = document_->save(rendered_, Utils::lineEnding);
+        if (!Utils::encodesAsItself(bytes_, encoding_)) {
+            rendered_ = Utils::encodeText(bytes_, encoding_);
+            bytes_ = rendered_;
+        }
+        bytesChangeCount_ = document_->changeCount();
+    }
+    return bytes_;
+}
+
+FileResult IniSettings::render(std::string& text) const {
+    if (!ok_)
+        return {fileName_, errorText_};
+    text = this->text();
+    return {fileName_, {}};
 }
 
 bool IniSettings::saveFile(std::string& error) const {
-    return Utils::Platform::writeFileAtomically(fileName_, text(), error);
+    return Utils::Platform::writeFileAtomically(fileName_, fileBytes(), error);
 }
 
 void IniSettings::updateFile() {
@@ -171,17 +245,17 @@ void IniSettings::writeString(const std::string& section, const std::string& key
 
 std::string IniSettings::readString(const std::string& section, const std::string& key,
                                     const std::string& defaultValue, bool unwrap) const {
-    const std::string* stored = document_->find(section, key);
+    const auto stored = document_->find(section, key);
     if (!stored)
         return defaultValue;
-    std::string value = *stored;
+    std::string_view value = *stored;
     if (unwrap) {
         if (value.starts_with("<<"))
-            value.erase(0, 2);
+            value.remove_prefix(2);
         if (value.ends_with(">>"))
-            value.erase(value.size() - 2);
+            value.remove_suffix(2);
     }
-    return value;
+    return std::string(value);
 }
 
 void IniSettings::writeCString(const std::string& section, const std::string& key,
@@ -206,7 +280,7 @@ void IniSettings::writeShort(const std::string& section, const std::string& key,
 
 std::int32_t IniSettings::readInteger(const std::string& section, const std::string& key,
                                       std::int32_t defaultValue) const {
-    const std::string* stored = document_->find(section, key);
+    const auto stored = document_->find(section, key);
     return stored ? Utils::toIntDef(*stored, defaultValue) : defaultValue;
 }
 
@@ -225,7 +299,7 @@ void IniSettings::writeBool(const std::string& section, const std::string& key, 
 
 bool IniSettings::readBool(const std::string& section, const std::string& key,
                            bool defaultValue) const {
-    const std::string* stored = document_->find(section, key);
+    const auto stored = document_->find(section, key);
     if (!stored)
         return defaultValue;
     const auto number = Utils::parseInt(*stored);
@@ -249,7 +323,7 @@ void IniSettings::writeDateTime(const std::string& section, const std::string& k
 
 Utils::DateTime IniSettings::readDateTime(const std::string& section, const std::string& key,
                                           Utils::DateTime defaultValue) const {
-    const std::string* stored = document_->find(section, key);
+    const auto stored = document_->find(section, key);
     if (!stored)
         return defaultValue;
     return Utils::fromIso8601(*stored).value_or(defaultValue);
@@ -258,9 +332,8 @@ Utils::DateTime IniSettings::readDateTime(const std::string& section, const std:
 void IniSettings::eraseList(const std::string& section, const std::string& key) {
     const long long count =
         std::max<long long>(readInteger(section, countKey(key), 0), defaultListLength_);
-    const std::vector<std::string> names = document_->keyNames(section);
     if (static_cast<std::size_t>(count) <=
-        names.size() + static_cast<std::size_t>(defaultListLength_)) {
+        document_->keyCount(section) + static_cast<std::size_t>(defaultListLength_)) {
         for (long long i = 0; i < count; ++i)
             document_->remove(section, indexedKey(key, static_cast<std::size_t>(i)));
         return;
@@ -268,11 +341,14 @@ void IniSettings::eraseList(const std::string& section, const std::string& key) 
     // A huge stored count must not cost a loop over every number up to it: look at the keys
     // the section really has.
     const std::string prefix = key + "_";
-    for (const std::string& name : names) {
+    std::vector<std::string> entries;
+    document_->forEachKey(section, [&](std::string_view name, std::string_view) {
         const std::optional<std::int64_t> index = Utils::indexAfterPrefix(name, prefix);
         if (index && *index < count)
-            document_->remove(section, name);
-    }
+            entries.emplace_back(name);
+    });
+    for (const std::string& name : entries)
+        document_->remove(section, name);
 }
 
 void IniSettings::writeStringList(const std::string& section, const std::string& key,
@@ -291,11 +367,11 @@ std::vector<std::string> IniSettings::readStringList(const std::string& section,
         return values;
     std::vector<std::pair<long long, std::string>> found;
     const std::string prefix = key + "_";
-    for (const std::string& name : document_->keyNames(section)) {
+    document_->forEachKey(section, [&](std::string_view name, std::string_view value) {
         const std::optional<std::int64_t> index = Utils::indexAfterPrefix(name, prefix);
         if (index && *index < count)
-            found.emplace_back(*index, *document_->find(section, name));
-    }
+            found.emplace_back(*index, value);
+    });
     std::stable_sort(found.begin(), found.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     // A key repeated in other letter case names the same entry; the first one counts.
@@ -403,7 +479,7 @@ bool IniSettings::sectionExists(const std::string& section) const {
 }
 
 bool IniSettings::keyExists(const std::string& section, const std::string& key) const {
-    return document_->find(section, key) != nullptr;
+    return document_->find(section, key).has_value();
 }
 
 void IniSettings::deleteKey(const std::string& section, const std::string& key) {

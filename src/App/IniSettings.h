@@ -6,11 +6,13 @@
 // again when destroyed. Failures never throw; they clear isOk and fill errorText. A file that
 // can be read but not written opens all the same; only a later save that fails clears isOk.
 
+#include "App/FileResult.h"
 #include "Utils/DateTime.h"
 #include "Utils/TextCodec.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -36,6 +38,12 @@ struct GraphicsFileAttributes {
 };
 
 class IniDocument;
+
+// The file mode's rules for one file, for callers that render its text in memory. What the file
+// at `path` holds now (nothing when there is no file), and a save of new bytes over it: the
+// folder is created and the bytes written atomically, as a store in file mode saves.
+FileResult readStoreFile(const std::string& path, std::optional<std::string>& bytes);
+FileResult saveStoreFile(const std::string& path, std::string_view bytes);
 
 // The key of entry i of a list or array named K: K, "_" and i in decimal.
 std::string indexedKey(const std::string& key, std::size_t index);
@@ -124,6 +132,8 @@ public:
 
     // The whole file as a save writes it, in its encoding.
     std::string text() const;
+    // text(), or why the store refuses to write it (a value it cannot hold).
+    FileResult render(std::string& text) const;
 
     // Saves the whole file now, atomically: the old file stays whole when this fails.
     void updateFile();
@@ -137,6 +147,8 @@ protected:
 
 private:
     void open(const std::string& fileName);
+    // The bytes a save writes, valid until the next change.
+    std::string_view fileBytes() const;
     bool saveFile(std::string& error) const;
     void fail(const std::string& reason);
 
@@ -145,6 +157,11 @@ private:
     // only a file that was opened is ever saved.
     std::unique_ptr<IniDocument> document_;
     bool fileOpened_ = false;
+    // The bytes of the last save (the loaded text itself, or rendered_) and the document's
+    // change count when they were made; a cache, kept by the const operations too.
+    mutable std::string rendered_;
+    mutable std::string_view bytes_;
+    mutable std::optional<std::size_t> bytesChangeCount_;
     Utils::TextEncoding encoding_ = Utils::TextEncoding::SystemCodePage;
     bool ok_ = true;
     std::string errorText_;

@@ -1,6 +1,7 @@
 #include "App/InputRules.h"
 
-#include "App/ProjectManager.h"
+#include "App/MasterProjectFields.h"
+#include "App/ProjectEditing.h"
 #include "Utils/FileUtils.h"
 #include "Utils/Platform.h"
 #include "Utils/StringUtils.h"
@@ -12,80 +13,23 @@ namespace App {
 
 namespace {
 
-enum class FieldKind { Name, Folder, File };
-
-// Every text field of the master project, by its place in the file and its label in the window.
-struct TextField {
-    int sibling; // 0 for the project itself
-    const char* section;
-    const char* key;
-    const char* label;
-    FieldKind kind;
-    bool joinedOnto; // file or folder paths are made from it, so it must be set
-    std::string& (*ref)(ProjectParms&);
-};
-
-constexpr int project = 0;
-constexpr int quayline = static_cast<int>(SiblingNumber::Quayline);
-constexpr int harrow = static_cast<int>(SiblingNumber::Harrow);
-constexpr int tillard = static_cast<int>(SiblingNumber::Tillard);
-constexpr int meridale = static_cast<int>(SiblingNumber::Meridale);
-constexpr int larchet = static_cast<int>(SiblingNumber::Larchet);
-constexpr int corrie = static_cast<int>(SiblingNumber::Corrie);
-constexpr int thornet = static_cast<int>(SiblingNumber::Thornet);
-constexpr int wendle = static_cast<int>(SiblingNumber::Wendle);
-
-using P = ProjectParms;
-using S = std::string;
-
-const TextField textFields[] = {
-    {project, "PROJECT", "Name", "Project name", FieldKind::Name, false,
-     [](P& p) -> S& { return p.details.name; }},
-    {project, "PROJECT", "Folder", "Project folder", FieldKind::Folder, true,
-     [](P& p) -> S& { return p.details.folder; }},
-    {quayline, "QUAYLINE", "P2Folder", "P2 folder", FieldKind::Folder, false,
-     [](P& p) -> S& { return p.quayline.p2Folder; }},
-    {quayline, "QUAYLINE", "DatabaseFolder", "Database folder", FieldKind::Folder, false,
-     [](P& p) -> S& { return p.quayline.databaseFolder; }},
-    {quayline, "QUAYLINE", "OutputFolder", "Output folder", FieldKind::Folder, false,
-     [](P& p) -> S& { return p.quayline.outputFolder; }},
-    {quayline, "QUAYLINE", "ReportsFolder", "Reports folder", FieldKind::Folder, false,
-     [](P& p) -> S& { return p.quayline.reportsFolder; }},
-    {quayline, "QUAYLINE", "AcousticOutputFolder", "Acoustic output folder", FieldKind::Folder,
-     false, [](P& p) -> S& { return p.quayline.acousticOutputFolder; }},
-    {harrow, "HARROW", "ProjectFolder", "Project folder", FieldKind::Folder, true,
-     [](P& p) -> S& { return p.harrow.projectFolder; }},
-    {tillard, "TILLARD", "ProjectFolder", "Project folder", FieldKind::Folder, false,
-     [](P& p) -> S& { return p.tillard.projectFolder; }},
-    {meridale, "MERIDALE", "ProjectFolder", "Master project folder", FieldKind::Folder, true,
-     [](P& p) -> S& { return p.meridale.masterProjectFolder; }},
-    {corrie, "CORRIE", "SourceFolder", "Source file folder", FieldKind::Folder, false,
-     [](P& p) -> S& { return p.corrie.sourceFolder; }},
-    {corrie, "CORRIE", "ReceiverFolder", "Receiver file folder", FieldKind::Folder, false,
-     [](P& p) -> S& { return p.corrie.receiverFolder; }},
-    {corrie, "CORRIE", "RelationalFolder", "Relational file folder", FieldKind::Folder, false,
-     [](P& p) -> S& { return p.corrie.relationalFolder; }},
-    {corrie, "CORRIE", "AuxiliaryFolder", "Auxiliary file folder", FieldKind::Folder, false,
-     [](P& p) -> S& { return p.corrie.auxiliaryFolder; }},
-    {corrie, "CORRIE", "ScanReportFile", "Scan report file", FieldKind::File, false,
-     [](P& p) -> S& { return p.corrie.scanReportFile; }},
-    {larchet, "LARCHET", "SourcePingerSPSFolder", "Source/pinger SPS file folder",
-     FieldKind::Folder, false, [](P& p) -> S& { return p.larchet.sourcePingerSpsFolder; }},
-    {larchet, "LARCHET", "SPSReceiverPreplotFolder", "Receiver preplot SPS file folder",
-     FieldKind::Folder, false, [](P& p) -> S& { return p.larchet.receiverPreplotSpsFolder; }},
-    {larchet, "LARCHET", "SPSReceiverPostplotFolder", "Receiver postplot SPS file folder",
-     FieldKind::Folder, false, [](P& p) -> S& { return p.larchet.receiverPostplotSpsFolder; }},
-    {larchet, "LARCHET", "AcousticDataFileFolder", "Acoustic data file folder", FieldKind::Folder,
-     false, [](P& p) -> S& { return p.larchet.acousticDataFileFolder; }},
-    {thornet, "THORNET", "SEGYFolder", "SegY folder", FieldKind::Folder, false,
-     [](P& p) -> S& { return p.thornet.segyFolder; }},
-    {thornet, "THORNET", "OutputFolder", "Output folder", FieldKind::Folder, true,
-     [](P& p) -> S& { return p.thornet.outputFolder; }},
-    {wendle, "WENDLE", "WorkFolder", "Work Folder", FieldKind::Folder, false,
-     [](P& p) -> S& { return p.wendle.workFolder; }},
-    {wendle, "WENDLE", "StationFile", "Station File", FieldKind::File, false,
-     [](P& p) -> S& { return p.wendle.stationFile; }},
-};
+// The text fields of every section, or of the one named, in the order of the file's sections
+// and, within each, of the grid's rows.
+std::vector<const MasterProjectField*> textFieldsOf(std::string_view section) {
+    std::vector<const MasterProjectField*> texts;
+    int block = -1;
+    for (const MasterProjectField& field : masterProjectFields()) {
+        if (field.block == block ||
+            (!section.empty() && !Utils::equalsIgnoreCase(field.section, section)))
+            continue;
+        block = field.block;
+        for (const MasterProjectField* shown : gridFieldsOf(block)) {
+            if (shown->isText())
+                texts.push_back(shown);
+        }
+    }
+    return texts;
+}
 
 constexpr const char* mustBeSet = "must not be empty";
 
@@ -93,8 +37,8 @@ bool isDelimiter(char c) {
     return c == '/' || c == Utils::pathDelimiter;
 }
 
-std::string ownerOf(int sibling) {
-    return sibling == project ? "Project" : siblingName(static_cast<SiblingNumber>(sibling));
+std::string ownerOf(int block) {
+    return block == 0 ? "Project" : siblingName(static_cast<SiblingNumber>(block));
 }
 
 std::string fieldRefusal(FieldKind kind, std::string& value) {
@@ -105,13 +49,14 @@ std::string fieldRefusal(FieldKind kind, std::string& value) {
         return folderRefusal(value);
     case FieldKind::File:
         return filePathRefusal(value);
+    default:
+        return {};
     }
-    return {};
 }
 
-InputRefusal refusalOf(const TextField& field, const std::string& value, std::string reason) {
-    return {ownerOf(field.sibling), field.section, field.key, field.label, value,
-            std::move(reason)};
+InputRefusal refusalOf(const MasterProjectField& field, const std::string& value,
+                       std::string reason) {
+    return {ownerOf(field.block), field.section, field.key, field.label, value, std::move(reason)};
 }
 
 // Checks the trimmed text as an absolute path that the file system can hold.
@@ -192,41 +137,37 @@ std::string projectTypeRefusal(ProjectType type) {
 }
 
 InputRefusal checkProjectInput(ProjectParms& p, std::string_view section) {
-    const bool all = section.empty();
-    for (const TextField& field : textFields) {
-        if (!all && !Utils::equalsIgnoreCase(field.section, section))
-            continue;
-        std::string& value = field.ref(p);
+    for (const MasterProjectField* field : textFieldsOf(section)) {
+        std::string& value = field->text(p);
         const std::string given = value;
-        if (std::string reason = fieldRefusal(field.kind, value); !reason.empty())
-            return refusalOf(field, given, std::move(reason));
+        if (std::string reason = fieldRefusal(field->kind, value); !reason.empty())
+            return refusalOf(*field, given, std::move(reason));
     }
-    if (!all && !Utils::equalsIgnoreCase(section, "PROJECT"))
-        return {};
-    InputRefusal type{"Project",
-                      "PROJECT",
-                      "Type",
-                      "Project type",
-                      std::to_string(p.details.type),
-                      projectTypeRefusal(p.details.type)};
-    return type ? type : InputRefusal{};
+    for (const MasterProjectField& field : masterProjectFields()) {
+        if (field.kind != FieldKind::Type ||
+            (!section.empty() && !Utils::equalsIgnoreCase(field.section, section)))
+            continue;
+        const ProjectType type = field.number(p);
+        if (std::string reason = projectTypeRefusal(type); !reason.empty())
+            return refusalOf(field, std::to_string(type), std::move(reason));
+    }
+    return {};
 }
 
 InputRefusal checkCreateInput(ProjectParms& p, ProgramFolders& programFolders) {
-    for (const TextField& field : textFields) {
-        const auto sibling = static_cast<SiblingNumber>(field.sibling);
-        if (field.sibling != project && !isSiblingActive(p, sibling))
+    for (const MasterProjectField* field : textFieldsOf({})) {
+        if (field->block != 0 && !isSiblingActive(p, static_cast<SiblingNumber>(field->block)))
             continue;
-        std::string& value = field.ref(p);
+        std::string& value = field->text(p);
         const std::string given = value;
-        std::string reason = fieldRefusal(field.kind, value);
-        if (reason.empty() && field.joinedOnto && value.empty())
+        std::string reason = fieldRefusal(field->kind, value);
+        if (reason.empty() && field->joinedOnto && value.empty())
             reason = mustBeSet;
         if (!reason.empty())
-            return refusalOf(field, given, std::move(reason));
+            return refusalOf(*field, given, std::move(reason));
     }
     // Every sibling file but Meridale's lies below the sibling's program folder.
-    for (SiblingNumber sibling : projectFileOrder) {
+    for (SiblingNumber sibling : programFolderOrder) {
         if (sibling == SiblingNumber::Meridale || !isSiblingActive(p, sibling))
             continue;
         std::string folder = programFolders.of(sibling);

@@ -4,19 +4,12 @@
 // The master project file: one INI file per project name in the folder Project of the
 // program's data folder.
 
+#include "App/FileResult.h"
 #include "App/ProjectParms.h"
 
 #include <string>
 
 namespace App {
-
-// The outcome of reading or writing a file: its path, and the reason when it failed.
-struct FileResult {
-    std::string path;
-    std::string error; // empty on success
-
-    bool ok() const { return error.empty(); }
-};
 
 // The master project file's name without folder and extension: the project name with "_" for
 // every character a file name cannot hold. Its own file name is itself, so it finds the same

@@ -1,5 +1,6 @@
 #include "App/ProjectEditing.h"
 
+#include "App/MasterProjectFields.h"
 #include "Utils/FileUtils.h"
 
 namespace App {
@@ -107,35 +108,27 @@ void setWendleParms(ProjectParms& p, const ProjectWendle& block) {
     p.wendle.projectName = p.details.name;
 }
 
-void setSiblingActive(ProjectParms& p, SiblingNumber sibling, bool use) {
-    switch (sibling) {
-    case SiblingNumber::Quayline:
-        p.quayline.use = use;
-        break;
-    case SiblingNumber::Harrow:
-        p.harrow.use = use;
-        break;
-    case SiblingNumber::Tillard:
-        p.tillard.use = use;
-        break;
-    case SiblingNumber::Meridale:
-        p.meridale.use = use;
-        break;
-    case SiblingNumber::Larchet:
-        p.larchet.use = use;
-        break;
-    case SiblingNumber::Corrie:
-        p.corrie.use = use;
-        break;
-    case SiblingNumber::Thornet:
-        p.thornet.use = use;
-        break;
-    case SiblingNumber::Wendle:
-        p.wendle.use = use;
-        break;
-    case SiblingNumber::Gorsey:
-        break;
+namespace {
+
+// The Use field of a sibling's block; null for a sibling without a block.
+const MasterProjectField* useFieldOf(SiblingNumber sibling) {
+    for (const MasterProjectField& field : masterProjectFields()) {
+        if (field.kind == FieldKind::Use && field.block == static_cast<int>(sibling))
+            return &field;
     }
+    return nullptr;
+}
+
+} // namespace
+
+bool isSiblingActive(const ProjectParms& p, SiblingNumber sibling) {
+    const MasterProjectField* use = useFieldOf(sibling);
+    return use && use->flag(p);
+}
+
+void setSiblingActive(ProjectParms& p, SiblingNumber sibling, bool use) {
+    if (const MasterProjectField* field = useFieldOf(sibling))
+        field->flag(p) = use;
 }
 
 } // namespace App

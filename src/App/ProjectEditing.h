@@ -22,7 +22,9 @@ void setLarchetParms(ProjectParms& project, const ProjectLarchet& block);
 void setCorrieParms(ProjectParms& project, const ProjectCorrie& block);
 void setThornetParms(ProjectParms& project, const ProjectThornet& block);
 void setWendleParms(ProjectParms& project, const ProjectWendle& block);
-// Sets the use flag of the block of that number; any other number changes nothing.
+// A sibling's use flag, the Use field of its block; a sibling without a block is never active
+// and setting its flag changes nothing.
+bool isSiblingActive(const ProjectParms& project, SiblingNumber sibling);
 void setSiblingActive(ProjectParms& project, SiblingNumber sibling, bool use);
 
 } // namespace App

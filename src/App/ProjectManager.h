@@ -1,76 +1,75 @@
 #ifndef TALLYPORT_APP_PROJECTMANAGER_H
 #define TALLYPORT_APP_PROJECTMANAGER_H
 
-// "Create Project Files": writes the project file of every active sibling through its writer,
-// creates the project's folder tree and tells the user which files were written.
+// "Create Project Files": works out the project file of every active sibling, asks before an
+// existing file is replaced, keeps backups, saves each file once and atomically, creates the
+// project's folder tree and tells the user which files were written. The siblings' renderers
+// only make texts; everything that touches the disk or the user is here.
 
+#include "App/FileResult.h"
 #include "App/ProgramFolders.h"
 #include "App/ProjectParms.h"
-#include "App/SiblingNumber.h"
+#include "App/SiblingEntry.h"
 
-#include <functional>
-#include <stdexcept>
+#include <span>
 #include <string>
 #include <vector>
 
 namespace App {
 
 class MessageService;
-class ProjectManager;
 
-// A sibling's writer: computes its file path, asks confirmOverwrite, writes the file and
-// returns its path, or returns the empty text when the user declined.
-using SiblingWriter =
-    std::function<std::string(ProjectManager&, ProjectParms&, const std::string& programFolder)>;
-
-struct SiblingWriterEntry {
-    SiblingNumber sibling;
-    SiblingWriter writer;
-};
-
-// Raised inside the command when an existing file cannot be backed up; the command stops and
-// the user is told why. It never leaves ProjectManager.
-class BackupError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
+// One sibling file as the command would write it, worked out without touching the disk.
+struct PlannedFile {
+    const SiblingEntry* sibling = nullptr;
+    std::string path;
+    bool exists = false;  // a file is at the path: replacing it needs the user's yes
+    std::string existing; // the bytes it holds now (empty when there is none)
+    std::string text;     // the bytes the command would write
+    FileResult result;    // failed: the old file cannot be read or the new text cannot be made
 };
 
 class ProjectManager {
 public:
-    // `writers` lists the siblings that have a writer; the others are skipped.
-    ProjectManager(MessageService& messages, std::vector<SiblingWriterEntry> writers);
+    // `siblings` is the sibling table; it must outlive the manager.
+    ProjectManager(MessageService& messages, std::span<const SiblingEntry> siblings);
+
+    // The file of every active sibling with a project file, in table order. Reads only: the
+    // preview of an overwrite shows these texts before anything is written.
+    std::vector<PlannedFile> planProjectFiles(const ProjectParms& project,
+                                              const ProgramFolders& programFolders) const;
+    PlannedFile planProjectFile(const SiblingEntry& sibling, const ProjectParms& project,
+                                const std::string& programFolder) const;
+
+    enum class WriteOutcome {
+        written,
+        declined, // the user kept the old file
+        failed,   // the user was told why; the command goes on
+        stopped   // a backup failed: the user was told why and the command must end
+    };
+    // Asks before replacing an existing file, keeps its backups and saves the planned text.
+    WriteOutcome writePlannedFile(const PlannedFile& file);
 
     // False when anything failed (a file, a backup, a folder): the user was told what, and the
     // summary still lists the files that were written.
-    bool createAllProjectFiles(ProjectParms& project, const ProgramFolders& programFolders);
-
-    // True when no file is at `path`, or the user agreed to overwrite it (the old file is then
-    // copied to path + "._bak"). Throws BackupError when that copy fails.
-    bool confirmOverwrite(const std::string& label, const std::string& path);
-
-    // Tells the user that a sibling's file could not be written and returns the empty text,
-    // so that the file is not listed as created.
-    std::string reportWriteFailure(const std::string& path, const std::string& reason);
+    bool createAllProjectFiles(const ProjectParms& project, const ProgramFolders& programFolders);
 
     void createProjectFolders(const ProjectParms& project);
     bool createFolder(const std::string& path);
 
-    MessageService& messages() { return messages_; }
-
 private:
-    const SiblingWriter* writerOf(SiblingNumber sibling) const;
+    bool confirmOverwrite(const PlannedFile& file);
+    bool backUp(const std::string& from, const std::string& to);
+    void reportWriteFailure(const FileResult& result);
 
     MessageService& messages_;
-    std::vector<SiblingWriterEntry> writers_;
+    std::span<const SiblingEntry> siblings_;
     bool failed_ = false; // something failed during the current command
 };
 
-// Whether a sibling's block is active.
-bool isSiblingActive(const ProjectParms& project, SiblingNumber sibling);
-
-// The project file of a sibling: <program folder>/Project/<safe name>.<ext>, except Meridale's
-// <master project folder>/<safe name>/<safe name>.mdprj; made absolute unless told otherwise.
-std::string projectFilePath(SiblingNumber sibling, const ProjectParms& project,
+// The project file of a sibling (see ProjectFileFolder); made absolute unless told otherwise.
+// Empty for a sibling without a project file.
+std::string projectFilePath(const SiblingEntry& sibling, const ProjectParms& project,
                             const std::string& programFolder, bool absolute = true);
 
 } // namespace App

@@ -23,16 +23,6 @@ struct SeqParms {
     bool operator==(const SeqParms&) const = default;
 };
 
-// Harrow's own folders, derived from one project folder by the Harrow writer.
-struct HarrowFolders {
-    std::string projectFolder;
-    std::string databaseFolder;
-    std::string outputFolder;
-    std::string reportsFolder;
-
-    bool operator==(const HarrowFolders&) const = default;
-};
-
 struct ProjectDetails {
     std::string name = "default";
     ProjectType type = 0;
@@ -57,7 +47,6 @@ struct ProjectQuayline {
 struct ProjectHarrow {
     bool use = true;
     std::string projectFolder;
-    HarrowFolders folders; // not stored in the master project file
     SeqParms seq;
 
     bool operator==(const ProjectHarrow&) const = default;

@@ -26,9 +26,4 @@ std::string siblingName(SiblingNumber sibling) {
     return {};
 }
 
-bool hasProjectFile(SiblingNumber sibling) {
-    const int number = static_cast<int>(sibling);
-    return number >= 1 && number <= 8;
-}
-
 } // namespace App

@@ -22,17 +22,7 @@ enum class SiblingNumber : int {
 // The name used in file names, program folders, settings keys and messages; empty for any
 // other number.
 std::string siblingName(SiblingNumber sibling);
-// True for the eight siblings that have a project file.
-bool hasProjectFile(SiblingNumber sibling);
-
-// The siblings with a project file in the order in which their files are written and their
-// folders created.
-inline constexpr std::array<SiblingNumber, 8> projectFileOrder = {
-    SiblingNumber::Quayline, SiblingNumber::Harrow, SiblingNumber::Tillard,
-    SiblingNumber::Meridale, SiblingNumber::Corrie, SiblingNumber::Larchet,
-    SiblingNumber::Thornet,  SiblingNumber::Wendle};
-
-// All nine siblings in the order of the ProgramFolders record.
+// All nine siblings in the order of the ProgramFolders record and the sibling table.
 inline constexpr std::array<SiblingNumber, 9> programFolderOrder = {
     SiblingNumber::Quayline, SiblingNumber::Harrow, SiblingNumber::Tillard,
     SiblingNumber::Meridale, SiblingNumber::Corrie, SiblingNumber::Larchet,

@@ -37,10 +37,9 @@ bool isSha256Hex(const std::string& text) {
 
 std::optional<UpdateInformation> UpdateInformation::parse(std::string_view bytes) {
     IniDocument document;
-    document.load(Utils::decodeText(bytes).text);
+    document.load(Utils::decodeText(std::string(bytes)).text);
     const auto value = [&document](const char* key) {
-        const std::string* found = document.find(section, key);
-        return found ? *found : std::string();
+        return std::string(document.find(section, key).value_or(std::string_view()));
     };
 
     UpdateInformation info;

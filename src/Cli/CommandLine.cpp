@@ -7,6 +7,7 @@
 #include "Cli/CliUserInterface.h"
 #include "Cli/ProjectAssignments.h"
 #include "Gui/MainFormController.h"
+#include "Siblings/SiblingTable.h"
 #include "Utils/FileUtils.h"
 #include "Utils/StringUtils.h"
 
@@ -57,14 +58,11 @@ int usageError(std::ostream& err, const std::string& reason) {
 }
 
 std::optional<App::SiblingNumber> parseSibling(const std::string& text) {
-    if (const auto number = Utils::parseInt(text)) {
-        if (*number >= 1 && *number <= 9)
-            return static_cast<App::SiblingNumber>(*number);
-        return std::nullopt;
-    }
-    for (App::SiblingNumber sibling : App::programFolderOrder) {
-        if (Utils::equalsIgnoreCase(App::siblingName(sibling), text))
-            return sibling;
+    const auto number = Utils::parseInt(text);
+    for (const App::SiblingEntry& sibling : Siblings::siblingTable()) {
+        if (number ? *number == static_cast<int>(sibling.number)
+                   : Utils::equalsIgnoreCase(App::siblingName(sibling.number), text))
+            return sibling.number;
     }
     return std::nullopt;
 }

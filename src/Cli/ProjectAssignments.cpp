@@ -1,22 +1,17 @@
 #include "Cli/ProjectAssignments.h"
 
 #include "App/InputRules.h"
+#include "App/MasterProjectFields.h"
 #include "App/ProjectType.h"
 #include "Gui/MainFormController.h"
 #include "Utils/StringUtils.h"
-
-#include <variant>
 
 namespace Cli {
 
 namespace {
 
-// The project type is an integer too, but takes a name as well as a code.
-struct TypeField {
-    App::ProjectType* type;
-};
-using FieldRef = std::variant<std::string*, std::int32_t*, bool*, TypeField>;
-using FieldTable = std::vector<std::pair<const char*, FieldRef>>;
+using App::MasterProjectField;
+using Fields = std::vector<const MasterProjectField*>;
 
 bool parseFlag(const std::string& text, bool& value) {
     const std::string lower = Utils::lowerCase(text);
@@ -49,43 +44,40 @@ bool parseType(const std::string& text, App::ProjectType& type) {
 }
 
 // Why the value does not suit the field, or the empty text once it is assigned.
-std::string assignField(const FieldRef& field, const std::string& value) {
-    if (auto* text = std::get_if<std::string*>(&field)) {
-        **text = value;
+std::string assignField(const MasterProjectField& field, const std::string& value,
+                        App::ProjectParms& p) {
+    if (field.isText()) {
+        field.text(p) = value;
         return {};
     }
-    if (auto* flag = std::get_if<bool*>(&field))
-        return parseFlag(value, **flag) ? std::string() : "must be 1, 0, true, false, yes or no";
-    if (const auto* type = std::get_if<TypeField>(&field))
-        return parseType(value, *type->type) ? std::string()
-                                             : "must be the code or the name of a project type";
-    return App::numberRefusal(value, *std::get<std::int32_t*>(field));
+    if (field.isFlag())
+        return parseFlag(value, field.flag(p)) ? std::string()
+                                               : "must be 1, 0, true, false, yes or no";
+    if (field.kind == App::FieldKind::Type)
+        return parseType(value, field.number(p)) ? std::string()
+                                                 : "must be the code or the name of a project type";
+    return App::numberRefusal(value, field.number(p));
 }
 
-bool assignAll(const SectionAssignments& section, const FieldTable& fields, std::string& error) {
+bool assignAll(const SectionAssignments& section, const Fields& fields, App::ProjectParms& p,
+               std::string& error) {
     for (const auto& [key, value] : section.values) {
-        const FieldRef* target = nullptr;
-        for (const auto& [name, field] : fields) {
-            if (Utils::equalsIgnoreCase(name, key))
-                target = &field;
+        const MasterProjectField* target = nullptr;
+        for (const MasterProjectField* field : fields) {
+            if (Utils::equalsIgnoreCase(field->key, key))
+                target = field;
         }
         if (!target) {
             error = "unknown key " + section.section + "." + key;
             return false;
         }
-        if (const std::string reason = assignField(*target, value); !reason.empty()) {
+        if (const std::string reason = assignField(*target, value, p); !reason.empty()) {
             error = "invalid value for " + section.section + "." + key + ": " + value + " (" +
                     reason + ")";
             return false;
         }
     }
     return true;
-}
-
-void addSeqFields(FieldTable& fields, App::SeqParms& seq) {
-    fields.emplace_back("SEQ_START", &seq.startColumn);
-    fields.emplace_back("SEQ_LEN", &seq.length);
-    fields.emplace_back("SEQ_FROM_RIGHT", &seq.fromRight);
 }
 
 // True when the controller took the block; otherwise `error` says which value it refused.
@@ -100,98 +92,14 @@ bool taken(const App::InputRefusal& refusal, std::string& error) {
 // through its setter.
 bool applySection(const SectionAssignments& section, App::ProjectParms& p,
                   Gui::MainFormController* controller, std::string& error) {
-    const std::string name = Utils::upperCase(section.section);
-    if (name == "PROJECT") {
-        App::ProjectDetails d = p.details;
-        if (!assignAll(section,
-                       {{"Name", &d.name}, {"Type", TypeField{&d.type}}, {"Folder", &d.folder}},
-                       error))
-            return false;
-        return !controller || taken(controller->setProjectDetails(d.name, d.type, d.folder), error);
+    const Fields fields = App::sectionFields(section.section);
+    if (fields.empty()) {
+        error = "unknown section " + section.section;
+        return false;
     }
-    if (name == "QUAYLINE") {
-        App::ProjectQuayline q = p.quayline;
-        if (!assignAll(section,
-                       {{"Use", &q.use},
-                        {"P2Folder", &q.p2Folder},
-                        {"DatabaseFolder", &q.databaseFolder},
-                        {"OutputFolder", &q.outputFolder},
-                        {"ReportsFolder", &q.reportsFolder},
-                        {"AcousticOutputFolder", &q.acousticOutputFolder},
-                        {"SPSLineNumStart", &q.spsLineNumStart},
-                        {"SPSLineNumLength", &q.spsLineNumLength}},
-                       error))
-            return false;
-        return !controller || taken(controller->setQuaylineParms(q), error);
-    }
-    if (name == "HARROW" || name == "TILLARD") {
-        const bool harrow = name == "HARROW";
-        App::ProjectHarrow h = p.harrow;
-        App::ProjectTillard t = p.tillard;
-        FieldTable fields{{"Use", harrow ? &h.use : &t.use},
-                          {"ProjectFolder", harrow ? &h.projectFolder : &t.projectFolder}};
-        addSeqFields(fields, harrow ? h.seq : t.seq);
-        if (!assignAll(section, fields, error))
-            return false;
-        if (!controller)
-            return true;
-        return taken(harrow ? controller->setHarrowParms(h) : controller->setTillardParms(t),
-                     error);
-    }
-    if (name == "MERIDALE") {
-        App::ProjectMeridale m = p.meridale;
-        if (!assignAll(section, {{"Use", &m.use}, {"ProjectFolder", &m.masterProjectFolder}},
-                       error))
-            return false;
-        return !controller || taken(controller->setMeridaleParms(m), error);
-    }
-    if (name == "CORRIE") {
-        App::ProjectCorrie c = p.corrie;
-        if (!assignAll(section,
-                       {{"Use", &c.use},
-                        {"SourceFolder", &c.sourceFolder},
-                        {"ReceiverFolder", &c.receiverFolder},
-                        {"RelationalFolder", &c.relationalFolder},
-                        {"AuxiliaryFolder", &c.auxiliaryFolder},
-                        {"ScanReportFile", &c.scanReportFile}},
-                       error))
-            return false;
-        return !controller || taken(controller->setCorrieParms(c), error);
-    }
-    if (name == "LARCHET") {
-        App::ProjectLarchet l = p.larchet;
-        if (!assignAll(section,
-                       {{"Use", &l.use},
-                        {"SourcePingerSPSFolder", &l.sourcePingerSpsFolder},
-                        {"AcousticDataFileFolder", &l.acousticDataFileFolder},
-                        {"SPSReceiverPreplotFolder", &l.receiverPreplotSpsFolder},
-                        {"SPSReceiverPostplotFolder", &l.receiverPostplotSpsFolder}},
-                       error))
-            return false;
-        return !controller || taken(controller->setLarchetParms(l), error);
-    }
-    if (name == "THORNET") {
-        App::ProjectThornet t = p.thornet;
-        if (!assignAll(
-                section,
-                {{"Use", &t.use}, {"SEGYFolder", &t.segyFolder}, {"OutputFolder", &t.outputFolder}},
-                error))
-            return false;
-        return !controller || taken(controller->setThornetParms(t), error);
-    }
-    if (name == "WENDLE") {
-        App::ProjectWendle w = p.wendle;
-        if (!assignAll(section,
-                       {{"Use", &w.use},
-                        {"WorkFolder", &w.workFolder},
-                        {"StationFile", &w.stationFile},
-                        {"CRSCode", &w.crsCode}},
-                       error))
-            return false;
-        return !controller || taken(controller->setWendleParms(w), error);
-    }
-    error = "unknown section " + section.section;
-    return false;
+    if (!assignAll(section, fields, p, error))
+        return false;
+    return !controller || taken(controller->setProjectBlock(fields.front()->block, p), error);
 }
 
 } // namespace

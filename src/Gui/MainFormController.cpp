@@ -6,7 +6,7 @@
 #include "App/Settings.h"
 #include "App/WebUpdateManager.h"
 #include "Gui/UserInterface.h"
-#include "Siblings/SiblingWriters.h"
+#include "Siblings/SiblingTable.h"
 #include "Utils/FileUtils.h"
 #include "Utils/Platform.h"
 #include "Utils/ProgramIdentity.h"
@@ -62,7 +62,7 @@ MainFormController::MainFormController(UserInterface& ui) : ui_(ui) {
         newProject();
     }
     modified_ = false;
-    projectManager_ = std::make_unique<App::ProjectManager>(ui_, Siblings::siblingWriters());
+    projectManager_ = std::make_unique<App::ProjectManager>(ui_, Siblings::siblingTable());
 }
 
 MainFormController::~MainFormController() = default;
@@ -123,6 +123,31 @@ App::InputRefusal MainFormController::setThornetParms(const App::ProjectThornet&
 
 App::InputRefusal MainFormController::setWendleParms(const App::ProjectWendle& block) {
     return setBlock("WENDLE", &App::ProjectParms::wendle, block, &App::setWendleParms);
+}
+
+App::InputRefusal MainFormController::setProjectBlock(int block, const App::ProjectParms& edited) {
+    if (block == 0)
+        return setProjectDetails(edited.details.name, edited.details.type, edited.details.folder);
+    switch (static_cast<SiblingNumber>(block)) {
+    case SiblingNumber::Quayline:
+        return setQuaylineParms(edited.quayline);
+    case SiblingNumber::Harrow:
+        return setHarrowParms(edited.harrow);
+    case SiblingNumber::Tillard:
+        return setTillardParms(edited.tillard);
+    case SiblingNumber::Meridale:
+        return setMeridaleParms(edited.meridale);
+    case SiblingNumber::Larchet:
+        return setLarchetParms(edited.larchet);
+    case SiblingNumber::Corrie:
+        return setCorrieParms(edited.corrie);
+    case SiblingNumber::Thornet:
+        return setThornetParms(edited.thornet);
+    case SiblingNumber::Wendle:
+        return setWendleParms(edited.wendle);
+    default:
+        return {};
+    }
 }
 
 void MainFormController::setSiblingActive(SiblingNumber sibling, bool use) {
@@ -279,12 +304,10 @@ bool MainFormController::createProjectFiles() {
     if (!saveProject())
         return false;
     const bool written = projectManager_->createAllProjectFiles(used, folders);
-    // Keep what the writers filled in (the Harrow folder set, the Wendle name).
-    used.meridale = project_.meridale;
-    project_ = std::move(used);
-    for (SiblingNumber sibling : App::projectFileOrder) {
-        if (!App::isSiblingActive(project_, sibling))
+    for (const App::SiblingEntry& entry : Siblings::siblingTable()) {
+        if (!entry.hasProjectFile() || !App::isSiblingActive(project_, entry.number))
             continue;
+        const SiblingNumber sibling = entry.number;
         const std::string executable = App::siblingExecutablePath(folders.of(sibling), sibling);
         if (!Utils::fileExists(executable))
             ui_.showWarning("Unable to find " + App::siblingName(sibling) + " in:\n\n" +
@@ -309,11 +332,11 @@ bool MainFormController::launchSibling(SiblingNumber sibling) {
     // The argument goes to the program as one argument vector element; it is never pasted
     // into a command line that a shell would read.
     std::vector<std::string> arguments;
-    if (!project_.details.name.empty()) {
-        const int number = static_cast<int>(sibling);
-        if (number >= 1 && number <= 6)
-            arguments.push_back(App::projectFilePath(sibling, used, folder));
-        else if (sibling == SiblingNumber::Thornet || sibling == SiblingNumber::Wendle)
+    const App::SiblingEntry* entry = Siblings::siblingEntry(sibling);
+    if (entry && !project_.details.name.empty()) {
+        if (entry->launchArgument == App::LaunchArgument::ProjectFile)
+            arguments.push_back(App::projectFilePath(*entry, used, folder));
+        else if (entry->launchArgument == App::LaunchArgument::ProjectName)
             arguments.push_back(project_.details.name);
     }
 

@@ -47,6 +47,9 @@ public:
     App::InputRefusal setCorrieParms(const App::ProjectCorrie& block);
     App::InputRefusal setThornetParms(const App::ProjectThornet& block);
     App::InputRefusal setWendleParms(const App::ProjectWendle& block);
+    // One block of `edited` through that block's setter: 0 the project's details, otherwise the
+    // sibling's SiblingNumber. Any other number changes nothing.
+    App::InputRefusal setProjectBlock(int block, const App::ProjectParms& edited);
     void setSiblingActive(App::SiblingNumber sibling, bool use);
 
     void newProject();

@@ -1,11 +1,13 @@
 #include "Gui/OptionsGridRows.h"
 
+#include "App/MasterProjectFields.h"
+#include "App/ProjectEditing.h"
 #include "App/ProjectType.h"
 #include "App/SiblingNumber.h"
 #include "Gui/MainFormController.h"
+#include "Siblings/SiblingTable.h"
 
 #include <array>
-#include <variant>
 
 namespace Gui {
 
@@ -13,185 +15,74 @@ namespace {
 
 using App::ProjectParms;
 
-// Each row names the field it shows, so that filling and committing read the same table.
-using TextRef = std::string& (*)(ProjectParms&);
-using NumberRef = std::int32_t& (*)(ProjectParms&);
-using FlagRef = bool& (*)(ProjectParms&);
+using App::FieldKind;
+using App::MasterProjectField;
 
-struct Field {
-    const char* label;
-    ParamKind kind;
-    std::variant<TextRef, NumberRef, FlagRef> ref;
-};
-
-std::vector<Field> fieldsOf(int node) {
-    switch (node) {
-    case 0:
-        return {{"Project name", ParamKind::Name,
-                 TextRef([](ProjectParms& p) -> std::string& { return p.details.name; })},
-                {"Project type", ParamKind::TypeList,
-                 NumberRef([](ProjectParms& p) -> std::int32_t& { return p.details.type; })},
-                {"Project folder", ParamKind::Folder,
-                 TextRef([](ProjectParms& p) -> std::string& { return p.details.folder; })}};
-    case 1:
-        return {{"P2 folder", ParamKind::Folder,
-                 TextRef([](ProjectParms& p) -> std::string& { return p.quayline.p2Folder; })},
-                {"Database folder", ParamKind::Folder, TextRef([](ProjectParms& p) -> std::string& {
-                     return p.quayline.databaseFolder;
-                 })},
-                {"Output folder", ParamKind::Folder,
-                 TextRef([](ProjectParms& p) -> std::string& { return p.quayline.outputFolder; })},
-                {"Reports folder", ParamKind::Folder,
-                 TextRef([](ProjectParms& p) -> std::string& { return p.quayline.reportsFolder; })},
-                {"Acoustic output folder", ParamKind::Folder,
-                 TextRef([](ProjectParms& p) -> std::string& {
-                     return p.quayline.acousticOutputFolder;
-                 })},
-                {"SPS line number from line name: start", ParamKind::Number,
-                 NumberRef(
-                     [](ProjectParms& p) -> std::int32_t& { return p.quayline.spsLineNumStart; })},
-                {"SPS line number from line name: length", ParamKind::Number,
-                 NumberRef([](ProjectParms& p) -> std::int32_t& {
-                     return p.quayline.spsLineNumLength;
-                 })}};
-    case 2:
-        return {
-            {"Project folder", ParamKind::Folder,
-             TextRef([](ProjectParms& p) -> std::string& { return p.harrow.projectFolder; })},
-            {"Sequence no. from line name - start column", ParamKind::Number,
-             NumberRef([](ProjectParms& p) -> std::int32_t& { return p.harrow.seq.startColumn; })},
-            {"Sequence no. from line name - length", ParamKind::Number,
-             NumberRef([](ProjectParms& p) -> std::int32_t& { return p.harrow.seq.length; })},
-            {"Sequence no. from line name - from right", ParamKind::Check,
-             FlagRef([](ProjectParms& p) -> bool& { return p.harrow.seq.fromRight; })}};
-    case 3:
-        return {
-            {"Project folder", ParamKind::Folder,
-             TextRef([](ProjectParms& p) -> std::string& { return p.tillard.projectFolder; })},
-            {"Sequence no. from line name - start column", ParamKind::Number,
-             NumberRef([](ProjectParms& p) -> std::int32_t& { return p.tillard.seq.startColumn; })},
-            {"Sequence no. from line name - length", ParamKind::Number,
-             NumberRef([](ProjectParms& p) -> std::int32_t& { return p.tillard.seq.length; })},
-            {"Sequence no. from line name - from right", ParamKind::Check,
-             FlagRef([](ProjectParms& p) -> bool& { return p.tillard.seq.fromRight; })}};
-    case 4:
-        return {{"Master project folder", ParamKind::Folder,
-                 TextRef([](ProjectParms& p) -> std::string& {
-                     return p.meridale.masterProjectFolder;
-                 })}};
-    case 5:
-        return {{"Source/pinger SPS file folder", ParamKind::Folder,
-                 TextRef([](ProjectParms& p) -> std::string& {
-                     return p.larchet.sourcePingerSpsFolder;
-                 })},
-                {"Receiver preplot SPS file folder", ParamKind::Folder,
-                 TextRef([](ProjectParms& p) -> std::string& {
-                     return p.larchet.receiverPreplotSpsFolder;
-                 })},
-                {"Receiver postplot SPS file folder", ParamKind::Folder,
-                 TextRef([](ProjectParms& p) -> std::string& {
-                     return p.larchet.receiverPostplotSpsFolder;
-                 })},
-                {"Acoustic data file folder", ParamKind::Folder,
-                 TextRef([](ProjectParms& p) -> std::string& {
-                     return p.larchet.acousticDataFileFolder;
-                 })}};
-    case 6:
-        return {
-            {"Source file folder", ParamKind::Folder,
-             TextRef([](ProjectParms& p) -> std::string& { return p.corrie.sourceFolder; })},
-            {"Receiver file folder", ParamKind::Folder,
-             TextRef([](ProjectParms& p) -> std::string& { return p.corrie.receiverFolder; })},
-            {"Relational file folder", ParamKind::Folder,
-             TextRef([](ProjectParms& p) -> std::string& { return p.corrie.relationalFolder; })},
-            {"Auxiliary file folder", ParamKind::Folder,
-             TextRef([](ProjectParms& p) -> std::string& { return p.corrie.auxiliaryFolder; })},
-            {"Scan report file", ParamKind::File,
-             TextRef([](ProjectParms& p) -> std::string& { return p.corrie.scanReportFile; })}};
-    case 7:
-        return {{"SegY folder", ParamKind::Folder,
-                 TextRef([](ProjectParms& p) -> std::string& { return p.thornet.segyFolder; })},
-                {"Output folder", ParamKind::Folder,
-                 TextRef([](ProjectParms& p) -> std::string& { return p.thornet.outputFolder; })}};
-    case 8:
-        return {{"Work Folder", ParamKind::Folder,
-                 TextRef([](ProjectParms& p) -> std::string& { return p.wendle.workFolder; })},
-                {"Station File", ParamKind::File,
-                 TextRef([](ProjectParms& p) -> std::string& { return p.wendle.stationFile; })},
-                {"Default CRS (EPSG Code)", ParamKind::Number,
-                 NumberRef([](ProjectParms& p) -> std::int32_t& { return p.wendle.crsCode; })}};
+ParamKind editorOf(FieldKind kind) {
+    switch (kind) {
+    case FieldKind::Flag:
+        return ParamKind::Check;
+    case FieldKind::Folder:
+        return ParamKind::Folder;
+    case FieldKind::File:
+        return ParamKind::File;
+    case FieldKind::Type:
+        return ParamKind::TypeList;
+    case FieldKind::Number:
+        return ParamKind::Number;
     default:
-        return {};
+        return ParamKind::Name;
     }
 }
 
-OptionsRow rowOf(const Field& field, ProjectParms& project) {
-    OptionsRow row{field.label, field.kind, {}, false, {}};
-    if (const auto* text = std::get_if<TextRef>(&field.ref))
-        row.text = (*text)(project);
-    else if (const auto* flag = std::get_if<FlagRef>(&field.ref))
-        row.checked = (*flag)(project);
-    else if (field.kind == ParamKind::TypeList)
-        row.text = App::projectTypeName(std::get<NumberRef>(field.ref)(project));
+OptionsRow rowOf(const MasterProjectField& field, const ProjectParms& project) {
+    OptionsRow row{field.label, editorOf(field.kind), {}, false, {}};
+    if (field.isText())
+        row.text = field.text(project);
+    else if (field.isFlag())
+        row.checked = field.flag(project);
+    else if (field.kind == FieldKind::Type)
+        row.text = App::projectTypeName(field.number(project));
     else
-        row.text = std::to_string(std::get<NumberRef>(field.ref)(project));
+        row.text = std::to_string(field.number(project));
     return row;
 }
 
 // The reason a number row's text is refused, or the empty text.
-std::string applyRow(const Field& field, const OptionsRow& row, ProjectParms& project) {
-    if (const auto* text = std::get_if<TextRef>(&field.ref))
-        (*text)(project) = row.text;
-    else if (const auto* flag = std::get_if<FlagRef>(&field.ref))
-        (*flag)(project) = row.checked;
-    else if (field.kind == ParamKind::TypeList)
-        std::get<NumberRef>(field.ref)(project) = App::projectTypeOfName(row.text);
+std::string applyRow(const MasterProjectField& field, const OptionsRow& row,
+                     ProjectParms& project) {
+    if (field.isText())
+        field.text(project) = row.text;
+    else if (field.isFlag())
+        field.flag(project) = row.checked;
+    else if (field.kind == FieldKind::Type)
+        field.number(project) = App::projectTypeOfName(row.text);
     else
-        return App::numberRefusal(row.text, std::get<NumberRef>(field.ref)(project));
+        return App::numberRefusal(row.text, field.number(project));
     return {};
 }
-
-constexpr std::array<const char*, optionsNodeCount> nodeCaptions = {
-    "Project", "Quayline", "Harrow",  "Tillard", "Meridale",
-    "Larchet", "Corrie",   "Thornet", "Wendle"};
 
 } // namespace
 
 std::string optionsNodeCaption(int node) {
-    if (node < 0 || node >= optionsNodeCount)
-        return {};
-    return nodeCaptions[static_cast<size_t>(node)];
+    if (node == 0)
+        return "Project";
+    const App::SiblingEntry* sibling =
+        Siblings::siblingEntry(static_cast<App::SiblingNumber>(node));
+    return sibling && sibling->hasProjectFile() ? App::siblingName(sibling->number) : std::string();
 }
 
 bool isOptionsNodeActive(int node, const App::ProjectParms& project) {
-    switch (node) {
-    case 1:
-        return project.quayline.use;
-    case 2:
-        return project.harrow.use;
-    case 3:
-        return project.tillard.use;
-    case 4:
-        return project.meridale.use;
-    case 5:
-        return project.larchet.use;
-    case 6:
-        return project.corrie.use;
-    case 7:
-        return project.thornet.use;
-    case 8:
-        return project.wendle.use;
-    default:
-        return true;
-    }
+    const auto sibling = static_cast<App::SiblingNumber>(node);
+    const App::SiblingEntry* entry = Siblings::siblingEntry(sibling);
+    return !entry || !entry->hasProjectFile() || App::isSiblingActive(project, sibling);
 }
 
 std::vector<OptionsRow> optionsRows(int node, const App::ProjectParms& project,
                                     const std::function<std::string()>& meridaleDefaultFolder) {
-    ProjectParms copy = project;
     std::vector<OptionsRow> rows;
-    for (const Field& field : fieldsOf(node))
-        rows.push_back(rowOf(field, copy));
+    for (const MasterProjectField* field : App::gridFieldsOf(node))
+        rows.push_back(rowOf(*field, project));
     if (node == static_cast<int>(App::SiblingNumber::Meridale) && rows.front().text.empty() &&
         meridaleDefaultFolder)
         rows.front().placeholder = meridaleDefaultFolder();
@@ -201,43 +92,17 @@ std::vector<OptionsRow> optionsRows(int node, const App::ProjectParms& project,
 App::InputRefusal commitOptionsRows(int node, bool active, const std::vector<OptionsRow>& rows,
                                     MainFormController& controller) {
     ProjectParms edited = controller.projectParms();
-    const std::vector<Field> fields = fieldsOf(node);
+    const std::vector<const MasterProjectField*> fields = App::gridFieldsOf(node);
     for (size_t i = 0; i < fields.size() && i < rows.size(); ++i) {
-        if (std::string reason = applyRow(fields[i], rows[i], edited); !reason.empty())
+        if (std::string reason = applyRow(*fields[i], rows[i], edited); !reason.empty())
             return {optionsNodeCaption(node), {},           {},
-                    fields[i].label,          rows[i].text, std::move(reason)};
+                    fields[i]->label,         rows[i].text, std::move(reason)};
     }
-    switch (node) {
-    case 0:
-        return controller.setProjectDetails(edited.details.name, edited.details.type,
-                                            edited.details.folder);
-    case 1:
-        edited.quayline.use = active;
-        return controller.setQuaylineParms(edited.quayline);
-    case 2:
-        edited.harrow.use = active;
-        return controller.setHarrowParms(edited.harrow);
-    case 3:
-        edited.tillard.use = active;
-        return controller.setTillardParms(edited.tillard);
-    case 4:
-        edited.meridale.use = active;
-        return controller.setMeridaleParms(edited.meridale);
-    case 5:
-        edited.larchet.use = active;
-        return controller.setLarchetParms(edited.larchet);
-    case 6:
-        edited.corrie.use = active;
-        return controller.setCorrieParms(edited.corrie);
-    case 7:
-        edited.thornet.use = active;
-        return controller.setThornetParms(edited.thornet);
-    case 8:
-        edited.wendle.use = active;
-        return controller.setWendleParms(edited.wendle);
-    default:
-        return {};
+    for (const MasterProjectField& field : App::masterProjectFields()) {
+        if (field.block == node && field.kind == FieldKind::Use)
+            field.flag(edited) = active;
     }
+    return controller.setProjectBlock(node, edited);
 }
 
 } // namespace Gui

@@ -331,10 +331,16 @@ bool sameBytesOnDisk(const std::filesystem::path& path, std::string_view bytes) 
     if (!std::filesystem::is_regular_file(path, code) ||
         std::filesystem::file_size(path, code) != bytes.size() || code)
         return false;
+    // Compared a block at a time, so that a large file costs no second copy in memory.
     std::ifstream file(path, std::ios::binary);
-    std::string content(bytes.size(), '\0');
-    return file.read(content.data(), static_cast<std::streamsize>(content.size())) &&
-           content == bytes;
+    std::string block(std::min<std::size_t>(bytes.size(), 64 * 1024), '\0');
+    for (std::size_t done = 0; done < bytes.size(); done += block.size()) {
+        const std::size_t size = std::min(block.size(), bytes.size() - done);
+        if (!file.read(block.data(), static_cast<std::streamsize>(size)) ||
+            std::string_view(block.data(), size) != bytes.substr(done, size))
+            return false;
+    }
+    return true;
 }
 
 } // namespace

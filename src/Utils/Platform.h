@@ -15,10 +15,12 @@ namespace Utils {
 inline constexpr char pathDelimiter = '\\';
 inline constexpr std::string_view lineEnding = "\r\n";
 inline constexpr std::string_view executableExtension = ".exe";
+inline constexpr bool systemCodePageIsUtf8 = false; // the ANSI code page
 #else
 inline constexpr char pathDelimiter = '/';
 inline constexpr std::string_view lineEnding = "\n";
 inline constexpr std::string_view executableExtension = "";
+inline constexpr bool systemCodePageIsUtf8 = true;
 #endif
 
 namespace Platform {

@@ -123,13 +123,14 @@ std::string upperCase(std::string_view text) {
 
 std::string lowerCase(std::string_view text) {
     std::string result(text);
-    std::transform(result.begin(), result.end(), result.begin(),
-                   [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; });
+    std::transform(result.begin(), result.end(), result.begin(), lowerAscii);
     return result;
 }
 
 bool equalsIgnoreCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && lowerCase(a) == lowerCase(b);
+    // Without lowered copies: the INI store compares names on every lookup.
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](char x, char y) { return lowerAscii(x) == lowerAscii(y); });
 }
 
 std::optional<std::int64_t> indexAfterPrefix(std::string_view name, std::string_view prefix) {

@@ -29,6 +29,10 @@ std::string replaceChars(std::string_view text, std::string_view characters,
 std::string trim(std::string_view text);
 std::string upperCase(std::string_view text);
 std::string lowerCase(std::string_view text);
+// Names compare without regard to case in ASCII letters only.
+constexpr char lowerAscii(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
+}
 bool equalsIgnoreCase(std::string_view a, std::string_view b);
 // The number after `prefix` (compared without regard to ASCII case) when the rest of `name` is
 // a decimal number as this program writes indexes: digits only, no leading zeros, at most ten.

@@ -2,6 +2,9 @@
 
 #include "Utils/Platform.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace Utils {
 
 namespace {
@@ -108,22 +111,48 @@ std::string encodeUtf16(std::string_view utf8, bool bigEndian) {
     return out;
 }
 
+// Whether the text reads the same in the system code page and in UTF-8: every code page
+// agrees with ASCII. The bytes are gathered eight at a time, which keeps a large file cheap.
+bool sameInSystemCodePage(std::string_view text) {
+    if (systemCodePageIsUtf8)
+        return true;
+    std::uint64_t bits = 0;
+    std::size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + i, 8);
+        bits |= word;
+    }
+    for (; i < text.size(); ++i)
+        bits |= static_cast<unsigned char>(text[i]);
+    return (bits & 0x8080808080808080u) == 0;
+}
+
 } // namespace
 
-DecodedText decodeText(std::string_view bytes) {
-    if (bytes.starts_with(utf8Bom))
-        return {std::string(bytes.substr(utf8Bom.size())), TextEncoding::Utf8Bom};
+DecodedText decodeText(std::string bytes) {
+    if (bytes.starts_with(utf8Bom)) {
+        bytes.erase(0, utf8Bom.size());
+        return {std::move(bytes), TextEncoding::Utf8Bom};
+    }
     if (bytes.starts_with(utf16LeBom))
-        return {decodeUtf16(bytes.substr(2), false), TextEncoding::Utf16LE};
+        return {decodeUtf16(std::string_view(bytes).substr(2), false), TextEncoding::Utf16LE};
     if (bytes.starts_with(utf16BeBom))
-        return {decodeUtf16(bytes.substr(2), true), TextEncoding::Utf16BE};
+        return {decodeUtf16(std::string_view(bytes).substr(2), true), TextEncoding::Utf16BE};
+    if (sameInSystemCodePage(bytes))
+        return {std::move(bytes), TextEncoding::SystemCodePage};
     return {Platform::systemCodePageToUtf8(bytes), TextEncoding::SystemCodePage};
 }
 
 std::string encodeText(std::string_view utf8, TextEncoding encoding) {
     switch (encoding) {
-    case TextEncoding::Utf8Bom:
-        return std::string(utf8Bom) + std::string(utf8);
+    case TextEncoding::Utf8Bom: {
+        std::string bytes;
+        bytes.reserve(utf8Bom.size() + utf8.size());
+        bytes += utf8Bom;
+        bytes += utf8;
+        return bytes;
+    }
     case TextEncoding::Utf16LE:
         return std::string(utf16LeBom) + encodeUtf16(utf8, false);
     case TextEncoding::Utf16BE:
@@ -132,6 +161,10 @@ std::string encodeText(std::string_view utf8, TextEncoding encoding) {
         break;
     }
     return Platform::utf8ToSystemCodePage(utf8);
+}
+
+bool encodesAsItself(std::string_view utf8, TextEncoding encoding) {
+    return encoding == TextEncoding::SystemCodePage && sameInSystemCodePage(utf8);
 }
 
 } // namespace Utils

@@ -17,8 +17,12 @@ struct DecodedText {
     TextEncoding encoding = TextEncoding::SystemCodePage;
 };
 
-DecodedText decodeText(std::string_view bytes);
+// Hands the bytes back unchanged, without a copy, where the encoding makes no difference:
+// UTF-8 without a byte-order mark, and ASCII in any code page.
+DecodedText decodeText(std::string bytes);
 std::string encodeText(std::string_view utf8, TextEncoding encoding);
+// Whether encodeText gives back the text as it is, so that the text itself can be written.
+bool encodesAsItself(std::string_view utf8, TextEncoding encoding);
 
 } // namespace Utils
 

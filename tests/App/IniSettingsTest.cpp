@@ -8,6 +8,7 @@
 #include <chrono>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -61,6 +62,74 @@ TEST(IniSettings, KeysKeepTheirPlaceAndNamesIgnoreCase) {
         ini.eraseSection("b");
         EXPECT_EQ(ini.sectionNames(), (std::vector<std::string>{"A", "C"}));
     }
+}
+
+// A file in normal form is saved from its own text; a value written over one of its values
+// must replace exactly that value, whatever its length.
+TEST(IniSettings, ValuesWrittenOverAFileInNormalForm) {
+    const std::string original = nativeLines("[S]\nA=12345\nB=x\n\n[T]\nC=3\n\n");
+    const std::pair<std::optional<std::string>, std::string> cases[] = {
+        {std::nullopt, original},
+        {"54321", nativeLines("[S]\nA=54321\nB=x\n\n[T]\nC=3\n\n")},
+        {"1", nativeLines("[S]\nA=1\nB=x\n\n[T]\nC=3\n\n")},
+        {"", nativeLines("[S]\nA=\nB=x\n\n[T]\nC=3\n\n")},
+        {"1234567", nativeLines("[S]\nA=1234567\nB=x\n\n[T]\nC=3\n\n")},
+    };
+    for (const auto& [value, expected] : cases) {
+        TempFolder folder;
+        const std::string path = folder / "normal.ini";
+        writeFile(path, original);
+        {
+            IniSettings ini(path);
+            if (value)
+                ini.writeString("S", "A", *value);
+            EXPECT_EQ(ini.readString("S", "B"), "x");
+        }
+        EXPECT_EQ(readFile(path), expected) << value.value_or("unchanged");
+        EXPECT_EQ(IniSettings(path).readString("S", "A"), value.value_or("12345"));
+    }
+}
+
+// The first of two lines with one key answers for it; once it is deleted the other one does,
+// so that a later write changes the line that a reader of the file will see.
+TEST(IniSettings, ARepeatedKeyAnswersOnceTheFirstIsDeleted) {
+    TempFolder folder;
+    const std::string path = folder / "repeated.ini";
+    writeFile(path, "[S]\nK=1\nOther=x\nk=2\n");
+    {
+        IniSettings ini(path);
+        EXPECT_EQ(ini.readString("S", "K"), "1");
+        ini.deleteKey("S", "K");
+        EXPECT_EQ(ini.readString("S", "K"), "2");
+        ini.writeString("S", "K", "3");
+    }
+    EXPECT_EQ(readFile(path), nativeLines("[S]\nOther=x\nk=3\n\n"));
+}
+
+TEST(IniSettings, ManyRewritesAndDeletesKeepEveryOtherValue) {
+    TempFolder folder;
+    const std::string path = folder / "churn.ini";
+    const auto valueOf = [](int key, int round) {
+        return std::string(static_cast<std::size_t>((key * 7 + round * 13) % 300), 'a' + round);
+    };
+    {
+        IniSettings ini(path);
+        for (int round = 0; round < 4; ++round) {
+            for (int k = 0; k < 300; ++k)
+                ini.writeString("S", "Key" + std::to_string(k), valueOf(k, round));
+        }
+        for (int k = 0; k < 300; ++k) {
+            if (k % 3 != 0)
+                ini.deleteKey("S", "KEY" + std::to_string(k));
+        }
+    }
+    std::string expected = "[S]\n";
+    IniSettings ini(path);
+    for (int k = 0; k < 300; k += 3) {
+        EXPECT_EQ(ini.readString("S", "Key" + std::to_string(k)), valueOf(k, 3)) << k;
+        expected += "Key" + std::to_string(k) + "=" + valueOf(k, 3) + "\n";
+    }
+    EXPECT_EQ(readFile(path), nativeLines(expected + "\n"));
 }
 
 TEST(IniSettings, MissingFolderAndFileAreCreatedAtOnce) {

@@ -3,6 +3,7 @@
 #include "App/ProjectManager.h"
 #include "App/ProjectType.h"
 #include "App/SiblingNumber.h"
+#include "Siblings/SiblingTable.h"
 #include "TestFiles.h"
 #include "Utils/FileUtils.h"
 #include "Utils/Platform.h"
@@ -58,7 +59,6 @@ TEST_F(MasterProjectTest, ReadingAFileWithOnlyAProjectSection) {
     ProjectParms project;
     project.harrow.seq.seqFromTime = true;
     project.harrow.seq.startDate = "2026-01-01";
-    project.harrow.folders.projectFolder = "kept";
     project.wendle.projectName = "kept too";
     ASSERT_TRUE(readMasterProject(path, project).ok());
 
@@ -73,7 +73,6 @@ TEST_F(MasterProjectTest, ReadingAFileWithOnlyAProjectSection) {
     EXPECT_EQ(project.harrow.seq, (SeqParms{1, 1, true, true, "2026-01-01"}));
     EXPECT_EQ(project.tillard.seq, (SeqParms{1, 1, true, false, ""}));
     EXPECT_EQ(project.wendle.crsCode, 0);
-    EXPECT_EQ(project.harrow.folders.projectFolder, "kept");
     EXPECT_EQ(project.wendle.projectName, "kept too");
 }
 
@@ -256,8 +255,8 @@ TEST(ProjectType, NamesCodesAndClasses) {
     EXPECT_EQ(projectTypeOfName("gator obs receiver"), 0); // exact comparison
     EXPECT_EQ(siblingName(SiblingNumber::Gorsey), "Gorsey");
     EXPECT_EQ(siblingName(static_cast<SiblingNumber>(10)), "");
-    EXPECT_TRUE(hasProjectFile(SiblingNumber::Wendle));
-    EXPECT_FALSE(hasProjectFile(SiblingNumber::Gorsey));
+    EXPECT_TRUE(Siblings::siblingEntry(SiblingNumber::Wendle)->hasProjectFile());
+    EXPECT_FALSE(Siblings::siblingEntry(SiblingNumber::Gorsey)->hasProjectFile());
 }
 
 } // namespace

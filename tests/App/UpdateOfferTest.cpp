@@ -1,5 +1,6 @@
 #include "App/UpdateOffer.h"
 
+#include "ProgramVersions.h"
 #include "ScriptedUpdateTransport.h"
 #include "TestFiles.h"
 #include "UpdateInformationText.h"
@@ -14,9 +15,13 @@ namespace {
 using namespace App;
 using TestSupport::offeredUpdate;
 
+// The update server offers the next version; the running one is the build's own.
+const std::string newer = TestSupport::newerVersion();
+const std::string running = TestSupport::runningVersion();
+
 constexpr const char* setupAddress = "https://updates.test/files/TallyportSetup.exe";
 constexpr const char* whatsNewAddress = "https://updates.test/files/WhatsNew.txt";
-const std::string setupBytes = "MZ setup of 1.31, a few bytes long";
+const std::string setupBytes = "MZ setup of the next version, a few bytes long";
 
 class UpdateOfferTest : public ::testing::Test {
 protected:
@@ -61,7 +66,7 @@ protected:
 };
 
 TEST_F(UpdateOfferTest, AMatchingSetupIsStarted) {
-    const UpdateResult result = install(offeredUpdate("1.31", setupAddress, setupBytes));
+    const UpdateResult result = install(offeredUpdate(newer, setupAddress, setupBytes));
     EXPECT_EQ(result.status, UpdateStatus::SetupStarted) << result.errorText;
     EXPECT_EQ(started, std::vector<std::string>{target()});
     EXPECT_EQ(startedBytes, setupBytes);
@@ -73,14 +78,14 @@ TEST_F(UpdateOfferTest, AMatchingSetupIsStarted) {
 
 TEST_F(UpdateOfferTest, ProgressFallsBackOnThePublishedSize) {
     transport.announceTotal = false;
-    UpdateInformation information = offeredUpdate("1.31", setupAddress, setupBytes);
+    UpdateInformation information = offeredUpdate(newer, setupAddress, setupBytes);
     install(information);
     ASSERT_FALSE(progress.empty());
     EXPECT_EQ(progress.front().size, information.setupSize);
 }
 
 TEST_F(UpdateOfferTest, ASetupThatDoesNotMatchItsDigestIsDeletedAndNotStarted) {
-    const UpdateResult result = install(offeredUpdate("1.31", setupAddress, "another setup"));
+    const UpdateResult result = install(offeredUpdate(newer, setupAddress, "another setup"));
     EXPECT_EQ(result.status, UpdateStatus::Failed);
     EXPECT_EQ(result.errorText, "The downloaded setup does not match the SHA-256 checksum of the "
                                 "update information. It was deleted and not started.");
@@ -91,7 +96,7 @@ TEST_F(UpdateOfferTest, ASetupThatDoesNotMatchItsDigestIsDeletedAndNotStarted) {
 TEST_F(UpdateOfferTest, ACancelledDownloadIsDeletedAndNotStarted) {
     int asked = 0;
     const UpdateResult result =
-        install(offeredUpdate("1.31", setupAddress, setupBytes), [&asked] { return ++asked == 2; });
+        install(offeredUpdate(newer, setupAddress, setupBytes), [&asked] { return ++asked == 2; });
     EXPECT_EQ(result.status, UpdateStatus::Cancelled);
     EXPECT_EQ(asked, 2);
     EXPECT_TRUE(started.empty());
@@ -100,7 +105,7 @@ TEST_F(UpdateOfferTest, ACancelledDownloadIsDeletedAndNotStarted) {
 
 TEST_F(UpdateOfferTest, ADownloadErrorSaysWhyWithItsCode) {
     transport.bodies.clear();
-    const UpdateResult result = install(offeredUpdate("1.31", setupAddress, setupBytes));
+    const UpdateResult result = install(offeredUpdate(newer, setupAddress, setupBytes));
     EXPECT_EQ(result.status, UpdateStatus::Failed);
     EXPECT_EQ(result.errorText, "Not Found, error code 404");
     EXPECT_TRUE(started.empty());
@@ -108,7 +113,7 @@ TEST_F(UpdateOfferTest, ADownloadErrorSaysWhyWithItsCode) {
 
 TEST_F(UpdateOfferTest, ASetupThatCannotBeStartedIsAnError) {
     startSucceeds = false;
-    const UpdateResult result = install(offeredUpdate("1.31", setupAddress, setupBytes));
+    const UpdateResult result = install(offeredUpdate(newer, setupAddress, setupBytes));
     EXPECT_EQ(result.status, UpdateStatus::Failed);
     EXPECT_EQ(result.errorText, "Unable to start the setup:\n\n" + target());
 }
@@ -116,7 +121,7 @@ TEST_F(UpdateOfferTest, ASetupThatCannotBeStartedIsAnError) {
 TEST_F(UpdateOfferTest, ASetupOnPlainHttpIsNeverDownloaded) {
     const std::string insecure = "http://updates.test/files/TallyportSetup.exe";
     transport.bodies[insecure] = setupBytes;
-    const UpdateResult result = install(offeredUpdate("1.31", insecure, setupBytes));
+    const UpdateResult result = install(offeredUpdate(newer, insecure, setupBytes));
     EXPECT_EQ(result.status, UpdateStatus::Failed);
     EXPECT_EQ(result.errorText,
               "The setup is not offered over HTTPS and was not downloaded:\n\n" + insecure);
@@ -136,7 +141,7 @@ TEST_F(UpdateOfferTest, TheSetupStaysInTheDownloadFolder) {
     for (const auto& [address, name] : cases) {
         transport.bodies[address] = setupBytes;
         started.clear();
-        install(offeredUpdate("1.31", address, setupBytes));
+        install(offeredUpdate(newer, address, setupBytes));
         EXPECT_EQ(started, std::vector<std::string>{Utils::joinPath(folder / "download", name)})
             << address;
     }
@@ -164,14 +169,14 @@ TEST_F(UpdateOfferTest, TheDefaultDownloadGoesToAFolderOfItsOwn) {
     const auto installOnce = [&](const UpdateInformation& information) {
         return UpdateOffer(information, transport, configuration).install({}, {}).status;
     };
-    const UpdateInformation good = offeredUpdate("1.31", setupAddress, setupBytes);
+    const UpdateInformation good = offeredUpdate(newer, setupAddress, setupBytes);
     EXPECT_EQ(installOnce(good), UpdateStatus::SetupStarted);
     EXPECT_EQ(installOnce(good), UpdateStatus::SetupStarted);
     const auto entries = [&] {
         return std::distance(fs::directory_iterator(temp), fs::directory_iterator());
     };
     const auto before = entries();
-    EXPECT_EQ(installOnce(offeredUpdate("1.31", setupAddress, "another")), UpdateStatus::Failed);
+    EXPECT_EQ(installOnce(offeredUpdate(newer, setupAddress, "another")), UpdateStatus::Failed);
     EXPECT_EQ(entries(), before) << "a setup that is not started takes its folder with it";
     previous.empty() ? unsetenv("TMPDIR") : setenv("TMPDIR", previous.c_str(), 1);
 
@@ -190,16 +195,17 @@ TEST_F(UpdateOfferTest, TheDefaultDownloadGoesToAFolderOfItsOwn) {
 #endif
 
 TEST_F(UpdateOfferTest, WhatsNewIsFetchedAndCut) {
-    transport.bodies[whatsNewAddress] = "Version: 1.31\n- New\nVersion: 1.30\n- Old\n";
-    UpdateOffer withText = offer(offeredUpdate("1.31", setupAddress, setupBytes, whatsNewAddress));
-    EXPECT_EQ(withText.newVersionText(), "1.31");
-    EXPECT_EQ(withText.whatsNewLines(), (std::vector<std::string>{"Version: 1.31", "- New"}));
+    transport.bodies[whatsNewAddress] =
+        "Version: " + newer + "\n- New\nVersion: " + running + "\n- Old\n";
+    UpdateOffer withText = offer(offeredUpdate(newer, setupAddress, setupBytes, whatsNewAddress));
+    EXPECT_EQ(withText.newVersionText(), newer);
+    EXPECT_EQ(withText.whatsNewLines(), (std::vector<std::string>{"Version: " + newer, "- New"}));
 
     UpdateOffer missing = offer(
-        offeredUpdate("1.31", setupAddress, setupBytes, "https://updates.test/files/Gone.txt"));
+        offeredUpdate(newer, setupAddress, setupBytes, "https://updates.test/files/Gone.txt"));
     EXPECT_TRUE(missing.whatsNewLines().empty());
     UpdateOffer insecure = offer(
-        offeredUpdate("1.31", setupAddress, setupBytes, "http://updates.test/files/WhatsNew.txt"));
+        offeredUpdate(newer, setupAddress, setupBytes, "http://updates.test/files/WhatsNew.txt"));
     EXPECT_TRUE(insecure.whatsNewLines().empty());
     EXPECT_EQ(transport.requests.size(), 2u);
 }

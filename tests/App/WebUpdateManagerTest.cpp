@@ -1,6 +1,7 @@
 #include "App/WebUpdateManager.h"
 
 #include "App/UpdateOffer.h"
+#include "ProgramVersions.h"
 #include "RecordingUpdatePrompts.h"
 #include "ScriptedMessages.h"
 #include "ScriptedUpdateTransport.h"
@@ -16,6 +17,10 @@ using TestSupport::offeredUpdate;
 using TestSupport::updateInformationText;
 
 constexpr const char* site = "https://updates.test";
+// The update server offers the next version; the running one is the build's own.
+const std::string newer = TestSupport::newerVersion();
+const std::string running = TestSupport::runningVersion();
+
 constexpr const char* probe = "https://code.test/";
 constexpr const char* informationAddress =
     "https://updates.test/media/software/tallyport/Tallyport.inf";
@@ -63,7 +68,7 @@ void offerVersion(TestSupport::ScriptedUpdateTransport& transport, const std::st
 
 class WebUpdateManagerTest : public ::testing::Test {
 protected:
-    WebUpdateManagerTest() { offerVersion(transport, "1.31"); }
+    WebUpdateManagerTest() { offerVersion(transport, newer); }
 
     WebUpdateManager manager() {
         UpdateConfiguration configuration;
@@ -87,7 +92,7 @@ TEST_F(WebUpdateManagerTest, ANewerVersionIsOfferedAndTheDialogShownOnYes) {
     EXPECT_EQ(messages.messages[0].kind, MessageKind::Information);
     EXPECT_EQ(messages.messages[0].text, newVersionQuestion);
     EXPECT_EQ(messages.messages[0].buttons, MessageButtons::yesNo);
-    EXPECT_EQ(prompts.dialogVersions, std::vector<std::string>{"1.31"});
+    EXPECT_EQ(prompts.dialogVersions, std::vector<std::string>{newer});
     EXPECT_EQ(transport.requests,
               (std::vector<std::string>{std::string("HEAD ") + probe,
                                         std::string("GET ") + informationAddress}));
@@ -110,22 +115,22 @@ TEST_F(WebUpdateManagerTest, NoUpdateFoundIsToldOnlyWhenManual) {
         MessageKind kind;
     };
     const Case cases[] = {
-        {"the same version", [](auto& t) { offerVersion(t, "1.30"); }, noUpdates,
+        {"the same version", [](auto& t) { offerVersion(t, running); }, noUpdates,
          MessageKind::Information},
-        {"an older version", [](auto& t) { offerVersion(t, "1.29"); }, noUpdates,
-         MessageKind::Information},
+        {"an older version", [](auto& t) { offerVersion(t, TestSupport::olderVersion()); },
+         noUpdates, MessageKind::Information},
         {"server unreachable", [](auto& t) { t.reachable = false; }, unreachable,
          MessageKind::Warning},
         {"no update information", [](auto& t) { t.bodies.erase(informationAddress); }, unreadable,
          MessageKind::Warning},
         {"damaged update information",
-         [](auto& t) { t.bodies[informationAddress] = "[UPDATE]\nVersion=1.31\n"; }, unreadable,
-         MessageKind::Warning},
+         [](auto& t) { t.bodies[informationAddress] = "[UPDATE]\nVersion=" + newer + "\n"; },
+         unreadable, MessageKind::Warning},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         transport = {};
-        offerVersion(transport, "1.31");
+        offerVersion(transport, newer);
         c.arrange(transport);
 
         messages.messages.clear();

@@ -7,6 +7,7 @@
 #include "Gui/OptionsGridRows.h"
 #include "InputRuleCases.h"
 #include "ScriptedUserInterface.h"
+#include "Siblings/SiblingTable.h"
 #include "TestFiles.h"
 #include "Utils/FileUtils.h"
 #include "Utils/Platform.h"
@@ -198,12 +199,15 @@ TEST_F(MainFormControllerTest, CreateProjectFilesWritesAndWarnsAfterTheSummary) 
     EXPECT_FALSE(controller.modified());
     EXPECT_TRUE(Utils::fileExists(masterProjectFilePath("A")));
 
-    const std::string quayline = projectFilePath(SiblingNumber::Quayline, controller.projectParms(),
-                                                 installFolder(SiblingNumber::Quayline));
-    const std::string harrow = projectFilePath(SiblingNumber::Harrow, controller.projectParms(),
-                                               installFolder(SiblingNumber::Harrow));
-    const std::string corrie = projectFilePath(SiblingNumber::Corrie, controller.projectParms(),
-                                               installFolder(SiblingNumber::Corrie));
+    const std::string quayline =
+        projectFilePath(*Siblings::siblingEntry(SiblingNumber::Quayline), controller.projectParms(),
+                        installFolder(SiblingNumber::Quayline));
+    const std::string harrow =
+        projectFilePath(*Siblings::siblingEntry(SiblingNumber::Harrow), controller.projectParms(),
+                        installFolder(SiblingNumber::Harrow));
+    const std::string corrie =
+        projectFilePath(*Siblings::siblingEntry(SiblingNumber::Corrie), controller.projectParms(),
+                        installFolder(SiblingNumber::Corrie));
     auto missing = [&](SiblingNumber s) {
         return "Unable to find " + siblingName(s) + " in:\n\n" +
                siblingExecutablePath(installFolder(s), s) +
@@ -225,8 +229,9 @@ TEST_F(MainFormControllerTest, OverwritesAskAndKeepBackups) {
     for (SiblingNumber s : {SiblingNumber::Harrow, SiblingNumber::Corrie})
         controller.setSiblingActive(s, false);
     ASSERT_TRUE(controller.createProjectFiles());
-    const std::string quayline = projectFilePath(SiblingNumber::Quayline, controller.projectParms(),
-                                                 installFolder(SiblingNumber::Quayline));
+    const std::string quayline =
+        projectFilePath(*Siblings::siblingEntry(SiblingNumber::Quayline), controller.projectParms(),
+                        installFolder(SiblingNumber::Quayline));
     writeFile(quayline, "[MINE]\nrun=1\n");
 
     ui.script.messages.clear();
@@ -319,8 +324,9 @@ TEST_F(MainFormControllerTest, ANewProjectsFilesGoBelowTheDefaultProjectFolder) 
     EXPECT_EQ(controller.projectParms().harrow.projectFolder, p1);
     EXPECT_EQ(controller.projectParms().quayline.p2Folder, joinPath(survey, "P2"));
     ASSERT_TRUE(controller.createProjectFiles());
-    const std::string harrow = readFile(projectFilePath(
-        SiblingNumber::Harrow, controller.projectParms(), installFolder(SiblingNumber::Harrow)));
+    const std::string harrow =
+        readFile(projectFilePath(*Siblings::siblingEntry(SiblingNumber::Harrow),
+                                 controller.projectParms(), installFolder(SiblingNumber::Harrow)));
     EXPECT_NE(harrow.find("database_dir=" + joinPath(p1, "Harrow Database")), std::string::npos);
     EXPECT_TRUE(Utils::folderExists(joinPath(p1, "Harrow Database")));
 }
@@ -401,9 +407,9 @@ TEST_F(MainFormControllerTest, CreateUsesFoldersAsTidiedAndTheMeridaleFolderAsSh
     }
     ASSERT_TRUE(controller.openProjectFile(file));
     ASSERT_TRUE(controller.createProjectFiles());
-    const std::string quayline =
-        readFile(projectFilePath(SiblingNumber::Quayline, controller.projectParms(),
-                                 installFolder(SiblingNumber::Quayline)));
+    const std::string quayline = readFile(
+        projectFilePath(*Siblings::siblingEntry(SiblingNumber::Quayline), controller.projectParms(),
+                        installFolder(SiblingNumber::Quayline)));
     EXPECT_NE(
         quayline.find(TestSupport::nativeLines("ImportPath=" + joinPath(survey, "P2") + "\n")),
         std::string::npos);
@@ -554,7 +560,9 @@ TEST_F(LaunchTest, ArgumentsPerSibling) {
     for (SiblingNumber s : {SiblingNumber::Quayline, SiblingNumber::Harrow, SiblingNumber::Tillard,
                             SiblingNumber::Larchet, SiblingNumber::Corrie})
         EXPECT_EQ(recorded(s),
-                  installFolder(s) + "\n<" + projectFilePath(s, project, installFolder(s)) + ">\n")
+                  installFolder(s) + "\n<" +
+                      projectFilePath(*Siblings::siblingEntry(s), project, installFolder(s)) +
+                      ">\n")
             << siblingName(s);
     // An empty Meridale folder stands for the planning tool's own, as the window shows it.
     ProjectParms meridale = project;
@@ -562,7 +570,8 @@ TEST_F(LaunchTest, ArgumentsPerSibling) {
         joinPath(installFolder(SiblingNumber::Meridale), "Project");
     EXPECT_EQ(recorded(SiblingNumber::Meridale),
               installFolder(SiblingNumber::Meridale) + "\n<" +
-                  projectFilePath(SiblingNumber::Meridale, meridale, "") + ">\n");
+                  projectFilePath(*Siblings::siblingEntry(SiblingNumber::Meridale), meridale, "") +
+                  ">\n");
     EXPECT_EQ(recorded(SiblingNumber::Thornet), installFolder(SiblingNumber::Thornet) + "\n<A>\n");
     EXPECT_EQ(recorded(SiblingNumber::Wendle), installFolder(SiblingNumber::Wendle) + "\n<A>\n");
     EXPECT_EQ(recorded(SiblingNumber::Gorsey), installFolder(SiblingNumber::Gorsey) + "\n");

@@ -3,6 +3,7 @@
 #include "App/UpdateOffer.h"
 #include "App/WebUpdateManager.h"
 #include "LocalHttpServer.h"
+#include "ProgramVersions.h"
 #include "RecordingUpdatePrompts.h"
 #include "ScriptedMessages.h"
 #include "TestFiles.h"
@@ -19,6 +20,10 @@ using namespace App;
 using TestSupport::HttpAnswer;
 using TestSupport::offeredUpdate;
 using namespace std::chrono_literals;
+
+// The update server offers the next version; the running one is the build's own.
+const std::string newer = TestSupport::newerVersion();
+const std::string running = TestSupport::runningVersion();
 
 constexpr const char* informationPath = "/media/software/tallyport/Tallyport.inf";
 constexpr const char* newVersionQuestion =
@@ -39,10 +44,14 @@ class QtUpdateTransportTest : public ::testing::Test {
 protected:
     QtUpdateTransportTest() {
         server.answer("/probe", {200, {}, {}});
-        offer("1.31", digestOf(setupBytes));
+        offer(newer, digestOf(setupBytes));
         server.answer("/files/TallyportSetup.exe", {200, setupBytes, {}});
-        server.answer("/files/WhatsNew.txt",
-                      {200, "Version: 1.31\r\n- Faster\r\n\r\nVersion: 1.30\r\n- Old\r\n", {}});
+        server.answer(
+            "/files/WhatsNew.txt",
+            {200,
+             QByteArray::fromStdString("Version: " + newer +
+                                       "\r\n- Faster\r\n\r\nVersion: " + running + "\r\n- Old\r\n"),
+             {}});
     }
 
     std::string at(const std::string& path) const { return server.address() + path; }
@@ -124,8 +133,8 @@ TEST_F(QtUpdateTransportTest, ANewerVersionIsOfferedDownloadedCheckedAndStarted)
     manager().checkNow();
 
     EXPECT_EQ(messages.texts(), std::vector<std::string>{newVersionQuestion});
-    EXPECT_EQ(prompts.dialogVersions, std::vector<std::string>{"1.31"});
-    EXPECT_EQ(whatsNew, (std::vector<std::string>{"Version: 1.31", "- Faster", ""}));
+    EXPECT_EQ(prompts.dialogVersions, std::vector<std::string>{newer});
+    EXPECT_EQ(whatsNew, (std::vector<std::string>{"Version: " + newer, "- Faster", ""}));
     EXPECT_EQ(result.status, UpdateStatus::SetupStarted) << result.errorText;
     EXPECT_EQ(started, std::vector<std::string>{setupPath()});
     EXPECT_EQ(TestSupport::readFile(setupPath()), setupBytes.toStdString());
@@ -137,7 +146,7 @@ TEST_F(QtUpdateTransportTest, ANewerVersionIsOfferedDownloadedCheckedAndStarted)
 }
 
 TEST_F(QtUpdateTransportTest, NoNewerVersionIsToldOnlyWhenManual) {
-    offer("1.30", digestOf(setupBytes));
+    offer(running, digestOf(setupBytes));
     manager().checkNow();
     EXPECT_EQ(messages.texts(), std::vector<std::string>{noUpdates});
 
@@ -163,7 +172,7 @@ TEST_F(QtUpdateTransportTest, AnUnreachableServerIsToldAsSuch) {
 }
 
 TEST_F(QtUpdateTransportTest, ASetupWithTheWrongChecksumIsDeletedAndNeverStarted) {
-    offer("1.31", digestOf(QByteArray("some other setup")));
+    offer(newer, digestOf(QByteArray("some other setup")));
     UpdateResult result;
     messages.answers = {MessageResult::yes};
     prompts.onDialog = [&](UpdateOffer& offer) { result = offer.install({}, {}); };

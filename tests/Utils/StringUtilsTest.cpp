@@ -1,5 +1,6 @@
 #include "Utils/StringUtils.h"
 
+#include "ProgramVersions.h"
 #include "Utils/Colour.h"
 #include "Utils/ProgramIdentity.h"
 
@@ -60,9 +61,11 @@ TEST(StringUtils, FormatFixedUsesPointAndExactDecimals) {
 
 TEST(ProgramIdentity, CaptionAndVersions) {
     EXPECT_EQ(Utils::productName(), "Tallyport");
-    EXPECT_EQ(Utils::programVersion(), "1.30");
-    EXPECT_EQ(Utils::mainCaption(""), "QARN - Tallyport - 1.30");
-    EXPECT_EQ(Utils::mainCaption("x"), "QARN - Tallyport x - 1.30");
+    // The version is the build's own; it is named as major.minor with two minor digits.
+    const std::string version = TestSupport::runningVersion();
+    EXPECT_EQ(Utils::programVersion(), Utils::majorMinorVersion(version));
+    EXPECT_EQ(Utils::mainCaption(""), "QARN - Tallyport - " + version);
+    EXPECT_EQ(Utils::mainCaption("x"), "QARN - Tallyport x - " + version);
     const std::pair<const char*, const char*> versions[] = {
         {"1.3.0.12", "1.03"}, {"1.30", "1.30"}, {"2", "2.00"}, {"", "0.00"}, {" 3 . x", "3.00"}};
     for (const auto& [text, expected] : versions)

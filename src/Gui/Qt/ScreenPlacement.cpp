@@ -75,8 +75,8 @@ void scaleFontToMonitor(QWidget* control, int designedPointSize) {
 }
 
 void installPrimaryScreenProvider() {
-    Siblings::setPrimaryScreenProvider([] {
-        Siblings::ScreenGeometry geometry;
+    Siblings::Larchet::setPrimaryScreenProvider([] {
+        Siblings::Larchet::ScreenGeometry geometry;
         if (const QScreen* screen = QGuiApplication::primaryScreen()) {
             geometry.width = screen->geometry().width();
             geometry.height = screen->geometry().height();

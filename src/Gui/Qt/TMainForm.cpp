@@ -15,6 +15,7 @@
 #include "Gui/Qt/ScreenPlacement.h"
 #include "Gui/Qt/WinParmsMediator.h"
 #include "Gui/UserInterface.h"
+#include "Siblings/SiblingTable.h"
 #include "Utils/FileUtils.h"
 #include "Utils/ProgramIdentity.h"
 
@@ -145,6 +146,10 @@ TMainForm::TMainForm(UserInterface& ui, QWidget* parent)
 }
 
 TMainForm::~TMainForm() {
+    // Closing the window below moves the focus out of an open cell editor, whose signals would
+    // then reach this form after its members are gone: nothing may call back from here on.
+    for (QObject* child : findChildren<QObject*>())
+        child->disconnect(this);
     controller_.reset();
     {
         App::Settings settings;
@@ -585,7 +590,9 @@ void TMainForm::runProgramButtonClick(int tag) {
 
 void TMainForm::runProgramButtonDropDown(int tag) {
     dropDownProgram_ = tag;
-    viewUserManual_->setVisible(tag >= 1 && tag <= 8);
+    // Gorsey, which keeps no project file, has no manual either.
+    const App::SiblingEntry* sibling = Siblings::siblingEntry(static_cast<SiblingNumber>(tag));
+    viewUserManual_->setVisible(sibling && sibling->hasProjectFile());
 }
 
 void TMainForm::treeCurrentChange(QTreeWidgetItem* item) {

@@ -45,6 +45,6 @@ int main(int argc, char* argv[]) {
         form.show();
         status = QApplication::exec();
     }
-    Siblings::setPrimaryScreenProvider({});
+    Siblings::Larchet::setPrimaryScreenProvider({});
     return status;
 }

@@ -1,6 +1,6 @@
 #include "Siblings/Corrie/CorrieParms.h"
 
-namespace Siblings {
+namespace Siblings::Corrie {
 
 namespace {
 
@@ -162,4 +162,4 @@ void setCorrieDefaults(proj_parms_struct& p, double version, const std::string& 
     p.ArrowInterval = 3;
 }
 
-} // namespace Siblings
+} // namespace Siblings::Corrie

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-namespace Siblings {
+namespace Siblings::Corrie {
 
 // One file of a file list.
 struct file_data_struct {
@@ -182,6 +182,6 @@ void resetCorrieParms(proj_parms_struct& parms);
 void setCorrieDefaults(proj_parms_struct& parms, double version, const std::string& projectName,
                        const std::string& startDate);
 
-} // namespace Siblings
+} // namespace Siblings::Corrie
 
 #endif

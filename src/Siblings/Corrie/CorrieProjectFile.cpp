@@ -7,11 +7,9 @@
 #include <array>
 #include <utility>
 
-namespace Siblings {
+namespace Siblings::Corrie {
 
 namespace {
-
-using App::CorrieProjectFileIniSettings;
 
 void writeFiles(CorrieProjectFileIniSettings& ini, const proj_parms_struct& p) {
     const std::string s = "FILES";
@@ -184,12 +182,7 @@ void writeCurrent(CorrieProjectFileIniSettings& ini, const proj_parms_struct& p)
 
 } // namespace
 
-CorrieProjectFile::CorrieProjectFile(std::string path) : path_(std::move(path)) {}
-
-std::string CorrieProjectFile::write(const proj_parms_struct& p) const {
-    CorrieProjectFileIniSettings ini(path_);
-    if (!ini.isOk())
-        return ini.errorText();
+void writeCorrieProject(CorrieProjectFileIniSettings& ini, const proj_parms_struct& p) {
     // Corrie must not find sections of an older file; the "._bak" copy keeps them. They are
     // dropped in memory, so that a failed save still leaves the old file whole.
     for (const std::string& section : ini.sectionNames())
@@ -214,15 +207,10 @@ std::string CorrieProjectFile::write(const proj_parms_struct& p) const {
     writeMap(ini, p);
     writeQc(ini, p);
     writeCurrent(ini, p);
-    return ini.close() ? std::string() : ini.errorText();
 }
 
-std::string createCorrieProject(App::ProjectManager& manager, App::ProjectParms& project,
-                                const std::string& programFolder) {
-    const std::string path =
-        App::projectFilePath(App::SiblingNumber::Corrie, project, programFolder);
-    if (!manager.confirmOverwrite("Corrie", path))
-        return {};
+App::FileResult renderCorrieProject(const App::ProjectParms& project, std::string_view existing,
+                                    std::string& text) {
     proj_parms_struct parms;
     setCorrieDefaults(parms, 6.89, project.details.name, "");
     parms.S_Folder = project.corrie.sourceFolder;
@@ -230,9 +218,15 @@ std::string createCorrieProject(App::ProjectManager& manager, App::ProjectParms&
     parms.X_Folder = project.corrie.relationalFolder;
     parms.A_Folder = project.corrie.auxiliaryFolder;
     parms.Report_File = project.corrie.scanReportFile;
-    if (const std::string error = CorrieProjectFile(path).write(parms); !error.empty())
-        return manager.reportWriteFailure(path, error);
-    return path;
+    CorrieProjectFileIniSettings ini(App::IniSettings::FileBytes{existing});
+    writeCorrieProject(ini, parms);
+    return ini.render(text);
 }
 
-} // namespace Siblings
+std::vector<std::string> corrieFoldersToCreate(const App::ProjectParms& project) {
+    const App::ProjectCorrie& c = project.corrie;
+    return {c.sourceFolder, c.receiverFolder, c.relationalFolder, c.auxiliaryFolder,
+            Utils::directoryOf(c.scanReportFile)};
+}
+
+} // namespace Siblings::Corrie

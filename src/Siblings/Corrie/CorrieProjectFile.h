@@ -1,31 +1,28 @@
 #ifndef TALLYPORT_SIBLINGS_CORRIE_CORRIEPROJECTFILE_H
 #define TALLYPORT_SIBLINGS_CORRIE_CORRIEPROJECTFILE_H
 
-#include "App/ProjectManager.h"
+#include "App/FileResult.h"
+#include "App/ProjectParms.h"
 #include "Siblings/Corrie/CorrieParms.h"
+#include "Siblings/Corrie/CorrieProjectFileIniSettings.h"
 
 #include <string>
+#include <string_view>
+#include <vector>
 
-namespace Siblings {
+namespace Siblings::Corrie {
 
-// Writes a whole Corrie project file. The file is emptied first, so nothing of an older file
+// Writes a whole Corrie project file. The store is emptied first, so nothing of an older file
 // survives in it.
-class CorrieProjectFile {
-public:
-    explicit CorrieProjectFile(std::string path);
+void writeCorrieProject(CorrieProjectFileIniSettings& ini, const proj_parms_struct& parms);
 
-    // Returns the reason the file could not be written, or the empty text.
-    std::string write(const proj_parms_struct& parms) const;
+// The Corrie file of the master project; nothing of the file's current text is kept.
+App::FileResult renderCorrieProject(const App::ProjectParms& project, std::string_view existing,
+                                    std::string& text);
 
-private:
-    std::string path_;
-};
+// The folders of the Corrie block, and that of its scan report, which the project needs created.
+std::vector<std::string> corrieFoldersToCreate(const App::ProjectParms& project);
 
-// The Corrie writer of "Create Project Files". Returns the file's path, or the empty text when
-// the user declined to overwrite it.
-std::string createCorrieProject(App::ProjectManager& manager, App::ProjectParms& project,
-                                const std::string& programFolder);
-
-} // namespace Siblings
+} // namespace Siblings::Corrie
 
 #endif

@@ -1,10 +1,9 @@
 #include "Siblings/Corrie/CorrieProjectFileIniSettings.h"
 
-namespace App {
+namespace Siblings::Corrie {
 
-void CorrieProjectFileIniSettings::writeFileList(
-    const std::string& section, const std::string& key,
-    const std::vector<Siblings::file_data_struct>& files) {
+void CorrieProjectFileIniSettings::writeFileList(const std::string& section, const std::string& key,
+                                                 const std::vector<file_data_struct>& files) {
     writeInteger(section, key + "_Count", static_cast<std::int32_t>(files.size()));
     for (std::size_t i = 0; i < files.size(); ++i) {
         const std::string prefix = std::to_string(i) + "_" + key;
@@ -33,7 +32,7 @@ void CorrieProjectFileIniSettings::writeBoolArrayList(const std::string& section
 
 void CorrieProjectFileIniSettings::writeColourKeyValues(const std::string& section,
                                                         const std::string& key,
-                                                        const Siblings::ColourKeyTable& keys) {
+                                                        const ColourKeyTable& keys) {
     for (std::size_t i = 0; i < keys.size(); ++i) {
         for (std::size_t j = 0; j < keys[i].size(); ++j) {
             const std::string prefix = std::to_string(i) + "_" + std::to_string(j) + "_" + key;
@@ -45,15 +44,15 @@ void CorrieProjectFileIniSettings::writeColourKeyValues(const std::string& secti
 }
 
 void CorrieProjectFileIniSettings::writeWindow(const std::string& section, const std::string& key,
-                                               const WindowPlacement& window) {
+                                               const App::WindowPlacement& window) {
     writeWindowPlacement(section, key, window);
 }
 
 void CorrieProjectFileIniSettings::writeMapWindow(const std::string& section,
                                                   const std::string& key,
-                                                  const Siblings::map_window_struct& window) {
+                                                  const map_window_struct& window) {
     writeWindow(section, key + "_Window", window.Window);
     writeBoolArrayList(section, key + "_ButtonDown", window.ButtonDown);
 }
 
-} // namespace App
+} // namespace Siblings::Corrie

@@ -12,15 +12,15 @@
 #include <string>
 #include <vector>
 
-namespace App {
+namespace Siblings::Corrie {
 
-class CorrieProjectFileIniSettings : public IniSettings {
+class CorrieProjectFileIniSettings : public App::IniSettings {
 public:
-    using IniSettings::IniSettings;
+    using App::IniSettings::IniSettings;
 
     // K_Count, then i_K_Filename, i_K_Colour and i_K_Visible per file; older entries stay.
     void writeFileList(const std::string& section, const std::string& key,
-                       const std::vector<Siblings::file_data_struct>& files);
+                       const std::vector<file_data_struct>& files);
     // Fixed arrays stored as counted lists.
     void writeHexArray(const std::string& section, const std::string& key,
                        std::span<const std::int32_t> values);
@@ -30,14 +30,14 @@ public:
                             std::span<const bool> values);
     // i_j_K_Colour and i_j_K_Value for entry j of key set i.
     void writeColourKeyValues(const std::string& section, const std::string& key,
-                              const Siblings::ColourKeyTable& keys);
+                              const ColourKeyTable& keys);
     void writeWindow(const std::string& section, const std::string& key,
-                     const WindowPlacement& window);
+                     const App::WindowPlacement& window);
     // The window under K_Window, then its button flags under K_ButtonDown.
     void writeMapWindow(const std::string& section, const std::string& key,
-                        const Siblings::map_window_struct& window);
+                        const map_window_struct& window);
 };
 
-} // namespace App
+} // namespace Siblings::Corrie
 
 #endif

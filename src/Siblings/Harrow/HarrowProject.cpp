@@ -3,7 +3,7 @@
 #include "Utils/FileUtils.h"
 #include "Utils/StringUtils.h"
 
-namespace App {
+namespace Siblings::Harrow {
 
 namespace {
 
@@ -65,4 +65,4 @@ void initHarrowProject(const HarrowProjectMainParms& main, HarrowProject& projec
     project.postplotNodeConfigName = "postplot config";
 }
 
-} // namespace App
+} // namespace Siblings::Harrow

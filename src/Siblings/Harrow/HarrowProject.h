@@ -19,15 +19,25 @@
 #include <string>
 #include <vector>
 
-namespace App {
+namespace Siblings::Harrow {
+
+// Harrow's own folders, derived from one project folder.
+struct HarrowFolders {
+    std::string projectFolder;
+    std::string databaseFolder;
+    std::string outputFolder;
+    std::string reportsFolder;
+
+    bool operator==(const HarrowFolders&) const = default;
+};
 
 struct HarrowProjectMainParms {
     std::string name;
     HarrowFolders folders;
-    SeqParms sequence;
-    SeqParms lineNumber{
+    App::SeqParms sequence;
+    App::SeqParms lineNumber{
         .startColumn = 1, .length = 4, .fromRight = false, .seqFromTime = false, .startDate = {}};
-    SeqParms lineType{
+    App::SeqParms lineType{
         .startColumn = 5, .length = 1, .fromRight = false, .seqFromTime = false, .startDate = {}};
     std::int32_t numShotsForNodeSearch = 10;
     bool allowShortLines = false;
@@ -71,7 +81,7 @@ struct HarrowReplayParms {
     std::int32_t streamerDepthMinColour = 255;      // pure red
     std::int32_t streamerDepthMaxColour = 16711680; // pure blue
     bool plotExtGraphics = false;
-    std::vector<GraphicsFileAttributes> graphicsFiles;
+    std::vector<App::GraphicsFileAttributes> graphicsFiles;
     bool plotCoastline = false;
     std::int32_t coastlineResolution = 0;
     bool coastlineLimits = false;
@@ -80,7 +90,7 @@ struct HarrowReplayParms {
     std::int32_t coastlineMaxLon = 0;
     std::int32_t coastlineMinLat = 0;
     std::int32_t coastlineMaxLat = 0;
-    WindowPlacement window{.height = 400, .width = 600, .visible = true};
+    App::WindowPlacement window{.height = 400, .width = 600, .visible = true};
     std::int32_t waypointMode = 0;
 };
 
@@ -166,6 +176,6 @@ void setHarrowFolders(HarrowFolders& folders, const std::string& projectFolder);
 // from their folders.
 void initHarrowProject(const HarrowProjectMainParms& main, HarrowProject& project);
 
-} // namespace App
+} // namespace Siblings::Harrow
 
 #endif

@@ -1,11 +1,9 @@
 #include "Siblings/Harrow/HarrowProjectFile.h"
 
-#include "Utils/FileUtils.h"
-
 #include <array>
 #include <utility>
 
-namespace Siblings {
+namespace Siblings::Harrow {
 
 namespace {
 
@@ -16,7 +14,7 @@ void writeReal(IniSettings& ini, const std::string& section, const std::string& 
     ini.writeDouble(section, key, value, 3);
 }
 
-void writeGeneral(IniSettings& ini, const App::HarrowProjectMainParms& m) {
+void writeGeneral(IniSettings& ini, const HarrowProjectMainParms& m) {
     const std::string s = "GENERAL";
     ini.writeString(s, "Projectfolder", m.folders.projectFolder);
     ini.writeString(s, "database_dir", m.folders.databaseFolder);
@@ -135,7 +133,7 @@ void writeCompare(IniSettings& ini, const Domain::QCCompareParms& c) {
     ini.writeBool(s, "config_include_rx", c.configIncludesReceivers);
 }
 
-void writeTaste(IniSettings& ini, const App::HarrowTasteTests& t) {
+void writeTaste(IniSettings& ini, const HarrowTasteTests& t) {
     const std::string s = "TASTE";
     ini.writeBool(s, "abs_vals_crossline_plots", t.absValsCrosslinePlots);
     ini.writeBool(s, "run_offset_acc_tests", t.runOffsetAccTests);
@@ -144,7 +142,7 @@ void writeTaste(IniSettings& ini, const App::HarrowTasteTests& t) {
     ini.writeBool(s, "run_comparison_acc_tests", t.runComparisonAccTests);
 }
 
-void writeReplay(IniSettings& ini, const App::HarrowReplayParms& r) {
+void writeReplay(IniSettings& ini, const HarrowReplayParms& r) {
     const std::string s = "REPLAY";
     ini.writeString(s, "P190Replayfile1", r.p190ReplayFile1);
     ini.writeString(s, "P1ReplayfileInZip1", r.p1ReplayFileInZip1);
@@ -188,7 +186,7 @@ void writeReplay(IniSettings& ini, const App::HarrowReplayParms& r) {
     ini.writeInteger(s, "WpReplay", r.waypointMode);
 }
 
-void writeStreamerShape(IniSettings& ini, const App::HarrowStreamerShapeParms& p) {
+void writeStreamerShape(IniSettings& ini, const HarrowStreamerShapeParms& p) {
     const std::string s = "STREAMER_SHAPE";
     ini.writeString(s, "P190Shapefile", p.p190ShapeFile);
     ini.writeString(s, "P190ShapefileInZip", p.shapeFileInZip);
@@ -238,7 +236,7 @@ void writeExtract(IniSettings& ini, const Domain::ExtractParms& e) {
                         Domain::outputRecordName(e.outputRecords[i]));
 }
 
-void writeCoordConvert(IniSettings& ini, const App::HarrowCoordConvertParms& c) {
+void writeCoordConvert(IniSettings& ini, const HarrowCoordConvertParms& c) {
     const std::string s = "COORD_CONVERT";
     ini.writeString(s, "Convertdir", c.convertFolder);
     ini.writeString(s, "OutputFilenameModifier", c.outputFilenameModifier);
@@ -280,7 +278,7 @@ void writeTide(IniSettings& ini, const Domain::TideParms& t) {
     ini.writeInteger(s, "new_vertical_crs_code", t.newVerticalCrsCode);
 }
 
-void writeSteeringSimulator(IniSettings& ini, const App::HarrowSteeringSimulatorParms& p) {
+void writeSteeringSimulator(IniSettings& ini, const HarrowSteeringSimulatorParms& p) {
     const std::string s = "STREAMER_STEERING_SIMULATOR";
     ini.writeString(s, "SssFilenameMod", p.filenameModifier);
     ini.writeBool(s, "SssDirectionSource", p.directionSource);
@@ -291,7 +289,7 @@ void writeSteeringSimulator(IniSettings& ini, const App::HarrowSteeringSimulator
     ini.writeBool(s, "SssParallel", p.parallel);
 }
 
-void writeIntersect(IniSettings& ini, const App::HarrowIntersectParms& p) {
+void writeIntersect(IniSettings& ini, const HarrowIntersectParms& p) {
     const std::string s = "INTERSECT";
     ini.writeInteger(s, "intersect_rec_type", p.recordType);
     ini.writeInteger(s, "intersect_output_format", p.outputFormat);
@@ -318,15 +316,7 @@ void writeWinFrog(IniSettings& ini, const Domain::WinFrogParms& w) {
 
 } // namespace
 
-std::string saveHarrowProject(const std::string& path, const App::HarrowProject& project) {
-    if (Utils::fileExists(path)) {
-        std::string error;
-        if (!Utils::copyFileOver(path, path + ".bak", error))
-            throw App::BackupError(error);
-    }
-    IniSettings ini(path);
-    if (!ini.isOk())
-        return ini.errorText();
+void writeHarrowProject(IniSettings& ini, const HarrowProject& project) {
     writeGeneral(ini, project.main);
     writeCloudQc(ini, project.cloudQc);
     writeQc(ini, project.qc);
@@ -350,31 +340,30 @@ std::string saveHarrowProject(const std::string& path, const App::HarrowProject&
     ini.writeString("MERGE", "MergeProjectName", project.mergeProjectName);
     writeIntersect(ini, project.intersect);
     writeWinFrog(ini, project.winFrog);
-    return ini.close() ? std::string() : ini.errorText();
 }
 
-std::string createHarrowProject(App::ProjectManager& manager, App::ProjectParms& project,
-                                const std::string& programFolder) {
-    // Harrow is handed its path as built, not made absolute.
-    const std::string path =
-        App::projectFilePath(App::SiblingNumber::Harrow, project, programFolder, false);
-    if (!manager.confirmOverwrite("Harrow", path))
-        return {};
-
-    App::HarrowProjectMainParms main;
-    App::HarrowProject harrow;
-    const std::string& projectFolder = project.harrow.projectFolder;
-    App::setHarrowFolders(project.harrow.folders, projectFolder);
-    App::setHarrowFolders(main.folders, projectFolder);
+App::FileResult renderHarrowProject(const App::ProjectParms& project, std::string_view existing,
+                                    std::string& text) {
+    HarrowProjectMainParms main;
+    setHarrowFolders(main.folders, project.harrow.projectFolder);
     main.sequence.startColumn = project.harrow.seq.startColumn;
     main.sequence.length = project.harrow.seq.length;
     main.sequence.fromRight = project.harrow.seq.fromRight;
     main.sequence.seqFromTime = false;
     main.sequence.startDate.clear();
-    App::initHarrowProject(main, harrow);
-    if (const std::string error = saveHarrowProject(path, harrow); !error.empty())
-        return manager.reportWriteFailure(path, error);
-    return path;
+    HarrowProject harrow;
+    initHarrowProject(main, harrow);
+
+    IniSettings ini(IniSettings::FileBytes{existing});
+    writeHarrowProject(ini, harrow);
+    return ini.render(text);
 }
 
-} // namespace Siblings
+std::vector<std::string> harrowFoldersToCreate(const App::ProjectParms& project) {
+    HarrowFolders folders;
+    setHarrowFolders(folders, project.harrow.projectFolder);
+    return {folders.projectFolder, folders.databaseFolder, folders.outputFolder,
+            folders.reportsFolder};
+}
+
+} // namespace Siblings::Harrow

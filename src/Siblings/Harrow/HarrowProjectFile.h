@@ -1,24 +1,29 @@
 #ifndef TALLYPORT_SIBLINGS_HARROW_HARROWPROJECTFILE_H
 #define TALLYPORT_SIBLINGS_HARROW_HARROWPROJECTFILE_H
 
-#include "App/ProjectManager.h"
+// Harrow's project file: the keys of a project, and the file and folders of the master project.
+
+#include "App/FileResult.h"
+#include "App/IniSettings.h"
+#include "App/ProjectParms.h"
 #include "Siblings/Harrow/HarrowProject.h"
 
 #include <string>
+#include <string_view>
+#include <vector>
 
-namespace Siblings {
+namespace Siblings::Harrow {
 
-// Writes the project into the file at `path`, over the keys of an existing file, which is
-// first copied to path + ".bak". Returns the reason the file could not be written, or the
-// empty text. Throws App::BackupError when the copy fails, which ends "Create Project Files".
-std::string saveHarrowProject(const std::string& path, const App::HarrowProject& project);
+// Writes the project over the keys of the file's current text.
+void writeHarrowProject(App::IniSettings& ini, const HarrowProject& project);
 
-// The Harrow writer of "Create Project Files". Also fills the master project's Harrow folder
-// set, from which the folders are created. Returns the file's path, or the empty text when
-// the user declined to overwrite it.
-std::string createHarrowProject(App::ProjectManager& manager, App::ProjectParms& project,
-                                const std::string& programFolder);
+// The Harrow file of the master project, over the file's current text.
+App::FileResult renderHarrowProject(const App::ProjectParms& project, std::string_view existing,
+                                    std::string& text);
 
-} // namespace Siblings
+// The Harrow project folder and Harrow's own folders below it, which the project needs created.
+std::vector<std::string> harrowFoldersToCreate(const App::ProjectParms& project);
+
+} // namespace Siblings::Harrow
 
 #endif

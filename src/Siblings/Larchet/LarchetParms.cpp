@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace Siblings {
+namespace Siblings::Larchet {
 
 namespace {
 
@@ -33,4 +33,4 @@ void addDefaultPickFormat(larchet_parms_struct& parms) {
     parms.Fbformats.assign(1, fbformat_struct{});
 }
 
-} // namespace Siblings
+} // namespace Siblings::Larchet

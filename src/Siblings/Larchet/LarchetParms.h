@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace Siblings {
+namespace Siblings::Larchet {
 
 // One pick file format.
 struct fbformat_struct {
@@ -159,6 +159,6 @@ void setLarchetDefaults(larchet_parms_struct& parms,
 // Replaces the pick formats by the one default format.
 void addDefaultPickFormat(larchet_parms_struct& parms);
 
-} // namespace Siblings
+} // namespace Siblings::Larchet
 
 #endif

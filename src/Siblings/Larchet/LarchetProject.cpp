@@ -3,7 +3,7 @@
 #include <array>
 #include <cstddef>
 
-namespace Siblings {
+namespace Siblings::Larchet {
 
 namespace {
 
@@ -63,15 +63,8 @@ void writeFormSettings(App::IniSettings& ini, const larchet_parms_struct& parms)
     const auto writeBool = [&ini](const std::string& key, bool value) {
         ini.writeBool(form, key, value);
     };
-    // Larchet's own window keys, written one by one: the file keeps this layout whatever form
-    // the store gives its placements.
-    const auto writeWindow = [&](const std::string& name, const App::WindowPlacement& window) {
-        writeInteger(name + "_Top", window.top);
-        writeInteger(name + "_Left", window.left);
-        writeInteger(name + "_Height", window.height);
-        writeInteger(name + "_Width", window.width);
-        writeInteger(name + "_State", window.state);
-        writeBool(name + "_Visible", window.visible);
+    const auto writeWindow = [&ini](const std::string& name, const App::WindowPlacement& window) {
+        ini.writeWindowPlacement(form, name, window);
     };
     ini.writeInteger(form, "Active_Page", parms.Active_Page);
     writeWindow("Wp", parms.Wp);
@@ -127,13 +120,7 @@ void writeLarchetComputeSettings(App::IniSettings& ini, const larchet_parms_stru
     ini.writeInteger(compute, "RMD_Max_Failures", parms.RMD_Max_Failures);
 }
 
-bool writeLarchetParms(const std::string& path, double version, larchet_parms_struct& parms,
-                       std::string& error) {
-    App::IniSettings ini(path);
-    if (!ini.isOk()) {
-        error = ini.errorText();
-        return false;
-    }
+void writeLarchetParms(App::IniSettings& ini, double version, larchet_parms_struct& parms) {
 
     ini.writeString("APPLICATION", "Name", "Larchet");
     ini.writeDouble("APPLICATION", "Version", version, 2);
@@ -205,21 +192,10 @@ bool writeLarchetParms(const std::string& path, double version, larchet_parms_st
         addDefaultPickFormat(parms);
     for (std::size_t n = 0; n < parms.Fbformats.size(); ++n)
         writePickFormat(ini, n, parms.Fbformats[n]);
-
-    if (!ini.close()) {
-        error = ini.errorText();
-        return false;
-    }
-    return true;
 }
 
-std::string createLarchetProject(App::ProjectManager& manager, App::ProjectParms& project,
-                                 const std::string& programFolder) {
-    const std::string path =
-        App::projectFilePath(App::SiblingNumber::Larchet, project, programFolder);
-    if (!manager.confirmOverwrite("Larchet", path))
-        return {};
-
+App::FileResult renderLarchetProject(const App::ProjectParms& project, std::string_view existing,
+                                     std::string& text) {
     larchet_parms_struct parms;
     setLarchetDefaults(parms);
     const App::ProjectLarchet& master = project.larchet;
@@ -231,10 +207,9 @@ std::string createLarchetProject(App::ProjectManager& manager, App::ProjectParms
     parms.Source_Matching = 2;
     parms.Transponder_Matching = 0;
 
-    std::string error;
-    if (!writeLarchetParms(path, larchetFileVersion, parms, error))
-        return manager.reportWriteFailure(path, error);
-    return path;
+    App::IniSettings ini(App::IniSettings::FileBytes{existing});
+    writeLarchetParms(ini, larchetFileVersion, parms);
+    return ini.render(text);
 }
 
-} // namespace Siblings
+} // namespace Siblings::Larchet

@@ -1,33 +1,30 @@
 #ifndef TALLYPORT_SIBLINGS_LARCHET_LARCHETPROJECT_H
 #define TALLYPORT_SIBLINGS_LARCHET_LARCHETPROJECT_H
 
-// Larchet's project file: its writer and the sibling writer that "Create Project Files" calls.
+// Larchet's project file: the keys of a record, and the file of the master project.
 
+#include "App/FileResult.h"
 #include "App/IniSettings.h"
-#include "App/ProjectManager.h"
 #include "App/ProjectParms.h"
 #include "Siblings/Larchet/LarchetParms.h"
 
 #include <string>
+#include <string_view>
 
-namespace Siblings {
+namespace Siblings::Larchet {
 
 // The file version Larchet reads, whatever this program's own version.
 inline constexpr double larchetFileVersion = 4.52;
 
-// Writes the record over the file at `path`; keys the writer neither writes nor deletes keep
-// their old values. A record without pick formats gets the default one first. False, with the
-// reason, when the file cannot be written.
-bool writeLarchetParms(const std::string& path, double version, larchet_parms_struct& parms,
-                       std::string& error);
+// Writes the record over the file's current text; keys the writer neither writes nor deletes
+// keep their old values. A record without pick formats gets the default one first.
+void writeLarchetParms(App::IniSettings& ini, double version, larchet_parms_struct& parms);
 void writeLarchetComputeSettings(App::IniSettings& ini, const larchet_parms_struct& parms);
 
-// The Larchet project file of the master project, in the Project folder of `programFolder`;
-// returns its path, or the empty text when the user declined to overwrite it or the file could
-// not be written (the user is told why).
-std::string createLarchetProject(App::ProjectManager& manager, App::ProjectParms& project,
-                                 const std::string& programFolder);
+// The Larchet file of the master project, over the file's current text.
+App::FileResult renderLarchetProject(const App::ProjectParms& project, std::string_view existing,
+                                     std::string& text);
 
-} // namespace Siblings
+} // namespace Siblings::Larchet
 
 #endif

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-namespace Siblings {
+namespace Siblings::Larchet {
 
 namespace {
 
@@ -22,4 +22,4 @@ ScreenGeometry primaryScreen() {
     return provider ? provider() : ScreenGeometry{};
 }
 
-} // namespace Siblings
+} // namespace Siblings::Larchet

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <functional>
 
-namespace Siblings {
+namespace Siblings::Larchet {
 
 struct ScreenGeometry {
     std::int32_t width = 1920;
@@ -25,6 +25,6 @@ using ScreenProvider = std::function<ScreenGeometry()>;
 void setPrimaryScreenProvider(ScreenProvider provider);
 ScreenGeometry primaryScreen();
 
-} // namespace Siblings
+} // namespace Siblings::Larchet
 
 #endif

@@ -1,7 +1,6 @@
 #include "Siblings/Meridale/MeridaleProjectWriter.h"
 
 #include "App/IniSettings.h"
-#include "App/ProjectManager.h"
 #include "Siblings/Meridale/MeridaleOutputWriters.h"
 #include "Siblings/Meridale/MeridaleSurveyWriters.h"
 #include "Siblings/Meridale/ProjectSection.h"
@@ -9,10 +8,7 @@
 
 namespace Siblings::Meridale {
 
-std::string writeMeridaleProject(const MeridaleProject& project) {
-    App::IniSettings ini(project.filePath);
-    if (!ini.isOk())
-        return ini.errorText();
+void writeMeridaleProject(App::IniSettings& ini, const MeridaleProject& project) {
     const std::int32_t version = project.currentVersion;
     const auto name = [version](ProjectSection section) {
         return meridaleSectionName(version, section);
@@ -46,20 +42,13 @@ std::string writeMeridaleProject(const MeridaleProject& project) {
     writeMapSection(ini, name(ProjectSection::Map), project.map);
     writePlotEditSection(ini, name(ProjectSection::PlotEdit), project.plotEdit);
     writePlotLayerSection(ini, "PLOT_LAYER", project.plotLayers);
-    return ini.close() ? std::string() : ini.errorText();
 }
 
-std::string createMeridaleProject(App::ProjectManager& manager, App::ProjectParms& project,
-                                  const std::string& programFolder) {
-    const std::string path =
-        App::projectFilePath(App::SiblingNumber::Meridale, project, programFolder);
-    if (!manager.confirmOverwrite("Meridale", path))
-        return {};
-    MeridaleProject meridale;
-    meridale.filePath = path;
-    if (const std::string error = writeMeridaleProject(meridale); !error.empty())
-        return manager.reportWriteFailure(path, error);
-    return path;
+App::FileResult renderMeridaleProject(const App::ProjectParms&, std::string_view existing,
+                                      std::string& text) {
+    App::IniSettings ini(App::IniSettings::FileBytes{existing});
+    writeMeridaleProject(ini, MeridaleProject());
+    return ini.render(text);
 }
 
 } // namespace Siblings::Meridale

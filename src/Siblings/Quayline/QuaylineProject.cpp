@@ -2,7 +2,7 @@
 
 #include <utility>
 
-namespace App {
+namespace Siblings::Quayline {
 
 void QuaylineProject::resetToDefaults() {
     QuaylineProject fresh;
@@ -14,4 +14,4 @@ void QuaylineProject::resetToDefaults() {
     *this = std::move(fresh);
 }
 
-} // namespace App
+} // namespace Siblings::Quayline

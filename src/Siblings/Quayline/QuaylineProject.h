@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace App {
+namespace Siblings::Quayline {
 
 // First-break pick import.
 struct FBPImportParms {
@@ -109,6 +109,6 @@ struct QuaylineProject {
     void resetToDefaults();
 };
 
-} // namespace App
+} // namespace Siblings::Quayline
 
 #endif

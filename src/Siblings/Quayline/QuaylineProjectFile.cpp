@@ -1,32 +1,15 @@
 #include "Siblings/Quayline/QuaylineProjectFile.h"
 
 #include "App/IniSettings.h"
-#include "App/ProjectManager.h"
 #include "Utils/FileUtils.h"
 #include "Utils/StringUtils.h"
 
 #include <cstdint>
 #include <optional>
 
-namespace App {
+namespace Siblings::Quayline {
 
-QuaylineProjectFile::QuaylineProjectFile(std::string folder) : folder_(std::move(folder)) {}
-
-std::string QuaylineProjectFile::fileNameFor(const std::string& projectName) const {
-    return Utils::joinPath(Utils::joinPath(folder_, "Project"),
-                           Utils::safeFileName(projectName, "_") + ".qlproj");
-}
-
-std::string QuaylineProjectFile::save(QuaylineProject& project) const {
-    if (project.fileName.empty())
-        project.fileName = fileNameFor(project.name);
-    return write(project);
-}
-
-std::string QuaylineProjectFile::write(const QuaylineProject& q) const {
-    IniSettings ini(q.fileName);
-    if (!ini.isOk())
-        return ini.errorText();
+void writeQuaylineProject(App::IniSettings& ini, const QuaylineProject& q) {
     const std::int32_t oldLineCount = ini.readInteger("PROJECT_DETAILS", "NumLines", 0);
 
     const std::string details = "PROJECT_DETAILS";
@@ -101,7 +84,7 @@ std::string QuaylineProjectFile::write(const QuaylineProject& q) const {
     ini.writeInteger(scn, "scn_auto_processing_time_secs", q.scn.autoProcessingTimeSecs);
 
     for (std::size_t i = 0; i < q.lines.size(); ++i)
-        writeLine(ini, i, q.lines[i]);
+        writeQuaylineLine(ini, i, q.lines[i]);
     // Line sections beyond the new count belonged to the old project. The stored count may be
     // huge, so the file's own sections are looked at rather than every number up to it.
     for (const std::string& name : ini.sectionNames()) {
@@ -109,12 +92,9 @@ std::string QuaylineProjectFile::write(const QuaylineProject& q) const {
         if (index && *index >= static_cast<std::int64_t>(q.lines.size()) && *index < oldLineCount)
             ini.eraseSection(name);
     }
-
-    return ini.close() ? std::string() : ini.errorText();
 }
 
-void QuaylineProjectFile::writeLine(IniSettings& ini, std::size_t index,
-                                    const QuaylineProjectLine& line) {
+void writeQuaylineLine(App::IniSettings& ini, std::size_t index, const QuaylineProjectLine& line) {
     const std::string section = "LINE_" + std::to_string(index);
     ini.writeInteger(section, "Seq", line.seq);
     ini.writeInteger(section, "Status", line.status);
@@ -135,13 +115,8 @@ void QuaylineProjectFile::writeLine(IniSettings& ini, std::size_t index,
     ini.writeInteger(section, "SurveyCRSCode", line.surveyCrsCode);
 }
 
-std::string createQuaylineProject(ProjectManager& manager, ProjectParms& project,
-                                  const std::string& programFolder) {
-    const QuaylineProjectFile file(programFolder);
-    const std::string path = Utils::fullPathOf(file.fileNameFor(project.details.name));
-    if (!manager.confirmOverwrite("Quayline", path))
-        return {};
-
+App::FileResult renderQuaylineProject(const App::ProjectParms& project, std::string_view existing,
+                                      std::string& text) {
     QuaylineProject quayline;
     quayline.resetToDefaults();
     quayline.name = project.details.name;
@@ -154,10 +129,9 @@ std::string createQuaylineProject(ProjectManager& manager, ProjectParms& project
     quayline.spsLinenumCol = project.quayline.spsLineNumStart;
     quayline.spsLinenumLen = project.quayline.spsLineNumLength;
 
-    quayline.fileName = path;
-    if (const std::string error = file.save(quayline); !error.empty())
-        return manager.reportWriteFailure(path, error);
-    return path;
+    App::IniSettings ini(App::IniSettings::FileBytes{existing});
+    writeQuaylineProject(ini, quayline);
+    return ini.render(text);
 }
 
-} // namespace App
+} // namespace Siblings::Quayline

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <string>
 
-namespace Siblings {
+namespace Siblings::Thornet {
 
 struct thornet_parm_struct {
     // GENERAL
@@ -101,6 +101,6 @@ struct thornet_parm_struct {
     std::array<std::int32_t, 10> SrchNdx{};
 };
 
-} // namespace Siblings
+} // namespace Siblings::Thornet
 
 #endif

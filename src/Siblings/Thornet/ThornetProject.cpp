@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <vector>
 
-namespace Siblings {
+namespace Siblings::Thornet {
 
 namespace {
 
@@ -22,13 +22,7 @@ std::vector<std::string> toStrings(const std::array<std::array<char, Length>, Co
 
 } // namespace
 
-bool writeThornetParms(const std::string& path, const thornet_parm_struct& parms,
-                       std::string& error) {
-    App::IniSettings ini(path);
-    if (!ini.isOk()) {
-        error = ini.errorText();
-        return false;
-    }
+void writeThornetParms(App::IniSettings& ini, const thornet_parm_struct& parms) {
 
     ini.writeDouble("GENERAL", "Version", parms.Version, 2);
 
@@ -105,30 +99,19 @@ bool writeThornetParms(const std::string& path, const thornet_parm_struct& parms
     ini.writeIntegerArray("IMPORT", "InputField", parms.InputField);
 
     ini.writeIntegerArray("SEARCH", "SrchNdx", parms.SrchNdx);
-    if (!ini.close()) {
-        error = ini.errorText();
-        return false;
-    }
-    return true;
 }
 
-std::string createThornetProject(App::ProjectManager& manager, App::ProjectParms& project,
-                                 const std::string& programFolder) {
-    const std::string path =
-        App::projectFilePath(App::SiblingNumber::Thornet, project, programFolder);
-    if (!manager.confirmOverwrite("Thornet", path))
-        return {};
-
+App::FileResult renderThornetProject(const App::ProjectParms& project, std::string_view existing,
+                                     std::string& text) {
     thornet_parm_struct parms;
     // Thornet takes the SEG-Y folder in its file key, and the export file is named after the
     // project as the user typed it.
     parms.SegyFile = project.thornet.segyFolder;
     parms.ExportFile = Utils::joinPath(project.thornet.outputFolder, project.details.name);
 
-    std::string error;
-    if (!writeThornetParms(path, parms, error))
-        return manager.reportWriteFailure(path, error);
-    return path;
+    App::IniSettings ini(App::IniSettings::FileBytes{existing});
+    writeThornetParms(ini, parms);
+    return ini.render(text);
 }
 
-} // namespace Siblings
+} // namespace Siblings::Thornet

@@ -1,27 +1,26 @@
 #ifndef TALLYPORT_SIBLINGS_THORNET_THORNETPROJECT_H
 #define TALLYPORT_SIBLINGS_THORNET_THORNETPROJECT_H
 
-// Thornet's project file: its writer and the sibling writer that "Create Project Files" calls.
+// Thornet's project file: the keys of a record, and the file of the master project.
 
-#include "App/ProjectManager.h"
+#include "App/FileResult.h"
+#include "App/IniSettings.h"
 #include "App/ProjectParms.h"
 #include "Siblings/Thornet/ThornetParms.h"
 
 #include <string>
+#include <string_view>
+#include <vector>
 
-namespace Siblings {
+namespace Siblings::Thornet {
 
-// Writes the record over the file at `path`; keys it does not write keep their old values.
-// False, with the reason, when the file cannot be written.
-bool writeThornetParms(const std::string& path, const thornet_parm_struct& parms,
-                       std::string& error);
+// Writes the record over the file's current text; keys it does not write keep their values.
+void writeThornetParms(App::IniSettings& ini, const thornet_parm_struct& parms);
 
-// The Thornet project file of the master project, in the Project folder of `programFolder`;
-// returns its path, or the empty text when the user declined to overwrite it or the file could
-// not be written (the user is told why).
-std::string createThornetProject(App::ProjectManager& manager, App::ProjectParms& project,
-                                 const std::string& programFolder);
+// The Thornet file of the master project, over the file's current text.
+App::FileResult renderThornetProject(const App::ProjectParms& project, std::string_view existing,
+                                     std::string& text);
 
-} // namespace Siblings
+} // namespace Siblings::Thornet
 
 #endif

@@ -35,7 +35,7 @@ struct parms_struct {
 
 } // namespace App::Coastlines
 
-namespace Siblings {
+namespace Siblings::Tillard {
 
 // BIN_GRID
 struct BinGridParms {
@@ -300,6 +300,6 @@ struct TillardProject {
     bool showPlotDebugPanel = false;
 };
 
-} // namespace Siblings
+} // namespace Siblings::Tillard
 
 #endif

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string_view>
 
-namespace Siblings {
+namespace Siblings::Tillard {
 
 namespace {
 
@@ -306,28 +306,20 @@ void writeTillardKeys(App::IniSettings& ini, const TillardProject& p) {
 
 } // namespace
 
-std::string writeTillardProject(const TillardProject& project, const std::string& path) {
-    App::IniSettings ini(path);
-    if (!ini.isOk())
-        return ini.errorText();
+void writeTillardProject(App::IniSettings& ini, const TillardProject& project) {
     writeTillardKeys(ini, project);
-    return ini.close() ? std::string() : ini.errorText();
 }
 
-std::string createTillardProject(App::ProjectManager& manager, const App::ProjectParms& project,
-                                 const std::string& programFolder) {
-    const std::string path =
-        App::projectFilePath(App::SiblingNumber::Tillard, project, programFolder);
-    if (!manager.confirmOverwrite("Tillard", path))
-        return {};
+App::FileResult renderTillardProject(const App::ProjectParms& project, std::string_view existing,
+                                     std::string& text) {
     TillardProject model;
     model.projectPath = project.tillard.projectFolder;
     model.seq.startColumn = project.tillard.seq.startColumn;
     model.seq.length = project.tillard.seq.length;
     model.seq.fromRight = project.tillard.seq.fromRight;
-    if (const std::string error = writeTillardProject(model, path); !error.empty())
-        return manager.reportWriteFailure(path, error);
-    return path;
+    App::IniSettings ini(App::IniSettings::FileBytes{existing});
+    writeTillardKeys(ini, model);
+    return ini.render(text);
 }
 
-} // namespace Siblings
+} // namespace Siblings::Tillard

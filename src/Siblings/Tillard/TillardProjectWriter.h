@@ -1,27 +1,27 @@
 #ifndef TALLYPORT_SIBLINGS_TILLARD_TILLARDPROJECTWRITER_H
 #define TALLYPORT_SIBLINGS_TILLARD_TILLARDPROJECTWRITER_H
 
-// Writes Tillard's project file: Tillard's defaults with the project folder and the sequence
-// numbering of the master project.
+// Tillard's project file: Tillard's defaults with the project folder and the sequence numbering
+// of the master project.
 
-#include "App/ProjectManager.h"
+#include "App/FileResult.h"
+#include "App/IniSettings.h"
 #include "App/ProjectParms.h"
 #include "Siblings/Tillard/TillardProject.h"
 
 #include <string>
+#include <string_view>
 
-namespace Siblings {
+namespace Siblings::Tillard {
 
-// Writes the model into the file at `path`. An existing file keeps every key this writer
-// neither writes nor erases. A file that cannot be opened gets nothing.
-// Returns the reason the file could not be written, or the empty text.
-std::string writeTillardProject(const TillardProject& project, const std::string& path);
+// Writes the model over the file's current text: every key this writer neither writes nor
+// erases keeps its value.
+void writeTillardProject(App::IniSettings& ini, const TillardProject& project);
 
-// Returns the path of the file written, or the empty text when the user declined to
-// overwrite it.
-std::string createTillardProject(App::ProjectManager& manager, const App::ProjectParms& project,
-                                 const std::string& programFolder);
+// The Tillard file of the master project, over the file's current text.
+App::FileResult renderTillardProject(const App::ProjectParms& project, std::string_view existing,
+                                     std::string& text);
 
-} // namespace Siblings
+} // namespace Siblings::Tillard
 
 #endif

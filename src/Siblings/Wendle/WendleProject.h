@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-namespace Siblings {
+namespace Siblings::Wendle {
 
 struct StationExportParms {
     bool output_name = true;
@@ -54,6 +54,6 @@ struct WendleProject {
     StationImportParms importParms;
 };
 
-} // namespace Siblings
+} // namespace Siblings::Wendle
 
 #endif

@@ -6,6 +6,7 @@
 #include "App/UpdateConfiguration.h"
 #include "App/WebUpdateManager.h"
 #include "Gui/MainFormController.h"
+#include "Gui/OptionsGridRows.h"
 #include "Gui/Qt/EllipsisEdit.h"
 #include "ModalAnswer.h"
 #include "ScriptedUpdateTransport.h"
@@ -191,35 +192,15 @@ private slots:
         openForm();
         for (int row : {3, 4, 5, 7, 8})
             node(row)->setCheckState(0, Qt::Checked);
-        struct Expected {
-            int node;
-            QStringList labels;
-        };
-        const Expected expected[] = {
-            {0, {"Project name", "Project type", "Project folder"}},
-            {1,
-             {"P2 folder", "Database folder", "Output folder", "Reports folder",
-              "Acoustic output folder", "SPS line number from line name: start",
-              "SPS line number from line name: length"}},
-            {2,
-             {"Project folder", "Sequence no. from line name - start column",
-              "Sequence no. from line name - length", "Sequence no. from line name - from right"}},
-            {4, {"Master project folder"}},
-            {5,
-             {"Source/pinger SPS file folder", "Receiver preplot SPS file folder",
-              "Receiver postplot SPS file folder", "Acoustic data file folder"}},
-            {6,
-             {"Source file folder", "Receiver file folder", "Relational file folder",
-              "Auxiliary file folder", "Scan report file"}},
-            {7, {"SegY folder", "Output folder"}},
-            {8, {"Work Folder", "Station File", "Default CRS (EPSG Code)"}},
-        };
-        for (const Expected& e : expected) {
-            select(e.node);
-            QCOMPARE(form->selectedNode(), e.node);
-            QCOMPARE(grid()->rowCount(), e.labels.size());
-            for (int row = 0; row < e.labels.size(); ++row)
-                QCOMPARE(label(row), e.labels[row]);
+        // The labels themselves are the rows' business; the window must show every row in order.
+        for (int shown = 0; shown < Gui::optionsNodeCount; ++shown) {
+            const std::vector<Gui::OptionsRow> rows =
+                Gui::optionsRows(shown, form->controller().projectParms(), {});
+            select(shown);
+            QCOMPARE(form->selectedNode(), shown);
+            QCOMPARE(grid()->rowCount(), static_cast<int>(rows.size()));
+            for (int row = 0; row < grid()->rowCount(); ++row)
+                QCOMPARE(label(row), QString::fromStdString(rows[static_cast<size_t>(row)].label));
         }
 
         select(0);

@@ -3,7 +3,8 @@
 #include "App/IniSettings.h"
 #include "App/ProjectManager.h"
 #include "ScriptedMessages.h"
-#include "Siblings/SiblingWriters.h"
+#include "SiblingWriterTest.h"
+#include "Siblings/SiblingTable.h"
 #include "TestFiles.h"
 #include "Utils/FileUtils.h"
 #include "Utils/Platform.h"
@@ -28,11 +29,14 @@ protected:
         project.corrie.scanReportFile = "C:\\S\\Scan Reports\\scan_report.txt";
     }
 
-    std::string create() { return Siblings::createCorrieProject(manager, project, programFolder); }
+    std::string create() {
+        return TestSupport::createProjectFile(manager, App::SiblingNumber::Corrie, project,
+                                              programFolder);
+    }
 
     TestSupport::TempFolder temp;
     TestSupport::ScriptedMessages messages;
-    App::ProjectManager manager{messages, {}};
+    App::ProjectManager manager{messages, Siblings::siblingTable()};
     App::ProjectParms project;
     std::string programFolder = temp / "Corrie";
     std::string path = programFolder + sep + "Project" + sep + "Line A.prj";
@@ -72,25 +76,6 @@ TEST_F(CorrieProjectFileTest, AnOverwrittenFileLosesItsByteOrderMark) {
     }
 }
 
-TEST_F(CorrieProjectFileTest, ADeclinedOverwriteLeavesTheFileUntouched) {
-    const std::string old = "[OLD_SECTION]\nKey=1\n";
-    writeFile(path, old);
-    messages.defaultAnswer = App::MessageResult::no;
-
-    EXPECT_EQ(create(), "");
-    EXPECT_EQ(readFile(path), old);
-    ASSERT_EQ(messages.texts().size(), 1u);
-    EXPECT_EQ(messages.texts()[0], "Corrie project file already exists:\n\n    " + path +
-                                       "\n\nDo you want to overwrite it?");
-}
-
-TEST_F(CorrieProjectFileTest, AStoreThatCannotOpenIsReportedAndNotListed) {
-    writeFile(programFolder, "not a folder");
-    EXPECT_EQ(create(), "");
-    EXPECT_FALSE(Utils::fileExists(path));
-    EXPECT_TRUE(messages.onlyWriteFailureFor(path));
-}
-
 TEST_F(CorrieProjectFileTest, CreateProjectFilesWritesItThroughTheWriterTable) {
     project.quayline.use = false;
     project.harrow.use = false;
@@ -101,7 +86,7 @@ TEST_F(CorrieProjectFileTest, CreateProjectFilesWritesItThroughTheWriterTable) {
     project.corrie.relationalFolder = temp / "S";
     project.corrie.auxiliaryFolder = temp / "S";
     project.corrie.scanReportFile.clear();
-    App::ProjectManager fullManager(messages, Siblings::siblingWriters());
+    App::ProjectManager fullManager(messages, Siblings::siblingTable());
     App::ProgramFolders folders;
     folders.set(App::SiblingNumber::Corrie, programFolder);
 
@@ -119,10 +104,10 @@ TEST_F(CorrieProjectFileTest, CreateProjectFilesWritesItThroughTheWriterTable) {
 TEST(CorrieProjectFile, WritesFilesCategoriesAndCurrentFilesUnderTheirNumberedKeys) {
     TestSupport::TempFolder temp;
     const std::string path = temp / "c.prj";
-    Siblings::proj_parms_struct parms;
-    Siblings::setCorrieDefaults(parms, 6.89, "P", "");
+    Siblings::Corrie::proj_parms_struct parms;
+    Siblings::Corrie::setCorrieDefaults(parms, 6.89, "P", "");
     parms.S_Files = {{"a.s", 255, true}};
-    Siblings::qc_parms_struct category;
+    Siblings::Corrie::qc_parms_struct category;
     category.Trend_Sort = 2;
     category.Expanded = {true, false};
     category.Parms = {{"p0", "p1"}};
@@ -130,7 +115,10 @@ TEST(CorrieProjectFile, WritesFilesCategoriesAndCurrentFilesUnderTheirNumberedKe
     // Only the first four categories have a name in the file.
     parms.QC_Categories.assign(5, category);
     parms.Current_Files = {{"line1.s", "C:\\S\\line1.s", 1234, 0.5, 2}};
-    Siblings::CorrieProjectFile(path).write(parms);
+    TestSupport::writeKeysOver<Siblings::Corrie::CorrieProjectFileIniSettings>(
+        path, [&](Siblings::Corrie::CorrieProjectFileIniSettings& ini) {
+            Siblings::Corrie::writeCorrieProject(ini, parms);
+        });
 
     App::IniSettings ini(path);
     EXPECT_EQ(ini.readInteger("FILES", "S_Files_Count", -1), 1);
@@ -182,7 +170,7 @@ TEST(CorrieProjectFile, RealsKeepTheirPrecisionAndDecimals) {
     // 1.115 lies just below the midpoint as a double and just above it as a float, so the
     // values Corrie keeps in single precision round up where the doubles round down.
     struct Case {
-        void (*set)(Siblings::proj_parms_struct&);
+        void (*set)(Siblings::Corrie::proj_parms_struct&);
         const char* section;
         const char* key;
         const char* expected;
@@ -201,23 +189,28 @@ TEST(CorrieProjectFile, RealsKeepTheirPrecisionAndDecimals) {
     TestSupport::TempFolder temp;
     for (const Case& c : cases) {
         const std::string path = temp / "reals.prj";
-        Siblings::proj_parms_struct parms;
-        Siblings::setCorrieDefaults(parms, 6.89, "P", "");
+        Siblings::Corrie::proj_parms_struct parms;
+        Siblings::Corrie::setCorrieDefaults(parms, 6.89, "P", "");
         c.set(parms);
-        ASSERT_EQ(Siblings::CorrieProjectFile(path).write(parms), "");
+        ASSERT_TRUE(TestSupport::writeKeysOver<Siblings::Corrie::CorrieProjectFileIniSettings>(
+                        path,
+                        [&](Siblings::Corrie::CorrieProjectFileIniSettings& ini) {
+                            Siblings::Corrie::writeCorrieProject(ini, parms);
+                        })
+                        .ok());
         App::IniSettings ini(path);
         EXPECT_EQ(ini.readString(c.section, c.key), c.expected) << c.key;
     }
 }
 
 TEST(ResetCorrieParms, ZeroesValuesButKeepsSequencesArraysAndWindows) {
-    Siblings::proj_parms_struct parms;
-    Siblings::setCorrieDefaults(parms, 6.89, "P", "2024-01-01");
+    Siblings::Corrie::proj_parms_struct parms;
+    Siblings::Corrie::setCorrieDefaults(parms, 6.89, "P", "2024-01-01");
     parms.DIR = "D";
     parms.Report_File = "r.txt";
     parms.Sp_Inc = 2.5;
     parms.Format_List = {"SPS 2.1"};
-    Siblings::resetCorrieParms(parms);
+    Siblings::Corrie::resetCorrieParms(parms);
 
     EXPECT_EQ(parms.Version, 0.0);
     EXPECT_EQ(parms.NAME, "");

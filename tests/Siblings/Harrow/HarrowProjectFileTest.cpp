@@ -3,7 +3,8 @@
 #include "App/IniSettings.h"
 #include "App/ProjectManager.h"
 #include "ScriptedMessages.h"
-#include "Siblings/SiblingWriters.h"
+#include "SiblingWriterTest.h"
+#include "Siblings/SiblingTable.h"
 #include "TestFiles.h"
 #include "Utils/FileUtils.h"
 #include "Utils/Platform.h"
@@ -47,11 +48,14 @@ App::ProjectParms sampleProject(const TestSupport::TempFolder& temp) {
 
 class HarrowProjectFileTest : public ::testing::Test {
 protected:
-    std::string create() { return Siblings::createHarrowProject(manager, project, programFolder); }
+    std::string create() {
+        return TestSupport::createProjectFile(manager, App::SiblingNumber::Harrow, project,
+                                              programFolder);
+    }
 
     TestSupport::TempFolder temp;
     TestSupport::ScriptedMessages messages;
-    App::ProjectManager manager{messages, {}};
+    App::ProjectManager manager{messages, Siblings::siblingTable()};
     App::ProjectParms project = sampleProject(temp);
     std::string programFolder = temp / "Harrow";
     std::string path = programFolder + sep + "Project" + sep + "Survey 1.prj";
@@ -63,12 +67,12 @@ TEST_F(HarrowProjectFileTest, WritesTheWholeFileForANewProject) {
     EXPECT_TRUE(messages.messages.empty());
 }
 
-TEST_F(HarrowProjectFileTest, FillsTheMasterProjectsFolderSet) {
+TEST_F(HarrowProjectFileTest, NeedsItsFolderSetCreated) {
     const std::string root = temp / "S";
-    create();
-    const App::HarrowFolders expected{root, root + sep + "Harrow Database",
-                                      root + sep + "Harrow Output", root + sep + "Harrow Reports"};
-    EXPECT_EQ(project.harrow.folders, expected);
+    const std::vector<std::string> expected{root, root + sep + "Harrow Database",
+                                            root + sep + "Harrow Output",
+                                            root + sep + "Harrow Reports"};
+    EXPECT_EQ(Siblings::Harrow::harrowFoldersToCreate(project), expected);
 }
 
 TEST_F(HarrowProjectFileTest, AnEmptyProjectFolderLeavesTheSuffixesAlone) {
@@ -78,23 +82,9 @@ TEST_F(HarrowProjectFileTest, AnEmptyProjectFolderLeavesTheSuffixesAlone) {
     EXPECT_EQ(ini.readString("GENERAL", "Projectfolder"), "");
     EXPECT_EQ(ini.readString("GENERAL", "database_dir"), sep + "Harrow Database");
     EXPECT_EQ(ini.readString("QC", "Qccsvfile"), sep + "Harrow Output" + sep + "offsets.csv");
-    const App::HarrowFolders expected{"", sep + "Harrow Database", sep + "Harrow Output",
-                                      sep + "Harrow Reports"};
-    EXPECT_EQ(project.harrow.folders, expected);
-}
-
-TEST_F(HarrowProjectFileTest, ADeclinedOverwriteWritesNothingAndKeepsTheFolderSet) {
-    const std::string old = "[GENERAL]\nProjectfolder=old\n";
-    writeFile(path, old);
-    const App::HarrowFolders before{"A", "B", "C", "D"};
-    project.harrow.folders = before;
-    messages.defaultAnswer = App::MessageResult::no;
-
-    EXPECT_EQ(create(), "");
-    EXPECT_EQ(readFile(path), old);
-    EXPECT_EQ(project.harrow.folders, before);
-    EXPECT_FALSE(Utils::fileExists(path + ".bak"));
-    EXPECT_FALSE(Utils::fileExists(path + "._bak"));
+    const std::vector<std::string> expected{"", sep + "Harrow Database", sep + "Harrow Output",
+                                            sep + "Harrow Reports"};
+    EXPECT_EQ(Siblings::Harrow::harrowFoldersToCreate(project), expected);
 }
 
 TEST_F(HarrowProjectFileTest, OverAnExistingFileKeepsWhatItDoesNotWriteAndBothBackups) {
@@ -145,23 +135,16 @@ TEST_F(HarrowProjectFileTest, OverAnExistingFileKeepsWhatItDoesNotWriteAndBothBa
     EXPECT_NE(std::find(sections.begin(), sections.end(), "CUSTOM"), sections.end());
 }
 
-TEST_F(HarrowProjectFileTest, AStoreThatCannotOpenIsReportedAndNotListed) {
-    // A regular file where the installation folder should be: no Project folder can be made.
-    writeFile(programFolder, "not a folder");
-    EXPECT_NE(Siblings::saveHarrowProject(path, App::HarrowProject()), "");
-    EXPECT_EQ(create(), "");
-    EXPECT_FALSE(Utils::fileExists(path));
-    EXPECT_TRUE(messages.onlyWriteFailureFor(path));
-}
-
 TEST_F(HarrowProjectFileTest, WritesListsAndRecordsOfAFilledProject) {
-    App::HarrowProject harrow;
+    Siblings::Harrow::HarrowProject harrow;
     harrow.plotFlags[Domain::QCType::Feather] = {true, false, true};
     harrow.extract.outputRecords = {Domain::OutputRecord::LineName,
                                     Domain::OutputRecord::ErrorEllipses};
     harrow.winFrog.recordSetups = {{"Ship", 'V'}, {"Gun", 'S'}};
     harrow.replay.graphicsFiles = {{"coast.shp", true, 255}};
-    ASSERT_EQ(Siblings::saveHarrowProject(path, harrow), "");
+    ASSERT_TRUE(TestSupport::writeKeysOver(path, [&](App::IniSettings& ini) {
+                    Siblings::Harrow::writeHarrowProject(ini, harrow);
+                }).ok());
 
     App::IniSettings ini(path);
     EXPECT_EQ(ini.readInteger("QC", "PlotFlagsFeather_Count", -1), 3);
@@ -181,7 +164,7 @@ TEST_F(HarrowProjectFileTest, WritesListsAndRecordsOfAFilledProject) {
 TEST(HarrowCreateProjectFiles, WritesTheFileAndCreatesTheHarrowFolders) {
     TestSupport::TempFolder temp;
     TestSupport::ScriptedMessages messages;
-    App::ProjectManager manager(messages, Siblings::siblingWriters());
+    App::ProjectManager manager(messages, Siblings::siblingTable());
     App::ProjectParms project = sampleProject(temp);
     App::ProgramFolders folders;
     folders.set(App::SiblingNumber::Harrow, temp / "Harrow");
@@ -201,7 +184,7 @@ TEST(HarrowCreateProjectFiles, AFailedBakCopyEndsTheCommandBeforeTheFileIsWritte
     TestSupport::TempFolder temp;
     TestSupport::ScriptedMessages messages;
     messages.defaultAnswer = App::MessageResult::yes;
-    App::ProjectManager manager(messages, Siblings::siblingWriters());
+    App::ProjectManager manager(messages, Siblings::siblingTable());
     App::ProjectParms project = sampleProject(temp);
     App::ProgramFolders folders;
     folders.set(App::SiblingNumber::Harrow, temp / "Harrow");

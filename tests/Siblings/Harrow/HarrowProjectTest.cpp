@@ -10,7 +10,7 @@ const std::string sep(1, Utils::pathDelimiter);
 
 struct FolderCase {
     std::string projectFolder;
-    App::HarrowFolders expected;
+    Siblings::Harrow::HarrowFolders expected;
 };
 
 TEST(SetHarrowFolders, DerivesTheThreeFoldersBelowTheProjectFolderAsItIs) {
@@ -26,14 +26,14 @@ TEST(SetHarrowFolders, DerivesTheThreeFoldersBelowTheProjectFolderAsItIs) {
           "S" + sep + sep + "Harrow Reports"}},
     };
     for (const FolderCase& c : cases) {
-        App::HarrowFolders folders{"old", "old", "old", "old"};
-        App::setHarrowFolders(folders, c.projectFolder);
+        Siblings::Harrow::HarrowFolders folders{"old", "old", "old", "old"};
+        Siblings::Harrow::setHarrowFolders(folders, c.projectFolder);
         EXPECT_EQ(folders, c.expected) << c.projectFolder;
     }
 }
 
 TEST(HarrowProject, ANewProjectEnablesTheFirstThreeQcKindsOverTheRecordDefaults) {
-    const App::HarrowProject project;
+    const Siblings::Harrow::HarrowProject project;
     const Domain::QCParms& qc = project.qc;
     EXPECT_TRUE(qc.integrity.enabled);
     EXPECT_TRUE(qc.offsets.enabled);
@@ -48,20 +48,20 @@ TEST(HarrowProject, ANewProjectEnablesTheFirstThreeQcKindsOverTheRecordDefaults)
 }
 
 TEST(InitHarrowProject, ResetsTheProjectAndDerivesFileNamesFromTheFolders) {
-    App::HarrowProjectMainParms main;
+    Siblings::Harrow::HarrowProjectMainParms main;
     main.name = "Survey 1";
     const std::string root = "C:" + sep + "S";
-    App::setHarrowFolders(main.folders, root);
+    Siblings::Harrow::setHarrowFolders(main.folders, root);
     main.sequence = {2, 4, false, true, "2024-05-01"};
     main.numShotsForNodeSearch = 7;
     main.allowShortLines = true;
 
-    App::HarrowProject project;
+    Siblings::Harrow::HarrowProject project;
     project.replay.gridE = 5;
     project.qc.feather.enabled = true;
     project.splitFiles.recentSplitProjectFiles = {"a.spl", "b.spl"};
     project.plotFlags[Domain::QCType::Nodes] = {true, false};
-    App::initHarrowProject(main, project);
+    Siblings::Harrow::initHarrowProject(main, project);
 
     EXPECT_EQ(project.main.name, "Survey 1");
     EXPECT_EQ(project.main.folders, main.folders);

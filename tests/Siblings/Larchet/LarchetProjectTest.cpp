@@ -40,14 +40,15 @@ std::set<std::string> keysOf(const std::string& path, const std::string& section
 // Restores the fixed screen however a test ends.
 class ScreenProviderGuard {
 public:
-    explicit ScreenProviderGuard(Siblings::ScreenProvider provider) {
-        Siblings::setPrimaryScreenProvider(std::move(provider));
+    explicit ScreenProviderGuard(Siblings::Larchet::ScreenProvider provider) {
+        Siblings::Larchet::setPrimaryScreenProvider(std::move(provider));
     }
-    ~ScreenProviderGuard() { Siblings::setPrimaryScreenProvider({}); }
+    ~ScreenProviderGuard() { Siblings::Larchet::setPrimaryScreenProvider({}); }
 };
 
 TEST_F(LarchetProject, WritesTheWholeFileForANewProject) {
-    const std::string path = Siblings::createLarchetProject(manager, project, temp / "Larchet");
+    const std::string path = TestSupport::createProjectFile(manager, App::SiblingNumber::Larchet,
+                                                            project, temp / "Larchet");
 
     EXPECT_EQ(path,
               Utils::joinPath(temp / "Larchet", Utils::joinPath("Project", "North Sea 3D.lkp")));
@@ -56,7 +57,7 @@ TEST_F(LarchetProject, WritesTheWholeFileForANewProject) {
 }
 
 struct ScreenCase {
-    Siblings::ScreenGeometry screen;
+    Siblings::Larchet::ScreenGeometry screen;
     App::WindowPlacement main;
     std::int32_t panelWidth;
     App::WindowPlacement network;
@@ -71,8 +72,8 @@ TEST_F(LarchetProject, WindowDefaultsFollowTheScreen) {
     };
     for (const ScreenCase& c : cases) {
         SCOPED_TRACE(std::to_string(c.screen.width) + " x " + std::to_string(c.screen.height));
-        Siblings::larchet_parms_struct parms;
-        Siblings::setLarchetDefaults(parms, c.screen);
+        Siblings::Larchet::larchet_parms_struct parms;
+        Siblings::Larchet::setLarchetDefaults(parms, c.screen);
         EXPECT_EQ(parms.Wp, c.main);
         EXPECT_EQ(parms.Network_Wp, c.network);
         for (std::int32_t width : parms.Panel_Width)
@@ -81,9 +82,10 @@ TEST_F(LarchetProject, WindowDefaultsFollowTheScreen) {
 }
 
 TEST_F(LarchetProject, TakesTheScreenFromTheInstalledProvider) {
-    ScreenProviderGuard guard([] { return Siblings::ScreenGeometry{1000, 500, 30, 20}; });
+    ScreenProviderGuard guard([] { return Siblings::Larchet::ScreenGeometry{1000, 500, 30, 20}; });
 
-    const std::string path = Siblings::createLarchetProject(manager, project, temp.path());
+    const std::string path =
+        TestSupport::createProjectFile(manager, App::SiblingNumber::Larchet, project, temp.path());
 
     App::IniSettings ini(path);
     EXPECT_EQ(ini.readInteger("FORM_SETTINGS", "Wp_Top", -1), 40);
@@ -94,10 +96,10 @@ TEST_F(LarchetProject, TakesTheScreenFromTheInstalledProvider) {
 }
 
 TEST_F(LarchetProject, DefaultsGiveOnePickFormatAndRestoreAnEmptyList) {
-    Siblings::larchet_parms_struct parms;
+    Siblings::Larchet::larchet_parms_struct parms;
     parms.Fbformats.resize(3);
     parms.Fbformats[1].Fileformat = 2;
-    Siblings::setLarchetDefaults(parms);
+    Siblings::Larchet::setLarchetDefaults(parms);
     ASSERT_EQ(parms.Fbformats.size(), 1u);
     EXPECT_EQ(parms.Fbformats[0].Fileformat, 6);
     EXPECT_STREQ(parms.Fbformats[0].Delimiter.data(), ",");
@@ -105,8 +107,9 @@ TEST_F(LarchetProject, DefaultsGiveOnePickFormatAndRestoreAnEmptyList) {
 
     // A record that lost its formats still gets the default one in the file.
     parms.Fbformats.clear();
-    std::string error;
-    ASSERT_TRUE(Siblings::writeLarchetParms(temp / "a.lkp", 1.5, parms, error)) << error;
+    ASSERT_TRUE(TestSupport::writeKeysOver(temp / "a.lkp", [&](App::IniSettings& ini) {
+                    Siblings::Larchet::writeLarchetParms(ini, 1.5, parms);
+                }).ok());
     App::IniSettings ini(temp / "a.lkp");
     EXPECT_EQ(ini.readString("FBFORMATS", "0_Delimiter"), "<<,>>");
     EXPECT_FALSE(ini.keyExists("FBFORMATS", "1_Idx"));
@@ -116,8 +119,8 @@ TEST_F(LarchetProject, DefaultsGiveOnePickFormatAndRestoreAnEmptyList) {
 // The defaults give many keys the same value; here every field holds its own, so each key must
 // show the value of the field of its name.
 TEST_F(LarchetProject, EveryKeyCarriesTheFieldOfItsName) {
-    Siblings::larchet_parms_struct parms;
-    Siblings::setLarchetDefaults(parms);
+    Siblings::Larchet::larchet_parms_struct parms;
+    Siblings::Larchet::setLarchetDefaults(parms);
     parms.P1_Id = {'A', 'B', 'C', 'D'};
     parms.Slope_Range = true;
     parms.Min_Pick_Time = 1.25f;
@@ -156,10 +159,11 @@ TEST_F(LarchetProject, EveryKeyCarriesTheFieldOfItsName) {
     parms.Fbformats[1].Aux1_Name = "depth";
     parms.Fbformats[1].Delimiter = {'\t'};
 
-    std::string error;
     const std::string path = temp / "fields.lkp";
-    ASSERT_TRUE(Siblings::writeLarchetParms(path, Siblings::larchetFileVersion, parms, error))
-        << error;
+    ASSERT_TRUE(TestSupport::writeKeysOver(path, [&](App::IniSettings& ini) {
+                    Siblings::Larchet::writeLarchetParms(ini, Siblings::Larchet::larchetFileVersion,
+                                                         parms);
+                }).ok());
 
     struct Case {
         const char* section;
@@ -252,7 +256,9 @@ TEST_F(LarchetProject, OverAnOldFileKeepsOnlyTheUndeletedKeysOfOldFormats) {
     TestSupport::writeFile(path, old);
 
     messages.defaultAnswer = App::MessageResult::yes;
-    ASSERT_EQ(Siblings::createLarchetProject(manager, project, temp.path()), path);
+    ASSERT_EQ(
+        TestSupport::createProjectFile(manager, App::SiblingNumber::Larchet, project, temp.path()),
+        path);
 
     const std::set<std::string> expectedFormats = {
         "0_Idx",           "0_Format",    "0_Fieldtype",

@@ -1,4 +1,5 @@
 #include "App/IniSettings.h"
+#include "SiblingWriterTest.h"
 #include "Siblings/Meridale/MeridaleProjectWriter.h"
 #include "Siblings/Meridale/MeridaleSurveyWriters.h"
 #include "Siblings/Meridale/ProjectSection.h"
@@ -148,7 +149,8 @@ TEST(MeridaleVersion, LaterVersionsPrefixTheSettingSectionsOnly) {
     MeridaleProject project;
     project.currentVersion = 2;
     project.filePath = temp / "v2.mdprj";
-    writeMeridaleProject(project);
+    TestSupport::writeKeysOver(project.filePath,
+                               [&](App::IniSettings& ini) { writeMeridaleProject(ini, project); });
 
     App::IniSettings ini(project.filePath);
     EXPECT_EQ(ini.sectionNames(),
@@ -206,7 +208,8 @@ TEST(MeridaleLists, OutputListsAndMapLayers) {
     project.info.entries = {{"Client", "Oil Co"}};
     project.info.headerClientComment = {"first", "second"};
     project.geometry.segmentDirectionNodes = {4, 9};
-    writeMeridaleProject(project);
+    TestSupport::writeKeysOver(project.filePath,
+                               [&](App::IniSettings& ini) { writeMeridaleProject(ini, project); });
 
     App::IniSettings ini(path);
     EXPECT_EQ(ini.keyNames("IMPORT"),
@@ -263,7 +266,8 @@ TEST(MeridaleKeys, ReorderedKeysCarryTheirOwnFields) {
     project.map.coastlineLimitMinLat = 51.125;
     project.map.coastlineLimitMaxLat = 61.0625;
     project.map.coastlinesAutoLimitBorderDeg = 2;
-    writeMeridaleProject(project);
+    TestSupport::writeKeysOver(project.filePath,
+                               [&](App::IniSettings& ini) { writeMeridaleProject(ini, project); });
 
     struct Case {
         const char* section;

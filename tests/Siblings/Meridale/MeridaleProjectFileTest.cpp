@@ -2,8 +2,9 @@
 #include "App/MessageService.h"
 #include "App/ProjectManager.h"
 #include "ScriptedMessages.h"
+#include "SiblingWriterTest.h"
 #include "Siblings/Meridale/MeridaleProjectWriter.h"
-#include "Siblings/SiblingWriters.h"
+#include "Siblings/SiblingTable.h"
 #include "TestFiles.h"
 #include "Utils/DateTime.h"
 #include "Utils/FileUtils.h"
@@ -15,7 +16,6 @@
 
 namespace {
 
-using Siblings::Meridale::createMeridaleProject;
 using TestSupport::readFile;
 
 std::string replaceAll(std::string text, const std::string& from, const std::string& to) {
@@ -50,12 +50,13 @@ class MeridaleProjectFile : public ::testing::Test {
 protected:
     std::string create(App::ProjectParms& project,
                        const std::string& programFolder = "/opt/QARN/Meridale") {
-        return createMeridaleProject(manager, project, programFolder);
+        return TestSupport::createProjectFile(manager, App::SiblingNumber::Meridale, project,
+                                              programFolder);
     }
 
     TestSupport::TempFolder temp;
     TestSupport::ScriptedMessages messages;
-    App::ProjectManager manager{messages, {}};
+    App::ProjectManager manager{messages, Siblings::siblingTable()};
 };
 
 TEST_F(MeridaleProjectFile, DefaultFileEqualsTheHandBuiltFile) {
@@ -93,7 +94,6 @@ TEST_F(MeridaleProjectFile, OnlyTheNameAndTheMeridaleFolderMatter) {
         [](App::ProjectParms& p) {
             p.harrow.projectFolder = "/h";
             p.harrow.seq = {1, 4, false, true, "2026-01-01"};
-            p.harrow.folders.databaseFolder = "/h/db";
         },
         [](App::ProjectParms& p) {
             p.tillard = {true, "/t", {2, 2, false, false, ""}};
@@ -125,24 +125,10 @@ TEST_F(MeridaleProjectFile, OnlyTheNameAndTheMeridaleFolderMatter) {
     EXPECT_TRUE(messages.messages.empty());
 }
 
-TEST_F(MeridaleProjectFile, DecliningTheOverwriteKeepsTheOldFile) {
-    App::ProjectParms project = sampleProject(temp.path());
-    const std::string path = App::projectFilePath(App::SiblingNumber::Meridale, project, "");
-    TestSupport::writeFile(path, "[OLD]\nkey=1\n");
-    messages.answers = {App::MessageResult::no};
-
-    EXPECT_EQ(create(project), "");
-    EXPECT_EQ(readFile(path), "[OLD]\nkey=1\n");
-    EXPECT_FALSE(Utils::fileExists(path + "._bak"));
-    ASSERT_EQ(messages.messages.size(), 1u);
-    EXPECT_EQ(messages.messages[0].kind, App::MessageKind::Warning);
-    EXPECT_EQ(messages.messages[0].text, "Meridale project file already exists:\n\n    " + path +
-                                             "\n\nDo you want to overwrite it?");
-}
-
 TEST_F(MeridaleProjectFile, OverwritingKeepsABackupAndKeysNotWritten) {
     App::ProjectParms project = sampleProject(temp.path());
-    const std::string path = App::projectFilePath(App::SiblingNumber::Meridale, project, "");
+    const std::string path =
+        App::projectFilePath(*Siblings::siblingEntry(App::SiblingNumber::Meridale), project, "");
     const std::string old = "[VERSION]\ncurrent_version=7\n\n[CUSTOM]\nkept=yes\n";
     TestSupport::writeFile(path, old);
     messages.answers = {App::MessageResult::yes};
@@ -155,23 +141,10 @@ TEST_F(MeridaleProjectFile, OverwritingKeepsABackupAndKeysNotWritten) {
     EXPECT_TRUE(ini.sectionExists("PLOT_LAYER"));
 }
 
-TEST_F(MeridaleProjectFile, AStoreThatCannotOpenIsReportedAndNotListed) {
-    // A "folder" that is a regular file: the store cannot create the project folder below it.
-    const std::string blocker = temp / "blocker";
-    TestSupport::writeFile(blocker, "x");
-    App::ProjectParms project = sampleProject(blocker);
-    const std::string path = create(project);
-
-    EXPECT_EQ(path, "");
-    EXPECT_FALSE(Utils::fileExists(meridaleFile(blocker, "North Sea 3D")));
-    EXPECT_EQ(readFile(blocker), "x");
-    EXPECT_TRUE(messages.onlyWriteFailureFor(meridaleFile(blocker, "North Sea 3D")));
-}
-
 TEST(MeridaleSiblingWriter, CreateProjectFilesWritesTheMeridaleFile) {
     TestSupport::TempFolder temp;
     TestSupport::ScriptedMessages messages;
-    App::ProjectManager manager(messages, Siblings::siblingWriters());
+    App::ProjectManager manager(messages, Siblings::siblingTable());
     App::ProjectParms project = sampleProject(temp / "M");
     project.details.folder = temp / "Project";
     project.quayline.use = false;

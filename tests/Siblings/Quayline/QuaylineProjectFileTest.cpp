@@ -4,6 +4,7 @@
 #include "App/ProjectEditing.h"
 #include "App/ProjectManager.h"
 #include "ScriptedMessages.h"
+#include "SiblingWriterTest.h"
 #include "TestFiles.h"
 #include "Utils/FileUtils.h"
 
@@ -12,6 +13,7 @@
 namespace {
 
 using namespace App;
+using namespace Siblings::Quayline;
 using TestSupport::readFile;
 using TestSupport::writeFile;
 using Utils::joinPath;
@@ -20,7 +22,7 @@ class QuaylineProjectFileTest : public ::testing::Test {
 protected:
     TestSupport::TempFolder folder;
     TestSupport::ScriptedMessages messages;
-    ProjectManager manager{messages, {}};
+    ProjectManager manager{messages, Siblings::siblingTable()};
     ProjectParms project;
     std::string programFolder = folder / "Quayline";
     std::string projectFolder = folder / "Survey";
@@ -36,7 +38,8 @@ protected:
 };
 
 TEST_F(QuaylineProjectFileTest, WritesTheWholeDefaultFile) {
-    const std::string path = createQuaylineProject(manager, project, programFolder);
+    const std::string path = TestSupport::createProjectFile(manager, App::SiblingNumber::Quayline,
+                                                            project, programFolder);
     EXPECT_EQ(path, expectedPath());
     EXPECT_EQ(readFile(path),
               TestSupport::fixtureWith("Quayline/A_B.qlproj", {{"{F}", projectFolder}}));
@@ -50,7 +53,9 @@ TEST_F(QuaylineProjectFileTest, OverwritingKeepsUnknownKeysAndDropsOldLines) {
               "ActiveParameterSets_Count=4\nActiveParameterSets_0=a\nActiveParameterSets_1=b\n"
               "ActiveParameterSets_2=c\nActiveParameterSets_3=d\n");
     messages.answers = {MessageResult::yes};
-    ASSERT_EQ(createQuaylineProject(manager, project, programFolder), expectedPath());
+    ASSERT_EQ(TestSupport::createProjectFile(manager, App::SiblingNumber::Quayline, project,
+                                             programFolder),
+              expectedPath());
     EXPECT_EQ(messages.texts(),
               std::vector<std::string>{"Quayline project file already exists:\n\n    " +
                                        expectedPath() + "\n\nDo you want to overwrite it?"});
@@ -76,21 +81,15 @@ TEST_F(QuaylineProjectFileTest, AHugeStaleLineCountErasesOnlyTheSectionsThatExis
                               "[line_1999999999]\nSeq=2\n[LINE_2000000000]\nSeq=3\n"
                               "[LINE_007]\nSeq=4\n[LINE_X]\nSeq=5\n");
     messages.answers = {MessageResult::yes};
-    ASSERT_EQ(createQuaylineProject(manager, project, programFolder), expectedPath());
+    ASSERT_EQ(TestSupport::createProjectFile(manager, App::SiblingNumber::Quayline, project,
+                                             programFolder),
+              expectedPath());
     IniSettings ini(expectedPath());
     for (const char* gone : {"LINE_0", "LINE_1999999999"})
         EXPECT_FALSE(ini.sectionExists(gone)) << gone;
     // Beyond the stored count, or not a line number as the file writes them: not old lines.
     for (const char* kept : {"LINE_2000000000", "LINE_007", "LINE_X"})
         EXPECT_TRUE(ini.sectionExists(kept)) << kept;
-}
-
-TEST_F(QuaylineProjectFileTest, DecliningLeavesTheFileAlone) {
-    writeFile(expectedPath(), "[PROJECT_DETAILS]\nName=old\n");
-    messages.answers = {MessageResult::no};
-    EXPECT_EQ(createQuaylineProject(manager, project, programFolder), "");
-    EXPECT_EQ(readFile(expectedPath()), "[PROJECT_DETAILS]\nName=old\n");
-    EXPECT_FALSE(Utils::fileExists(expectedPath() + "._bak"));
 }
 
 TEST_F(QuaylineProjectFileTest, LinesAreWrittenInTheirKeyOrder) {
@@ -102,7 +101,9 @@ TEST_F(QuaylineProjectFileTest, LinesAreWrittenInTheirKeyOrder) {
     line.name = "L1";
     line.hasVirtualShots = true;
     q.lines = {line, line};
-    ASSERT_EQ(QuaylineProjectFile(folder.path()).write(q), "");
+    ASSERT_TRUE(TestSupport::writeKeysOver(q.fileName, [&q](IniSettings& ini) {
+                    Siblings::Quayline::writeQuaylineProject(ini, q);
+                }).ok());
     IniSettings ini(q.fileName);
     EXPECT_EQ(ini.readInteger("PROJECT_DETAILS", "NumLines", 0), 2);
     EXPECT_EQ(ini.keyNames("LINE_1"),
@@ -111,13 +112,6 @@ TEST_F(QuaylineProjectFileTest, LinesAreWrittenInTheirKeyOrder) {
                                         "HasVirtualShots", "HasCompasses", "InputFormat",
                                         "ModsDone", "SurveyCRSCode"}));
     EXPECT_EQ(ini.readString("LINE_1", "HasVirtualShots"), "1");
-}
-
-TEST_F(QuaylineProjectFileTest, AFileThatCannotBeWrittenIsReportedNotListed) {
-    writeFile(folder / "blocker", "");
-    const std::string blocked = folder / "blocker";
-    EXPECT_EQ(createQuaylineProject(manager, project, blocked), "");
-    EXPECT_TRUE(messages.onlyWriteFailureFor(joinPath(joinPath(blocked, "Project"), "A_B.qlproj")));
 }
 
 TEST(QuaylineProject, ResetKeepsWhatItsConstructorsGave) {

@@ -29,7 +29,8 @@ protected:
 };
 
 TEST_F(ThornetProject, WritesTheWholeFileForANewProject) {
-    const std::string path = Siblings::createThornetProject(manager, project, temp / "Thornet");
+    const std::string path = TestSupport::createProjectFile(manager, App::SiblingNumber::Thornet,
+                                                            project, temp / "Thornet");
 
     EXPECT_EQ(path,
               Utils::joinPath(temp / "Thornet", Utils::joinPath("Project", "North Sea 3D.tqp")));
@@ -58,8 +59,8 @@ TEST_F(ThornetProject, ExportFileJoinsTheOutputFolderAndTheUnchangedName) {
         project.details.name = c.name;
         project.thornet.outputFolder = c.outputFolder;
 
-        const std::string path =
-            Siblings::createThornetProject(manager, project, temp / std::to_string(i));
+        const std::string path = TestSupport::createProjectFile(
+            manager, App::SiblingNumber::Thornet, project, temp / std::to_string(i));
 
         EXPECT_EQ(Utils::fileNameOf(path), c.fileName);
         App::IniSettings ini(path);
@@ -80,7 +81,9 @@ TEST_F(ThornetProject, RewritesEveryArrayInFullOverAnOldFile) {
     TestSupport::writeFile(path, old);
 
     messages.defaultAnswer = App::MessageResult::yes;
-    ASSERT_EQ(Siblings::createThornetProject(manager, project, temp.path()), path);
+    ASSERT_EQ(
+        TestSupport::createProjectFile(manager, App::SiblingNumber::Thornet, project, temp.path()),
+        path);
 
     App::IniSettings ini(path);
     for (int i = 0; i < 12; ++i)
@@ -102,13 +105,14 @@ TEST_F(ThornetProject, RewritesEveryArrayInFullOverAnOldFile) {
 }
 
 TEST_F(ThornetProject, FixedTextsEndAtTheirFirstNul) {
-    Siblings::thornet_parm_struct parms;
+    Siblings::Thornet::thornet_parm_struct parms;
     const std::string full(32, 'W'); // no room left for a NUL
     std::copy(full.begin(), full.end(), parms.SpsXConstant[0].begin());
     parms.SpsXConstant[13][0] = 'Z';
 
-    std::string error;
-    ASSERT_TRUE(Siblings::writeThornetParms(temp / "a.tqp", parms, error)) << error;
+    ASSERT_TRUE(TestSupport::writeKeysOver(temp / "a.tqp", [&](App::IniSettings& ini) {
+                    Siblings::Thornet::writeThornetParms(ini, parms);
+                }).ok());
 
     App::IniSettings ini(temp / "a.tqp");
     EXPECT_EQ(ini.readString("EXPORT", "SpsXConstant_0"), full);

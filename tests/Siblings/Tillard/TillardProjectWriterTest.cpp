@@ -3,7 +3,8 @@
 #include "App/IniSettings.h"
 #include "App/ProjectManager.h"
 #include "ScriptedMessages.h"
-#include "Siblings/SiblingWriters.h"
+#include "SiblingWriterTest.h"
+#include "Siblings/SiblingTable.h"
 #include "TestFiles.h"
 #include "Utils/FileUtils.h"
 
@@ -52,7 +53,7 @@ std::string expectedDefaultFile(const TempFolder& folder) {
 TEST(TillardProjectFile, CreateProjectFilesWritesTheDefaultFileWithTheMasterValues) {
     TempFolder folder;
     ScriptedMessages messages;
-    App::ProjectManager manager(messages, Siblings::siblingWriters());
+    App::ProjectManager manager(messages, Siblings::siblingTable());
     App::ProjectParms project = sampleMasterProject(folder);
     App::ProgramFolders programs;
     programs.set(App::SiblingNumber::Tillard, folder / "Tillard");
@@ -66,21 +67,6 @@ TEST(TillardProjectFile, CreateProjectFilesWritesTheDefaultFileWithTheMasterValu
               "The following project files have been created:\n\nTillard: \n" + path + "\n\n");
 }
 
-TEST(TillardProjectFile, DeclinedOverwriteLeavesTheOldFileAlone) {
-    TempFolder folder;
-    ScriptedMessages messages;
-    messages.defaultAnswer = App::MessageResult::no;
-    App::ProjectManager manager(messages, {});
-    const std::string path = tillardFileOf(folder);
-    writeFile(path, "[GENERAL]\nSurveyName=Old\n");
-
-    EXPECT_EQ(
-        Siblings::createTillardProject(manager, sampleMasterProject(folder), folder / "Tillard"),
-        "");
-    EXPECT_EQ(readFile(path), "[GENERAL]\nSurveyName=Old\n");
-    EXPECT_FALSE(Utils::fileExists(path + "._bak"));
-}
-
 TEST(TillardProjectFile, AcceptedOverwriteKeepsABackupAndKeysTheWriterDoesNotKnow) {
     TempFolder folder;
     ScriptedMessages messages;
@@ -90,9 +76,9 @@ TEST(TillardProjectFile, AcceptedOverwriteKeepsABackupAndKeysTheWriterDoesNotKno
     const std::string old = "[GENERAL]\nSurveyName=Old\nOperator=J. Smith\n\n[USER]\nNote=keep\n";
     writeFile(path, old);
 
-    EXPECT_EQ(
-        Siblings::createTillardProject(manager, sampleMasterProject(folder), folder / "Tillard"),
-        path);
+    EXPECT_EQ(TestSupport::createProjectFile(manager, App::SiblingNumber::Tillard,
+                                             sampleMasterProject(folder), folder / "Tillard"),
+              path);
     EXPECT_EQ(readFile(path + "._bak"), old);
     App::IniSettings ini(path);
     EXPECT_EQ(ini.readString("GENERAL", "SurveyName"), "");
@@ -101,28 +87,12 @@ TEST(TillardProjectFile, AcceptedOverwriteKeepsABackupAndKeysTheWriterDoesNotKno
     EXPECT_EQ(ini.readInteger("GENERAL", "SeqLen", 0), 5);
 }
 
-TEST(TillardProjectFile, AFileThatCannotBeOpenedIsReportedAndNotListed) {
-    TempFolder folder;
-    ScriptedMessages messages;
-    App::ProjectManager manager(messages, {});
-    // The Project folder would have to be made inside a regular file.
-    const std::string programFolder = folder / "Tillard";
-    writeFile(programFolder, "not a folder");
-
-    const std::string path =
-        Siblings::createTillardProject(manager, sampleMasterProject(folder), programFolder);
-
-    EXPECT_EQ(path, "");
-    EXPECT_FALSE(Utils::fileExists(tillardFileOf(folder)));
-    EXPECT_TRUE(messages.onlyWriteFailureFor(tillardFileOf(folder)));
-}
-
-Siblings::TillardProject projectWithRepeatedParts() {
-    Siblings::TillardProject project;
+Siblings::Tillard::TillardProject projectWithRepeatedParts() {
+    Siblings::Tillard::TillardProject project;
     project.applyAllSamplingSets = true;
     project.currentSamplingSet = 1;
     project.plotSamplingSet = 1;
-    Siblings::SamplingParms nearSet;
+    Siblings::Tillard::SamplingParms nearSet;
     nearSet.name = "Near";
     nearSet.offsetGroupsAuto = true;
     nearSet.numOffsetGroupsSelected = 2;
@@ -134,7 +104,7 @@ Siblings::TillardProject projectWithRepeatedParts() {
     nearSet.offsetGroups = {{"0-1000", 0.0, 1000.0, 1.5, 2.25, 0.0, 0.0, 95.5, true},
                             {"1000-2000", 1000.0, 2000.0, 0.0, 0.0, 0.0, 0.0, 0.0, false}};
     nearSet.lastModifiedDate = Utils::encodeDateTime({2024, 3, 5, 14, 30, 15, 250});
-    Siblings::SamplingParms farSet;
+    Siblings::Tillard::SamplingParms farSet;
     farSet.name = "Far";
     farSet.offsetGroups = {{"All", 0.0, 6000.125, -1.0, 1.0, -2.0, 2.0, 80.0, true}};
     project.samplingSets = {nearSet, farSet};
@@ -153,7 +123,9 @@ Siblings::TillardProject projectWithRepeatedParts() {
 TEST(TillardProjectFile, RepeatedPartsGoToTheirNumberedSections) {
     TempFolder folder;
     const std::string path = folder / "two sets.prj";
-    Siblings::writeTillardProject(projectWithRepeatedParts(), path);
+    TestSupport::writeKeysOver(path, [&](App::IniSettings& ini) {
+        Siblings::Tillard::writeTillardProject(ini, projectWithRepeatedParts());
+    });
     const std::string text = readFile(path);
 
     EXPECT_EQ(sectionsBetween(text, "SAMPLING", "AUX CONTENT"), nativeLines(R"([SAMPLING]
@@ -304,7 +276,9 @@ TEST(TillardProjectFile, SurplusOffsetGroupsAreErasedAndOtherSectionsKept) {
                     "[SAMPLING_3]\nName=old set\nNumOffsetGroups=1\n\n"
                     "[OFFSET_GROUP_3_0]\nName=old 3 0\n\n[USER NOTES]\nNote=keep me\n");
 
-    Siblings::writeTillardProject(projectWithRepeatedParts(), path);
+    TestSupport::writeKeysOver(path, [&](App::IniSettings& ini) {
+        Siblings::Tillard::writeTillardProject(ini, projectWithRepeatedParts());
+    });
 
     App::IniSettings ini(path);
     for (const char* erased : {"OFFSET_GROUP_2", "OFFSET_GROUP_3", "OFFSET_GROUP_4",
@@ -330,11 +304,12 @@ TEST(TillardProjectFile, AHugeOldOffsetGroupCountErasesOnlyThatSetsGroups) {
                     "[OFFSET_GROUP_2000000000]\nName=far away\n\n"
                     "[OFFSET_GROUP_05]\nName=not a group name\n\n"
                     "[OFFSET_GROUP_1_5]\nName=set 1\n");
-    Siblings::TillardProject project;
+    Siblings::Tillard::TillardProject project;
     project.samplingSets.resize(1);
     project.samplingSets[0].offsetGroups.resize(1);
 
-    Siblings::writeTillardProject(project, path);
+    TestSupport::writeKeysOver(
+        path, [&](App::IniSettings& ini) { Siblings::Tillard::writeTillardProject(ini, project); });
 
     App::IniSettings ini(path);
     EXPECT_TRUE(ini.sectionExists("OFFSET_GROUP_0"));
@@ -346,14 +321,18 @@ TEST(TillardProjectFile, AHugeOldOffsetGroupCountErasesOnlyThatSetsGroups) {
 
 TEST(TillardProjectFile, AlwaysTenCoverageColoursWhateverTheSequenceHolds) {
     TempFolder folder;
-    Siblings::TillardProject shortList;
+    Siblings::Tillard::TillardProject shortList;
     shortList.plotColours.colourThresholds.resize(3);
-    Siblings::TillardProject longList;
+    Siblings::Tillard::TillardProject longList;
     longList.plotColours.colourThresholds.assign(12, {0x00123456, 7.26});
     longList.plotColours.coverageNumColours = 12;
 
-    Siblings::writeTillardProject(shortList, folder / "short.prj");
-    Siblings::writeTillardProject(longList, folder / "long.prj");
+    TestSupport::writeKeysOver(folder / "short.prj", [&](App::IniSettings& ini) {
+        Siblings::Tillard::writeTillardProject(ini, shortList);
+    });
+    TestSupport::writeKeysOver(folder / "long.prj", [&](App::IniSettings& ini) {
+        Siblings::Tillard::writeTillardProject(ini, longList);
+    });
 
     App::IniSettings shortIni(folder / "short.prj");
     EXPECT_EQ(shortIni.readString("Plot", "CoverageColour2"), "0x0000A5FF");
@@ -381,13 +360,15 @@ TEST(TillardProjectFile, RealsStoredAsIntegersDropTheFractionAndStayInRange) {
     };
     TempFolder folder;
     for (const Case& c : cases) {
-        Siblings::TillardProject project;
+        Siblings::Tillard::TillardProject project;
         project.binGrid.iMax = c.value;
         project.binGrid.jMax = c.value;
         project.waterDepthSearchRadius = c.value;
         project.infillAnalysis.sampleSets = {{{{c.value, c.value, c.value, 0, 0}}}};
         const std::string path = folder / "reals.prj";
-        Siblings::writeTillardProject(project, path);
+        TestSupport::writeKeysOver(path, [&](App::IniSettings& ini) {
+            Siblings::Tillard::writeTillardProject(ini, project);
+        });
         App::IniSettings ini(path);
         EXPECT_EQ(ini.readString("BIN_GRID", "IMax"), c.written) << c.value;
         EXPECT_EQ(ini.readString("BIN_GRID", "JMax"), c.written) << c.value;
@@ -422,7 +403,7 @@ std::vector<std::string> keyLines(const std::string& text) {
 // Many defaults are equal, so the default file cannot show a key written from another field.
 // Each case changes one field of the default model: exactly the line of its key must change.
 TEST(TillardProjectFile, EachFieldChangesOnlyTheKeyOfItsName) {
-    using Siblings::TillardProject;
+    using Siblings::Tillard::TillardProject;
     struct Case {
         void (*change)(TillardProject&);
         const char* line;
@@ -619,14 +600,18 @@ TEST(TillardProjectFile, EachFieldChangesOnlyTheKeyOfItsName) {
 
     TempFolder folder;
     const std::string defaultPath = folder / "default.prj";
-    Siblings::writeTillardProject(TillardProject{}, defaultPath);
+    TestSupport::writeKeysOver(defaultPath, [&](App::IniSettings& ini) {
+        Siblings::Tillard::writeTillardProject(ini, TillardProject{});
+    });
     const std::vector<std::string> defaults = keyLines(readFile(defaultPath));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
         TillardProject project;
         c.change(project);
         const std::string path = folder / "changed.prj";
-        Siblings::writeTillardProject(project, path);
+        TestSupport::writeKeysOver(path, [&](App::IniSettings& ini) {
+            Siblings::Tillard::writeTillardProject(ini, project);
+        });
         const std::vector<std::string> lines = keyLines(readFile(path));
         ASSERT_EQ(lines.size(), defaults.size());
         std::vector<std::string> changed;

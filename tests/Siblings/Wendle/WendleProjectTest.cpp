@@ -2,7 +2,7 @@
 #include "App/ProjectManager.h"
 #include "ScriptedMessages.h"
 #include "SiblingWriterTest.h"
-#include "Siblings/Wendle/WendleProjectManager.h"
+#include "Siblings/Wendle/WendleProjectFile.h"
 #include "TestFiles.h"
 #include "Utils/FileUtils.h"
 
@@ -28,7 +28,8 @@ protected:
 };
 
 TEST_F(WendleProject, WritesTheWholeFileForANewProject) {
-    const std::string path = Siblings::createWendleProject(manager, project, temp / "Wendle");
+    const std::string path = TestSupport::createProjectFile(manager, App::SiblingNumber::Wendle,
+                                                            project, temp / "Wendle");
 
     EXPECT_EQ(path,
               Utils::joinPath(temp / "Wendle", Utils::joinPath("Project", "North Sea 3D.prj")));
@@ -41,7 +42,8 @@ TEST_F(WendleProject, EmptyMasterValuesWriteEmptyKeys) {
     project.wendle.stationFile.clear();
     project.wendle.workFolder.clear();
 
-    const std::string path = Siblings::createWendleProject(manager, project, temp.path());
+    const std::string path =
+        TestSupport::createProjectFile(manager, App::SiblingNumber::Wendle, project, temp.path());
 
     EXPECT_EQ(Utils::fileNameOf(path), "A_B.prj");
     const std::string expected =
@@ -49,16 +51,17 @@ TEST_F(WendleProject, EmptyMasterValuesWriteEmptyKeys) {
     EXPECT_TRUE(readFile(path).starts_with(expected)) << readFile(path);
 }
 
-TEST_F(WendleProject, FillsOnlyAnEmptyWendleProjectName) {
+TEST_F(WendleProject, TheMasterProjectStaysAsItIs) {
     messages.defaultAnswer = App::MessageResult::yes;
+    const App::ProjectParms before = project;
+    const std::string path =
+        TestSupport::createProjectFile(manager, App::SiblingNumber::Wendle, project, temp.path());
+    const std::string written = readFile(path);
+    EXPECT_EQ(project, before);
 
-    Siblings::createWendleProject(manager, project, temp.path());
-    EXPECT_EQ(project.wendle.projectName, "North Sea 3D");
-
-    project.details.name = "Renamed";
     project.wendle.projectName = "Kept";
-    Siblings::createWendleProject(manager, project, temp.path());
-    EXPECT_EQ(project.wendle.projectName, "Kept");
+    TestSupport::createProjectFile(manager, App::SiblingNumber::Wendle, project, temp.path());
+    EXPECT_EQ(readFile(path), written);
 }
 
 TEST_F(WendleProject, KeepsTheKeysItDoesNotWrite) {
@@ -68,7 +71,9 @@ TEST_F(WendleProject, KeepsTheKeysItDoesNotWrite) {
                                  "[RECENT]\nFile_0=y.stn\n");
     messages.defaultAnswer = App::MessageResult::yes;
 
-    ASSERT_EQ(Siblings::createWendleProject(manager, project, temp.path()), path);
+    ASSERT_EQ(
+        TestSupport::createProjectFile(manager, App::SiblingNumber::Wendle, project, temp.path()),
+        path);
 
     App::IniSettings ini(path);
     EXPECT_EQ(ini.readString("PROJECT", "CRS_Code"), "4326");

@@ -1,16 +1,8 @@
-#include "Siblings/Wendle/WendleProjectManager.h"
+#include "Siblings/Wendle/WendleProjectFile.h"
 
-#include "App/IniSettings.h"
+namespace Siblings::Wendle {
 
-namespace Siblings {
-
-bool WendleProjectManager::writeWendleProject(const WendleProject& project, const std::string& path,
-                                              std::string& error) const {
-    App::IniSettings ini(path);
-    if (!ini.isOk()) {
-        error = ini.errorText();
-        return false;
-    }
+void writeWendleProject(App::IniSettings& ini, const WendleProject& project) {
 
     ini.writeInteger("PROJECT", "CRS_Code", project.crsCode);
     ini.writeString("PROJECT", "StationFile", project.stationFile);
@@ -49,34 +41,18 @@ bool WendleProjectManager::writeWendleProject(const WendleProject& project, cons
     ini.writeBool("STATION_IMPORT", "output_epoch", in.output_epoch);
     ini.writeChar("STATION_IMPORT", "output_delimiter", in.output_delimiter);
     ini.writeInteger("STATION_IMPORT", "ndp_deg", in.ndp_deg);
-    if (!ini.close()) {
-        error = ini.errorText();
-        return false;
-    }
-    return true;
 }
 
-std::string createWendleProject(App::ProjectManager& manager, App::ProjectParms& project,
-                                const std::string& programFolder) {
-    const std::string path =
-        App::projectFilePath(App::SiblingNumber::Wendle, project, programFolder);
-    if (!manager.confirmOverwrite("Wendle", path))
-        return {};
-
-    App::ProjectWendle& master = project.wendle;
-    if (master.projectName.empty())
-        master.projectName = project.details.name;
-
+App::FileResult renderWendleProject(const App::ProjectParms& project, std::string_view existing,
+                                    std::string& text) {
     WendleProject wendle;
-    wendle.crsCode = master.crsCode;
-    wendle.stationFile = master.stationFile;
-    wendle.workFolder = master.workFolder;
+    wendle.crsCode = project.wendle.crsCode;
+    wendle.stationFile = project.wendle.stationFile;
+    wendle.workFolder = project.wendle.workFolder;
     wendle.projectName = project.details.name;
-
-    std::string error;
-    if (!WendleProjectManager().writeWendleProject(wendle, path, error))
-        return manager.reportWriteFailure(path, error);
-    return path;
+    App::IniSettings ini(App::IniSettings::FileBytes{existing});
+    writeWendleProject(ini, wendle);
+    return ini.render(text);
 }
 
-} // namespace Siblings
+} // namespace Siblings::Wendle

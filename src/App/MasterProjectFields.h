@@ -1,0 +1,76 @@
+#ifndef TALLYPORT_APP_MASTERPROJECTFIELDS_H
+#define TALLYPORT_APP_MASTERPROJECTFIELDS_H
+
+// Every field of the master project, once: its place in the master project file, what a file
+// without it reads as, and its row in the main window's options grid. Saving, loading, the
+// command line's assignments, the grid and the input rules all read this table, so a field
+// added here appears in each of them.
+
+#include "App/ProjectParms.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace App {
+
+enum class FieldKind {
+    Use,    // the block's use flag: the check box of the block's node, not a row
+    Flag,   // a check box row
+    Number, // a whole number
+    Type,   // the project type: a number, shown and given by its name too
+    Name,   // the project name
+    Folder,
+    File
+};
+
+struct MasterProjectField {
+    using TextMember = std::string& (*)(ProjectParms&);
+    using NumberMember = std::int32_t& (*)(ProjectParms&);
+    using FlagMember = bool& (*)(ProjectParms&);
+
+    int block; // 0 for the project's details, otherwise the sibling's SiblingNumber
+    const char* section;
+    const char* key;
+    FieldKind kind;
+    std::int32_t readDefault; // of a Use, Flag, Number or Type; texts read as empty
+    // Paths are joined onto the folder, so creating the project files needs it set.
+    bool joinedOnto;
+    // Read only when the block's Use, read before it, is true; otherwise the field keeps its
+    // value.
+    bool readOnlyWhenUsed;
+    std::variant<TextMember, NumberMember, FlagMember> member;
+    int row;           // its row on the block's grid page; -1 for a Use
+    const char* label; // as the grid and the input rules name it; nullptr for a Use
+
+    bool isText() const { return std::holds_alternative<TextMember>(member); }
+    bool isFlag() const { return std::holds_alternative<FlagMember>(member); }
+    std::string& text(ProjectParms& p) const { return std::get<TextMember>(member)(p); }
+    std::int32_t& number(ProjectParms& p) const { return std::get<NumberMember>(member)(p); }
+    bool& flag(ProjectParms& p) const { return std::get<FlagMember>(member)(p); }
+    // Reading through the same accessors, which only hand out the member.
+    const std::string& text(const ProjectParms& p) const {
+        return text(const_cast<ProjectParms&>(p));
+    }
+    std::int32_t number(const ProjectParms& p) const {
+        return number(const_cast<ProjectParms&>(p));
+    }
+    bool flag(const ProjectParms& p) const { return flag(const_cast<ProjectParms&>(p)); }
+};
+
+// In the order of the file: sections, and keys within each section.
+std::span<const MasterProjectField> masterProjectFields();
+
+// The fields of one block that the grid shows, in the order of its rows.
+std::vector<const MasterProjectField*> gridFieldsOf(int block);
+
+// The fields of the section named (any case), in the order of the file; none for a section
+// the master project does not have.
+std::vector<const MasterProjectField*> sectionFields(std::string_view section);
+
+} // namespace App
+
+#endif

@@ -1,0 +1,98 @@
+#include "Siblings/SiblingTable.h"
+
+#include "App/ProjectParms.h"
+#include "Siblings/Corrie/CorrieProjectFile.h"
+#include "Siblings/Harrow/HarrowProjectFile.h"
+#include "Siblings/Larchet/LarchetProject.h"
+#include "Siblings/Meridale/MeridaleProjectWriter.h"
+#include "Siblings/Quayline/QuaylineProjectFile.h"
+#include "Siblings/Thornet/ThornetProject.h"
+#include "Siblings/Tillard/TillardProjectWriter.h"
+#include "Siblings/Wendle/WendleProjectFile.h"
+
+#include <array>
+
+namespace Siblings {
+
+namespace {
+
+using App::LaunchArgument;
+using App::ProjectFileFolder;
+using App::ProjectParms;
+using App::SiblingNumber;
+
+std::vector<std::string> noFolders(const ProjectParms&) {
+    return {};
+}
+
+std::vector<std::string> quaylineFolders(const ProjectParms& p) {
+    const App::ProjectQuayline& q = p.quayline;
+    return {q.p2Folder, q.databaseFolder, q.outputFolder, q.acousticOutputFolder, q.reportsFolder};
+}
+
+std::vector<std::string> tillardFolders(const ProjectParms& p) {
+    return {p.tillard.projectFolder};
+}
+
+std::vector<std::string> meridaleFolders(const ProjectParms& p) {
+    return {p.meridale.masterProjectFolder};
+}
+
+std::vector<std::string> larchetFolders(const ProjectParms& p) {
+    const App::ProjectLarchet& l = p.larchet;
+    return {l.sourcePingerSpsFolder, l.acousticDataFileFolder, l.receiverPreplotSpsFolder,
+            l.receiverPostplotSpsFolder};
+}
+
+std::vector<std::string> thornetFolders(const ProjectParms& p) {
+    return {p.thornet.segyFolder, p.thornet.outputFolder};
+}
+
+std::vector<std::string> wendleFolders(const ProjectParms& p) {
+    return {p.wendle.workFolder};
+}
+
+// Thornet and Wendle end their summary entry with a blank.
+constexpr std::string_view plainEnd = "\n\n";
+constexpr std::string_view blankEnd = " \n\n";
+
+const std::array<App::SiblingEntry, 9> table = {{
+    {SiblingNumber::Quayline, "qlproj", ProjectFileFolder::ProgramProject, false, plainEnd,
+     &quaylineFolders, LaunchArgument::ProjectFile, &Quayline::renderQuaylineProject, false},
+    // Harrow is handed its path as built, and reads its own ".bak" copy of an older file.
+    {SiblingNumber::Harrow, "prj", ProjectFileFolder::ProgramProject, true, plainEnd,
+     &Harrow::harrowFoldersToCreate, LaunchArgument::ProjectFile, &Harrow::renderHarrowProject,
+     true},
+    {SiblingNumber::Tillard, "prj", ProjectFileFolder::ProgramProject, false, plainEnd,
+     &tillardFolders, LaunchArgument::ProjectFile, &Tillard::renderTillardProject, false},
+    {SiblingNumber::Meridale, "mdprj", ProjectFileFolder::MeridaleMaster, false, plainEnd,
+     &meridaleFolders, LaunchArgument::ProjectFile, &Meridale::renderMeridaleProject, false},
+    {SiblingNumber::Corrie, "prj", ProjectFileFolder::ProgramProject, false, plainEnd,
+     &Corrie::corrieFoldersToCreate, LaunchArgument::ProjectFile, &Corrie::renderCorrieProject,
+     false},
+    {SiblingNumber::Larchet, "lkp", ProjectFileFolder::ProgramProject, false, plainEnd,
+     &larchetFolders, LaunchArgument::ProjectFile, &Larchet::renderLarchetProject, false},
+    {SiblingNumber::Thornet, "tqp", ProjectFileFolder::ProgramProject, false, blankEnd,
+     &thornetFolders, LaunchArgument::ProjectName, &Thornet::renderThornetProject, false},
+    {SiblingNumber::Wendle, "prj", ProjectFileFolder::ProgramProject, false, blankEnd,
+     &wendleFolders, LaunchArgument::ProjectName, &Wendle::renderWendleProject, false},
+    // Gorsey has no project file and no block of the master project: it is only started.
+    {SiblingNumber::Gorsey, "", ProjectFileFolder::ProgramProject, false, plainEnd, &noFolders,
+     LaunchArgument::None, nullptr, false},
+}};
+
+} // namespace
+
+std::span<const App::SiblingEntry> siblingTable() {
+    return table;
+}
+
+const App::SiblingEntry* siblingEntry(SiblingNumber number) {
+    for (const App::SiblingEntry& entry : table) {
+        if (entry.number == number)
+            return &entry;
+    }
+    return nullptr;
+}
+
+} // namespace Siblings

@@ -1,0 +1,21 @@
+#ifndef TALLYPORT_SIBLINGS_SIBLINGTABLE_H
+#define TALLYPORT_SIBLINGS_SIBLINGTABLE_H
+
+// The sibling table: one entry per sibling program, in the order in which their files are
+// written, their folders created and their program folders listed. A new sibling is one folder
+// beside this file and one entry in the table.
+
+#include "App/SiblingEntry.h"
+
+#include <span>
+
+namespace Siblings {
+
+std::span<const App::SiblingEntry> siblingTable();
+
+// The entry of a sibling; null for a number that is none.
+const App::SiblingEntry* siblingEntry(App::SiblingNumber number);
+
+} // namespace Siblings
+
+#endif

@@ -1,0 +1,25 @@
+#ifndef TALLYPORT_SIBLINGS_WENDLE_WENDLEPROJECTFILE_H
+#define TALLYPORT_SIBLINGS_WENDLE_WENDLEPROJECTFILE_H
+
+// Wendle's project file: the keys of a project, and the file of the master project.
+
+#include "App/FileResult.h"
+#include "App/IniSettings.h"
+#include "App/ProjectParms.h"
+#include "Siblings/Wendle/WendleProject.h"
+
+#include <string>
+#include <string_view>
+
+namespace Siblings::Wendle {
+
+// Writes the project over the file's current text; keys it does not write keep their values.
+void writeWendleProject(App::IniSettings& ini, const WendleProject& project);
+
+// The Wendle file of the master project, over the file's current text.
+App::FileResult renderWendleProject(const App::ProjectParms& project, std::string_view existing,
+                                    std::string& text);
+
+} // namespace Siblings::Wendle
+
+#endif
