@@ -149,4 +149,11 @@ std::string describeIniChanges(const std::vector<IniChange>& changes) {
     return text;
 }
 
+std::string describeRewrite(std::string_view before, std::string_view after) {
+    const std::vector<IniChange> changes = iniChanges(before, after);
+    if (changes.empty() && before != after)
+        return "no key or value changes; only the layout of the file changes";
+    return describeIniChanges(changes);
+}
+
 } // namespace App

@@ -35,6 +35,10 @@ std::size_t changedKeyCount(const std::vector<IniChange>& changes);
 // The changes as plain text, one per line ("Section / Key: old -> new"), or "no changes".
 std::string describeIniChanges(const std::vector<IniChange>& changes);
 
+// What replacing the file bytes `before` by `after` changes, described: the changes, or
+// "no changes" when the bytes stay the same, or a note that only the layout changes.
+std::string describeRewrite(std::string_view before, std::string_view after);
+
 } // namespace App
 
 #endif

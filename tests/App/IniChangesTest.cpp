@@ -82,6 +82,11 @@ TEST(IniChanges, DescribesEachChangeOnALine) {
                                                 "[Old]: section removed (1 key)\n");
     EXPECT_EQ(App::changedKeyCount(changes), 17u);
     EXPECT_EQ(App::describeIniChanges({}), "no changes");
+
+    EXPECT_EQ(App::describeRewrite("[A]\nx=1\n", "[A]\nx=1\n"), "no changes");
+    EXPECT_EQ(App::describeRewrite("; tuned by hand\n[A]\nx=1\n", "[A]\nx=1\n"),
+              "no key or value changes; only the layout of the file changes");
+    EXPECT_EQ(App::describeRewrite("[A]\nx=1\n", "[A]\nx=2\n"), "A / x: 1 -> 2\n");
 }
 
 } // namespace

@@ -60,19 +60,24 @@ QStringList changeCells(const App::IniChange& change) {
 }
 
 QString captionOf(const App::FilePreview& file) {
-    const QString name = text(file.name);
+    const QString name = text(file.name) + QStringLiteral(": ");
     switch (file.state) {
     case App::PreviewState::NewFile:
-        return name + QStringLiteral(": a new file.");
+        return name + QStringLiteral("a new file.");
     case App::PreviewState::Unchanged:
-        return name + QStringLiteral(": no changes; the file is written as it is.");
+        return name + QStringLiteral("no changes; the file is written as it is.");
     case App::PreviewState::Changes: {
         const std::size_t count = App::changedKeyCount(file.changes);
-        return name + QStringLiteral(": ") + QString::number(count) +
+        if (count == 0)
+            return name + QStringLiteral("no key or value changes; only the layout of the file "
+                                         "changes.");
+        return name + QString::number(count) +
                (count == 1 ? QStringLiteral(" changed key.") : QStringLiteral(" changed keys."));
     }
     case App::PreviewState::Unreadable:
-        return name + QStringLiteral(": the existing file cannot be read; it would be replaced.");
+        return name + QStringLiteral("the existing file cannot be read: ") + text(file.error);
+    case App::PreviewState::Unwritable:
+        return name + QStringLiteral("the file cannot be written: ") + text(file.error);
     }
     return name;
 }
@@ -145,9 +150,7 @@ void TProjectFilesPreviewForm::showChangesOf(int row) {
     }
     const App::FilePreview& file = previews_[static_cast<std::size_t>(row)];
     caption_->setText(captionOf(file));
-    // A new file lists its sections as added; an unreadable one has nothing to compare with.
-    if (file.state == App::PreviewState::Unreadable)
-        return;
+    // A new file lists its sections as added; a file that cannot be read or written has none.
     changes_->setRowCount(static_cast<int>(file.changes.size()));
     for (int i = 0; i < changes_->rowCount(); ++i)
         setRow(changes_, i, changeCells(file.changes[static_cast<std::size_t>(i)]));

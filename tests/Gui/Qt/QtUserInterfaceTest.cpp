@@ -1,10 +1,15 @@
 #include "Gui/Qt/QtUserInterface.h"
 
+#include "App/IniSettings.h"
+#include "App/ProjectEditing.h"
+#include "App/ProjectManager.h"
 #include "App/UpdateOffer.h"
 #include "Gui/Qt/TWebUpdateForm.h"
 #include "ModalAnswer.h"
 #include "Net/QtUpdateTransport.h"
 #include "ScriptedUpdateTransport.h"
+#include "Siblings/SiblingTable.h"
+#include "TestFiles.h"
 #include "UpdateInformationText.h"
 
 #include <QAbstractButton>
@@ -75,6 +80,48 @@ private slots:
         QCOMPARE(seen.text, QString("Path <C:\\x> & more"));
         QCOMPARE(seen.buttons, QMessageBox::Yes | QMessageBox::No);
         QCOMPARE(seen.details, QString("A / b: 1 -> 2\n"));
+    }
+
+    // "Create Project Files" over a file tuned by hand: the question keeps its text and buttons
+    // and shows, behind "Show Details...", the value a Yes would set back.
+    void theOverwriteQuestionShowsWhatAYesWouldChange() {
+        TestSupport::TempFolder temp;
+        App::ProjectParms project;
+        App::setProjectDetails(project, "S", 0, temp / "Survey");
+        for (const App::SiblingEntry& entry : Siblings::siblingTable())
+            App::setSiblingActive(project, entry.number,
+                                  entry.number == App::SiblingNumber::Wendle);
+        App::ProgramFolders folders;
+        folders.set(App::SiblingNumber::Wendle, temp / "Wendle");
+        Gui::QtUserInterface ui;
+        App::ProjectManager manager(ui, Siblings::siblingTable());
+        const App::PlannedFile planned = manager.planProjectFiles(project, folders).front();
+        App::IniSettings tuned(App::IniSettings::FileBytes{planned.text});
+        const std::string section = tuned.sectionNames().front();
+        const std::string key = tuned.keyNames(section).front();
+        const std::string value = tuned.readString(section, key);
+        tuned.writeString(section, key, "tuned by hand");
+        TestSupport::writeFile(planned.path, tuned.text());
+
+        Seen question;
+        TestSupport::answerNextModal([&question](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            QVERIFY(box);
+            question = {box->windowTitle(), box->icon(), box->text(), box->standardButtons(),
+                        box->detailedText()};
+            // The summary that follows the declined question.
+            TestSupport::answerNextModal(
+                [](QWidget* next) { QTest::keyClick(next, Qt::Key_Escape); });
+            box->button(QMessageBox::No)->click();
+        });
+        manager.createAllProjectFiles(project, folders);
+        QCOMPARE(question.text,
+                 QString::fromStdString("Wendle project file already exists:\n\n    " +
+                                        planned.path + "\n\nDo you want to overwrite it?"));
+        QCOMPARE(question.buttons, QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(question.details,
+                 QString::fromStdString(section + " / " + key + ": tuned by hand -> " +
+                                        (value.empty() ? "(empty)" : value) + "\n"));
     }
 
     void buttonSetsAndResults() {

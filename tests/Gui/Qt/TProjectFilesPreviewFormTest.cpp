@@ -21,7 +21,7 @@ private:
 private slots:
     void listsTheFilesAndTheChangesOfTheSelectedOne() {
         std::vector<App::FilePreview> files(3);
-        files[0] = {"Quayline", "/q/S.qlproj", PreviewState::Unchanged, "x", "x", {}};
+        files[0] = {"Quayline", "/q/S.qlproj", PreviewState::Unchanged, "x", "x", {}, {}};
         files[1] = {"Harrow",
                     "/h/S.prj",
                     PreviewState::Changes,
@@ -29,8 +29,9 @@ private slots:
                     {},
                     {{IniChangeKind::ValueChanged, "Project", "Folder", "/a", "/b", 0},
                      {IniChangeKind::KeyRemoved, "Project", "Tuned", "7", "", 0},
-                     {IniChangeKind::SectionAdded, "Grid", "", "", "", 4}}};
-        files[2] = {"Corrie", "/c/S.prj", PreviewState::Unreadable, {}, "y", {}};
+                     {IniChangeKind::SectionAdded, "Grid", "", "", "", 4}},
+                    {}};
+        files[2] = {"Corrie", "/c/S.prj", PreviewState::Unreadable, {}, {}, {}, "Cannot read."};
         Gui::TProjectFilesPreviewForm form(files);
         QTableWidget* table = form.filesTable();
         QCOMPARE(table->rowCount(), 3);
@@ -53,7 +54,8 @@ private slots:
 
         table->selectRow(2);
         QCOMPARE(changes->rowCount(), 0);
-        QVERIFY(form.changesCaption()->text().contains("cannot be read"));
+        QCOMPARE(form.changesCaption()->text(),
+                 QString("Corrie: the existing file cannot be read: Cannot read."));
     }
 };
 
