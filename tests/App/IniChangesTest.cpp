@@ -62,7 +62,8 @@ TEST(IniChanges, ListsEachKindInFileOrder) {
 
 TEST(IniChanges, ReadsEncodedFilesAsTheStoreDoes) {
     const std::string utf16 = std::string("\xFF\xFE[\0A\0]\0\n\0x\0=\0\xE9\0\n\0", 18);
-    EXPECT_EQ(App::iniChanges(utf16, "[A]\nx=\xC3\xA9\n"), std::vector<IniChange>{});
+    // The same text in UTF-16 and in UTF-8 (each marked, so that no code page is involved).
+    EXPECT_EQ(App::iniChanges(utf16, "\xEF\xBB\xBF[A]\nx=\xC3\xA9\n"), std::vector<IniChange>{});
 }
 
 TEST(IniChanges, DescribesEachChangeOnALine) {

@@ -100,7 +100,8 @@ TProjectFilesPreviewForm::TProjectFilesPreviewForm(std::vector<App::FilePreview>
     files_->setRowCount(static_cast<int>(previews_.size()));
     for (int row = 0; row < files_->rowCount(); ++row) {
         const App::FilePreview& file = previews_[static_cast<std::size_t>(row)];
-        const bool counted = file.state == App::PreviewState::Changes;
+        const bool counted = file.state != App::PreviewState::Unreadable &&
+                             file.state != App::PreviewState::Unwritable;
         setRow(files_, row,
                {text(file.name), text(App::previewStateText(file.state)),
                 counted ? QString::number(App::changedKeyCount(file.changes)) : QString(),

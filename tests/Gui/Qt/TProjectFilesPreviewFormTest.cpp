@@ -35,7 +35,7 @@ private slots:
         Gui::TProjectFilesPreviewForm form(files);
         QTableWidget* table = form.filesTable();
         QCOMPARE(table->rowCount(), 3);
-        QCOMPARE(row(table, 0), (QStringList{"Quayline", "unchanged", "", "/q/S.qlproj"}));
+        QCOMPARE(row(table, 0), (QStringList{"Quayline", "unchanged", "0", "/q/S.qlproj"}));
         QCOMPARE(row(table, 1), (QStringList{"Harrow", "changes", "6", "/h/S.prj"}));
         QCOMPARE(row(table, 2),
                  (QStringList{"Corrie", "existing file unreadable", "", "/c/S.prj"}));
