@@ -2,8 +2,10 @@
 # Builds the window and takes pictures of it under a virtual X server (Xvfb): the main window
 # in its normal and slim layouts, at its minimum size, with the keyboard's focus on a launch
 # button and on a cell, in the slim layout after a restart and with its options shown again,
-# the Options dialog and the About box, on a sample project in a temporary folder. The user's own settings are never read or written. Prints the folder
-# that holds the PNG files; pass a folder to put them there instead.
+# the Options dialog, the About box, the preview of the project files and the overwrite
+# question with its details open, on a sample project in a temporary folder. The user's own
+# settings are never read or written. Prints the folder that holds the PNG files; pass a folder
+# to put them there instead.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

@@ -36,6 +36,12 @@ public:
 
     // Shows the text as a modal message of the kind with the button set; returns the result.
     virtual int showMessage(MessageKind kind, const std::string& text, int buttons) = 0;
+    // The same message with details the user may unfold; a screen that cannot fold text away
+    // shows the message alone.
+    virtual int showDetailedMessage(MessageKind kind, const std::string& text,
+                                    const std::string& /*details*/, int buttons) {
+        return showMessage(kind, text, buttons);
+    }
 
     int showInformation(const std::string& text, int buttons = MessageButtons::ok) {
         return showMessage(MessageKind::Information, text, buttons);

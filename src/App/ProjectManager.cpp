@@ -1,5 +1,6 @@
 #include "App/ProjectManager.h"
 
+#include "App/IniChanges.h"
 #include "App/IniSettings.h"
 #include "App/MessageService.h"
 #include "App/ProjectEditing.h"
@@ -62,10 +63,12 @@ ProjectManager::planProjectFiles(const ProjectParms& project,
 }
 
 bool ProjectManager::confirmOverwrite(const PlannedFile& file) {
-    const int answer = messages_.showWarning(siblingName(file.sibling->number) +
-                                                 " project file already exists:\n\n    " +
-                                                 file.path + "\n\nDo you want to overwrite it?",
-                                             MessageButtons::yesNo);
+    // The details show what a Yes would change, before it is given.
+    const int answer = messages_.showDetailedMessage(
+        MessageKind::Warning,
+        siblingName(file.sibling->number) + " project file already exists:\n\n    " + file.path +
+            "\n\nDo you want to overwrite it?",
+        describeRewrite(file.existing, file.text), MessageButtons::yesNo);
     return answer == MessageResult::yes;
 }
 

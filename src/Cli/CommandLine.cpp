@@ -29,6 +29,11 @@ Commands:
   set SECTION.Key=VALUE ...     edit through the editing rules, then save
   save                          save the current project
   create-files                  "Create Project Files"
+  status                        one line per file "Create Project Files" would write: the
+                                sibling, its state, the number of keys it changes, its path
+  diff [--exit-code] [SIBLING]  what "Create Project Files" would change in each file (or in
+                                one sibling's), as a unified diff; --exit-code: status 1 when
+                                something would change
   launch SIBLING                start a sibling with the current project
   program-folder SIBLING [DIR]  print, or set, a sibling's installation folder
   default-project-folder [DIR]  print, or set, the default project folder
@@ -39,7 +44,9 @@ Options:
                     the terminal, or get their safe answer when there is none
   --help            show this text
 
-A SIBLING is a name (Harrow) or a number (1 Quayline ... 9 Gorsey).
+A SIBLING is a name (Harrow) or a number (1 Quayline ... 9 Gorsey). status and diff write
+nothing; a state is "new file", "unchanged", "changes", "existing file unreadable" or "cannot
+be written".
 Exit status: 0 done, 1 stopped with a message, 2 usage error.
 )";
 
@@ -75,11 +82,9 @@ struct CommandShape {
 };
 
 constexpr CommandShape commandShapes[] = {
-    {"show", 0, 0},           {"new", 0, 0},
-    {"open", 1, 1},           {"open-name", 1, 1},
-    {"set", 1, -1},           {"save", 0, 0},
-    {"create-files", 0, 0},   {"launch", 1, 1},
-    {"program-folder", 1, 2}, {"default-project-folder", 0, 1}};
+    {"show", 0, 0}, {"new", 0, 0},    {"open", 1, 1},           {"open-name", 1, 1},
+    {"set", 1, -1}, {"save", 0, 0},   {"create-files", 0, 0},   {"status", 0, 0},
+    {"diff", 0, 2}, {"launch", 1, 1}, {"program-folder", 1, 2}, {"default-project-folder", 0, 1}};
 
 const CommandShape* shapeOf(const std::string& command) {
     for (const CommandShape& shape : commandShapes) {
@@ -113,7 +118,62 @@ int settingsFailure(CliUserInterface& ui, const App::Settings& settings) {
 // when it could not be opened.
 bool needsCurrentProject(const std::string& command) {
     return command == "show" || command == "set" || command == "save" ||
-           command == "create-files" || command == "launch";
+           command == "create-files" || command == "status" || command == "diff" ||
+           command == "launch";
+}
+
+// `status`: one tab-separated line per file.
+int printStatus(Gui::MainFormController& controller, std::ostream& out) {
+    const auto previews = controller.previewProjectFiles();
+    if (!previews)
+        return exitStopped;
+    for (const App::FilePreview& file : *previews) {
+        const bool compared = file.state != App::PreviewState::Unreadable &&
+                              file.state != App::PreviewState::Unwritable;
+        out << file.name << '\t' << App::previewStateText(file.state) << '\t'
+            << (compared ? std::to_string(App::changedKeyCount(file.changes)) : "-") << '\t'
+            << file.path << '\n';
+    }
+    return exitDone;
+}
+
+// `diff [--exit-code] [SIBLING]`.
+int printDiff(Gui::MainFormController& controller, CliUserInterface& ui,
+              const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    bool exitCode = false;
+    std::optional<App::SiblingNumber> only;
+    for (const std::string& arg : args) {
+        if (arg == "--exit-code") {
+            exitCode = true;
+        } else if (arg.starts_with("--") || only) {
+            return usageError(err, "unexpected argument " + arg + " for diff");
+        } else if (!(only = parseSibling(arg))) {
+            return usageError(err, "unknown sibling " + arg);
+        }
+    }
+    const auto previews = controller.previewProjectFiles();
+    if (!previews)
+        return exitStopped;
+    const std::string onlyName = only ? App::siblingName(*only) : std::string();
+    bool found = false;
+    bool changes = false;
+    for (const App::FilePreview& file : *previews) {
+        if (only && file.name != onlyName)
+            continue;
+        found = true;
+        if (file.state == App::PreviewState::Unreadable ||
+            file.state == App::PreviewState::Unwritable) {
+            ui.showError("Unable to compare file:\n\n    " + file.path + "\n\n" + file.error);
+            continue;
+        }
+        if (file.state != App::PreviewState::Unchanged) {
+            changes = true;
+            out << App::previewDiff(file);
+        }
+    }
+    if (only && !found)
+        ui.showWarning(onlyName + " writes no project file for this project.");
+    return exitCode && changes ? exitDifferences : exitDone;
 }
 
 int runCommand(const Options& options, CliUserInterface& ui, std::ostream& out, std::ostream& err) {
@@ -190,6 +250,10 @@ int runCommand(const Options& options, CliUserInterface& ui, std::ostream& out, 
         return result(controller.saveProject());
     if (command == "create-files")
         return result(controller.createProjectFiles());
+    if (command == "status")
+        return printStatus(controller, out);
+    if (command == "diff")
+        return printDiff(controller, ui, args, out, err);
     if (command == "launch") {
         const auto sibling = parseSibling(args[0]);
         if (!sibling)

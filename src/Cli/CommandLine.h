@@ -11,6 +11,7 @@ namespace Cli {
 inline constexpr int exitDone = 0;
 inline constexpr int exitStopped = 1; // the command stopped with a message
 inline constexpr int exitUsage = 2;
+inline constexpr int exitDifferences = 1; // diff --exit-code: something would change
 
 // Runs one command line (without the program name). `ownFolder` is the folder of the
 // executable, used as the application folder unless --app-folder names another.

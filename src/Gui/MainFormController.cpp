@@ -272,30 +272,40 @@ void MainFormController::refuseCreate(const App::InputRefusal& refusal) {
                     MessageButtons::ok);
 }
 
-bool MainFormController::createProjectFiles() {
+std::optional<MainFormController::CreateInput> MainFormController::createInput() {
     if (Utils::trim(project_.details.folder).empty()) {
         ui_.showWarning("Please specify a project folder.", MessageButtons::ok);
-        return false;
+        return std::nullopt;
     }
-    App::ProgramFolders folders;
+    CreateInput input;
     {
         App::Settings settings;
-        folders = settings.readProgramFolders();
+        input.folders = settings.readProgramFolders();
     }
     // The grid shows the planning tool's folder in place of an empty Meridale folder: the files
     // go where it shows, and the project keeps the folder empty.
-    App::ProjectParms used = project_;
-    const bool meridaleDefault = used.meridale.use && used.meridale.masterProjectFolder.empty();
-    if (meridaleDefault)
-        used.meridale.masterProjectFolder = defaultMasterProjectsFolder();
-    // Everything is checked before anything, the master project file included, is written.
+    input.used = project_;
+    input.meridaleDefault =
+        input.used.meridale.use && input.used.meridale.masterProjectFolder.empty();
+    if (input.meridaleDefault)
+        input.used.meridale.masterProjectFolder = defaultMasterProjectsFolder();
     // Values from a file written by hand or by an older version are tidied as an edit would be.
-    if (const App::InputRefusal refusal = App::checkCreateInput(used, folders)) {
+    if (const App::InputRefusal refusal = App::checkCreateInput(input.used, input.folders)) {
         refuseCreate(refusal);
-        return false;
+        return std::nullopt;
     }
+    return input;
+}
+
+bool MainFormController::createProjectFiles() {
+    // Everything is checked before anything, the master project file included, is written.
+    std::optional<CreateInput> input = createInput();
+    if (!input)
+        return false;
+    App::ProjectParms& used = input->used;
+    const App::ProgramFolders& folders = input->folders;
     App::ProjectParms tidied = used;
-    if (meridaleDefault)
+    if (input->meridaleDefault)
         tidied.meridale = project_.meridale;
     if (tidied != project_) {
         project_ = std::move(tidied);
@@ -317,6 +327,13 @@ bool MainFormController::createProjectFiles() {
                             MessageButtons::ok);
     }
     return written;
+}
+
+std::optional<std::vector<App::FilePreview>> MainFormController::previewProjectFiles() {
+    const std::optional<CreateInput> input = createInput();
+    if (!input)
+        return std::nullopt;
+    return App::previewProjectFiles(*projectManager_, input->used, input->folders);
 }
 
 bool MainFormController::launchSibling(SiblingNumber sibling) {

@@ -6,12 +6,15 @@
 // to the user only through the UserInterface.
 
 #include "App/InputRules.h"
+#include "App/ProjectFilesPreview.h"
 #include "App/ProjectManager.h"
 #include "App/ProjectParms.h"
 #include "App/SiblingNumber.h"
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace App {
 class Settings;
@@ -69,6 +72,9 @@ public:
     bool querySaveIfChanged();
     // False when the command was refused, stopped with a message or anything in it failed.
     bool createProjectFiles();
+    // What createProjectFiles would write, worked out the same way; it writes nothing, the
+    // master project file included. Nothing when the command would refuse (the user was told).
+    std::optional<std::vector<App::FilePreview>> previewProjectFiles();
     bool launchSibling(App::SiblingNumber sibling);
     void openUserManual(App::SiblingNumber sibling);
     void openReleaseNotes(App::SiblingNumber sibling);
@@ -94,6 +100,14 @@ private:
     App::InputRefusal setBlock(const char* section, Block App::ProjectParms::*member,
                                const Block& block, void (*rule)(App::ProjectParms&, const Block&));
     void refuseCreate(const App::InputRefusal& refusal);
+    // The project as "Create Project Files" uses it, and the program folders it reads.
+    struct CreateInput {
+        App::ProjectParms used;
+        App::ProgramFolders folders;
+        bool meridaleDefault = false; // the Meridale folder is the planning tool's
+    };
+    // Nothing, after telling the user why, when the command refuses.
+    std::optional<CreateInput> createInput();
     std::string programFolderOf(App::SiblingNumber sibling) const;
     void openDocumentOrWarn(const std::string& path);
 

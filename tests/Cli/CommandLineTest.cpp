@@ -7,6 +7,7 @@
 #include "Utils/FileUtils.h"
 #include "Utils/Platform.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -174,6 +175,58 @@ TEST_F(CommandLineTest, ExitStatusAndMessages) {
         const std::string& printed = c.status == 0 ? r.out : r.err;
         EXPECT_EQ(printed.rfind(c.printed, 0), 0u) << printed;
     }
+}
+
+// status and diff on Quayline's file alone: new, unchanged after create-files, then tuned by
+// hand. Neither writes anything.
+TEST_F(CommandLineTest, StatusAndDiffShowWhatCreateFilesWouldChange) {
+    installAll();
+    ASSERT_EQ(run({"set", "PROJECT.Name=Survey/1", "PROJECT.Folder=" + projectFolder,
+                   "PROJECT.Type=7", "HARROW.Use=0", "CORRIE.Use=0", "LARCHET.Use=0"})
+                  .status,
+              0);
+    const std::string path = fileOf(SiblingNumber::Quayline, "Survey_1.qlproj");
+    const std::string written =
+        TestSupport::fixtureWith("Cli/Survey_1.qlproj", {{"{F}", projectFolder}});
+    const auto keys = std::count(written.begin(), written.end(), '=');
+    EXPECT_EQ(run({"status"}).out,
+              "Quayline\tnew file\t" + std::to_string(keys) + "\t" + path + "\n");
+    const CliRun fresh = run({"diff", "--exit-code"});
+    EXPECT_EQ(fresh.status, 1);
+    EXPECT_EQ(fresh.out.rfind("--- /dev/null\n+++ " + path + "\n@@ -0,0 +1,", 0), 0u);
+    EXPECT_FALSE(Utils::fileExists(path));
+
+    ASSERT_EQ(run({"--yes", "create-files"}).status, 0);
+    EXPECT_EQ(run({"status"}).out, "Quayline\tunchanged\t0\t" + path + "\n");
+    const CliRun same = run({"diff", "--exit-code"});
+    EXPECT_EQ(same.status, 0);
+    EXPECT_EQ(same.out, "");
+
+    std::string tuned = readFile(path);
+    tuned.replace(tuned.find("VirtualShotInterval=5.00"), 24, "VirtualShotInterval=2.50");
+    TestSupport::writeFile(path, tuned);
+    EXPECT_EQ(run({"status"}).out, "Quayline\tchanges\t1\t" + path + "\n");
+    const std::string expectedDiff =
+        "--- " + path + "\n+++ " + path + "\n@@ -6,7 +6,7 @@\n" +
+        TestSupport::nativeLines(" MaxObsPerAcousticReceiver=0\n MinAcousticNodeSeparation=0\n"
+                                 " FanModeTailWidth=0.00\n-VirtualShotInterval=2.50\n"
+                                 "+VirtualShotInterval=5.00\n DefaultSurveyCRSCode=0\n \n"
+                                 " [PROJECT_PATHS]\n");
+    for (const auto& arguments : std::vector<std::vector<std::string>>{
+             {"diff"}, {"diff", "Quayline"}, {"diff", "1", "--exit-code"}}) {
+        const CliRun diff = run(arguments);
+        EXPECT_EQ(diff.out, expectedDiff);
+        EXPECT_EQ(diff.status, arguments.size() == 3 ? 1 : 0);
+    }
+    const CliRun inactive = run({"diff", "--exit-code", "Harrow"});
+    EXPECT_EQ(inactive.status, 0);
+    EXPECT_EQ(inactive.out, "");
+    EXPECT_EQ(inactive.err, "Warning: Harrow writes no project file for this project.\n");
+    EXPECT_EQ(run({"diff", "Nobody"}).status, 2);
+    EXPECT_EQ(run({"diff", "--stat"}).status, 2);
+
+    EXPECT_EQ(readFile(path), tuned);
+    EXPECT_FALSE(Utils::fileExists(path + "._bak"));
 }
 
 TEST_F(CommandLineTest, ABadAssignmentChangesNothing) {

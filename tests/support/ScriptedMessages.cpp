@@ -3,7 +3,12 @@
 namespace TestSupport {
 
 int ScriptedMessages::showMessage(App::MessageKind kind, const std::string& text, int buttons) {
-    messages.push_back({kind, text, buttons});
+    return showDetailedMessage(kind, text, {}, buttons);
+}
+
+int ScriptedMessages::showDetailedMessage(App::MessageKind kind, const std::string& text,
+                                          const std::string& details, int buttons) {
+    messages.push_back({kind, text, buttons, details});
     if (answers.empty())
         return defaultAnswer;
     const int answer = answers.front();

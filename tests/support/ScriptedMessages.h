@@ -16,11 +16,14 @@ struct RecordedMessage {
     App::MessageKind kind;
     std::string text;
     int buttons;
+    std::string details = {};
 };
 
 class ScriptedMessages : public App::MessageService {
 public:
     int showMessage(App::MessageKind kind, const std::string& text, int buttons) override;
+    int showDetailedMessage(App::MessageKind kind, const std::string& text,
+                            const std::string& details, int buttons) override;
 
     // Answers given in turn; when the queue is empty every question gets `defaultAnswer`.
     std::deque<int> answers;

@@ -17,6 +17,10 @@ public:
     int showMessage(App::MessageKind kind, const std::string& text, int buttons) override {
         return script.showMessage(kind, text, buttons);
     }
+    int showDetailedMessage(App::MessageKind kind, const std::string& text,
+                            const std::string& details, int buttons) override {
+        return script.showDetailedMessage(kind, text, details, buttons);
+    }
     void showOptions() override { ++optionsShown; }
     void showAboutBox(const std::string& caption, const App::AboutInfo& info) override {
         aboutCaptions.push_back(caption);

@@ -80,6 +80,11 @@ QStyle::StandardPixmap iconOf(QMessageBox::Icon icon) {
 } // namespace
 
 int QtUserInterface::showMessage(App::MessageKind kind, const std::string& text, int buttons) {
+    return showDetailedMessage(kind, text, {}, buttons);
+}
+
+int QtUserInterface::showDetailedMessage(App::MessageKind kind, const std::string& text,
+                                         const std::string& details, int buttons) {
     QMessageBox::Icon icon = QMessageBox::Information;
     QString title = QStringLiteral("Information");
     if (kind == App::MessageKind::Warning) {
@@ -94,6 +99,8 @@ int QtUserInterface::showMessage(App::MessageKind kind, const std::string& text,
     box.setWindowIcon(box.style()->standardIcon(iconOf(icon), nullptr, &box));
     // Paths and names are shown as they are, never read as markup.
     box.setTextFormat(Qt::PlainText);
+    if (!details.empty())
+        box.setDetailedText(QString::fromStdString(details));
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
     QApplication::beep();
     box.exec();

@@ -11,6 +11,9 @@ namespace Gui {
 class QtUserInterface : public UserInterface {
 public:
     int showMessage(App::MessageKind kind, const std::string& text, int buttons) override;
+    // The details sit behind the box's "Show Details..." button.
+    int showDetailedMessage(App::MessageKind kind, const std::string& text,
+                            const std::string& details, int buttons) override;
     void showOptions() override;
     void showAboutBox(const std::string& caption, const App::AboutInfo& info) override;
     // The update server over Qt Network.

@@ -13,6 +13,7 @@
 #include "Gui/Qt/LaunchButton.h"
 #include "Gui/Qt/OptionsTable.h"
 #include "Gui/Qt/ScreenPlacement.h"
+#include "Gui/Qt/TProjectFilesPreviewForm.h"
 #include "Gui/Qt/WinParmsMediator.h"
 #include "Gui/UserInterface.h"
 #include "Siblings/SiblingTable.h"
@@ -299,6 +300,10 @@ void TMainForm::createMenus() {
     QMenu* recentMenu = project->addMenu(QStringLiteral("&Recent Projects"));
     recentMenu->setObjectName(QStringLiteral("RecentProjectsMenu"));
     project->addSeparator();
+    project
+        ->addAction(QStringLiteral("Pre&view Project Files..."), this,
+                    &TMainForm::previewProjectFilesClick)
+        ->setObjectName(QStringLiteral("PreviewProjectFilesAction"));
     project->addAction(QStringLiteral("Open Project &Folder"), this,
                        [this] { controller_->openProjectFolder(); });
 
@@ -664,6 +669,16 @@ void TMainForm::createProjectClick() {
     controller_->createProjectFiles();
     showProjectState();
     addCurrentProjectToRecent();
+}
+
+void TMainForm::previewProjectFilesClick() {
+    commitGrid();
+    std::optional<std::vector<App::FilePreview>> files = controller_->previewProjectFiles();
+    showProjectState();
+    if (!files)
+        return;
+    TProjectFilesPreviewForm preview(std::move(*files), this);
+    preview.exec();
 }
 
 void TMainForm::addCurrentProjectToRecent() {

@@ -92,6 +92,8 @@ private:
     void saveProjectClick();
     void optionsClick();
     void createProjectClick();
+    // Shows what "Create Project Files" would write; writes nothing.
+    void previewProjectFilesClick();
     void addCurrentProjectToRecent();
 
     UserInterface& ui_;

@@ -1,10 +1,15 @@
 #include "Gui/Qt/QtUserInterface.h"
 
+#include "App/IniSettings.h"
+#include "App/ProjectEditing.h"
+#include "App/ProjectManager.h"
 #include "App/UpdateOffer.h"
 #include "Gui/Qt/TWebUpdateForm.h"
 #include "ModalAnswer.h"
 #include "Net/QtUpdateTransport.h"
 #include "ScriptedUpdateTransport.h"
+#include "Siblings/SiblingTable.h"
+#include "TestFiles.h"
 #include "UpdateInformationText.h"
 
 #include <QAbstractButton>
@@ -26,22 +31,26 @@ private:
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         QString text;
         QMessageBox::StandardButtons buttons;
+        QString details;
     };
 
     // Shows the message and presses `press` (or closes the box with Escape when NoButton).
     static int answer(App::MessageKind kind, int buttons, QMessageBox::StandardButton press,
-                      Seen& seen) {
+                      Seen& seen, const std::string& details = {}) {
         TestSupport::answerNextModal([&seen, press](QWidget* modal) {
             auto* box = qobject_cast<QMessageBox*>(modal);
             QVERIFY(box);
-            seen = {box->windowTitle(), box->icon(), box->text(), box->standardButtons()};
+            seen = {box->windowTitle(), box->icon(), box->text(), box->standardButtons(),
+                    box->detailedText()};
             if (press == QMessageBox::NoButton)
                 QTest::keyClick(box, Qt::Key_Escape);
             else
                 box->button(press)->click();
         });
         Gui::QtUserInterface ui;
-        return ui.showMessage(kind, "Path <C:\\x> & more", buttons);
+        const std::string text = "Path <C:\\x> & more";
+        return details.empty() ? ui.showMessage(kind, text, buttons)
+                               : ui.showDetailedMessage(kind, text, details, buttons);
     }
 
 private slots:
@@ -59,7 +68,60 @@ private slots:
             QCOMPARE(seen.title, k.title);
             QCOMPARE(seen.icon, k.icon);
             QCOMPARE(seen.text, QString("Path <C:\\x> & more"));
+            QCOMPARE(seen.details, QString());
         }
+    }
+
+    void detailsFoldAwayBehindTheSameQuestion() {
+        Seen seen;
+        QCOMPARE(answer(App::MessageKind::Warning, Buttons::yesNo, QMessageBox::No, seen,
+                        "A / b: 1 -> 2\n"),
+                 Result::no);
+        QCOMPARE(seen.text, QString("Path <C:\\x> & more"));
+        QCOMPARE(seen.buttons, QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(seen.details, QString("A / b: 1 -> 2\n"));
+    }
+
+    // "Create Project Files" over a file tuned by hand: the question keeps its text and buttons
+    // and shows, behind "Show Details...", the value a Yes would set back.
+    void theOverwriteQuestionShowsWhatAYesWouldChange() {
+        TestSupport::TempFolder temp;
+        App::ProjectParms project;
+        App::setProjectDetails(project, "S", 0, temp / "Survey");
+        for (const App::SiblingEntry& entry : Siblings::siblingTable())
+            App::setSiblingActive(project, entry.number,
+                                  entry.number == App::SiblingNumber::Wendle);
+        App::ProgramFolders folders;
+        folders.set(App::SiblingNumber::Wendle, temp / "Wendle");
+        Gui::QtUserInterface ui;
+        App::ProjectManager manager(ui, Siblings::siblingTable());
+        const App::PlannedFile planned = manager.planProjectFiles(project, folders).front();
+        App::IniSettings tuned(App::IniSettings::FileBytes{planned.text});
+        const std::string section = tuned.sectionNames().front();
+        const std::string key = tuned.keyNames(section).front();
+        const std::string value = tuned.readString(section, key);
+        tuned.writeString(section, key, "tuned by hand");
+        TestSupport::writeFile(planned.path, tuned.text());
+
+        Seen question;
+        TestSupport::answerNextModal([&question](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            QVERIFY(box);
+            question = {box->windowTitle(), box->icon(), box->text(), box->standardButtons(),
+                        box->detailedText()};
+            // The summary that follows the declined question.
+            TestSupport::answerNextModal(
+                [](QWidget* next) { QTest::keyClick(next, Qt::Key_Escape); });
+            box->button(QMessageBox::No)->click();
+        });
+        manager.createAllProjectFiles(project, folders);
+        QCOMPARE(question.text,
+                 QString::fromStdString("Wendle project file already exists:\n\n    " +
+                                        planned.path + "\n\nDo you want to overwrite it?"));
+        QCOMPARE(question.buttons, QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(question.details,
+                 QString::fromStdString(section + " / " + key + ": tuned by hand -> " +
+                                        (value.empty() ? "(empty)" : value) + "\n"));
     }
 
     void buttonSetsAndResults() {

@@ -1,6 +1,7 @@
 #include "Gui/Qt/TMainForm.h"
 
 #include "App/MasterProjectFile.h"
+#include "App/ProjectEditing.h"
 #include "App/ProjectType.h"
 #include "App/Settings.h"
 #include "App/UpdateConfiguration.h"
@@ -8,9 +9,11 @@
 #include "Gui/MainFormController.h"
 #include "Gui/OptionsGridRows.h"
 #include "Gui/Qt/EllipsisEdit.h"
+#include "Gui/Qt/TProjectFilesPreviewForm.h"
 #include "ModalAnswer.h"
 #include "ScriptedUpdateTransport.h"
 #include "ScriptedUserInterface.h"
+#include "Siblings/SiblingTable.h"
 #include "TemporaryInstallation.h"
 #include "UpdateInformationText.h"
 #include "Utils/FileUtils.h"
@@ -334,6 +337,39 @@ private slots:
         QCOMPARE(title, QString("Open File"));
         QVERIFY(newFile);
         QCOMPARE(editor<EllipsisEdit>(4)->text(), QString("kept.txt"));
+    }
+
+    void theProjectMenuPreviewsTheFilesWithoutWritingThem() {
+        openForm();
+        // Typed and not yet left: the preview takes what the grid shows, as the command does.
+        select(0);
+        editor<EllipsisEdit>(2)->setText(QString::fromStdString(*installation / "Survey"));
+        auto* projectMenu = form->findChild<QMenu*>("ProjectMenu");
+        auto* action = form->findChild<QAction*>("PreviewProjectFilesAction");
+        QVERIFY(action && projectMenu->actions().contains(action));
+        QCOMPARE(action->text(), QString("Pre&view Project Files..."));
+        QStringList shown;
+        TestSupport::answerNextModal([&shown](QWidget* modal) {
+            auto* preview = qobject_cast<Gui::TProjectFilesPreviewForm*>(modal);
+            QVERIFY(preview);
+            for (int row = 0; row < preview->filesTable()->rowCount(); ++row)
+                shown << preview->filesTable()->item(row, 0)->text() + " " +
+                             preview->filesTable()->item(row, 1)->text();
+            preview->reject();
+        });
+        action->trigger();
+        QStringList active;
+        for (const App::SiblingEntry& entry : Siblings::siblingTable()) {
+            if (entry.hasProjectFile() &&
+                App::isSiblingActive(form->controller().projectParms(), entry.number))
+                active << QString::fromStdString(App::siblingName(entry.number)) + " new file";
+        }
+        QVERIFY(!active.isEmpty());
+        QCOMPARE(shown, active);
+        // Nothing was written, the master project file included.
+        QVERIFY(form->controller().modified());
+        QVERIFY(!QDir(QString::fromStdString(installation->programFolder(SiblingNumber::Quayline)))
+                     .exists());
     }
 
     void theLaunchButtonsCarryTheirTagsAndMenus() {

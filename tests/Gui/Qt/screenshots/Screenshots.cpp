@@ -1,26 +1,36 @@
 // Pictures of the window and its dialogs for a person to look at: the main window (normal and
 // slim, at its smallest, with the keyboard's focus on a launch button and on a cell, and slim
-// again after a restart), the Options dialog and the About box, on a sample project. Usage:
+// again after a restart), the Options dialog, the About box, the preview of the project files
+// and the overwrite question with its details, on a sample project. Usage:
 //   tallyport-screenshots APP_FOLDER OUTPUT_FOLDER
 // APP_FOLDER becomes the application folder, so nothing touches a real installation.
 
+#include "App/IniSettings.h"
+#include "App/MessageService.h"
+#include "App/ProjectManager.h"
 #include "App/Settings.h"
 #include "Gui/MainFormController.h"
 #include "Gui/Qt/QtUserInterface.h"
 #include "Gui/Qt/TAboutBox.h"
 #include "Gui/Qt/TMainForm.h"
+#include "Gui/Qt/TProjectFilesPreviewForm.h"
 #include "Gui/Qt/TSettingsForm.h"
+#include "Siblings/SiblingTable.h"
 #include "Utils/FileUtils.h"
 #include "Utils/Platform.h"
 #include "Utils/ProgramIdentity.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QMessageBox>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <cstdio>
+#include <fstream>
 
 namespace {
 
@@ -61,6 +71,67 @@ void selectNode(Gui::TMainForm& form, int node) {
     auto* tree = form.findChild<QTreeWidget*>("TreeView");
     QTreeWidgetItem* root = tree->topLevelItem(0);
     tree->setCurrentItem(node == 0 ? root : root->child(node - 1));
+}
+
+// Answers Yes to every question, so that the sample's project files can be written unseen.
+class AgreeingMessages : public App::MessageService {
+public:
+    int showMessage(App::MessageKind, const std::string&, int) override {
+        return App::MessageResult::yes;
+    }
+};
+
+// The sample's project files as a crew leaves them: written once, then tuned in the siblings.
+void writeTunedProjectFiles(const App::ProjectParms& project) {
+    AgreeingMessages agree;
+    App::ProjectManager manager(agree, Siblings::siblingTable());
+    App::ProgramFolders folders;
+    {
+        App::Settings settings;
+        folders = settings.readProgramFolders();
+    }
+    manager.createAllProjectFiles(project, folders);
+    for (const App::PlannedFile& file : manager.planProjectFiles(project, folders)) {
+        App::IniSettings ini(App::IniSettings::FileBytes{file.text});
+        const std::vector<std::string> sections = ini.sectionNames();
+        for (std::size_t i = 0; i < sections.size() && i < 3; ++i) {
+            const std::vector<std::string> keys = ini.keyNames(sections[i]);
+            if (!keys.empty())
+                ini.writeString(sections[i], keys.back(), "tuned on board");
+        }
+        ini.deleteKey(sections.front(), ini.keyNames(sections.front()).front());
+        std::ofstream(Utils::Platform::toPath(file.path), std::ios::binary) << ini.text();
+    }
+}
+
+bool save(QWidget& widget, const QString& folder, const QString& name);
+
+// Runs "Create Project Files" over the tuned files and pictures its first overwrite question
+// with the details open; every question is then answered No, so nothing is replaced.
+bool pictureOverwriteQuestion(Gui::TMainForm& form, const QString& output) {
+    bool pictured = false;
+    bool saved = false;
+    QTimer answer;
+    answer.setInterval(50);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        if (!pictured && box->button(QMessageBox::No)) {
+            pictured = true;
+            for (QAbstractButton* button : box->buttons()) {
+                if (box->buttonRole(button) == QMessageBox::ActionRole)
+                    button->click(); // "Show Details..."
+            }
+            saved = save(*box, output, "overwrite-question-details.png");
+        }
+        QAbstractButton* no = box->button(QMessageBox::No);
+        (no ? no : box->button(QMessageBox::Ok))->click();
+    });
+    answer.start();
+    form.controller().createProjectFiles();
+    answer.stop();
+    return saved;
 }
 
 bool save(QWidget& widget, const QString& folder, const QString& name) {
@@ -128,6 +199,15 @@ int main(int argc, char* argv[]) {
         ok &= QTest::qWaitForWindowExposed(&about);
         ok &= save(about, output, "about.png");
         about.accept();
+
+        writeTunedProjectFiles(form.controller().projectParms());
+        Gui::TProjectFilesPreviewForm preview(*form.controller().previewProjectFiles(), &form);
+        preview.show();
+        ok &= QTest::qWaitForWindowExposed(&preview);
+        preview.filesTable()->selectRow(1);
+        ok &= save(preview, output, "preview-project-files.png");
+        preview.accept();
+        ok &= pictureOverwriteQuestion(form, output);
         // Closed in the slim layout, for the next start.
         form.toggleLayout();
     }

@@ -1,0 +1,82 @@
+#include "App/ProjectFilesPreview.h"
+
+#include "App/ProjectManager.h"
+#include "App/SiblingNumber.h"
+#include "Utils/FileUtils.h"
+#include "Utils/TextCodec.h"
+#include "Utils/UnifiedDiff.h"
+
+namespace App {
+
+std::string_view previewStateText(PreviewState state) {
+    switch (state) {
+    case PreviewState::NewFile:
+        return "new file";
+    case PreviewState::Unchanged:
+        return "unchanged";
+    case PreviewState::Changes:
+        return "changes";
+    case PreviewState::Unreadable:
+        return "existing file unreadable";
+    case PreviewState::Unwritable:
+        return "cannot be written";
+    }
+    return {};
+}
+
+FilePreview previewOf(const PlannedFile& file) {
+    FilePreview preview;
+    preview.name = siblingName(file.sibling->number);
+    preview.path = file.path;
+    if (!file.result.ok()) {
+        const bool present = Utils::fileExists(file.path) || Utils::folderExists(file.path);
+        preview.state = present ? PreviewState::Unreadable : PreviewState::Unwritable;
+        preview.error = file.result.error;
+        return preview;
+    }
+    preview.existing = file.existing;
+    preview.rendered = file.text;
+    if (!file.exists)
+        preview.state = PreviewState::NewFile;
+    else if (file.existing == file.text)
+        preview.state = PreviewState::Unchanged;
+    else
+        preview.state = PreviewState::Changes;
+    if (preview.state != PreviewState::Unchanged)
+        preview.changes = iniChanges(file.existing, file.text);
+    return preview;
+}
+
+std::vector<FilePreview> previewProjectFiles(const ProjectManager& manager,
+                                             const ProjectParms& project,
+                                             const ProgramFolders& programFolders) {
+    std::vector<PlannedFile> files = manager.planProjectFiles(project, programFolders);
+    for (std::size_t later = 0; later < files.size(); ++later) {
+        PlannedFile& file = files[later];
+        for (std::size_t earlier = later; earlier-- > 0 && file.result.ok();) {
+            if (files[earlier].path != file.path || !files[earlier].result.ok())
+                continue;
+            file.exists = true;
+            file.existing = files[earlier].text;
+            file.result = file.sibling->render(project, file.existing, file.text);
+            file.result.path = file.path;
+            break;
+        }
+    }
+    std::vector<FilePreview> previews;
+    previews.reserve(files.size());
+    for (const PlannedFile& file : files)
+        previews.push_back(previewOf(file));
+    return previews;
+}
+
+std::string previewDiff(const FilePreview& file) {
+    if (file.state != PreviewState::NewFile && file.state != PreviewState::Changes)
+        return {};
+    const bool isNew = file.state == PreviewState::NewFile;
+    return Utils::unifiedDiff(Utils::decodeText(file.existing).text,
+                              Utils::decodeText(file.rendered).text,
+                              isNew ? "/dev/null" : file.path, file.path);
+}
+
+} // namespace App

@@ -1,0 +1,161 @@
+#include "Gui/Qt/TProjectFilesPreviewForm.h"
+
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QSplitter>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace Gui {
+
+namespace {
+
+QString text(std::string_view value) {
+    return QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size()));
+}
+
+QTableWidget* readOnlyTable(const QString& name, const QStringList& headers) {
+    auto* table = new QTableWidget(0, static_cast<int>(headers.size()));
+    table->setObjectName(name);
+    table->setHorizontalHeaderLabels(headers);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->verticalHeader()->hide();
+    table->horizontalHeader()->setStretchLastSection(true);
+    table->setWordWrap(false);
+    return table;
+}
+
+void setRow(QTableWidget* table, int row, const QStringList& cells) {
+    for (int column = 0; column < cells.size(); ++column) {
+        auto* item = new QTableWidgetItem(cells[column]);
+        item->setToolTip(cells[column]);
+        table->setItem(row, column, item);
+    }
+}
+
+QString keysText(std::size_t count) {
+    return QString::number(count) + (count == 1 ? QStringLiteral(" key") : QStringLiteral(" keys"));
+}
+
+QStringList changeCells(const App::IniChange& change) {
+    const QString section = text(change.section);
+    const QString key = text(change.key);
+    switch (change.kind) {
+    case App::IniChangeKind::ValueChanged:
+        return {QStringLiteral("changed"), section, key, text(change.oldValue),
+                text(change.newValue)};
+    case App::IniChangeKind::KeyAdded:
+        return {QStringLiteral("added"), section, key, {}, text(change.newValue)};
+    case App::IniChangeKind::KeyRemoved:
+        return {QStringLiteral("removed"), section, key, text(change.oldValue), {}};
+    case App::IniChangeKind::SectionAdded:
+        return {QStringLiteral("section added"), section, keysText(change.keyCount), {}, {}};
+    case App::IniChangeKind::SectionRemoved:
+        return {QStringLiteral("section removed"), section, keysText(change.keyCount), {}, {}};
+    }
+    return {};
+}
+
+QString captionOf(const App::FilePreview& file) {
+    const QString name = text(file.name) + QStringLiteral(": ");
+    switch (file.state) {
+    case App::PreviewState::NewFile:
+        return name + QStringLiteral("a new file.");
+    case App::PreviewState::Unchanged:
+        return name + QStringLiteral("no changes; the file is written as it is.");
+    case App::PreviewState::Changes: {
+        const std::size_t count = App::changedKeyCount(file.changes);
+        if (count == 0)
+            return name + QStringLiteral("no key or value changes; only the layout of the file "
+                                         "changes.");
+        return name + QString::number(count) +
+               (count == 1 ? QStringLiteral(" changed key.") : QStringLiteral(" changed keys."));
+    }
+    case App::PreviewState::Unreadable:
+        return name + QStringLiteral("the existing file cannot be read: ") + text(file.error);
+    case App::PreviewState::Unwritable:
+        return name + QStringLiteral("the file cannot be written: ") + text(file.error);
+    }
+    return name;
+}
+
+} // namespace
+
+TProjectFilesPreviewForm::TProjectFilesPreviewForm(std::vector<App::FilePreview> files,
+                                                   QWidget* parent)
+    : QDialog(parent), previews_(std::move(files)) {
+    setObjectName(QStringLiteral("ProjectFilesPreviewForm"));
+    setWindowTitle(QStringLiteral("Preview Project Files"));
+    resize(820, 560);
+
+    auto* intro = new QLabel(
+        QStringLiteral("What \"Create Project Files\" would write now. Nothing is written here."));
+
+    files_ = readOnlyTable(QStringLiteral("FilesTable"),
+                           {QStringLiteral("Sibling"), QStringLiteral("State"),
+                            QStringLiteral("Changed keys"), QStringLiteral("Path")});
+    files_->setRowCount(static_cast<int>(previews_.size()));
+    for (int row = 0; row < files_->rowCount(); ++row) {
+        const App::FilePreview& file = previews_[static_cast<std::size_t>(row)];
+        const bool counted = file.state != App::PreviewState::Unreadable &&
+                             file.state != App::PreviewState::Unwritable;
+        setRow(files_, row,
+               {text(file.name), text(App::previewStateText(file.state)),
+                counted ? QString::number(App::changedKeyCount(file.changes)) : QString(),
+                text(file.path)});
+    }
+    files_->resizeColumnsToContents();
+
+    caption_ = new QLabel;
+    caption_->setObjectName(QStringLiteral("ChangesCaption"));
+    caption_->setTextFormat(Qt::PlainText);
+    changes_ =
+        readOnlyTable(QStringLiteral("ChangesTable"),
+                      {QStringLiteral("Change"), QStringLiteral("Section"), QStringLiteral("Key"),
+                       QStringLiteral("Old value"), QStringLiteral("New value")});
+    auto* lower = new QWidget;
+    auto* lowerLayout = new QVBoxLayout(lower);
+    lowerLayout->setContentsMargins(0, 0, 0, 0);
+    lowerLayout->addWidget(caption_);
+    lowerLayout->addWidget(changes_);
+
+    auto* splitter = new QSplitter(Qt::Vertical);
+    splitter->addWidget(files_);
+    splitter->addWidget(lower);
+    splitter->setStretchFactor(1, 2);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(intro);
+    layout->addWidget(splitter, 1);
+    layout->addWidget(buttons);
+
+    connect(files_, &QTableWidget::currentCellChanged, this,
+            [this](int row) { showChangesOf(row); });
+    if (files_->rowCount() > 0)
+        files_->selectRow(0);
+    else
+        caption_->setText(QStringLiteral("No sibling is active: no file would be written."));
+}
+
+void TProjectFilesPreviewForm::showChangesOf(int row) {
+    changes_->setRowCount(0);
+    if (row < 0 || row >= static_cast<int>(previews_.size())) {
+        caption_->clear();
+        return;
+    }
+    const App::FilePreview& file = previews_[static_cast<std::size_t>(row)];
+    caption_->setText(captionOf(file));
+    // A new file lists its sections as added; a file that cannot be read or written has none.
+    changes_->setRowCount(static_cast<int>(file.changes.size()));
+    for (int i = 0; i < changes_->rowCount(); ++i)
+        setRow(changes_, i, changeCells(file.changes[static_cast<std::size_t>(i)]));
+    changes_->resizeColumnsToContents();
+}
+
+} // namespace Gui
