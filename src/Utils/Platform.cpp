@@ -20,6 +20,7 @@
 #include <shellapi.h>
 #include <shlobj.h>
 // clang-format on
+#include <fcntl.h>
 #include <io.h>
 #else
 #include <fcntl.h>
@@ -157,6 +158,13 @@ bool standardInputIsTerminal() {
     return _isatty(_fileno(stdin)) != 0;
 #else
     return isatty(STDIN_FILENO) != 0;
+#endif
+}
+
+void useBinaryStandardOutput() {
+#ifdef _WIN32
+    std::fflush(stdout);
+    _setmode(_fileno(stdout), _O_BINARY);
 #endif
 }
 

@@ -32,6 +32,10 @@ std::vector<std::string> commandLineArguments(int argc, char** argv);
 // Whether standard input is a terminal that a question can be asked on.
 bool standardInputIsTerminal();
 
+// Standard output passes bytes as they are: on Windows a text-mode stream would turn the CR LF
+// line ends of a file's text into CR CR LF.
+void useBinaryStandardOutput();
+
 // Full path of the running executable, or the override set for tests and the CLI.
 std::string executablePath();
 

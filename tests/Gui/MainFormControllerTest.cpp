@@ -307,8 +307,9 @@ TEST_F(MainFormControllerTest, TheInputRulesDecideWhatTheControllerTakes) {
             EXPECT_EQ(controller.projectParms(), before);
             EXPECT_FALSE(controller.modified());
             EXPECT_EQ(refusal.value, c.given);
-            if (c.key != "CRSCode")
+            if (c.key != "CRSCode") {
                 EXPECT_EQ(refusal.section + "." + refusal.key, c.section + "." + c.key);
+            }
         }
     }
     EXPECT_TRUE(messageTexts().empty()); // the caller tells its user
