@@ -47,7 +47,7 @@ mkdir -p "$work"
 # Prints the folder of a Debian source package, unpacked (with Debian's patches) on first use.
 source_folder() {
     if ! ls -d "$work/$1"-*/ >/dev/null 2>&1; then
-        (cd "$work" && apt-get source -qq "$1=$version*" >/dev/null)
+        (cd "$work" && apt-get source -qq "$1" >/dev/null) || return 1
     fi
     ls -d "$work/$1"-*/ | head -1
 }
@@ -77,10 +77,14 @@ cmake -S "$base_src" -B "$work/build-base" "${common[@]}" \
 cmake --build "$work/build-base" -j "$jobs"
 cmake --install "$work/build-base" >/dev/null
 
-svg_src=$(source_folder qt6-svg)
-"$prefix/bin/qt-cmake" -S "$svg_src" -B "$work/build-svg" "${common[@]}"
-cmake --build "$work/build-svg" -j "$jobs"
-cmake --install "$work/build-svg" >/dev/null
+# Qt Svg only draws the logo: without its sources the window is built, without the logo.
+if svg_src=$(source_folder qt6-svg); then
+    "$prefix/bin/qt-cmake" -S "$svg_src" -B "$work/build-svg" "${common[@]}"
+    cmake --build "$work/build-svg" -j "$jobs"
+    cmake --install "$work/build-svg" >/dev/null
+else
+    echo "Could not get the sources of qt6-svg: this Qt has no Qt Svg, the window no logo" >&2
+fi
 
 # The DLLs of the compiler's runtime that Qt's DLLs load, kept with Qt's own.
 for dll in libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll; do
