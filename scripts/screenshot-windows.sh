@@ -52,12 +52,14 @@ start_window() {
     echo "Window title: $title"
     xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng >"$output/$name.png"
     echo "saved $output/$name.png"
-    xdotool windowactivate --sync "$window" key --clearmodifiers alt+F4 2>/dev/null ||
-        xdotool key alt+F4
+    # Closed as the user closes it (WM_CLOSE), so that it saves its placement.
+    wine taskkill /im tallyport.exe >/dev/null
     wait "$program"
     [[ $title == *" - Tallyport - "* ]]
 }
 
+# Without a window manager Wine draws the windows' frames and title bars itself.
+wine reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d N /f >/dev/null
 status=0
 start_window window-first-start || status=1
 start_window window-second-start || status=1

@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 qt=${TALLYPORT_QT_MINGW:-$HOME/.cache/tallyport/qt6-mingw-6.4.2}
 window_deps=()
 if [ -f "$qt/.complete" ]; then
-    window_deps=(qt6-base-dev-tools xvfb xauth xdotool x11-utils netpbm fonts-liberation)
+    window_deps=(qt6-base-dev-tools xvfb xauth xdotool x11-utils netpbm fonts-wine fonts-liberation)
 fi
 bash scripts/install-deps.sh g++-mingw-w64-x86-64-posix wine wine64 "${window_deps[@]}"
 jobs=$(nproc 2>/dev/null || echo 2)
