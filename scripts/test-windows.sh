@@ -36,6 +36,10 @@ unset DISPLAY WAYLAND_DISPLAY
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
       -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake "${gui_options[@]}" >/dev/null
 cmake --build "$build" -j "$jobs"
+if [ ${#window_deps[@]} -gt 0 ] && [ ! -f "$build/tallyport.exe" ]; then
+    echo "The window was not built although Qt for Windows is in $qt" >&2
+    exit 1
+fi
 
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
     wineboot -i >/dev/null 2>&1
