@@ -52,6 +52,10 @@ source_folder() {
     ls -d "$work/$1"-*/ | head -1
 }
 base_src=$(source_folder qt6-base)
+# Without Direct2D, Qt 6.4.2 builds no DirectWrite font engine, yet its Windows print engine
+# still calls one: leave those calls out, as the engine can never be in use.
+sed -i 's/^#if QT_CONFIG(directwrite)$/#if QT_CONFIG(directwrite) \&\& QT_CONFIG(direct2d)/' \
+    "$base_src/src/printsupport/platform/windows/qprintengine_win.cpp"
 
 # Qt's installed qt-cmake chain-loads the toolchain Qt was built with, so a copy of it stays
 # with Qt rather than pointing into one checkout.
