@@ -38,7 +38,8 @@ if ! grep -rqsE '^(deb-src|Types:.*deb-src)' /etc/apt/sources.list /etc/apt/sour
 fi
 
 # The host tools (moc, rcc, uic, syncqt) and the CMake packages that describe them.
-bash "$repo/scripts/install-deps.sh" qt6-base-dev-tools dpkg-dev perl g++-mingw-w64-x86-64-posix
+bash "$repo/scripts/install-deps.sh" qt6-base-dev-tools dpkg-dev perl g++-mingw-w64-x86-64-posix \
+    libwine-dev
 if $sources_added || ! apt-cache showsrc qt6-base 2>/dev/null | grep -q "^Version: $version"; then
     $sudo apt-get update -qq
 fi
@@ -52,6 +53,20 @@ source_folder() {
     ls -d "$work/$1"-*/ | head -1
 }
 base_src=$(source_folder qt6-base)
+# Debian's sources leave out the Wintab headers (pen tablets) that the windows platform
+# includes. Wine's own copies serve, given the two macros they take from Wine's headers and
+# the calling convention Qt names API.
+wintab=$base_src/src/3rdparty/wintab
+mkdir -p "$wintab"
+cp /usr/include/wine/wine/windows/wintab.h "$wintab/wine-wintab.h"
+cp /usr/include/wine/wine/windows/pktdef.h "$wintab/"
+cat >"$wintab/wintab.h" <<'EOF_WINTAB'
+#include <windows.h>
+#define WINELIB_NAME_AW(name) name##W
+#define DECL_WINELIB_TYPE_AW(type) typedef WINELIB_NAME_AW(type) type;
+#define API WINAPI
+#include "wine-wintab.h"
+EOF_WINTAB
 # Without Direct2D, Qt 6.4.2 builds no DirectWrite font engine, yet its Windows print engine
 # still calls one: leave those calls out, as the engine can never be in use.
 sed -i 's/^#if QT_CONFIG(directwrite)$/#if QT_CONFIG(directwrite) \&\& QT_CONFIG(direct2d)/' \
