@@ -71,6 +71,9 @@ EOF_WINTAB
 # still calls one: leave those calls out, as the engine can never be in use.
 sed -i 's/^#if QT_CONFIG(directwrite)$/#if QT_CONFIG(directwrite) \&\& QT_CONFIG(direct2d)/' \
     "$base_src/src/printsupport/platform/windows/qprintengine_win.cpp"
+# Likewise its windows platform asks the dynamic OpenGL loader, which needs OpenGL, about it.
+sed -i 's/^#if QT_CONFIG(dynamicgl)$/#if QT_CONFIG(dynamicgl) \&\& QT_CONFIG(opengl)/' \
+    "$base_src/src/plugins/platforms/windows/qwindowswindow.cpp"
 
 # Qt's installed qt-cmake chain-loads the toolchain Qt was built with, so a copy of it stays
 # with Qt rather than pointing into one checkout.
