@@ -67,10 +67,12 @@ cat >"$wintab/wintab.h" <<'EOF_WINTAB'
 #define API WINAPI
 #include "wine-wintab.h"
 EOF_WINTAB
-# Without Direct2D, Qt 6.4.2 builds no DirectWrite font engine, yet its Windows print engine
-# still calls one: leave those calls out, as the engine can never be in use.
+# Without Direct2D, Qt 6.4.2 builds no DirectWrite font engine or database, yet its Windows
+# print engine and platform still use them: leave those uses out, as they can never happen.
 sed -i 's/^#if QT_CONFIG(directwrite)$/#if QT_CONFIG(directwrite) \&\& QT_CONFIG(direct2d)/' \
     "$base_src/src/printsupport/platform/windows/qprintengine_win.cpp"
+sed -i 's/^#if QT_CONFIG(directwrite3)$/#if QT_CONFIG(directwrite3) \&\& QT_CONFIG(direct2d)/' \
+    "$base_src/src/plugins/platforms/windows/qwindowsintegration.cpp"
 # Likewise its windows platform asks the dynamic OpenGL loader, which needs OpenGL, about it.
 sed -i 's/^#if QT_CONFIG(dynamicgl)$/#if QT_CONFIG(dynamicgl) \&\& QT_CONFIG(opengl)/' \
     "$base_src/src/plugins/platforms/windows/qwindowswindow.cpp"
