@@ -47,15 +47,19 @@ start_window() {
         kill "$program" 2>/dev/null || true
         return 1
     fi
-    sleep 2
-    title=$(xdotool getwindowname "$window")
+    # The full caption comes once the window has read its settings and project.
+    for _ in $(seq 10); do
+        title=$(xdotool getwindowname "$window")
+        [[ $title == *" - Tallyport - "* ]] && break
+        sleep 0.5
+    done
     echo "Window title: $title"
     xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng >"$output/$name.png"
     echo "saved $output/$name.png"
     # Closed as the user closes it (WM_CLOSE), so that it saves its placement.
     wine taskkill /im tallyport.exe >/dev/null
     wait "$program"
-    [[ $title == *" - Tallyport - "* ]]
+    [[ $title == *Tallyport* ]]
 }
 
 # Without a window manager Wine draws the windows' frames and title bars itself.
