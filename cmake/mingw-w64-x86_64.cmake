@@ -12,8 +12,10 @@ set(CMAKE_C_COMPILER ${TALLYPORT_MINGW_TRIPLET}-gcc-posix)
 set(CMAKE_CXX_COMPILER ${TALLYPORT_MINGW_TRIPLET}-g++-posix)
 set(CMAKE_RC_COMPILER ${TALLYPORT_MINGW_TRIPLET}-windres)
 
-# Look for headers and libraries of the target only, but run the build machine's tools.
-set(CMAKE_FIND_ROOT_PATH /usr/${TALLYPORT_MINGW_TRIPLET})
+# Look for headers and libraries of the target only, but run the build machine's tools. Roots
+# given on the command line, such as a Qt built for Windows, come first.
+list(APPEND CMAKE_FIND_ROOT_PATH /usr/${TALLYPORT_MINGW_TRIPLET})
+list(REMOVE_DUPLICATES CMAKE_FIND_ROOT_PATH)
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)

@@ -8,11 +8,14 @@
 
 namespace App {
 
-std::string Registry::installedPath(const std::string& siblingName) const {
 #ifdef _WIN32
-    const std::wstring key = Utils::Platform::toPath("Software\\QARN\\" + siblingName).native();
+namespace {
+
+// The InstalledPath value of the key in one view of the registry; empty when it is missing.
+std::wstring installedPathIn(const std::wstring& key, REGSAM view) {
     HKEY handle = nullptr;
-    if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, key.c_str(), 0, KEY_READ, &handle) != ERROR_SUCCESS)
+    if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, key.c_str(), 0, KEY_READ | view, &handle) !=
+        ERROR_SUCCESS)
         return {};
     std::wstring value;
     DWORD type = 0;
@@ -28,6 +31,20 @@ std::string Registry::installedPath(const std::string& siblingName) const {
             value.clear();
     }
     RegCloseKey(handle);
+    return value;
+}
+
+} // namespace
+#endif
+
+std::string Registry::installedPath(const std::string& siblingName) const {
+#ifdef _WIN32
+    // A 32-bit setup writes its entry into the 32-bit view (Wow6432Node), which a 64-bit
+    // program does not see by default: after the program's own view, look there.
+    const std::wstring key = Utils::Platform::toPath("Software\\QARN\\" + siblingName).native();
+    std::wstring value = installedPathIn(key, 0);
+    if (value.empty())
+        value = installedPathIn(key, KEY_WOW64_32KEY);
     return Utils::Platform::fromPath(std::filesystem::path(value));
 #else
     (void)siblingName;

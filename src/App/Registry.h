@@ -6,8 +6,8 @@
 namespace App {
 
 // Read-only access to the entries that the siblings' installers leave in
-// HKEY_LOCAL_MACHINE\Software\QARN\<name>. Elsewhere there is no registry and every lookup
-// answers the empty text.
+// HKEY_LOCAL_MACHINE\Software\QARN\<name>, 64-bit or 32-bit setups alike. Elsewhere there is no
+// registry and every lookup answers the empty text.
 class Registry {
 public:
     // The InstalledPath value of the sibling's key; empty when the key or value is missing.

@@ -150,7 +150,8 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "usage: tallyport-screenshots APP_FOLDER OUTPUT_FOLDER\n");
         return 2;
     }
-    const std::string appFolder = QDir(argv[1]).absolutePath().toStdString();
+    const std::string appFolder =
+        QDir::toNativeSeparators(QDir(argv[1]).absolutePath()).toStdString();
     const QString output = QDir(argv[2]).absolutePath();
     Utils::Platform::setExecutablePathOverride(Utils::joinPath(appFolder, "Tallyport"));
     prepareInstallation(appFolder);

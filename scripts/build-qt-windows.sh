@@ -1,0 +1,120 @@
+#!/usr/bin/env bash
+# Cross-builds the part of Qt the window needs for 64-bit Windows from Debian's own sources
+# (the same 6.4.2 as the host tools, which a cross build of Qt runs), with the mingw-w64
+# toolchain the project already uses. The result lands in a cache folder outside the
+# repository; scripts/test-windows.sh picks it up from there. A second run finds it and stops.
+#
+#   bash scripts/build-qt-windows.sh          # about an hour of CPU; see README "Windows"
+#
+# TALLYPORT_QT_MINGW overrides the install folder, TALLYPORT_QT_WORK the folder for sources
+# and build trees (removed after a successful build), TALLYPORT_QT_JOBS the parallel jobs.
+set -euo pipefail
+repo=$(cd "$(dirname "$0")/.." && pwd)
+
+version=6.4.2
+prefix=${TALLYPORT_QT_MINGW:-$HOME/.cache/tallyport/qt6-mingw-$version}
+work=${TALLYPORT_QT_WORK:-$HOME/.cache/tallyport/qt6-mingw-work}
+jobs=${TALLYPORT_QT_JOBS:-$(nproc 2>/dev/null || echo 2)}
+
+if [ -f "$prefix/.complete" ]; then
+    echo "Qt $version for Windows is already in $prefix"
+    exit 0
+fi
+
+sudo=""
+[ "$(id -u)" -ne 0 ] && sudo="sudo"
+
+# Debian's sources come from the same suites as its packages. The deb822 file gets the
+# deb-src type beside deb; a one-line list gets matching deb-src lines.
+sources_added=false
+if ! grep -rqsE '^(deb-src|Types:.*deb-src)' /etc/apt/sources.list /etc/apt/sources.list.d/; then
+    if [ -f /etc/apt/sources.list.d/debian.sources ]; then
+        $sudo sed -i -E 's/^Types: deb$/Types: deb deb-src/' /etc/apt/sources.list.d/debian.sources
+    elif [ -f /etc/apt/sources.list ]; then
+        grep -E '^deb ' /etc/apt/sources.list | sed 's/^deb /deb-src /' |
+            $sudo tee /etc/apt/sources.list.d/tallyport-src.list >/dev/null
+    fi
+    sources_added=true
+fi
+
+# The host tools (moc, rcc, uic, syncqt) and the CMake packages that describe them.
+bash "$repo/scripts/install-deps.sh" qt6-base-dev-tools dpkg-dev perl g++-mingw-w64-x86-64-posix \
+    libwine-dev
+if $sources_added || ! apt-cache showsrc qt6-base 2>/dev/null | grep -q "^Version: $version"; then
+    $sudo apt-get update -qq
+fi
+
+mkdir -p "$work"
+# Prints the folder of a Debian source package, unpacked (with Debian's patches) on first use.
+source_folder() {
+    if ! ls -d "$work/$1"-*/ >/dev/null 2>&1; then
+        (cd "$work" && apt-get source -qq "$1" >/dev/null) || return 1
+    fi
+    ls -d "$work/$1"-*/ | head -1
+}
+base_src=$(source_folder qt6-base)
+# Debian's sources leave out the Wintab headers (pen tablets) that the windows platform
+# includes. Wine's own copies serve, given the two macros they take from Wine's headers and
+# the calling convention Qt names API.
+wintab=$base_src/src/3rdparty/wintab
+mkdir -p "$wintab"
+cp /usr/include/wine/wine/windows/wintab.h "$wintab/wine-wintab.h"
+cp /usr/include/wine/wine/windows/pktdef.h "$wintab/"
+cat >"$wintab/wintab.h" <<'EOF_WINTAB'
+#include <windows.h>
+#define WINELIB_NAME_AW(name) name##W
+#define DECL_WINELIB_TYPE_AW(type) typedef WINELIB_NAME_AW(type) type;
+#define API WINAPI
+#include "wine-wintab.h"
+EOF_WINTAB
+# Without Direct2D, Qt 6.4.2 builds no DirectWrite font engine or database, yet its Windows
+# print engine and platform still use them: leave those uses out, as they can never happen.
+sed -i 's/^#if QT_CONFIG(directwrite)$/#if QT_CONFIG(directwrite) \&\& QT_CONFIG(direct2d)/' \
+    "$base_src/src/printsupport/platform/windows/qprintengine_win.cpp"
+sed -i 's/^#if QT_CONFIG(directwrite3)$/#if QT_CONFIG(directwrite3) \&\& QT_CONFIG(direct2d)/' \
+    "$base_src/src/plugins/platforms/windows/qwindowsintegration.cpp"
+# Likewise its windows platform asks the dynamic OpenGL loader, which needs OpenGL, about it.
+sed -i 's/^#if QT_CONFIG(dynamicgl)$/#if QT_CONFIG(dynamicgl) \&\& QT_CONFIG(opengl)/' \
+    "$base_src/src/plugins/platforms/windows/qwindowswindow.cpp"
+
+# Qt's installed qt-cmake chain-loads the toolchain Qt was built with, so a copy of it stays
+# with Qt rather than pointing into one checkout.
+mkdir -p "$prefix"
+cp "$repo/cmake/mingw-w64-x86_64.cmake" "$prefix/mingw-w64-x86_64.cmake"
+host_cmake=$(dirname "$(dirname "$(find /usr/lib -path '*/cmake/Qt6HostInfo/Qt6HostInfoConfig.cmake' | head -1)")")
+common=(-G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix"
+        -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="$host_cmake"
+        -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF)
+
+# Only Core, Gui, Widgets, Network (Windows TLS), PrintSupport and Test, with the windows and
+# offscreen platform plugins; Qt's own copies of zlib, libpng, PCRE2, HarfBuzz and FreeType.
+cmake -S "$base_src" -B "$work/build-base" "${common[@]}" \
+      -DCMAKE_TOOLCHAIN_FILE="$prefix/mingw-w64-x86_64.cmake" \
+      -DFEATURE_gui=ON -DFEATURE_widgets=ON -DFEATURE_network=ON -DFEATURE_printsupport=ON \
+      -DFEATURE_testlib=ON -DFEATURE_schannel=ON -DFEATURE_openssl=OFF \
+      -DFEATURE_sql=OFF -DFEATURE_dbus=OFF -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF \
+      -DFEATURE_opengl=OFF -DFEATURE_vulkan=OFF -DFEATURE_direct2d=OFF \
+      -DFEATURE_zstd=OFF -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_sql_sqlite=OFF \
+      -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_pcre2=OFF \
+      -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_freetype=OFF \
+      -DFEATURE_androiddeployqt=OFF -DFEATURE_qmake=OFF
+cmake --build "$work/build-base" -j "$jobs"
+cmake --install "$work/build-base" >/dev/null
+
+# Qt Svg only draws the logo: without its sources the window is built, without the logo.
+if svg_src=$(source_folder qt6-svg); then
+    "$prefix/bin/qt-cmake" -S "$svg_src" -B "$work/build-svg" "${common[@]}"
+    cmake --build "$work/build-svg" -j "$jobs"
+    cmake --install "$work/build-svg" >/dev/null
+else
+    echo "Could not get the sources of qt6-svg: this Qt has no Qt Svg, the window no logo" >&2
+fi
+
+# The DLLs of the compiler's runtime that Qt's DLLs load, kept with Qt's own.
+for dll in libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll; do
+    cp "$(x86_64-w64-mingw32-g++-posix -print-file-name="$dll")" "$prefix/bin/"
+done
+
+touch "$prefix/.complete"
+rm -rf "$work"
+echo "Qt $version for Windows is in $prefix"
