@@ -44,10 +44,17 @@ rm -rf "$folder" "$menu"
 
 wine "$setup" /S
 wineserver -w
-for file in tallyport-cli.exe Uninstall.exe; do
+# With the window built, the setup carries it and its Qt run time, and the shortcut starts it.
+installed=(tallyport-cli.exe Uninstall.exe)
+shortcut="Tallyport Command Line.lnk"
+if [ -f "$build/tallyport.exe" ]; then
+    installed+=(tallyport.exe Qt6Core.dll Qt6Widgets.dll platforms/qwindows.dll)
+    shortcut="Tallyport.lnk"
+fi
+for file in "${installed[@]}"; do
     [ -f "$folder/$file" ] || fail "$file not installed"
 done
-[ -f "$menu/Tallyport Command Line.lnk" ] || fail "no Start-menu shortcut"
+[ -f "$menu/$shortcut" ] || fail "no Start-menu shortcut $shortcut"
 [ "$(registry_value "$product_key" InstalledPath)" = 'C:\QARN\Tallyport' ] ||
     fail "InstalledPath is '$(registry_value "$product_key" InstalledPath)'"
 for expected in "DisplayName=Tallyport" "DisplayVersion=$version" "Publisher=QARN" \
