@@ -64,6 +64,12 @@ start_window() {
 
 # Without a window manager Wine draws the windows' frames and title bars itself.
 wine reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d N /f >/dev/null
+# Windows-like fonts: a new prefix lacks Wine's own Tahoma, the font of Windows dialogs (else a
+# serif stands in), and Times New Roman, which the launch buttons name, is drawn by its metric
+# twin Liberation Serif.
+cp -n /usr/share/wine/fonts/tahoma*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
+wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'Times New Roman' /d 'Liberation Serif' \
+    /f >/dev/null
 status=0
 start_window window-first-start || status=1
 start_window window-second-start || status=1

@@ -11,7 +11,8 @@ cd "$(dirname "$0")/.."
 qt=${TALLYPORT_QT_MINGW:-$HOME/.cache/tallyport/qt6-mingw-6.4.2}
 window_deps=()
 if [ -f "$qt/.complete" ]; then
-    window_deps=(qt6-base-dev-tools xvfb xauth xdotool x11-utils netpbm fonts-wine fonts-liberation)
+    window_deps=(qt6-base-dev-tools librsvg2-bin icoutils xvfb xauth xdotool x11-utils netpbm fonts-wine
+                 fonts-liberation)
 fi
 bash scripts/install-deps.sh g++-mingw-w64-x86-64-posix wine wine64 "${window_deps[@]}"
 jobs=$(nproc 2>/dev/null || echo 2)
@@ -47,16 +48,10 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
     wineserver -w
 fi
 
-# The Qt tests find Qt's DLLs on Wine's search path, and the offscreen platform its fonts.
-export WINEPATH="Z:$qt/bin" QT_QPA_FONTDIR=Z:/usr/share/fonts/truetype/liberation
+# The tests that load Qt find it through the environment their ctest entries set. A test that
+# waits on a dialog nobody answers is cut off.
 status=0
-ctest --test-dir "$build" --output-on-failure -j "$jobs" -LE gui || status=$?
-if [ ${#window_deps[@]} -gt 0 ]; then
-    # Several window tests still hang or fail under Wine's offscreen platform: they are run
-    # and reported, each cut off after a minute, but do not fail the run yet.
-    ctest --test-dir "$build" --output-on-failure -L gui --timeout 60 ||
-        echo "Window tests under Wine: failures above are known and not yet counted"
-fi
+ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 300 || status=$?
 # GoogleTest's own summary of each executable.
 grep -E '^[0-9]+/[0-9]+ Testing: |^\[==========\] .* ran\.|^\[  (PASSED|FAILED|SKIPPED) *\]' \
     "$build/Testing/Temporary/LastTest.log" || true

@@ -174,6 +174,10 @@ std::string executablePath() {
         if (!executableOverride.empty())
             return executableOverride;
     }
+    return runningExecutablePath();
+}
+
+std::string runningExecutablePath() {
 #ifdef _WIN32
     std::wstring buffer(MAX_PATH, L'\0');
     for (;;) {

@@ -38,6 +38,8 @@ void useBinaryStandardOutput();
 
 // Full path of the running executable, or the override set for tests and the CLI.
 std::string executablePath();
+// Full path of the running executable, whatever the override: the file whose resources it has.
+std::string runningExecutablePath();
 
 // Makes the program behave as if its executable were `path` (so its folder becomes the
 // application folder). An empty path returns to the real executable.

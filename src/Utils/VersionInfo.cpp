@@ -22,7 +22,7 @@ constexpr const char* textNames[VersionInfo::TextCount] = {
 
 } // namespace
 
-VersionInfo::VersionInfo() : fileName_(Platform::executablePath()) {
+VersionInfo::VersionInfo() : fileName_(Platform::runningExecutablePath()) {
     read();
 }
 
@@ -74,7 +74,7 @@ void VersionInfo::read() {
     lastError_ = GetLastError();
 #else
     (void)textNames;
-    if (fileName_ != Platform::executablePath())
+    if (fileName_ != Platform::runningExecutablePath())
         return;
     texts_[ProductName] = productName();
     texts_[ProductVersion] = programVersion();

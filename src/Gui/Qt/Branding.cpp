@@ -4,6 +4,9 @@
 #include "Utils/FileUtils.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -35,7 +38,15 @@ public:
 } // namespace
 
 QIcon logoIcon() {
-    return QIcon(QStringLiteral(":/tallyport/logo.svg"));
+    const QString drawing = QStringLiteral(":/tallyport/logo.svg");
+    if (QFile::exists(drawing))
+        return QIcon(drawing);
+    // Built without Qt Svg: pictures of the logo in several sizes, the nearest one is drawn.
+    QIcon icon;
+    for (const QFileInfo& picture :
+         QDir(QStringLiteral(":/tallyport/logo")).entryInfoList(QDir::Files))
+        icon.addFile(picture.filePath());
+    return icon;
 }
 
 QLabel* createWebsiteLabel(QWidget* parent) {

@@ -359,9 +359,13 @@ void TMainForm::showEvent(QShowEvent* event) {
         slim = settings.readSlimView();
         recentNames = settings.readRecentProjects();
     }
-    // Without a stored layout the window stays as designed.
-    if (hasLayout)
+    // Without a stored layout the window stays as designed. A normal layout's restored width
+    // is the one to keep.
+    if (hasLayout) {
+        if (!slim)
+            normalWidth_ = width();
         setLayout(slim, false);
+    }
     refresh();
     recent_->setEntries(recentNames);
     addCurrentProjectToRecent();

@@ -1,6 +1,7 @@
 #include "Gui/Qt/TAboutBox.h"
 
 #include "App/MakerAddresses.h"
+#include "TestFiles.h"
 
 #include <QDate>
 #include <QLabel>
@@ -17,6 +18,9 @@ private:
 
 private slots:
     void theBoxShowsProductVersionBuildDateAndTheMaker() {
+        // Acting as a Tallyport in another folder (--app-folder) keeps the program's version.
+        TestSupport::TempFolder folder;
+        const TestSupport::ApplicationFolderOverride elsewhere(folder.path());
         Gui::TAboutBox box("QARN - Tallyport - 1.30", App::AboutInfo{"Tallyport", 45975});
         box.show();
         QCOMPARE(box.windowTitle(), QString("QARN - Tallyport - 1.30"));

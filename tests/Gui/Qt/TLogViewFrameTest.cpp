@@ -152,9 +152,15 @@ private slots:
     void withoutItsBackupTheFilterLeavesTheTextAlone() {
         TestSupport::TempFolder folder;
         TestSupport::writeFile(folder / "file", "x");
-        const QByteArray previous = qgetenv("TMPDIR");
+        // The variable the system's temporary folder comes from.
+#ifdef _WIN32
+        const char* const tempVariable = "TMP";
+#else
+        const char* const tempVariable = "TMPDIR";
+#endif
+        const QByteArray previous = qgetenv(tempVariable);
         // A temporary folder below a regular file can hold nothing.
-        qputenv("TMPDIR", QByteArray::fromStdString(folder / "file"));
+        qputenv(tempVariable, QByteArray::fromStdString(folder / "file"));
         fill(fullText);
         QString error;
         filter("error", false, true, [&error](QWidget* modal) {
@@ -163,7 +169,7 @@ private slots:
             error = box->windowTitle() + ": " + box->text();
             box->accept();
         });
-        qputenv("TMPDIR", previous);
+        qputenv(tempVariable, previous);
         QVERIFY2(error.startsWith("Error: Cannot create a temporary file in"), qPrintable(error));
         QCOMPARE(log()->toPlainText(), fullText);
         QVERIFY(log()->isVisible());

@@ -312,7 +312,7 @@ private slots:
             // A folder picker with nothing selected answers its current folder; selecting an
             // entry would wait on the dialog's file model, which loads in the background.
             dialog->setDirectory(chosen);
-            QCOMPARE(QDir::cleanPath(dialog->selectedFiles().value(0)), chosen);
+            QCOMPARE(QDir::cleanPath(dialog->selectedFiles().value(0)), QDir::cleanPath(chosen));
             static_cast<QDialog*>(dialog)->accept();
         });
         select(0);
@@ -469,6 +469,19 @@ private slots:
         // width, not a window too narrow for the values.
         form->toggleLayout();
         QCOMPARE(form->width(), normalWidth);
+    }
+
+    void aResizedWindowKeepsItsSizeAfterARestart() {
+        openForm();
+        // Narrower and shorter than designed fits any screen the designed window fits.
+        const QSize resized((form->minimumWidth() + form->width()) / 2,
+                            (form->minimumHeight() + form->height()) / 2);
+        QVERIFY(resized.width() < form->width());
+        form->resize(resized);
+        form.reset();
+        openForm();
+        QVERIFY(!form->isSlimView());
+        QCOMPARE(form->size(), resized);
     }
 
     void theRecentMenuFollowsSavedAndOpenedProjects() {

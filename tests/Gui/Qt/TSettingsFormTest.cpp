@@ -96,7 +96,8 @@ private slots:
         const std::string before = TestSupport::readFile(installation->settingsFile());
         Gui::TSettingsForm form(messages);
         form.show();
-        form.defaultProjectFolder()->setText("/somewhere/else");
+        const QString missingFolder = QString::fromStdString(*installation / "Elsewhere");
+        form.defaultProjectFolder()->setText(missingFolder);
         messages.answers = {Result::yes, Result::yes, Result::no};
         clickButton(form, QDialogButtonBox::Ok);
         // The missing default folder, then Harrow, then Larchet: No stops before Gorsey.
@@ -104,7 +105,7 @@ private slots:
         QVERIFY(messages.texts()[1].starts_with("Harrow"));
         QVERIFY(messages.texts()[2].starts_with("Larchet"));
         QVERIFY(form.isVisible());
-        QCOMPARE(form.defaultProjectFolder()->text(), QString("/somewhere/else"));
+        QCOMPARE(form.defaultProjectFolder()->text(), missingFolder);
         QCOMPARE(TestSupport::readFile(installation->settingsFile()), before);
     }
 

@@ -71,7 +71,9 @@ private:
     QString statusText() const {
         return form->findChild<QStatusBar*>("StatusBar")->currentMessage();
     }
-    std::string setupPath() const { return *folder / "Download/TallyportSetup.exe"; }
+    std::string setupPath() const {
+        return Utils::joinPath(*folder / "Download", "TallyportSetup.exe");
+    }
 
 private slots:
     void init() {
