@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Starts the Windows build of the window under Wine on a virtual X server (Xvfb), checks that
-# it shows its title and saves a picture of the screen, closes it and starts it again (the
-# second start restores the placement the first one saved), then takes the pictures of the
-# main window, Options and About that scripts/screenshot.sh takes on Linux. Everything runs on
-# a temporary application folder. Needs the build that scripts/test-windows.sh makes with Qt.
+# it shows its title and saves a picture of the screen, moves it, closes it and starts it
+# again (the second start must restore the placement the first one saved), then takes the
+# pictures of the main window, Options and About that scripts/screenshot.sh takes on Linux.
+# Everything runs on a temporary application folder. Needs the build that
+# scripts/test-windows.sh makes with Qt.
 #
 #   bash scripts/screenshot-windows.sh [BUILD [OUTPUT]]     # default build/windows, BUILD/screenshots
 set -euo pipefail
@@ -37,9 +38,12 @@ wait_for_window() {
     return 1
 }
 
-# Starts tallyport.exe, checks its title, saves the screen as NAME.png and closes the window.
+# Starts tallyport.exe, checks its title, saves the screen as NAME.png and notes the window's
+# place as "X Y WIDTH HEIGHT" in `placed`; given a place, moves and sizes the window there as
+# the user would; then closes it.
+placed=
 start_window() {
-    local name=$1 window title
+    local name=$1 place=${2:-} window title X Y WIDTH HEIGHT
     wine "$build/tallyport.exe" --app-folder "Z:$work/app" &
     local program=$!
     if ! window=$(wait_for_window); then
@@ -54,8 +58,16 @@ start_window() {
         sleep 0.5
     done
     echo "Window title: $title"
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    placed="$X $Y $WIDTH $HEIGHT"
+    echo "Window place: $placed"
     xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng >"$output/$name.png"
     echo "saved $output/$name.png"
+    if [ -n "$place" ]; then
+        read -r X Y WIDTH HEIGHT <<<"$place"
+        xdotool windowmove "$window" "$X" "$Y" windowsize "$window" "$WIDTH" "$HEIGHT"
+        sleep 1
+    fi
     # Closed as the user closes it (WM_CLOSE), so that it saves its placement.
     wine taskkill /im tallyport.exe >/dev/null
     wait "$program"
@@ -71,8 +83,14 @@ cp -n /usr/share/wine/fonts/tahoma*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
 wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'Times New Roman' /d 'Liberation Serif' \
     /f >/dev/null
 status=0
-start_window window-first-start || status=1
+# The second start must bring the window back where the first one was left.
+moved="100 80 1100 760"
+start_window window-first-start "$moved" || status=1
 start_window window-second-start || status=1
+if [ "$placed" != "$moved" ]; then
+    echo "The second start placed the window at $placed, not where it was left: $moved"
+    status=1
+fi
 wine "$build/tests/Gui/Qt/tallyport-screenshots.exe" "Z:$work/pictures" "Z:$output" || status=1
 wineserver -w
 exit "$status"
