@@ -23,16 +23,14 @@ function(tallyport_logo_pictures result folder)
     set(${result} ${pictures} PARENT_SCOPE)
 endfunction()
 
-# Sets `result` to a Windows icon file of the logo in the sizes Explorer and the taskbar use;
-# empty without rsvg-convert or icotool.
-function(tallyport_logo_icon result folder)
+# Sets `result` to `icon`, a Windows icon file made by the build of the pictures that follow;
+# empty without pictures or icotool.
+function(tallyport_logo_icon result icon)
     set(${result} "" PARENT_SCOPE)
-    tallyport_logo_pictures(pictures ${folder} 16 24 32 48 64 256)
-    if(NOT pictures OR NOT TALLYPORT_ICOTOOL)
+    if(NOT ARGN OR NOT TALLYPORT_ICOTOOL)
         return()
     endif()
-    set(icon ${folder}/logo.ico)
-    add_custom_command(OUTPUT ${icon} COMMAND ${TALLYPORT_ICOTOOL} --create -o ${icon} ${pictures}
-                       DEPENDS ${pictures} VERBATIM)
+    add_custom_command(OUTPUT ${icon} COMMAND ${TALLYPORT_ICOTOOL} --create -o ${icon} ${ARGN}
+                       DEPENDS ${ARGN} VERBATIM)
     set(${result} ${icon} PARENT_SCOPE)
 endfunction()

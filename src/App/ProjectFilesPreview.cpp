@@ -6,6 +6,8 @@
 #include "Utils/TextCodec.h"
 #include "Utils/UnifiedDiff.h"
 
+#include <utility>
+
 namespace App {
 
 std::string_view previewStateText(PreviewState state) {
@@ -24,7 +26,7 @@ std::string_view previewStateText(PreviewState state) {
     return {};
 }
 
-FilePreview previewOf(const PlannedFile& file) {
+FilePreview previewOf(PlannedFile file) {
     FilePreview preview;
     preview.name = siblingName(file.sibling->number);
     preview.path = file.path;
@@ -34,8 +36,6 @@ FilePreview previewOf(const PlannedFile& file) {
         preview.error = file.result.error;
         return preview;
     }
-    preview.existing = file.existing;
-    preview.rendered = file.text;
     if (!file.exists)
         preview.state = PreviewState::NewFile;
     else if (file.existing == file.text)
@@ -44,6 +44,8 @@ FilePreview previewOf(const PlannedFile& file) {
         preview.state = PreviewState::Changes;
     if (preview.state != PreviewState::Unchanged)
         preview.changes = iniChanges(file.existing, file.text);
+    preview.existing = std::move(file.existing);
+    preview.rendered = std::move(file.text);
     return preview;
 }
 
@@ -65,8 +67,8 @@ std::vector<FilePreview> previewProjectFiles(const ProjectManager& manager,
     }
     std::vector<FilePreview> previews;
     previews.reserve(files.size());
-    for (const PlannedFile& file : files)
-        previews.push_back(previewOf(file));
+    for (PlannedFile& file : files)
+        previews.push_back(previewOf(std::move(file)));
     return previews;
 }
 

@@ -38,7 +38,7 @@ struct FilePreview {
 // "new file", "unchanged", "changes", "existing file unreadable" or "cannot be written".
 std::string_view previewStateText(PreviewState state);
 
-FilePreview previewOf(const PlannedFile& file);
+FilePreview previewOf(PlannedFile file);
 
 // The file of every active sibling, in the order the command writes them. A file that an earlier
 // sibling writes too (two siblings installed in one folder) is compared with what that one
