@@ -84,8 +84,20 @@ bool readExisting(const std::string& path, std::optional<std::string>& bytes, st
     bytes.reset();
     std::error_code code;
     const auto file = Utils::Platform::toPath(path);
-    if (!std::filesystem::exists(file, code))
+    if (!std::filesystem::exists(file, code)) {
+        // No file can ever be there when the nearest existing folder above is a file.
+        auto above = file.parent_path();
+        while (!above.empty() && !std::filesystem::exists(above, code) &&
+               above != above.parent_path())
+            above = above.parent_path();
+        if (!above.empty() && std::filesystem::exists(above, code) &&
+            !std::filesystem::is_directory(above, code)) {
+            error = "Cannot open file \"" + path + "\". \"" + Utils::Platform::fromPath(above) +
+                    "\" is not a folder.";
+            return false;
+        }
         return true;
+    }
     if (!std::filesystem::is_regular_file(file, code)) {
         error = "Cannot open file \"" + path + "\". It is not a file.";
         return false;
@@ -148,7 +160,7 @@ IniSettings::~IniSettings() {
 void IniSettings::open(const std::string& fileName) {
     std::string error;
     fileName_ = checkedPath(fileName, error);
-    if (!error.empty() || !createFolderOf(fileName_, error)) {
+    if (!error.empty()) {
         fail(error);
         return;
     }
@@ -162,12 +174,11 @@ void IniSettings::open(const std::string& fileName) {
         encoding_ = decoded.encoding;
         document_->load(std::move(decoded.text));
     }
+    // Reading never writes: neither the file nor its folder appears, and an existing file keeps
+    // its bytes, until a change is saved. A file that can be read but not written still opens:
+    // the save that must change it reports the failure.
     fileOpened_ = true;
-    // The file is rewritten in its normal form at once. A file that can be read but not written
-    // (a read-only file or folder, a full disk) still opens: the save that must change it
-    // reports the failure.
-    std::string ignored;
-    saveFile(ignored);
+    savedChangeCount_ = document_->changeCount();
 }
 
 void IniSettings::fail(const std::string& reason) {
@@ -189,6 +200,8 @@ Utils::TextEncoding IniSettings::encoding() const {
 }
 
 void IniSettings::setEncoding(Utils::TextEncoding encoding) {
+    if (encoding != encoding_)
+        savedChangeCount_.reset();
     encoding_ = encoding;
     bytesChangeCount_.reset();
 }
@@ -219,14 +232,18 @@ FileResult IniSettings::render(std::string& text) const {
 }
 
 bool IniSettings::saveFile(std::string& error) const {
-    return Utils::Platform::writeFileAtomically(fileName_, fileBytes(), error);
+    return createFolderOf(fileName_, error) &&
+           Utils::Platform::writeFileAtomically(fileName_, fileBytes(), error);
 }
 
 void IniSettings::updateFile() {
-    if (!fileOpened_)
+    // Only a change is saved; a store that was only read leaves the disk as it found it.
+    if (!fileOpened_ || savedChangeCount_ == document_->changeCount())
         return;
     std::string error;
-    if (!saveFile(error))
+    if (saveFile(error))
+        savedChangeCount_ = document_->changeCount();
+    else
         fail(error);
 }
 

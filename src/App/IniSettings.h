@@ -2,9 +2,10 @@
 #define TALLYPORT_APP_INISETTINGS_H
 
 // The typed INI store through which every file of the program is read and written. One object
-// lives for one load or one save: it loads the file when constructed, saves it right away and
-// again when destroyed. Failures never throw; they clear isOk and fill errorText. A file that
-// can be read but not written opens all the same; only a later save that fails clears isOk.
+// lives for one load or one save: it loads the file when constructed and, when its content was
+// changed, saves it when closed or destroyed; a store that was only read never writes. Failures
+// never throw; they clear isOk and fill errorText. A file that can be read but not written opens
+// all the same; only a later save that fails clears isOk.
 
 #include "App/FileResult.h"
 #include "Utils/DateTime.h"
@@ -135,7 +136,8 @@ public:
     // text(), or why the store refuses to write it (a value it cannot hold).
     FileResult render(std::string& text) const;
 
-    // Saves the whole file now, atomically: the old file stays whole when this fails.
+    // Saves the whole file now, atomically, when its content changed since it was read or last
+    // saved: the old file stays whole when this fails.
     void updateFile();
     // Saves now and releases the file, so that the caller can learn whether the last save
     // worked; the destructor then saves nothing more. Returns isOk.
@@ -157,6 +159,9 @@ private:
     // only a file that was opened is ever saved.
     std::unique_ptr<IniDocument> document_;
     bool fileOpened_ = false;
+    // The document's change count when it was read or last saved; nothing when the encoding
+    // changed since.
+    std::optional<std::size_t> savedChangeCount_;
     // The bytes of the last save (the loaded text itself, or rendered_) and the document's
     // change count when they were made; a cache, kept by the const operations too.
     mutable std::string rendered_;

@@ -5,7 +5,10 @@
 #include "App/ProgramLocations.h"
 #include "Utils/FileUtils.h"
 #include "Utils/Platform.h"
+#include "Utils/StringUtils.h"
+#include "Utils/TextCodec.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -23,6 +26,44 @@ void writeMasterProjectKeys(IniSettings& ini, const ProjectParms& p) {
         else
             ini.writeInteger(field.section, field.key, field.number(p));
     }
+}
+
+// A real master project is a few kilobytes.
+constexpr std::uintmax_t masterProjectSizeLimit = 1024 * 1024;
+
+const std::string notAMasterProject = "The file is not a master project file.";
+
+// Text holds no control characters but tabs and line ends (a NUL marks a binary file).
+bool isText(std::string_view bytes) {
+    const Utils::DecodedText decoded = Utils::decodeText(std::string(bytes));
+    return std::none_of(decoded.text.begin(), decoded.text.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return (byte < 0x20 && c != '\t' && c != '\r' && c != '\n') || byte == 0x7F;
+    });
+}
+
+// A master project has its [PROJECT] section, and that section is the master project's: it
+// names the type, or the file holds a sibling's block, or every key is one of its own (a
+// sibling's project file may have a [PROJECT] section of its own, with other keys).
+bool isMasterProject(const IniSettings& ini) {
+    if (!ini.sectionExists("PROJECT"))
+        return false;
+    const std::vector<const MasterProjectField*> details = sectionFields("PROJECT");
+    bool hasType = false;
+    bool onlyOwnKeys = true;
+    for (const std::string& key : ini.keyNames("PROJECT")) {
+        const auto own = std::find_if(details.begin(), details.end(), [&](const auto* field) {
+            return Utils::equalsIgnoreCase(field->key, key);
+        });
+        onlyOwnKeys = onlyOwnKeys && own != details.end();
+        hasType = hasType || (own != details.end() && (*own)->kind == FieldKind::Type);
+    }
+    const bool hasBlock =
+        std::any_of(masterProjectFields().begin(), masterProjectFields().end(),
+                    [&](const MasterProjectField& field) {
+                        return field.block != 0 && ini.sectionExists(field.section);
+                    });
+    return hasType || hasBlock || onlyOwnKeys;
 }
 
 } // namespace
@@ -67,26 +108,51 @@ FileResult masterProjectText(const ProjectParms& project, std::string& text) {
     return {path, {}};
 }
 
-FileResult readMasterProject(const std::string& path, ProjectParms& p) {
-    IniSettings ini(path);
-    if (!ini.isOk())
-        return {path, ini.errorText()};
+FileResult readMasterProject(const std::string& path, ProjectParms& project, bool& exists) {
+    exists = false;
+    std::error_code code;
+    const std::filesystem::path file = Utils::Platform::toPath(path);
+    // Refused before it is read: a file this large is something else, and reading it whole
+    // would only cost memory.
+    if (std::filesystem::is_regular_file(file, code) &&
+        std::filesystem::file_size(file, code) > masterProjectSizeLimit && !code)
+        return {path, notAMasterProject + " It is larger than any master project (" +
+                          std::to_string(masterProjectSizeLimit / 1024) + " KB)."};
+    std::optional<std::string> bytes;
+    if (FileResult read = readStoreFile(path, bytes); !read.ok())
+        return read;
+
+    // Every field starts from the record's own value, so that nothing of the project open
+    // before reaches this one.
+    ProjectParms opened;
+    exists = bytes.has_value();
+    const std::string_view text = bytes ? std::string_view(*bytes) : std::string_view();
+    if (text.size() > masterProjectSizeLimit || !isText(text))
+        return {path, notAMasterProject + " It does not hold text."};
+    IniSettings ini(IniSettings::FileBytes{text});
+    // No file, or one without content, is a new project; any other text must be a master
+    // project's.
+    const bool blank = text.find_first_not_of(" \t\r\n") == std::string_view::npos;
+    if (!blank && !isMasterProject(ini))
+        return {path, notAMasterProject + " It has no [PROJECT] section of a master project."};
 
     bool blockUsed = true;
     for (const MasterProjectField& field : masterProjectFields()) {
         if (field.readOnlyWhenUsed && !blockUsed)
             continue;
         if (field.isText())
-            field.text(p) = ini.readString(field.section, field.key);
+            field.text(opened) = ini.readString(field.section, field.key);
         else if (field.isFlag())
-            field.flag(p) = ini.readBool(field.section, field.key, field.readDefault != 0);
+            field.flag(opened) = ini.readBool(field.section, field.key, field.readDefault != 0);
         else
-            field.number(p) = ini.readInteger(field.section, field.key, field.readDefault);
+            field.number(opened) = ini.readInteger(field.section, field.key, field.readDefault);
         if (field.kind == FieldKind::Use)
-            blockUsed = field.flag(p);
+            blockUsed = field.flag(opened);
     }
-    // What was read stands even when the file cannot be rewritten in its normal form: a read
-    // needs no write access, and the next save reports its own failure.
+    // A new project is named after its file, which a save then writes.
+    if (blank)
+        opened.details.name = Utils::fileNameWithoutExtension(path);
+    project = std::move(opened);
     return {path, {}};
 }
 

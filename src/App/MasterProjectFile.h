@@ -28,10 +28,12 @@ FileResult writeMasterProject(const ProjectParms& project);
 // anything; fails when the current file cannot be read.
 FileResult masterProjectText(const ProjectParms& project, std::string& text);
 
-// Reads the file into the existing record, key by key with the reading defaults. The Larchet
-// folders are read only when its Use reads true; fields the file does not hold keep their
-// values. A file that does not exist is created, empty.
-FileResult readMasterProject(const std::string& path, ProjectParms& project);
+// Reads the file into the record, which it replaces: key by key with the reading defaults, the
+// Larchet folders only when its Use reads true; a field the file does not hold has the value of
+// a new record. Reading never writes. A file that does not exist, or holds nothing, gives a new
+// project named after the file (`exists` tells which). A file that is not a master project
+// (another program's file, not text, far too large) is refused and the record left alone.
+FileResult readMasterProject(const std::string& path, ProjectParms& project, bool& exists);
 
 } // namespace App
 

@@ -7,7 +7,11 @@ namespace App {
 
 std::string programDataFolder() {
     const std::string applicationFolder = Utils::applicationFolder();
-    if (Utils::canWriteInFolder(applicationFolder) || Utils::appDataFolder().empty())
+    // An installed copy keeps nothing beside its executable, even when run by a user who could
+    // write there (root).
+    const bool installed = Utils::Platform::isSystemSoftwareFolder(applicationFolder);
+    if ((!installed && Utils::canWriteInFolder(applicationFolder)) ||
+        Utils::appDataFolder().empty())
         return applicationFolder;
     return Utils::makerAppDataFolder(Utils::applicationBaseName());
 }

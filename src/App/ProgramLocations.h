@@ -6,8 +6,9 @@
 namespace App {
 
 // The folder that holds the settings file and the master projects: the application folder,
-// or, when that cannot be written (a system-wide installation), the per-user folder
-// QARN/<base name> under the application-data folder, so that nothing is silently lost.
+// or, when that cannot be written or belongs to the system (a system-wide installation), the
+// per-user folder QARN/<base name> under the application-data folder, so that nothing is
+// silently lost and nothing lands in the system's own folders.
 std::string programDataFolder();
 
 // The program's default settings file: B.ini in the per-user folder QARN/B when it exists

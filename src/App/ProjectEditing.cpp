@@ -22,7 +22,10 @@ void setProjectDetails(ProjectParms& p, const std::string& name, ProjectType typ
     p.details.name = name;
     p.details.folder = folder;
     p.details.type = type;
-    p.larchet.use = isObsReceiverType(type);
+    // The type decides Larchet's use when it changes; a name or folder edit leaves the user's
+    // own choice alone.
+    if (typeChanged)
+        p.larchet.use = isObsReceiverType(type);
 
     const std::string& f = p.details.folder;
     if (folderChanged) {

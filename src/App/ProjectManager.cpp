@@ -92,6 +92,10 @@ ProjectManager::WriteOutcome ProjectManager::writePlannedFile(const PlannedFile&
         reportWriteFailure(file.result);
         return WriteOutcome::failed;
     }
+    // A file that already holds these bytes needs no question, no backup and no write: the
+    // backup of the last real overwrite stays as it is.
+    if (file.exists && file.existing == file.text)
+        return WriteOutcome::unchanged;
     if (file.exists) {
         if (!confirmOverwrite(file))
             return WriteOutcome::declined;
@@ -111,6 +115,7 @@ bool ProjectManager::createAllProjectFiles(const ProjectParms& project,
     failed_ = false;
     std::vector<PlannedFile> files = planProjectFiles(project, programFolders);
     std::vector<const PlannedFile*> written;
+    std::vector<const PlannedFile*> unchanged;
     for (PlannedFile& file : files) {
         // Two siblings installed in one folder may share a file name: the later one is worked
         // out again over what the earlier one wrote, as if run one after the other.
@@ -123,15 +128,26 @@ bool ProjectManager::createAllProjectFiles(const ProjectParms& project,
             return false;
         if (outcome == WriteOutcome::written)
             written.push_back(&file);
+        else if (outcome == WriteOutcome::unchanged)
+            unchanged.push_back(&file);
     }
 
     createProjectFolders(project);
 
-    std::string summary = "The following project files have been created:\n\n";
-    for (const PlannedFile* file : written)
-        summary += siblingName(file->sibling->number) + ": \n" + file->path +
-                   std::string(file->sibling->summaryEnd);
-    messages_.showInformation(written.empty() ? "No project files were created." : summary);
+    const auto list = [](const std::vector<const PlannedFile*>& files) {
+        std::string lines;
+        for (const PlannedFile* file : files)
+            lines += siblingName(file->sibling->number) + ": \n" + file->path +
+                     std::string(file->sibling->summaryEnd);
+        return lines;
+    };
+    std::string summary;
+    if (!written.empty())
+        summary = "The following project files have been created:\n\n" + list(written);
+    if (!unchanged.empty())
+        summary += "The following project files are up to date and were left unchanged:\n\n" +
+                   list(unchanged);
+    messages_.showInformation(summary.empty() ? "No project files were created." : summary);
     return !failed_;
 }
 

@@ -43,11 +43,13 @@ public:
 
     enum class WriteOutcome {
         written,
-        declined, // the user kept the old file
-        failed,   // the user was told why; the command goes on
-        stopped   // a backup failed: the user was told why and the command must end
+        unchanged, // the file holds these bytes already: nothing was asked or written
+        declined,  // the user kept the old file
+        failed,    // the user was told why; the command goes on
+        stopped    // a backup failed: the user was told why and the command must end
     };
-    // Asks before replacing an existing file, keeps its backups and saves the planned text.
+    // Asks before replacing an existing file, keeps its backups and saves the planned text; a
+    // file that already holds the text is left alone.
     WriteOutcome writePlannedFile(const PlannedFile& file);
 
     // False when anything failed (a file, a backup, a folder): the user was told what, and the

@@ -26,6 +26,17 @@ namespace {
 // The day this build was made, shown in the About box (14 November 2025).
 constexpr std::int32_t buildDayNumber = 45975;
 
+// Whether two paths name one file (through links, and in any letter case where the file system
+// ignores it).
+bool sameFile(const std::string& a, const std::string& b) {
+    if (a.empty() || b.empty())
+        return false;
+    std::error_code code;
+    const bool same =
+        std::filesystem::equivalent(Utils::Platform::toPath(a), Utils::Platform::toPath(b), code);
+    return code ? Utils::fullPathOf(a) == Utils::fullPathOf(b) : same;
+}
+
 // Keeps the process's current folder for the life of the object.
 class CurrentFolderGuard {
 public:
@@ -75,9 +86,18 @@ App::InputRefusal MainFormController::setBlock(const char* section,
     candidate.*member = block;
     if (App::InputRefusal refusal = App::checkProjectInput(candidate, section))
         return refusal;
-    rule(project_, candidate.*member);
-    markModified();
+    App::ProjectParms edited = project_;
+    rule(edited, candidate.*member);
+    takeEdit(std::move(edited));
     return {};
+}
+
+void MainFormController::takeEdit(App::ProjectParms edited) {
+    // Only a real change counts: committing what is already there leaves the project unmodified.
+    if (edited == project_)
+        return;
+    project_ = std::move(edited);
+    markModified();
 }
 
 App::InputRefusal MainFormController::setProjectDetails(const std::string& name,
@@ -88,8 +108,9 @@ App::InputRefusal MainFormController::setProjectDetails(const std::string& name,
     if (App::InputRefusal refusal = App::checkProjectInput(candidate, "PROJECT"))
         return refusal;
     const App::ProjectDetails& d = candidate.details;
-    App::setProjectDetails(project_, d.name, d.type, d.folder);
-    markModified();
+    App::ProjectParms edited = project_;
+    App::setProjectDetails(edited, d.name, d.type, d.folder);
+    takeEdit(std::move(edited));
     return {};
 }
 
@@ -151,8 +172,9 @@ App::InputRefusal MainFormController::setProjectBlock(int block, const App::Proj
 }
 
 void MainFormController::setSiblingActive(SiblingNumber sibling, bool use) {
-    App::setSiblingActive(project_, sibling, use);
-    markModified();
+    App::ProjectParms edited = project_;
+    App::setSiblingActive(edited, sibling, use);
+    takeEdit(std::move(edited));
 }
 
 void MainFormController::newProject() {
@@ -166,6 +188,7 @@ void MainFormController::newProject() {
     if (!App::folderRefusal(folder).empty())
         folder.clear();
     project_ = App::ProjectParms{};
+    projectFile_.clear();
     // The sibling folders follow the default folder exactly as when the folder is set by hand.
     App::setProjectDetails(project_, project_.details.name, project_.details.type, folder);
 }
@@ -187,25 +210,53 @@ void MainFormController::newProjectWithQuery() {
 }
 
 bool MainFormController::openProjectFile(const std::string& path) {
-    return loadProjectFile(path) && rememberCurrentProject(path);
+    // A mistyped path makes no folders: only a file missing from an existing folder is a new
+    // project.
+    if (const std::string folder = Utils::directoryOf(path); !Utils::folderExists(folder)) {
+        reportOpenFailure(path, "The folder \"" + folder + "\" does not exist.");
+        return false;
+    }
+    return openMasterProject(path);
+}
+
+bool MainFormController::openMasterProject(const std::string& path) {
+    if (!loadProjectFile(path) || !rememberCurrentProject(path))
+        return false;
+    if (projectFile_.empty())
+        ui_.showInformation("The master project file does not exist yet:\n\n    " + path +
+                                "\n\nA new project \"" + project_.details.name +
+                                "\" has been started. It is written when you save it.",
+                            MessageButtons::ok);
+    return true;
+}
+
+void MainFormController::reportOpenFailure(const std::string& path, const std::string& reason) {
+    ui_.showError("Unable to open the master project file:\n\n    " + path + "\n\n" + reason);
 }
 
 bool MainFormController::loadProjectFile(const std::string& path) {
     // Read into a copy, so that a file that cannot be opened leaves the project as it was.
-    App::ProjectParms opened = project_;
-    const App::FileResult result = App::readMasterProject(path, opened);
+    App::ProjectParms opened;
+    bool exists = false;
+    const App::FileResult result = App::readMasterProject(path, opened, exists);
     if (!result.ok()) {
-        ui_.showError("Unable to open the master project file:\n\n    " + path + "\n\n" +
-                      result.error);
+        reportOpenFailure(path, result.error);
         return false;
     }
     project_ = std::move(opened);
+    projectFile_ = exists ? path : std::string();
     modified_ = false;
     return true;
 }
 
 bool MainFormController::openProjectByName(const std::string& name) {
-    return openProjectFile(App::masterProjectFilePath(name));
+    // The program's own Project folder may not exist yet: the project is then a new one.
+    return openMasterProject(App::masterProjectFilePath(name));
+}
+
+bool MainFormController::isSaved() const {
+    return !projectFile_.empty() &&
+           sameFile(projectFile_, App::masterProjectFilePath(project_.details.name));
 }
 
 MainFormController::RecentChoice MainFormController::openRecentProject(const std::string& name) {
@@ -232,6 +283,15 @@ bool MainFormController::saveProject() {
                         MessageButtons::ok);
         return false;
     }
+    // Settings that cannot be read cannot record the save either: nothing is written.
+    App::Settings settings;
+    if (!settings.isOk()) {
+        reportSettingsFailure(settings);
+        return false;
+    }
+    const std::string path = App::masterProjectFilePath(name);
+    if (!mayReplace(path))
+        return false;
     const App::FileResult result = App::writeMasterProject(project_);
     if (!result.ok()) {
         ui_.showError("Unable to save the master project file:\n\n    " + result.path + "\n\n" +
@@ -239,12 +299,35 @@ bool MainFormController::saveProject() {
         return false;
     }
     modified_ = false;
-    return rememberCurrentProject(result.path);
+    projectFile_ = result.path;
+    return rememberCurrentProject(settings, result.path);
+}
+
+bool MainFormController::mayReplace(const std::string& path) {
+    if (!Utils::fileExists(path) || sameFile(path, projectFile_))
+        return true;
+    // Another project's file: the name of the project it holds, as its owner knows it.
+    App::ProjectParms other;
+    bool exists = false;
+    const std::string otherName = App::readMasterProject(path, other, exists).ok()
+                                      ? other.details.name
+                                      : Utils::fileNameWithoutExtension(path);
+    const int answer = ui_.showWarning(
+        "The master project file\n\n    " + path + "\n\nholds the project \"" + otherName +
+            "\". Do you want to replace it with the project \"" + project_.details.name +
+            "\"?\n\nEverything the project \"" + otherName + "\" holds will be lost.",
+        MessageButtons::yesNo);
+    return answer == MessageResult::yes;
 }
 
 bool MainFormController::rememberCurrentProject(const std::string& path) {
     App::Settings settings;
-    settings.writeCurrentProject(path);
+    return rememberCurrentProject(settings, path);
+}
+
+bool MainFormController::rememberCurrentProject(App::Settings& settings, const std::string& path) {
+    if (settings.isOk())
+        settings.writeCurrentProject(path);
     if (settings.close())
         return true;
     reportSettingsFailure(settings);
@@ -377,10 +460,24 @@ std::string MainFormController::programFolderOf(SiblingNumber sibling) const {
 }
 
 void MainFormController::openDocumentOrWarn(const std::string& path) {
-    if (Utils::fileExists(path))
-        Utils::openDocument(path);
-    else
+    if (!Utils::fileExists(path))
         ui_.showWarning("Unable to find file:\n\n" + path, MessageButtons::ok);
+    else if (!Utils::openDocument(path))
+        ui_.showWarning("Unable to open file:\n\n" + path +
+                            "\n\nNo program to show it was found. Please install a PDF viewer "
+                            "and open the file from its folder.",
+                        MessageButtons::ok);
+}
+
+void MainFormController::openFolderOrWarn(const std::string& folder) {
+    // Only a folder is handed to the system: any other path would be opened, or started.
+    if (folder.empty() || !Utils::folderExists(folder))
+        ui_.showWarning("Unable to find folder:\n\n" + folder, MessageButtons::ok);
+    else if (!Utils::openFolder(folder))
+        ui_.showWarning("Unable to open folder:\n\n" + folder +
+                            "\n\nNo file manager answered. Please open the folder with your file "
+                            "manager.",
+                        MessageButtons::ok);
 }
 
 void MainFormController::openUserManual(SiblingNumber sibling) {
@@ -394,15 +491,11 @@ void MainFormController::openReleaseNotes(SiblingNumber sibling) {
 }
 
 void MainFormController::openInstallationFolder(SiblingNumber sibling) {
-    const std::string folder = programFolderOf(sibling);
-    if (Utils::folderExists(folder))
-        Utils::openFolder(folder);
-    else
-        ui_.showWarning("Unable to find folder:\n\n" + folder, MessageButtons::ok);
+    openFolderOrWarn(programFolderOf(sibling));
 }
 
 void MainFormController::openProjectFolder() {
-    Utils::openFolder(project_.details.folder);
+    openFolderOrWarn(project_.details.folder);
 }
 
 std::string MainFormController::defaultMasterProjectsFolder() {

@@ -37,6 +37,9 @@ public:
     // told why); the project is then a new one, and the current project setting is unchanged.
     bool startupOpenFailed() const { return startupOpenFailed_; }
     bool modified() const { return modified_; }
+    // Whether the project is stored in the master project file of its name, as it was opened
+    // from or last saved to.
+    bool isSaved() const;
 
     // Each setter goes through the input rules first: a refused value changes nothing and the
     // refusal says which field and why; an accepted one is stored as tidied.
@@ -57,8 +60,9 @@ public:
 
     void newProject();
     void newProjectWithQuery();
-    // False, after telling the user why, when the file cannot be opened; the current
-    // project then stays as it was.
+    // False, after telling the user why, when the file cannot be opened (its folder is missing,
+    // it is not a master project); the current project then stays as it was. A file missing
+    // from an existing folder gives a new project of its name, written only when saved.
     bool openProjectFile(const std::string& path);
     bool openProjectByName(const std::string& name);
     enum class RecentChoice { opened, kept, removeEntry };
@@ -66,7 +70,8 @@ public:
     // created; the answer says whether to drop the entry. Unsaved changes are offered first.
     RecentChoice openRecentProject(const std::string& name);
     // False, after telling the user why, when the file cannot be written (the project then
-    // stays modified) or the current project setting cannot be saved.
+    // stays modified) or the current project setting cannot be saved; false too when the
+    // settings cannot be read, and when the user keeps another project that the file holds.
     bool saveProject();
     // Offers to save unsaved changes; false means the caller must stop.
     bool querySaveIfChanged();
@@ -93,8 +98,16 @@ public:
 private:
     void markModified() { modified_ = true; }
     bool loadProjectFile(const std::string& path);
+    bool openMasterProject(const std::string& path);
+    void reportOpenFailure(const std::string& path, const std::string& reason);
+    // Stores an edited copy of the project; modified only when it differs.
+    void takeEdit(App::ProjectParms edited);
+    // Whether a save may write `path`: yes when no other project's file is there, else the
+    // user's answer.
+    bool mayReplace(const std::string& path);
     // Stores the current project setting; false, after telling the user, when it cannot.
     bool rememberCurrentProject(const std::string& path);
+    bool rememberCurrentProject(App::Settings& settings, const std::string& path);
     void reportSettingsFailure(const App::Settings& settings);
     template <class Block>
     App::InputRefusal setBlock(const char* section, Block App::ProjectParms::*member,
@@ -110,9 +123,13 @@ private:
     std::optional<CreateInput> createInput();
     std::string programFolderOf(App::SiblingNumber sibling) const;
     void openDocumentOrWarn(const std::string& path);
+    void openFolderOrWarn(const std::string& folder);
 
     UserInterface& ui_;
     App::ProjectParms project_;
+    // The master project file the project was opened from or last saved to; empty for a
+    // project that is not on disk.
+    std::string projectFile_;
     bool modified_ = false;
     bool startupOpenFailed_ = false;
     std::unique_ptr<App::ProjectManager> projectManager_;

@@ -38,8 +38,8 @@ bool folderExists(const std::string& path);
 bool forceFolders(const std::string& path);
 // True when a file can be created in the folder, or in the folder once it is created.
 bool canWriteInFolder(const std::string& path);
-// Copies a file over any existing target, atomically: a failure leaves the old target whole.
-// On failure `error` says why.
+// Copies a file over any existing target, atomically: a failure leaves the old target whole, and
+// a link at the target is replaced by the copy. On failure `error` says why.
 bool copyFileOver(const std::string& from, const std::string& to, std::string& error);
 
 // The system shell.

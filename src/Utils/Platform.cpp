@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -98,7 +99,12 @@ void reapInBackground(pid_t pid) {
     }).detach();
 }
 
-bool spawn(const std::string& program, const std::vector<std::string>& arguments, bool searchPath) {
+// How a started child is awaited: not at all, or for a short while, so that a helper that fails
+// at once (an opener with nothing to open the file with) is reported.
+enum class ChildWait { None, Briefly };
+
+bool spawn(const std::string& program, const std::vector<std::string>& arguments, bool searchPath,
+           ChildWait wait = ChildWait::None) {
     std::vector<std::string> storage;
     storage.reserve(arguments.size() + 1);
     storage.push_back(program);
@@ -113,6 +119,19 @@ bool spawn(const std::string& program, const std::vector<std::string>& arguments
                        : posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ);
     if (rc != 0)
         return false;
+    if (wait == ChildWait::Briefly) {
+        // An opener that hands the file on ends at once; one still running after this long is
+        // showing it itself.
+        for (int tries = 0; tries < 40; ++tries) {
+            int status = 0;
+            const pid_t done = waitpid(pid, &status, WNOHANG);
+            if (done == pid)
+                return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+            if (done < 0 && errno != EINTR)
+                return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+    }
     reapInBackground(pid);
     return true;
 }
@@ -237,6 +256,20 @@ std::string defaultInstallationRoot() {
 #endif
 }
 
+bool isSystemSoftwareFolder(const std::string& folder) {
+#ifdef _WIN32
+    (void)folder;
+    return false;
+#else
+    for (const std::string_view tree :
+         {"/usr", "/bin", "/sbin", "/lib", "/lib64", "/snap", "/app"}) {
+        if (folder == tree || (folder.starts_with(tree) && folder[tree.size()] == '/'))
+            return true;
+    }
+    return false;
+#endif
+}
+
 std::string absolutePath(const std::string& path) {
 #ifdef _WIN32
     // MinGW's std::filesystem takes "\\server\share" for a folder on the current drive; the
@@ -297,7 +330,7 @@ bool shellOpen(const std::string& file, const std::string& parameters) {
     std::vector<std::string> arguments{file};
     if (!parameters.empty())
         arguments.push_back(parameters);
-    return spawn("xdg-open", arguments, true);
+    return spawn("xdg-open", arguments, true, ChildWait::Briefly);
 #endif
 }
 
@@ -374,17 +407,19 @@ bool isReadOnlyFile(const std::string& path) {
 #endif
 }
 
-bool writeFileAtomically(const std::string& path, std::string_view bytes, std::string& error) {
+bool writeFileAtomically(const std::string& path, std::string_view bytes, std::string& error,
+                         LinkAtPath link) {
     namespace fs = std::filesystem;
     std::error_code code;
     fs::path target = toPath(path);
-    // Write through a symbolic link rather than replacing the link with a file.
-    if (fs::is_symlink(target, code))
+    const bool linked = fs::is_symlink(target, code);
+    if (linked && link == LinkAtPath::WriteThrough)
         target = fs::weakly_canonical(target, code);
+    const bool replacesLink = linked && link == LinkAtPath::Replace;
     // A file that already holds these bytes is left alone: no write, no new modification time.
-    if (sameBytesOnDisk(target, bytes))
+    if (!replacesLink && sameBytesOnDisk(target, bytes))
         return true;
-    if (isReadOnlyFile(fromPath(target))) {
+    if (!replacesLink && isReadOnlyFile(fromPath(target))) {
         error = "The file \"" + path + "\" is read-only.";
         return false;
     }
@@ -458,9 +493,9 @@ bool writeFileAtomically(const std::string& path, std::string_view bytes, std::s
             return fail("Cannot write file", n < 0 ? errno : ENOSPC);
         done += static_cast<size_t>(n);
     }
-    // Keep the permissions of the file being replaced.
+    // Keep the permissions of the file being replaced (not those of a link's target).
     struct stat old {};
-    if (::stat(target.c_str(), &old) == 0)
+    if (!replacesLink && ::stat(target.c_str(), &old) == 0)
         ::fchmod(fd, old.st_mode & 07777);
     if (::fsync(fd) != 0)
         return fail("Cannot write file", errno);
@@ -483,7 +518,7 @@ bool copyFileAtomically(const std::string& from, const std::string& to, std::str
         error = "Cannot read file \"" + from + "\".";
         return false;
     }
-    return writeFileAtomically(to, bytes, error);
+    return writeFileAtomically(to, bytes, error, LinkAtPath::Replace);
 }
 
 bool canCreateFileIn(const std::string& folder) {

@@ -54,6 +54,11 @@ void setRoamingAppDataOverride(const std::string& path);
 // Folder under which the siblings are installed by default ("C:\QARN" or "/opt/QARN").
 std::string defaultInstallationRoot();
 
+// Whether a folder belongs to the system's package manager (on Linux the system's own trees,
+// such as /usr), where a program keeps no files of its own whoever runs it. Never on Windows,
+// where an installation folder the user may write keeps the program's files.
+bool isSystemSoftwareFolder(const std::string& folder);
+
 // The absolute, normalised form of a path, resolved against the current folder (and on Windows
 // against the current folder of the path's drive); empty when the system cannot resolve it.
 std::string absolutePath(const std::string& path);
@@ -66,20 +71,27 @@ bool isAbsolutePath(std::string_view path);
 // "/" elsewhere.
 std::string pathRoot(const std::string& path);
 
-// Opens a document or folder with its associated program; never reports a failure.
+// Opens a document or folder with its associated program; false when nothing could open it.
 bool shellOpen(const std::string& file, const std::string& parameters);
 
 // Starts a program with an argument vector. No shell interprets the arguments: each element
 // reaches the program as exactly one argument. Does not wait for the program.
 bool startProgram(const std::string& executable, const std::vector<std::string>& arguments);
 
+// What a save does with a symbolic link at the path it writes: a file the user linked is
+// written where the link points; a name the program makes up (a backup) gets a file of its own
+// in place of the link, so that nobody can aim the write elsewhere.
+enum class LinkAtPath { WriteThrough, Replace };
+
 // Writes `bytes` to a temporary file beside `path` (a name of its own, created exclusively),
 // flushes it to the disk and renames it over `path`, so that a failure at any point leaves the
 // old file whole. A file that already holds these bytes is not written again; a read-only file
 // is never replaced. On failure `error` says why.
-bool writeFileAtomically(const std::string& path, std::string_view bytes, std::string& error);
+bool writeFileAtomically(const std::string& path, std::string_view bytes, std::string& error,
+                         LinkAtPath link = LinkAtPath::WriteThrough);
 
-// Copies a file over `to` the way writeFileAtomically saves, so that `to` is never torn.
+// Copies a file over `to` the way writeFileAtomically saves, so that `to` is never torn; a link
+// at `to` is replaced, never written through.
 bool copyFileAtomically(const std::string& from, const std::string& to, std::string& error);
 
 // True when an existing regular file may not be written: marked read-only, or refused to this

@@ -18,16 +18,18 @@ using TestSupport::readFile;
 using TestSupport::TempFolder;
 using TestSupport::writeFile;
 
-// The file as the store saves it, after one object has opened and closed it.
+// The file as the store saves it, after one object has opened it, changed a value to what it
+// was and closed it.
 std::string roundTrip(const std::string& path) {
     {
         IniSettings ini(path);
         EXPECT_TRUE(ini.isOk()) << ini.errorText();
+        ini.writeInteger("General", "Count", ini.readInteger("General", "Count", 0));
     }
     return readFile(path);
 }
 
-TEST(IniSettings, OpeningAndClosingRewritesTheNormalForm) {
+TEST(IniSettings, ASaveWritesTheNormalForm) {
     const std::string messy = readFile(TestSupport::fixturePath("IniSettings/messy.ini"));
     const std::string normal = TestSupport::fixtureText("IniSettings/messy.normal.ini");
     const std::pair<const char*, std::string> lineEnds[] = {
@@ -40,6 +42,24 @@ TEST(IniSettings, OpeningAndClosingRewritesTheNormalForm) {
         writeFile(folder / "messy.ini", text);
         EXPECT_EQ(roundTrip(folder / "messy.ini"), normal) << name;
     }
+}
+
+TEST(IniSettings, ReadingNeverWrites) {
+    TempFolder folder;
+    const std::string messy = readFile(TestSupport::fixturePath("IniSettings/messy.ini"));
+    writeFile(folder / "messy.ini", messy);
+    const std::string missing =
+        folder / "a" + Utils::pathDelimiter + "b" + Utils::pathDelimiter + "new.ini";
+    for (const std::string& path : {folder / "messy.ini", missing}) {
+        IniSettings ini(path);
+        ASSERT_TRUE(ini.isOk()) << ini.errorText();
+        EXPECT_EQ(ini.fileName(), path);
+        ini.readString("General", "Name");
+        EXPECT_TRUE(ini.close());
+    }
+    // Comments, stray lines and repeated sections stay; no file or folder appears.
+    EXPECT_EQ(readFile(folder / "messy.ini"), messy);
+    EXPECT_FALSE(Utils::folderExists(folder / "a"));
 }
 
 TEST(IniSettings, KeysKeepTheirPlaceAndNamesIgnoreCase) {
@@ -132,15 +152,15 @@ TEST(IniSettings, ManyRewritesAndDeletesKeepEveryOtherValue) {
     EXPECT_EQ(readFile(path), nativeLines(expected + "\n"));
 }
 
-TEST(IniSettings, MissingFolderAndFileAreCreatedAtOnce) {
+TEST(IniSettings, MissingFolderAndFileAreCreatedByTheFirstSave) {
     TempFolder folder;
     const std::string path =
         folder / "a" + Utils::pathDelimiter + "b" + Utils::pathDelimiter + "new.ini";
     IniSettings ini(path);
     ASSERT_TRUE(ini.isOk()) << ini.errorText();
-    EXPECT_EQ(ini.fileName(), path);
-    EXPECT_TRUE(Utils::fileExists(path));
-    EXPECT_EQ(readFile(path), "");
+    ini.writeString("S", "K", "v");
+    EXPECT_TRUE(ini.close()) << ini.errorText();
+    EXPECT_EQ(readFile(path), nativeLines("[S]\nK=v\n\n"));
 }
 
 TEST(IniSettings, OpeningFailuresAreReportedNotThrown) {

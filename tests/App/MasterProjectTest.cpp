@@ -48,7 +48,8 @@ TEST_F(MasterProjectTest, WriteAndReadBackEveryField) {
     ASSERT_TRUE(saved.ok());
 
     ProjectParms read;
-    ASSERT_TRUE(readMasterProject(saved.path, read).ok());
+    bool exists = false;
+    ASSERT_TRUE(readMasterProject(saved.path, read, exists).ok());
     read.wendle.projectName = written.wendle.projectName;
     EXPECT_EQ(read, written);
 }
@@ -56,11 +57,14 @@ TEST_F(MasterProjectTest, WriteAndReadBackEveryField) {
 TEST_F(MasterProjectTest, ReadingAFileWithOnlyAProjectSection) {
     const std::string path = folder / "only.prj";
     writeFile(path, "[PROJECT]\nName=Only\nType=3\nFolder=X\n");
+    // Nothing of the record read into survives: what the file lacks is a new record's.
     ProjectParms project;
     project.harrow.seq.seqFromTime = true;
     project.harrow.seq.startDate = "2026-01-01";
-    project.wendle.projectName = "kept too";
-    ASSERT_TRUE(readMasterProject(path, project).ok());
+    project.wendle.projectName = "not kept";
+    bool exists = false;
+    ASSERT_TRUE(readMasterProject(path, project, exists).ok());
+    EXPECT_TRUE(exists);
 
     EXPECT_EQ(project.details, (ProjectDetails{"Only", 3, "X"}));
     for (SiblingNumber s : {SiblingNumber::Quayline, SiblingNumber::Harrow, SiblingNumber::Tillard,
@@ -70,35 +74,74 @@ TEST_F(MasterProjectTest, ReadingAFileWithOnlyAProjectSection) {
     EXPECT_FALSE(project.larchet.use);
     EXPECT_EQ(project.quayline.spsLineNumStart, 1);
     EXPECT_EQ(project.quayline.spsLineNumLength, 10);
-    EXPECT_EQ(project.harrow.seq, (SeqParms{1, 1, true, true, "2026-01-01"}));
+    EXPECT_EQ(project.harrow.seq, (SeqParms{1, 1, true, false, ""}));
     EXPECT_EQ(project.tillard.seq, (SeqParms{1, 1, true, false, ""}));
     EXPECT_EQ(project.wendle.crsCode, 0);
-    EXPECT_EQ(project.wendle.projectName, "kept too");
+    EXPECT_EQ(project.wendle.projectName, "");
 }
 
 TEST_F(MasterProjectTest, LarchetFoldersAreReadOnlyWhenLarchetIsUsed) {
     const std::string path = folder / "larchet.prj";
-    writeFile(path, "[LARCHET]\nUse=0\nSourcePingerSPSFolder=from file\n");
+    writeFile(path, "[PROJECT]\nName=L\n[LARCHET]\nUse=0\nSourcePingerSPSFolder=from file\n");
     ProjectParms project;
     project.larchet.sourcePingerSpsFolder = "previous";
     project.larchet.acousticDataFileFolder = "previous acoustic";
-    readMasterProject(path, project);
-    EXPECT_EQ(project.larchet.sourcePingerSpsFolder, "previous");
-    EXPECT_EQ(project.larchet.acousticDataFileFolder, "previous acoustic");
+    bool exists = false;
+    ASSERT_TRUE(readMasterProject(path, project, exists).ok());
+    EXPECT_EQ(project.larchet.sourcePingerSpsFolder, "");
+    EXPECT_EQ(project.larchet.acousticDataFileFolder, "");
 
-    writeFile(path, "[LARCHET]\nUse=1\nSourcePingerSPSFolder=from file\n");
-    readMasterProject(path, project);
+    writeFile(path, "[PROJECT]\nName=L\n[LARCHET]\nUse=1\nSourcePingerSPSFolder=from file\n");
+    ASSERT_TRUE(readMasterProject(path, project, exists).ok());
     EXPECT_EQ(project.larchet.sourcePingerSpsFolder, "from file");
     EXPECT_EQ(project.larchet.acousticDataFileFolder, "");
 }
 
-TEST_F(MasterProjectTest, ReadingAMissingFileCreatesItWithReadDefaults) {
-    const std::string path = joinPath(folder / "gone", "x.prj");
-    ProjectParms project;
-    ASSERT_TRUE(readMasterProject(path, project).ok());
-    EXPECT_TRUE(Utils::fileExists(path));
-    EXPECT_EQ(project.details.name, "");
-    EXPECT_TRUE(project.tillard.use);
+TEST_F(MasterProjectTest, AMissingOrEmptyFileIsANewProjectOfItsNameAndNothingIsCreated) {
+    writeFile(folder / "empty.prj", "\n\n");
+    for (const auto& [path, exists] : std::vector<std::pair<std::string, bool>>{
+             {joinPath(folder / "gone", "x.prj"), false}, {folder / "empty.prj", true}}) {
+        ProjectParms project;
+        project.details.name = "before";
+        bool found = !exists;
+        ASSERT_TRUE(readMasterProject(path, project, found).ok()) << path;
+        EXPECT_EQ(found, exists) << path;
+        EXPECT_EQ(project.details.name, Utils::fileNameWithoutExtension(path));
+        EXPECT_TRUE(project.tillard.use);
+    }
+    EXPECT_FALSE(Utils::folderExists(folder / "gone"));
+    EXPECT_EQ(readFile(folder / "empty.prj"), "\n\n");
+}
+
+TEST_F(MasterProjectTest, WhatIsNotAMasterProjectIsRefusedAndLeftAlone) {
+    const std::string tooLarge = "[PROJECT]\nName=Big\n" + std::string(1100 * 1024, ';');
+    const std::pair<const char*, std::string> cases[] = {
+        {"notes.txt", "three\nlines of\nplain text\n"},
+        {"corrie.prj", "[PROJECT]\nNAME=Line A\nStartDate=\nDIR=\n\n[FILES]\nA=1\n"},
+        {"wendle.prj", "[PROJECT]\nCRS_Code=4326\nWorkFolder=C:\\W\n"},
+        {"binary.prj", std::string("[PROJECT]\nName=x\n\0\x01\x02", 20)},
+        {"big.prj", tooLarge}};
+    for (const auto& [name, bytes] : cases) {
+        writeFile(folder / name, bytes);
+        ProjectParms project;
+        project.details.name = "kept";
+        bool exists = false;
+        const FileResult result = readMasterProject(folder / name, project, exists);
+        EXPECT_FALSE(result.ok()) << name;
+        EXPECT_EQ(result.error.find("The file is not a master project file."), 0u) << name;
+        EXPECT_EQ(project.details.name, "kept") << name;
+        EXPECT_EQ(readFile(folder / name), bytes) << name;
+    }
+    // A master project may carry keys of its own, and needs no more than its [PROJECT] keys.
+    for (const std::string& text :
+         {std::string("[PROJECT]\nName=A\nComment=mine\n[QUAYLINE]\n"),
+          std::string("[PROJECT]\nName=A\nType=3\nOwn=1\n"), std::string("[project]\nname=A\n")}) {
+        writeFile(folder / "ok.prj", text);
+        ProjectParms project;
+        bool exists = false;
+        EXPECT_TRUE(readMasterProject(folder / "ok.prj", project, exists).ok()) << text;
+        EXPECT_EQ(project.details.name, "A") << text;
+    }
 }
 
 TEST_F(MasterProjectTest, KnownKeysAreReplacedInPlaceAndUnknownKeysKept) {

@@ -79,11 +79,12 @@ TEST_F(MainFormControllerTest, StartReopensTheProjectUsedLast) {
     EXPECT_FALSE(second.modified());
     EXPECT_EQ(Settings().readCurrentProject(), masterProjectFilePath("Reopened"));
 
-    // A last project whose file has gone is created empty and opened with the read defaults.
+    // A last project whose file has gone is a new project of its name, not created until saved.
     std::filesystem::remove(Utils::Platform::toPath(masterProjectFilePath("Reopened")));
     MainFormController third(ui);
-    EXPECT_EQ(third.projectParms().details.name, "");
-    EXPECT_TRUE(Utils::fileExists(masterProjectFilePath("Reopened")));
+    EXPECT_EQ(third.projectParms().details.name, "Reopened");
+    EXPECT_FALSE(third.isSaved());
+    EXPECT_FALSE(Utils::fileExists(masterProjectFilePath("Reopened")));
 }
 
 TEST_F(MainFormControllerTest, NewProjectQuestion) {
@@ -302,7 +303,8 @@ TEST_F(MainFormControllerTest, TheInputRulesDecideWhatTheControllerTakes) {
         EXPECT_EQ(!refusal, c.taken);
         if (c.taken) {
             EXPECT_EQ(fieldOf(controller.projectParms(), c.key), c.stored);
-            EXPECT_TRUE(controller.modified());
+            // A value taken as it already was is no change.
+            EXPECT_EQ(controller.modified(), controller.projectParms() != before);
         } else {
             EXPECT_EQ(controller.projectParms(), before);
             EXPECT_FALSE(controller.modified());
@@ -496,7 +498,8 @@ TEST_F(MainFormControllerTest, DefaultMasterProjectsFolder) {
     MainFormController controller(ui);
     EXPECT_EQ(controller.defaultMasterProjectsFolder(), joinPath(meridale, "Project"));
     const std::string settingsFile = joinPath(meridale, "Meridale.ini");
-    EXPECT_EQ(readFile(settingsFile), ""); // created, empty, like every store file
+    // Looking the folder up reads the planning tool's settings and never writes them.
+    EXPECT_FALSE(Utils::folderExists(meridale));
     writeFile(settingsFile, "[APPLICATION]\nMasterProjectsDir=/data/meridale\n");
     EXPECT_EQ(controller.defaultMasterProjectsFolder(), "/data/meridale");
 }

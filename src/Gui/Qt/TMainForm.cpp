@@ -686,6 +686,9 @@ void TMainForm::previewProjectFilesClick() {
 }
 
 void TMainForm::addCurrentProjectToRecent() {
+    // Only a project on disk can be reopened from the list.
+    if (!controller_->isSaved())
+        return;
     // The entry names the master project file, so that it finds that file again after a
     // restart whatever characters the project name holds.
     recent_->addEntry(App::masterProjectFileName(controller_->projectParms().details.name));

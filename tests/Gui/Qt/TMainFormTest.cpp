@@ -460,7 +460,8 @@ private slots:
         {
             App::Settings settings;
             QVERIFY(settings.readSlimView());
-            QCOMPARE(settings.readRecentProjects(), std::vector<std::string>{"default"});
+            // "default" was never saved, so it cannot be reopened from the list.
+            QCOMPARE(settings.readRecentProjects(), std::vector<std::string>{});
         }
         openForm();
         QVERIFY(form->isSlimView());
@@ -494,13 +495,21 @@ private slots:
                 save = action;
         QVERIFY(save);
         QCOMPARE(save->shortcut(), QKeySequence(QKeySequence::Save));
-        for (const char* name : {"A", "B", "A"}) {
+        for (const char* name : {"A", "B"}) {
             typeInto(0, name);
             save->trigger();
         }
-        QCOMPARE(form->recentProjects(), (std::vector<std::string>{"A", "B", "default"}));
+        // Saving under the name of another saved project replaces it only when the user agrees.
+        typeInto(0, "A");
+        save->trigger();
+        QCOMPARE(form->recentProjects(), (std::vector<std::string>{"B", "A"}));
+        QCOMPARE(ui->script.messages.size(), 1u);
+        ui->script.answers = {Result::yes};
+        save->trigger();
+        ui->script.messages.clear();
+        QCOMPARE(form->recentProjects(), (std::vector<std::string>{"A", "B"}));
         QVERIFY(recent->menuAction()->isEnabled());
-        QCOMPARE(recent->actions().size(), 2);
+        QCOMPARE(recent->actions().size(), 1);
         QCOMPARE(recent->actions()[0]->text(), QString("B"));
 
         // Opening a recent project offers to save unsaved changes first, as Open Project does.
@@ -511,7 +520,7 @@ private slots:
         QCOMPARE(ui->script.texts(),
                  std::vector<std::string>{
                      "Current project has been changed, would you like to save it now?"});
-        QCOMPARE(form->recentProjects(), (std::vector<std::string>{"B", "A", "default"}));
+        QCOMPARE(form->recentProjects(), (std::vector<std::string>{"B", "A"}));
         QCOMPARE(recent->actions()[0]->text(), QString("A"));
     }
 
@@ -531,7 +540,7 @@ private slots:
             std::filesystem::remove(Utils::Platform::toPath(App::masterProjectFilePath("Gone"))));
         openForm();
         QMenu* recent = form->findChild<QMenu*>("RecentProjectsMenu");
-        QCOMPARE(recent->actions().size(), 3);
+        QCOMPARE(recent->actions().size(), 2);
         QCOMPARE(recent->actions()[0]->text(), QString("Line_01_ test__"));
 
         recent->actions()[0]->trigger();
@@ -547,8 +556,7 @@ private slots:
         QCOMPARE(ui->script.messages.size(), 1u);
         QVERIFY(!Utils::fileExists(App::masterProjectFilePath("Gone")));
         QCOMPARE(form->controller().projectParms().details.name, std::string("Line/01: test*?"));
-        QCOMPARE(form->recentProjects(),
-                 (std::vector<std::string>{"Line_01_ test__", "Other", "default"}));
+        QCOMPARE(form->recentProjects(), (std::vector<std::string>{"Line_01_ test__", "Other"}));
     }
 
     void aDroppedMasterProjectOpensAfterTheSaveQuestion() {
