@@ -465,6 +465,26 @@ TEST(IniSettings, DefaultSettingsFileChoice) {
     EXPECT_EQ(App::defaultSettingsFileName(), userCopy);
     EXPECT_EQ(App::programDataFolder(), folder / "appdata/QARN/Tallyport");
 }
+
+#ifndef _WIN32
+// An installed copy writes nothing beside its executable, even for a user who could (root); a
+// copy in a build or an unpacked folder keeps its files beside itself.
+TEST(IniSettings, AnInstalledCopyKeepsItsFilesInTheUsersFolder) {
+    TempFolder folder;
+    const std::pair<std::string, bool> cases[] = {
+        {"/usr/bin", true},     {"/usr/local/bin", true},      {"/opt/QARN/Tallyport", false},
+        {"/usrlocal", false},   {folder / "build", false},     {"/snap/tallyport/1/bin", true}};
+    for (const auto& [bin, installed] : cases) {
+        TestSupport::ApplicationFolderOverride app(bin, folder / "appdata");
+        EXPECT_EQ(Utils::Platform::isSystemSoftwareFolder(bin), installed) << bin;
+        if (installed)
+            EXPECT_EQ(App::programDataFolder(), folder / "appdata/QARN/Tallyport") << bin;
+    }
+    TestSupport::ApplicationFolderOverride app(folder / "build", folder / "appdata");
+    std::filesystem::create_directories(Utils::Platform::toPath(folder / "build"));
+    EXPECT_EQ(App::programDataFolder(), folder / "build");
+}
+#endif
 #endif
 
 // Whatever a caller hands it, the store never writes a line break inside a value: the object

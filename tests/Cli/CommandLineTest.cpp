@@ -229,6 +229,100 @@ TEST_F(CommandLineTest, StatusAndDiffShowWhatCreateFilesWouldChange) {
     EXPECT_FALSE(Utils::fileExists(path + "._bak"));
 }
 
+// Commands that only read, and opens that are refused, leave every byte around them as it was:
+// the master project, the settings, the sibling files, the planning tool's own settings.
+TEST_F(CommandLineTest, CommandsThatOnlyReadWriteNothing) {
+    installAll();
+    ASSERT_EQ(run({"set", "PROJECT.Name=Read", "PROJECT.Folder=" + projectFolder, "MERIDALE.Use=1"})
+                  .status,
+              0);
+    ASSERT_EQ(run({"--yes", "create-files"}).status, 0);
+    const std::string master = joinPath(joinPath(appFolder, "Project"), "Read.prj");
+    const std::string settings = joinPath(appFolder, "Tallyport.ini");
+    for (const std::string& file : {master, settings})
+        TestSupport::writeFile(file, "; the user's own note\n" + readFile(file));
+    TestSupport::writeFile(joinPath(installFolder(SiblingNumber::Meridale), "Meridale.ini"),
+                           "; note\nstray=1\n[APPLICATION]\nA=1\n[application]\nB=2\n");
+    TestSupport::writeFile(folder / "notes.txt", "three\nlines of\nnotes\n");
+    const std::string corrie = fileOf(SiblingNumber::Corrie, "Read.prj");
+    ASSERT_TRUE(Utils::fileExists(corrie));
+
+    const std::pair<std::vector<std::string>, int> commands[] = {
+        {{"show"}, 0},
+        {{"status"}, 0},
+        {{"diff"}, 0},
+        {{"open", folder / "notes.txt"}, 1},
+        {{"open", corrie}, 1},
+        {{"open", joinPath(folder / "no such folder", "x.prj")}, 1}};
+    for (const auto& [command, status] : commands) {
+        const auto before = TestSupport::treeSnapshot(folder.path());
+        const CliRun r = run(command);
+        EXPECT_EQ(r.status, status) << command.back() << r.err;
+        EXPECT_EQ(TestSupport::treeSnapshot(folder.path()), before) << command.back();
+        if (status != 0)
+            EXPECT_EQ(r.err.find("Error: Unable to open the master project file:"), 0u) << r.err;
+    }
+}
+
+// A backup is written in place of a link at its name, never through it; a run that would change
+// nothing asks nothing and keeps the backup of the last real overwrite.
+TEST_F(CommandLineTest, BackupsSurviveAndAreNeverWrittenThroughALink) {
+    installAll();
+    ASSERT_EQ(run({"set", "PROJECT.Name=Kept", "PROJECT.Folder=" + projectFolder, "HARROW.Use=0",
+                   "CORRIE.Use=0", "LARCHET.Use=0"})
+                  .status,
+              0);
+    ASSERT_EQ(run({"--yes", "create-files"}).status, 0);
+    const std::string path = fileOf(SiblingNumber::Quayline, "Kept.qlproj");
+    const std::string written = readFile(path);
+    std::string tuned = written;
+    tuned.replace(tuned.find("VirtualShotInterval=5.00"), 24, "VirtualShotInterval=2.50");
+    TestSupport::writeFile(path, tuned);
+#ifndef _WIN32
+    TestSupport::writeFile(folder / "victim.txt", "precious");
+    std::filesystem::create_symlink(Utils::Platform::toPath(folder / "victim.txt"),
+                                    Utils::Platform::toPath(path + "._bak"));
+#endif
+    const CliRun overwrite = run({"--yes", "create-files"});
+    ASSERT_EQ(overwrite.status, 0) << overwrite.err;
+    EXPECT_NE(overwrite.err.find("already exists"), std::string::npos);
+    EXPECT_EQ(readFile(path), written);
+    EXPECT_EQ(readFile(path + "._bak"), tuned);
+#ifndef _WIN32
+    EXPECT_FALSE(std::filesystem::is_symlink(Utils::Platform::toPath(path + "._bak")));
+    EXPECT_EQ(readFile(folder / "victim.txt"), "precious");
+#endif
+
+    const CliRun again = run({"--yes", "create-files"});
+    ASSERT_EQ(again.status, 0) << again.err;
+    EXPECT_EQ(again.err.find("already exists"), std::string::npos) << again.err;
+    EXPECT_EQ(again.out, "Information: The following project files are up to date and were left "
+                         "unchanged:\n\nQuayline: \n" +
+                             path + "\n\n\n");
+    EXPECT_EQ(readFile(path + "._bak"), tuned);
+}
+
+// A save never replaces another project's file unasked: the safe answer keeps it.
+TEST_F(CommandLineTest, ASaveNeverReplacesAnotherProjectUnasked) {
+    ASSERT_EQ(run({"set", "PROJECT.Name=A_B", "PROJECT.Folder=" + folder / "important"}).status, 0);
+    const std::string other = joinPath(joinPath(appFolder, "Project"), "A_B.prj");
+    const std::string kept = readFile(other);
+    ASSERT_EQ(run({"open-name", "Fresh"}).status, 0);
+    const CliRun refused = run({"set", "PROJECT.Name=A/B", "PROJECT.Folder=" + folder / "other"});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_NE(refused.err.find("holds the project \"A_B\". Do you want to replace it with the "
+                               "project \"A/B\"?"),
+              std::string::npos)
+        << refused.err;
+    EXPECT_EQ(readFile(other), kept);
+    // Saving the project that the file holds asks nothing.
+    ASSERT_EQ(run({"open", other}).status, 0);
+    EXPECT_EQ(run({"set", "PROJECT.Type=3"}).status, 0);
+    ASSERT_EQ(run({"open-name", "Fresh"}).status, 0);
+    EXPECT_EQ(run({"--yes", "set", "PROJECT.Name=A/B"}).status, 0);
+    EXPECT_NE(readFile(other).find("Name=A/B"), std::string::npos);
+}
+
 TEST_F(CommandLineTest, ABadAssignmentChangesNothing) {
     ASSERT_EQ(run({"set", "PROJECT.Name=Kept"}).status, 0);
     EXPECT_EQ(run({"set", "PROJECT.Name=Lost", "QUAYLINE.SPSLineNumStart=x"}).status, 2);
@@ -304,7 +398,11 @@ TEST_F(CommandLineTest, ASettingsFileThatIsAFolderIsReported) {
     const std::string settingsFile = joinPath(appFolder, "Tallyport.ini");
     std::filesystem::create_directories(Utils::Platform::toPath(settingsFile));
     for (const std::vector<std::string>& command : std::vector<std::vector<std::string>>{
-             {"program-folder", "2"}, {"default-project-folder", projectFolder}, {"show"}}) {
+             {"program-folder", "2"},
+             {"default-project-folder", projectFolder},
+             {"show"},
+             {"set", "PROJECT.Type=5"},
+             {"new"}}) {
         const CliRun r = run(command);
         EXPECT_EQ(r.status, 1) << command[0];
         EXPECT_NE(r.err.find("Error: The program settings cannot be read or saved:\n\n    " +
@@ -312,6 +410,8 @@ TEST_F(CommandLineTest, ASettingsFileThatIsAFolderIsReported) {
                   std::string::npos)
             << r.err;
     }
+    // No command changed any project.
+    EXPECT_FALSE(Utils::folderExists(joinPath(appFolder, "Project")));
 }
 
 #ifndef _WIN32

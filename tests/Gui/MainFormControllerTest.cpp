@@ -1,6 +1,7 @@
 #include "Gui/MainFormController.h"
 
 #include "App/IniSettings.h"
+#include "App/MasterProjectFields.h"
 #include "App/MasterProjectFile.h"
 #include "App/ProjectEditing.h"
 #include "App/Settings.h"
@@ -85,6 +86,47 @@ TEST_F(MainFormControllerTest, StartReopensTheProjectUsedLast) {
     EXPECT_EQ(third.projectParms().details.name, "Reopened");
     EXPECT_FALSE(third.isSaved());
     EXPECT_FALSE(Utils::fileExists(masterProjectFilePath("Reopened")));
+}
+
+// Opening B after A gives exactly what opening B alone gives, field by field of the table.
+TEST_F(MainFormControllerTest, OpeningAProjectTakesNothingFromTheOneBefore) {
+    const std::string a = folder / "a.prj";
+    {
+        // A: every field holds a value that no default and no other field holds.
+        IniSettings ini(a);
+        int n = 0;
+        for (const MasterProjectField& field : masterProjectFields()) {
+            ++n;
+            if (field.isText())
+                ini.writeString(field.section, field.key, folder / ("a" + std::to_string(n)));
+            else if (field.isFlag())
+                ini.writeBool(field.section, field.key, field.readDefault == 0);
+            else if (field.kind == FieldKind::Type)
+                ini.writeInteger(field.section, field.key, 7);
+            else
+                ini.writeInteger(field.section, field.key, 100 + n);
+        }
+    }
+    const std::string b = folder / "b.prj";
+    writeFile(b, "[PROJECT]\nName=B\n[LARCHET]\nUse=0\n");
+
+    MainFormController after(ui);
+    ASSERT_TRUE(after.openProjectFile(a));
+    const ProjectParms fromA = after.projectParms();
+    ASSERT_TRUE(after.openProjectFile(b));
+    MainFormController alone(ui); // opens B, the current project, at start-up
+    const ProjectParms& fromB = alone.projectParms();
+    for (const MasterProjectField& field : masterProjectFields()) {
+        SCOPED_TRACE(std::string(field.section) + "." + field.key);
+        if (field.isText())
+            EXPECT_NE(field.text(fromA), field.text(fromB));
+        else if (field.isFlag())
+            EXPECT_NE(field.flag(fromA), field.flag(fromB));
+        else
+            EXPECT_NE(field.number(fromA), field.number(fromB));
+    }
+    EXPECT_EQ(after.projectParms(), fromB);
+    EXPECT_TRUE(messageTexts().empty());
 }
 
 TEST_F(MainFormControllerTest, NewProjectQuestion) {

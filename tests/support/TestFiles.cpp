@@ -47,6 +47,21 @@ std::string readFile(const std::string& path) {
     return content.str();
 }
 
+std::map<std::string, std::string> treeSnapshot(const std::string& folder) {
+    std::map<std::string, std::string> tree;
+    const fs::path root = Utils::Platform::toPath(folder);
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root)) {
+        const std::string name = Utils::Platform::fromPath(entry.path().lexically_relative(root));
+        if (entry.is_symlink())
+            tree[name] = "<link> " + Utils::Platform::fromPath(fs::read_symlink(entry.path()));
+        else if (entry.is_directory())
+            tree[name] = "<folder>";
+        else
+            tree[name] = readFile(Utils::Platform::fromPath(entry.path()));
+    }
+    return tree;
+}
+
 void writeFile(const std::string& path, const std::string& bytes) {
     const fs::path target = Utils::Platform::toPath(path);
     if (target.has_parent_path())

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -38,6 +39,10 @@ std::string fixtureWith(const std::string& name,
                         const std::vector<std::pair<std::string, std::string>>& placeholders);
 // Turns LF line ends into the platform's line ends.
 std::string nativeLines(const std::string& text);
+
+// Every file, folder and link below `folder` by its relative path: a file's bytes, "<folder>",
+// or "<link> " and the link's target; so that a test can tell that nothing was written.
+std::map<std::string, std::string> treeSnapshot(const std::string& folder);
 
 // Gives or takes the write permission of a file, as a user marks it read-only (on Windows the
 // read-only attribute).

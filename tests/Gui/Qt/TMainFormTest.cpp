@@ -372,6 +372,38 @@ private slots:
                      .exists());
     }
 
+    // Neither the preview nor Create Project Files changes the project: an active sibling stays
+    // active, and an unchanged project keeps its title without "*".
+    void thePreviewAndCreateNeverChangeTheProject() {
+        openForm();
+        form->controller().setProjectDetails("Kept", 0, *installation / "Survey");
+        form->controller().setSiblingActive(SiblingNumber::Larchet, true);
+        QVERIFY(form->controller().saveProject());
+        openForm(); // the saved project is the current one now
+        Gui::MainFormController& controller = form->controller();
+        const App::ProjectParms saved = controller.projectParms();
+        QVERIFY(App::isSiblingActive(saved, SiblingNumber::Larchet));
+        select(0);
+        QStringList shown;
+        TestSupport::answerNextModal([&shown](QWidget* modal) {
+            auto* preview = qobject_cast<Gui::TProjectFilesPreviewForm*>(modal);
+            QVERIFY(preview);
+            for (int row = 0; row < preview->filesTable()->rowCount(); ++row)
+                shown << preview->filesTable()->item(row, 0)->text();
+            preview->reject();
+        });
+        form->findChild<QAction*>("PreviewProjectFilesAction")->trigger();
+        QVERIFY(shown.contains("Larchet"));
+        QCOMPARE(controller.projectParms(), saved);
+        QVERIFY(!controller.modified());
+        QVERIFY(!form->windowTitle().contains('*'));
+
+        ui->script.defaultAnswer = Result::yes;
+        form->findChild<QPushButton*>("CreateProjectButton")->click();
+        QCOMPARE(controller.projectParms(), saved);
+        QVERIFY(!form->windowTitle().contains('*'));
+    }
+
     void theLaunchButtonsCarryTheirTagsAndMenus() {
         installation->install(SiblingNumber::Harrow);
         openForm();
