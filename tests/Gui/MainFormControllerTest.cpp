@@ -14,6 +14,7 @@
 #include "Utils/Platform.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <thread>
@@ -532,6 +533,25 @@ TEST_F(MainFormControllerTest, DocumentsAndFoldersWarnWhenMissing) {
                   "Unable to find file:\n\n" +
                       joinPath(installFolder(SiblingNumber::Gorsey), "Gorsey_Release.pdf"),
                   "Unable to find folder:\n\n" + installFolder(SiblingNumber::Wendle)}));
+
+    // Only a folder is handed to the system: a project "folder" naming a program opens nothing.
+    ui.script.messages.clear();
+    const std::string program = folder / "x.exe";
+    writeFile(program, "");
+    controller.setProjectDetails("P", 0, program);
+    controller.openProjectFolder();
+    EXPECT_EQ(messageTexts(), std::vector<std::string>{"Unable to find folder:\n\n" + program});
+#ifndef _WIN32
+    // No opener at all: the user is told, not left waiting.
+    ui.script.messages.clear();
+    const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+    ::setenv("PATH", (folder / "no-programs").c_str(), 1);
+    controller.setProjectDetails("P", 0, folder.path());
+    controller.openProjectFolder();
+    ::setenv("PATH", path.c_str(), 1);
+    ASSERT_EQ(messageTexts().size(), 1u);
+    EXPECT_EQ(messageTexts()[0].find("Unable to open folder:\n\n" + folder.path()), 0u);
+#endif
 }
 
 TEST_F(MainFormControllerTest, DefaultMasterProjectsFolder) {
