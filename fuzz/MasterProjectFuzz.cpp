@@ -10,8 +10,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     App::ProjectParms project;
-    bool exists = false;
-    App::readMasterProject(Fuzz::fileWith("Fuzzed.prj", bytes), project, exists);
+    std::optional<std::string> read;
+    App::readMasterProject(Fuzz::fileWith("Fuzzed.prj", bytes), project, read);
     std::string text;
     App::masterProjectText(project, text);
     return 0;

@@ -7,6 +7,7 @@
 #include "Utils/StringUtils.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <exception>
 #include <fstream>
@@ -131,9 +132,10 @@ std::string indexedKey(const std::string& key, std::size_t index) {
     return key + "_" + std::to_string(index);
 }
 
-IniSettings::IniSettings(const std::string& fileName) : document_(std::make_unique<IniDocument>()) {
+IniSettings::IniSettings(const std::string& fileName, Access access)
+    : document_(std::make_unique<IniDocument>()) {
     try {
-        open(fileName.empty() ? defaultSettingsFileName() : fileName);
+        open(fileName.empty() ? defaultSettingsFileName() : fileName, access);
     } catch (const std::exception& e) {
         fileOpened_ = false;
         fail(e.what());
@@ -157,12 +159,22 @@ IniSettings::~IniSettings() {
     }
 }
 
-void IniSettings::open(const std::string& fileName) {
+void IniSettings::open(const std::string& fileName, Access access) {
     std::string error;
     fileName_ = checkedPath(fileName, error);
     if (!error.empty()) {
         fail(error);
         return;
+    }
+    if (access == Access::Update) {
+        // The lock lies beside the file, so its folder is made now: the store is opened to
+        // write there.
+        lock_ = std::make_unique<Utils::Platform::FileLock>();
+        if (!createFolderOf(fileName_, error) ||
+            !lock_->lock(fileName_, std::chrono::seconds(30), error)) {
+            fail(error);
+            return;
+        }
     }
     std::optional<std::string> bytes;
     if (!readExisting(fileName_, bytes, error)) {
@@ -188,6 +200,8 @@ void IniSettings::fail(const std::string& reason) {
 
 bool IniSettings::close() {
     updateFile();
+    if (lock_)
+        lock_->unlock();
     fileOpened_ = false;
     bytesChangeCount_.reset();
     bytes_ = {};

@@ -19,7 +19,16 @@
 #include <string_view>
 #include <vector>
 
+namespace Utils::Platform {
+class FileLock;
+}
+
 namespace App {
+
+// How a store in file mode opens its file: to read it, or to change it. A change holds the
+// file's lock from before the read until the store is closed, so that a read-change-write by
+// another process waits for it and keeps this one's edits, and this one keeps theirs.
+enum class Access { Read, Update };
 
 struct WindowPlacement {
     std::int32_t top = 0;
@@ -52,7 +61,7 @@ std::string indexedKey(const std::string& key, std::size_t index);
 class IniSettings {
 public:
     // An empty name opens the program's default settings file.
-    explicit IniSettings(const std::string& fileName = {});
+    explicit IniSettings(const std::string& fileName = {}, Access access = Access::Read);
     // A store over the bytes of a file that never touches the disk: text() gives the bytes a
     // save would write.
     struct FileBytes {
@@ -148,7 +157,7 @@ protected:
     void eraseList(const std::string& section, const std::string& key);
 
 private:
-    void open(const std::string& fileName);
+    void open(const std::string& fileName, Access access);
     // The bytes a save writes, valid until the next change.
     std::string_view fileBytes() const;
     bool saveFile(std::string& error) const;
@@ -159,6 +168,7 @@ private:
     // only a file that was opened is ever saved.
     std::unique_ptr<IniDocument> document_;
     bool fileOpened_ = false;
+    std::unique_ptr<Utils::Platform::FileLock> lock_;
     // The document's change count when it was read or last saved; nothing when the encoding
     // changed since.
     std::optional<std::size_t> savedChangeCount_;

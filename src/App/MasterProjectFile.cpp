@@ -10,8 +10,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 namespace App {
 
@@ -77,39 +75,69 @@ std::string masterProjectFilePath(const std::string& name) {
                            masterProjectFileName(name) + ".prj");
 }
 
-FileResult writeMasterProject(const ProjectParms& project) {
+namespace {
+
+// Saves the record under the file's lock; with `expected`, only when the file still holds it.
+MasterProjectSave saveMasterProject(const ProjectParms& project,
+                                    const std::optional<std::string>* expected) {
+    MasterProjectSave save;
     const std::string path = masterProjectFilePath(project.details.name);
-    IniSettings ini(path);
-    if (!ini.isOk())
-        return {path, ini.errorText()};
+    save.result.path = path;
+    IniSettings ini(path, Access::Update);
+    if (!ini.isOk()) {
+        save.result.error = ini.errorText();
+        return save;
+    }
+    if (expected) {
+        // Read again inside the lock: what the store loaded is what the file holds now.
+        if (FileResult read = readStoreFile(path, save.onDisk); !read.ok()) {
+            save.result = read;
+            return save;
+        }
+        if (save.onDisk != *expected)
+            return save;
+    }
     writeMasterProjectKeys(ini, project);
-    if (!ini.close())
-        return {path, ini.errorText()};
-    return {path, {}};
+    save.onDisk = ini.text();
+    if (!ini.close()) {
+        save.result.error = ini.errorText();
+        return save;
+    }
+    save.saved = true;
+    return save;
+}
+
+} // namespace
+
+FileResult writeMasterProject(const ProjectParms& project) {
+    return saveMasterProject(project, nullptr).result;
+}
+
+MasterProjectSave saveMasterProjectOver(const ProjectParms& project,
+                                        const std::optional<std::string>& expected) {
+    return saveMasterProject(project, &expected);
+}
+
+std::string renderMasterProject(const ProjectParms& project, std::string_view bytes) {
+    IniSettings ini(IniSettings::FileBytes{bytes});
+    writeMasterProjectKeys(ini, project);
+    return ini.text();
 }
 
 FileResult masterProjectText(const ProjectParms& project, std::string& text) {
     // Render over the current file's bytes, so that keys it already holds keep their places
     // exactly as a save would leave them.
     const std::string path = masterProjectFilePath(project.details.name);
-    const std::filesystem::path file = Utils::Platform::toPath(path);
-    std::string bytes;
-    std::error_code error;
-    if (std::filesystem::exists(file, error)) {
-        std::ifstream stream(file, std::ios::binary);
-        bytes.assign(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
-        // A save could not read it either: what it would write is unknown.
-        if (!Utils::fileExists(path) || !stream.is_open() || stream.bad())
-            return {path, "Cannot read file \"" + path + "\"."};
-    }
-    IniSettings ini(IniSettings::FileBytes{bytes});
-    writeMasterProjectKeys(ini, project);
-    text = ini.text();
+    std::optional<std::string> bytes;
+    if (FileResult read = readStoreFile(path, bytes); !read.ok())
+        return read;
+    text = renderMasterProject(project, bytes ? *bytes : std::string());
     return {path, {}};
 }
 
-FileResult readMasterProject(const std::string& path, ProjectParms& project, bool& exists) {
-    exists = false;
+FileResult readMasterProject(const std::string& path, ProjectParms& project,
+                             std::optional<std::string>& bytes) {
+    bytes.reset();
     std::error_code code;
     const std::filesystem::path file = Utils::Platform::toPath(path);
     // Refused before it is read: a file this large is something else, and reading it whole
@@ -118,15 +146,16 @@ FileResult readMasterProject(const std::string& path, ProjectParms& project, boo
         std::filesystem::file_size(file, code) > masterProjectSizeLimit && !code)
         return {path, notAMasterProject + " It is larger than any master project (" +
                           std::to_string(masterProjectSizeLimit / 1024) + " KB)."};
-    std::optional<std::string> bytes;
     if (FileResult read = readStoreFile(path, bytes); !read.ok())
         return read;
+    return parseMasterProject(path, bytes ? std::string_view(*bytes) : std::string_view(), project);
+}
 
+FileResult parseMasterProject(const std::string& path, std::string_view text,
+                              ProjectParms& project) {
     // Every field starts from the record's own value, so that nothing of the project open
     // before reaches this one.
     ProjectParms opened;
-    exists = bytes.has_value();
-    const std::string_view text = bytes ? std::string_view(*bytes) : std::string_view();
     if (text.size() > masterProjectSizeLimit || !isText(text))
         return {path, notAMasterProject + " It does not hold text."};
     IniSettings ini(IniSettings::FileBytes{text});

@@ -7,7 +7,9 @@
 #include "App/FileResult.h"
 #include "App/ProjectParms.h"
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace App {
 
@@ -19,10 +21,27 @@ std::string masterProjectFileName(const std::string& name);
 // <program data folder>/Project/<masterProjectFileName>.prj
 std::string masterProjectFilePath(const std::string& name);
 
-// Writes every key of the record to the file of its name. Keys the program does not know stay
-// in the file. A file that cannot be written is reported in the result; the old file is then
-// untouched.
+// Writes every key of the record to the file of its name, under the file's lock. Keys the
+// program does not know stay in the file. A file that cannot be written is reported in the
+// result; the old file is then untouched.
 FileResult writeMasterProject(const ProjectParms& project);
+
+// What a save that expects the file to be as it was found.
+struct MasterProjectSave {
+    FileResult result;
+    // False with an ok result: someone else changed the file, and nothing was written.
+    bool saved = false;
+    // The bytes the file holds now: those written, or those found; nothing when there is no file.
+    std::optional<std::string> onDisk;
+};
+
+// Saves as writeMasterProject does, but only when the file, read inside its lock, still holds
+// `expected` (nothing: that there is no file), so that no one else's save is overwritten blind.
+MasterProjectSave saveMasterProjectOver(const ProjectParms& project,
+                                        const std::optional<std::string>& expected);
+
+// The text a save of the record over a file holding `bytes` writes.
+std::string renderMasterProject(const ProjectParms& project, std::string_view bytes);
 
 // The text the master project file would hold after writeMasterProject, without writing
 // anything; fails when the current file cannot be read.
@@ -30,10 +49,15 @@ FileResult masterProjectText(const ProjectParms& project, std::string& text);
 
 // Reads the file into the record, which it replaces: key by key with the reading defaults, the
 // Larchet folders only when its Use reads true; a field the file does not hold has the value of
-// a new record. Reading never writes. A file that does not exist, or holds nothing, gives a new
-// project named after the file (`exists` tells which). A file that is not a master project
-// (another program's file, not text, far too large) is refused and the record left alone.
-FileResult readMasterProject(const std::string& path, ProjectParms& project, bool& exists);
+// a new record. Reading never writes. `bytes` gets what the file held (nothing: no file). A file
+// that does not exist, or holds nothing, gives a new project named after the file. A file that
+// is not a master project (another program's file, not text, far too large) is refused and
+// the record left alone.
+FileResult readMasterProject(const std::string& path, ProjectParms& project,
+                             std::optional<std::string>& bytes);
+// The same over the bytes of the file at `path`.
+FileResult parseMasterProject(const std::string& path, std::string_view bytes,
+                              ProjectParms& project);
 
 } // namespace App
 

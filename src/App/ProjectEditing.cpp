@@ -129,6 +129,23 @@ bool isSiblingActive(const ProjectParms& p, SiblingNumber sibling) {
     return use && use->flag(p);
 }
 
+ProjectParms keepBothEdits(const ProjectParms& base, const ProjectParms& mine,
+                           const ProjectParms& theirs) {
+    ProjectParms kept = theirs;
+    for (const MasterProjectField& field : masterProjectFields()) {
+        if (field.isText()) {
+            if (field.text(mine) != field.text(base))
+                field.text(kept) = field.text(mine);
+        } else if (field.isFlag()) {
+            if (field.flag(mine) != field.flag(base))
+                field.flag(kept) = field.flag(mine);
+        } else if (field.number(mine) != field.number(base)) {
+            field.number(kept) = field.number(mine);
+        }
+    }
+    return kept;
+}
+
 void setSiblingActive(ProjectParms& p, SiblingNumber sibling, bool use) {
     if (const MasterProjectField* field = useFieldOf(sibling))
         field->flag(p) = use;

@@ -25,6 +25,11 @@ void setWendleParms(ProjectParms& project, const ProjectWendle& block);
 // A sibling's use flag, the Use field of its block; a sibling without a block is never active
 // and setting its flag changes nothing.
 bool isSiblingActive(const ProjectParms& project, SiblingNumber sibling);
+
+// Two sets of edits of one project kept together, field by field of the master project: every
+// field `mine` changed from `base` takes my value, every other field the value of `theirs`.
+ProjectParms keepBothEdits(const ProjectParms& base, const ProjectParms& mine,
+                           const ProjectParms& theirs);
 void setSiblingActive(ProjectParms& project, SiblingNumber sibling, bool use);
 
 } // namespace App

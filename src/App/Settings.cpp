@@ -21,7 +21,7 @@ std::string siblingExecutablePath(const std::string& programFolder, SiblingNumbe
                            siblingName(sibling) + std::string(Utils::executableExtension));
 }
 
-Settings::Settings() : IniSettings(std::string()) {}
+Settings::Settings(Access access) : IniSettings(std::string(), access) {}
 
 std::string Settings::failureMessage() const {
     return "The program settings cannot be read or saved:\n\n    " + fileName() + "\n\n" +

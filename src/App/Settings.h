@@ -15,7 +15,7 @@ namespace App {
 
 class Settings : public IniSettings {
 public:
-    Settings();
+    explicit Settings(Access access = Access::Read);
 
     // What the user is told when the settings file cannot be read or saved (isOk false).
     std::string failureMessage() const;

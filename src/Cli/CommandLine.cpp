@@ -188,7 +188,7 @@ int runCommand(const Options& options, CliUserInterface& ui, std::ostream& out, 
         std::string error;
         if (args.size() == 2 && !takeFolder(args[1], folder, error))
             return usageError(err, error);
-        App::Settings settings;
+        App::Settings settings(args.size() == 2 ? App::Access::Update : App::Access::Read);
         if (!settings.isOk())
             return settingsFailure(ui, settings);
         if (args.size() == 2) {
@@ -203,7 +203,7 @@ int runCommand(const Options& options, CliUserInterface& ui, std::ostream& out, 
         std::string error;
         if (args.size() == 1 && !takeFolder(args[0], folder, error))
             return usageError(err, error);
-        App::Settings settings;
+        App::Settings settings(args.size() == 1 ? App::Access::Update : App::Access::Read);
         if (!settings.isOk())
             return settingsFailure(ui, settings);
         if (args.size() == 1) {
@@ -215,6 +215,8 @@ int runCommand(const Options& options, CliUserInterface& ui, std::ostream& out, 
     }
 
     Gui::MainFormController controller(ui);
+    // A command edits what it names: whatever else another process saved meanwhile stays.
+    controller.settleChangedFiles(Gui::MainFormController::ChangedFiles::KeepBoth);
     const std::string& command = options.command;
     // The controller told why; nothing is saved and the current project setting stays.
     if (controller.startupOpenFailed() && needsCurrentProject(command))

@@ -1,5 +1,6 @@
 #include "Gui/MainFormController.h"
 
+#include "App/IniChanges.h"
 #include "App/IniSettings.h"
 #include "App/MasterProjectFile.h"
 #include "App/ProjectEditing.h"
@@ -189,6 +190,7 @@ void MainFormController::newProject() {
         folder.clear();
     project_ = App::ProjectParms{};
     projectFile_.clear();
+    onDisk_ = {};
     // The sibling folders follow the default folder exactly as when the folder is set by hand.
     App::setProjectDetails(project_, project_.details.name, project_.details.type, folder);
 }
@@ -237,14 +239,15 @@ void MainFormController::reportOpenFailure(const std::string& path, const std::s
 bool MainFormController::loadProjectFile(const std::string& path) {
     // Read into a copy, so that a file that cannot be opened leaves the project as it was.
     App::ProjectParms opened;
-    bool exists = false;
-    const App::FileResult result = App::readMasterProject(path, opened, exists);
+    std::optional<std::string> bytes;
+    const App::FileResult result = App::readMasterProject(path, opened, bytes);
     if (!result.ok()) {
         reportOpenFailure(path, result.error);
         return false;
     }
-    project_ = std::move(opened);
-    projectFile_ = exists ? path : std::string();
+    project_ = opened;
+    projectFile_ = bytes ? path : std::string();
+    onDisk_ = {std::move(bytes), std::move(opened)};
     modified_ = false;
     return true;
 }
@@ -284,32 +287,108 @@ bool MainFormController::saveProject() {
         return false;
     }
     // Settings that cannot be read cannot record the save either: nothing is written.
-    App::Settings settings;
-    if (!settings.isOk()) {
-        reportSettingsFailure(settings);
-        return false;
+    {
+        const App::Settings settings;
+        if (!settings.isOk()) {
+            reportSettingsFailure(settings);
+            return false;
+        }
     }
     const std::string path = App::masterProjectFilePath(name);
-    if (!mayReplace(path))
-        return false;
-    const App::FileResult result = App::writeMasterProject(project_);
-    if (!result.ok()) {
-        ui_.showError("Unable to save the master project file:\n\n    " + result.path + "\n\n" +
-                      result.error);
-        return false;
+    // What the file must still hold when it is written: what this project read from it, or,
+    // for another project's file, what the user agreed to replace.
+    const bool ownFile = sameFile(path, projectFile_);
+    std::optional<std::string> expected = onDisk_.bytes;
+    if (!ownFile) {
+        if (const App::FileResult read = App::readStoreFile(path, expected); !read.ok()) {
+            reportSaveFailure(read);
+            return false;
+        }
+        if (expected && !mayReplace(path, *expected))
+            return false;
     }
-    modified_ = false;
-    projectFile_ = result.path;
-    return rememberCurrentProject(settings, result.path);
+    // The file is compared and written under its lock; whatever someone else saved meanwhile
+    // is settled before anything is written, however often it happens.
+    for (int round = 0; round < 10; ++round) {
+        App::MasterProjectSave save = App::saveMasterProjectOver(project_, expected);
+        if (!save.result.ok()) {
+            reportSaveFailure(save.result);
+            return false;
+        }
+        if (save.saved) {
+            projectFile_ = save.result.path;
+            onDisk_ = {std::move(save.onDisk), project_};
+            modified_ = false;
+            return rememberCurrentProject(projectFile_);
+        }
+        if (save.onDisk && !(ownFile ? takeChangedFile(path, *save.onDisk)
+                                     : mayReplace(path, *save.onDisk)))
+            return false;
+        expected = std::move(save.onDisk);
+    }
+    reportSaveFailure({path, "Another program keeps changing the file. Please try again."});
+    return false;
 }
 
-bool MainFormController::mayReplace(const std::string& path) {
-    if (!Utils::fileExists(path) || sameFile(path, projectFile_))
+void MainFormController::reportSaveFailure(const App::FileResult& result) {
+    ui_.showError("Unable to save the master project file:\n\n    " + result.path + "\n\n" +
+                  result.error);
+}
+
+bool MainFormController::takeChangedFile(const std::string& path, const std::string& bytes) {
+    App::ProjectParms theirs;
+    // What is there now is no master project any more: replacing it is the user's call.
+    if (!App::parseMasterProject(path, bytes, theirs).ok())
+        return mayReplace(path, bytes);
+    const App::ProjectParms kept = App::keepBothEdits(onDisk_.project, project_, theirs);
+    int answer = MessageResult::yes;
+    if (changedFiles_ == ChangedFiles::Ask)
+        answer = ui_.showDetailedMessage(
+            App::MessageKind::Warning,
+            "The master project file\n\n    " + path +
+                "\n\nhas been changed by another program since it was read.\n\nDo you want to "
+                "save your changes into it? Yes saves your changes and keeps its other changes. "
+                "No loads its version and drops your changes. Cancel changes nothing.",
+            App::describeRewrite(bytes, App::renderMasterProject(kept, bytes)),
+            MessageButtons::yesNoCancel);
+    if (answer == MessageResult::yes) {
+        project_ = kept;
+        onDisk_ = {bytes, std::move(theirs)};
         return true;
+    }
+    if (answer == MessageResult::no) {
+        project_ = theirs;
+        onDisk_ = {bytes, std::move(theirs)};
+        modified_ = false;
+    }
+    return false;
+}
+
+bool MainFormController::reviewProjectFileOnDisk() {
+    if (projectFile_.empty())
+        return false;
+    std::optional<std::string> bytes;
+    if (!App::readStoreFile(projectFile_, bytes).ok() || !bytes || bytes == onDisk_.bytes)
+        return false;
+    App::ProjectParms theirs;
+    if (!App::parseMasterProject(projectFile_, *bytes, theirs).ok())
+        return false;
+    // Nothing of the user's to lose: the window simply shows what the file holds now.
+    if (!modified_) {
+        project_ = theirs;
+        onDisk_ = {std::move(bytes), std::move(theirs)};
+        return true;
+    }
+    const App::ProjectParms before = project_;
+    const bool kept = takeChangedFile(projectFile_, *bytes);
+    // Yes keeps both sets of edits, to be saved; No loads the file's version.
+    return kept || project_ != before;
+}
+
+bool MainFormController::mayReplace(const std::string& path, const std::string& bytes) {
     // Another project's file: the name of the project it holds, as its owner knows it.
     App::ProjectParms other;
-    bool exists = false;
-    const std::string otherName = App::readMasterProject(path, other, exists).ok()
+    const std::string otherName = App::parseMasterProject(path, bytes, other).ok()
                                       ? other.details.name
                                       : Utils::fileNameWithoutExtension(path);
     const int answer = ui_.showWarning(
@@ -321,11 +400,7 @@ bool MainFormController::mayReplace(const std::string& path) {
 }
 
 bool MainFormController::rememberCurrentProject(const std::string& path) {
-    App::Settings settings;
-    return rememberCurrentProject(settings, path);
-}
-
-bool MainFormController::rememberCurrentProject(App::Settings& settings, const std::string& path) {
+    App::Settings settings(App::Access::Update);
     if (settings.isOk())
         settings.writeCurrentProject(path);
     if (settings.close())
@@ -537,7 +612,7 @@ void MainFormController::startupUpdateCheck() {
     const std::unique_ptr<App::UpdateTransport> transport = ui_.createUpdateTransport();
     App::WebUpdateManager manager(Utils::productName(), *transport, ui_, ui_);
     const Utils::DateTime newLastCheck = manager.checkPeriodically(frequency, lastCheck);
-    App::Settings settings;
+    App::Settings settings(App::Access::Update);
     settings.writeUpdateCheckFrequency(frequency);
     settings.writeLastUpdateCheck(newLastCheck);
 }
@@ -548,7 +623,7 @@ void MainFormController::manualUpdateCheck() {
         App::WebUpdateManager manager(Utils::productName(), *transport, ui_, ui_);
         manager.checkNow();
     }
-    App::Settings settings;
+    App::Settings settings(App::Access::Update);
     settings.writeLastUpdateCheck(Utils::now());
 }
 

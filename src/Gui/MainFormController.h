@@ -73,6 +73,15 @@ public:
     // stays modified) or the current project setting cannot be saved; false too when the
     // settings cannot be read, and when the user keeps another project that the file holds.
     bool saveProject();
+    // The master project file changed on disk (another window, a command, a hand edit): an
+    // unmodified project takes the file's version; a modified one asks (save mine keeping
+    // theirs, load theirs, or cancel). True when the project changed, for the window to show.
+    bool reviewProjectFileOnDisk();
+    // How a save settles a master project file that someone else saved since it was read: by
+    // asking (the window), or by applying this program's own edits to the file as it is now
+    // (the command line, which has no one to ask).
+    enum class ChangedFiles { Ask, KeepBoth };
+    void settleChangedFiles(ChangedFiles how) { changedFiles_ = how; }
     // Offers to save unsaved changes; false means the caller must stop.
     bool querySaveIfChanged();
     // False when the command was refused, stopped with a message or anything in it failed.
@@ -102,12 +111,14 @@ private:
     void reportOpenFailure(const std::string& path, const std::string& reason);
     // Stores an edited copy of the project; modified only when it differs.
     void takeEdit(App::ProjectParms edited);
-    // Whether a save may write `path`: yes when no other project's file is there, else the
-    // user's answer.
-    bool mayReplace(const std::string& path);
+    // Whether a save may write over another project's file holding `bytes`: the user's answer.
+    bool mayReplace(const std::string& path, const std::string& bytes);
+    // Someone else saved this project's file, which now holds `bytes`: true to save the edits of
+    // both, false to stop (the project then holds the file's version when the user chose it).
+    bool takeChangedFile(const std::string& path, const std::string& bytes);
+    void reportSaveFailure(const App::FileResult& result);
     // Stores the current project setting; false, after telling the user, when it cannot.
     bool rememberCurrentProject(const std::string& path);
-    bool rememberCurrentProject(App::Settings& settings, const std::string& path);
     void reportSettingsFailure(const App::Settings& settings);
     template <class Block>
     App::InputRefusal setBlock(const char* section, Block App::ProjectParms::*member,
@@ -130,6 +141,14 @@ private:
     // The master project file the project was opened from or last saved to; empty for a
     // project that is not on disk.
     std::string projectFile_;
+    // The project file as this program last read or wrote it: its bytes (nothing when there was
+    // no file) and the record they hold, so that a save can tell someone else's edits.
+    struct DiskCopy {
+        std::optional<std::string> bytes;
+        App::ProjectParms project;
+    };
+    DiskCopy onDisk_;
+    ChangedFiles changedFiles_ = ChangedFiles::Ask;
     bool modified_ = false;
     bool startupOpenFailed_ = false;
     std::unique_ptr<App::ProjectManager> projectManager_;

@@ -13,6 +13,7 @@ ProgramOptions SettingsFormController::loadOptions() const {
     options.defaultProjectFolder = settings.readDefaultProjectPath();
     options.programFolders = settings.readProgramFolders();
     options.application.updateCheckFrequency = settings.readUpdateCheckFrequency();
+    loaded_ = options;
     return options;
 }
 
@@ -20,10 +21,28 @@ bool SettingsFormController::saveOptions(const ProgramOptions& given) {
     ProgramOptions options = given;
     if (!tidyFolders(options) || !confirmFolders(options))
         return false;
-    App::Settings settings;
-    settings.writeDefaultProjectPath(options.defaultProjectFolder);
-    settings.writeProgramFolders(options.programFolders);
-    settings.writeUpdateCheckFrequency(options.application.updateCheckFrequency);
+    // Only what the user changed is written, over the file as it is now: another window or a
+    // command may have changed the rest meanwhile.
+    App::Settings settings(App::Access::Update);
+    const auto changed = [this](const auto& value, const auto& loadedValue) {
+        return !loaded_ || value != loadedValue(*loaded_);
+    };
+    if (changed(options.defaultProjectFolder,
+                [](const ProgramOptions& o) { return o.defaultProjectFolder; }))
+        settings.writeDefaultProjectPath(options.defaultProjectFolder);
+    for (App::SiblingNumber sibling : App::programFolderOrder) {
+        const std::string& folder = options.programFolders.of(sibling);
+        if (changed(folder, [sibling](const ProgramOptions& o) { return o.programFolders.of(sibling); }))
+            settings.writeProgramFolder(sibling, folder);
+    }
+    if (changed(options.application.updateCheckFrequency,
+                [](const ProgramOptions& o) { return o.application.updateCheckFrequency; }))
+        settings.writeUpdateCheckFrequency(options.application.updateCheckFrequency);
+    if (!settings.close()) {
+        messages_.showError(settings.failureMessage(), App::MessageButtons::ok);
+        return false;
+    }
+    loaded_ = options;
     return true;
 }
 

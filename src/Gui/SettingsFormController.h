@@ -7,6 +7,7 @@
 #include "App/ApplicationSettings.h"
 #include "App/ProgramFolders.h"
 
+#include <optional>
 #include <string>
 
 namespace App {
@@ -39,6 +40,8 @@ private:
     bool confirmFolders(const ProgramOptions& options);
 
     App::MessageService& messages_;
+    // The options as last loaded or saved: a save writes only what differs from them.
+    mutable std::optional<ProgramOptions> loaded_;
 };
 
 } // namespace Gui

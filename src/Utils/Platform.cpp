@@ -12,6 +12,7 @@
 #include <mutex>
 #include <random>
 #include <system_error>
+#include <thread>
 
 #ifdef _WIN32
 // windows.h first: the other headers depend on its definitions.
@@ -26,9 +27,9 @@
 #else
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
 extern char** environ;
 #endif
@@ -389,6 +390,95 @@ bool sameBytesOnDisk(const std::filesystem::path& path, std::string_view bytes) 
 }
 
 } // namespace
+
+FileLock::~FileLock() {
+    unlock();
+}
+
+bool FileLock::lock(const std::string& path, std::chrono::milliseconds timeout,
+                    std::string& error) {
+    unlock();
+    const std::string lockPath = path + ".lock";
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+#ifdef _WIN32
+    HANDLE file = CreateFileW(widen(lockPath, CP_UTF8).c_str(), GENERIC_READ | GENERIC_WRITE,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        error = "Cannot lock file \"" + path + "\". " +
+                std::system_category().message(static_cast<int>(GetLastError()));
+        return false;
+    }
+    for (;;) {
+        OVERLAPPED whole{};
+        if (LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &whole)) {
+            handle_ = file;
+            return true;
+        }
+        const DWORD code = GetLastError();
+        if (code != ERROR_LOCK_VIOLATION && code != ERROR_IO_PENDING)
+            break;
+        if (std::chrono::steady_clock::now() >= deadline) {
+            SetLastError(ERROR_LOCK_VIOLATION);
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    error = "Cannot lock file \"" + path + "\". " +
+            std::system_category().message(static_cast<int>(GetLastError()));
+    CloseHandle(file);
+    return false;
+#else
+    const int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        error = "Cannot lock file \"" + path + "\". " + std::strerror(errno);
+        return false;
+    }
+    for (;;) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            fd_ = fd;
+            return true;
+        }
+        const int code = errno;
+        if (code != EWOULDBLOCK && code != EINTR) {
+            error = "Cannot lock file \"" + path + "\". " + std::strerror(code);
+            break;
+        }
+        if (std::chrono::steady_clock::now() >= deadline) {
+            error = "The file \"" + path + "\" is locked by another program. Please try again.";
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    ::close(fd);
+    return false;
+#endif
+}
+
+void FileLock::unlock() {
+#ifdef _WIN32
+    if (handle_) {
+        OVERLAPPED whole{};
+        UnlockFileEx(handle_, 0, 1, 0, &whole);
+        CloseHandle(handle_);
+        handle_ = nullptr;
+    }
+#else
+    if (fd_ >= 0) {
+        ::flock(fd_, LOCK_UN);
+        ::close(fd_);
+        fd_ = -1;
+    }
+#endif
+}
+
+bool FileLock::locked() const {
+#ifdef _WIN32
+    return handle_ != nullptr;
+#else
+    return fd_ >= 0;
+#endif
+}
 
 bool isReadOnlyFile(const std::string& path) {
 #ifdef _WIN32

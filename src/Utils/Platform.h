@@ -4,6 +4,7 @@
 // The one place where the operating systems differ. Everything above this layer speaks UTF-8
 // texts and the platform's path delimiter.
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -93,6 +94,31 @@ bool writeFileAtomically(const std::string& path, std::string_view bytes, std::s
 // Copies a file over `to` the way writeFileAtomically saves, so that `to` is never torn; a link
 // at `to` is replaced, never written through.
 bool copyFileAtomically(const std::string& from, const std::string& to, std::string& error);
+
+// An exclusive lock that processes sharing a file hold around each read-change-write of it, so
+// that every edit is kept. It lies on a lock file beside the file (its name and ".lock"), which
+// stays: removing it would let two processes lock two different files. The system lets go of
+// it when its holder ends, however it ends, so a dead process never blocks for ever.
+class FileLock {
+public:
+    FileLock() = default;
+    ~FileLock();
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+
+    // Waits up to `timeout` for the lock of the file at `path`; false with `error` when it
+    // cannot be had.
+    bool lock(const std::string& path, std::chrono::milliseconds timeout, std::string& error);
+    void unlock();
+    bool locked() const;
+
+private:
+#ifdef _WIN32
+    void* handle_ = nullptr;
+#else
+    int fd_ = -1;
+#endif
+};
 
 // True when an existing regular file may not be written: marked read-only, or refused to this
 // user by the system.

@@ -48,8 +48,8 @@ TEST_F(MasterProjectTest, WriteAndReadBackEveryField) {
     ASSERT_TRUE(saved.ok());
 
     ProjectParms read;
-    bool exists = false;
-    ASSERT_TRUE(readMasterProject(saved.path, read, exists).ok());
+    std::optional<std::string> bytes;
+    ASSERT_TRUE(readMasterProject(saved.path, read, bytes).ok());
     read.wendle.projectName = written.wendle.projectName;
     EXPECT_EQ(read, written);
 }
@@ -62,9 +62,9 @@ TEST_F(MasterProjectTest, ReadingAFileWithOnlyAProjectSection) {
     project.harrow.seq.seqFromTime = true;
     project.harrow.seq.startDate = "2026-01-01";
     project.wendle.projectName = "not kept";
-    bool exists = false;
-    ASSERT_TRUE(readMasterProject(path, project, exists).ok());
-    EXPECT_TRUE(exists);
+    std::optional<std::string> bytes;
+    ASSERT_TRUE(readMasterProject(path, project, bytes).ok());
+    EXPECT_TRUE(bytes.has_value());
 
     EXPECT_EQ(project.details, (ProjectDetails{"Only", 3, "X"}));
     for (SiblingNumber s : {SiblingNumber::Quayline, SiblingNumber::Harrow, SiblingNumber::Tillard,
@@ -86,13 +86,13 @@ TEST_F(MasterProjectTest, LarchetFoldersAreReadOnlyWhenLarchetIsUsed) {
     ProjectParms project;
     project.larchet.sourcePingerSpsFolder = "previous";
     project.larchet.acousticDataFileFolder = "previous acoustic";
-    bool exists = false;
-    ASSERT_TRUE(readMasterProject(path, project, exists).ok());
+    std::optional<std::string> bytes;
+    ASSERT_TRUE(readMasterProject(path, project, bytes).ok());
     EXPECT_EQ(project.larchet.sourcePingerSpsFolder, "");
     EXPECT_EQ(project.larchet.acousticDataFileFolder, "");
 
     writeFile(path, "[PROJECT]\nName=L\n[LARCHET]\nUse=1\nSourcePingerSPSFolder=from file\n");
-    ASSERT_TRUE(readMasterProject(path, project, exists).ok());
+    ASSERT_TRUE(readMasterProject(path, project, bytes).ok());
     EXPECT_EQ(project.larchet.sourcePingerSpsFolder, "from file");
     EXPECT_EQ(project.larchet.acousticDataFileFolder, "");
 }
@@ -103,9 +103,9 @@ TEST_F(MasterProjectTest, AMissingOrEmptyFileIsANewProjectOfItsNameAndNothingIsC
              {joinPath(folder / "gone", "x.prj"), false}, {folder / "empty.prj", true}}) {
         ProjectParms project;
         project.details.name = "before";
-        bool found = !exists;
+        std::optional<std::string> found;
         ASSERT_TRUE(readMasterProject(path, project, found).ok()) << path;
-        EXPECT_EQ(found, exists) << path;
+        EXPECT_EQ(found.has_value(), exists) << path;
         EXPECT_EQ(project.details.name, Utils::fileNameWithoutExtension(path));
         EXPECT_TRUE(project.tillard.use);
     }
@@ -125,8 +125,8 @@ TEST_F(MasterProjectTest, WhatIsNotAMasterProjectIsRefusedAndLeftAlone) {
         writeFile(folder / name, bytes);
         ProjectParms project;
         project.details.name = "kept";
-        bool exists = false;
-        const FileResult result = readMasterProject(folder / name, project, exists);
+        std::optional<std::string> read;
+        const FileResult result = readMasterProject(folder / name, project, read);
         EXPECT_FALSE(result.ok()) << name;
         EXPECT_EQ(result.error.find("The file is not a master project file."), 0u) << name;
         EXPECT_EQ(project.details.name, "kept") << name;
@@ -138,8 +138,8 @@ TEST_F(MasterProjectTest, WhatIsNotAMasterProjectIsRefusedAndLeftAlone) {
           std::string("[PROJECT]\nName=A\nType=3\nOwn=1\n"), std::string("[project]\nname=A\n")}) {
         writeFile(folder / "ok.prj", text);
         ProjectParms project;
-        bool exists = false;
-        EXPECT_TRUE(readMasterProject(folder / "ok.prj", project, exists).ok()) << text;
+        std::optional<std::string> bytes;
+        EXPECT_TRUE(readMasterProject(folder / "ok.prj", project, bytes).ok()) << text;
         EXPECT_EQ(project.details.name, "A") << text;
     }
 }

@@ -153,7 +153,7 @@ TMainForm::~TMainForm() {
         child->disconnect(this);
     controller_.reset();
     {
-        App::Settings settings;
+        App::Settings settings(App::Access::Update);
         settings.writeSlimView(slimView_ == 1);
         settings.writeRecentProjects(recent_->entries());
     }

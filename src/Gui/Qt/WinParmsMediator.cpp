@@ -32,18 +32,12 @@ bool WinParmsMediator::eventFilter(QObject* watched, QEvent* event) {
         switch (event->type()) {
         case QEvent::Show:
             restorePlacement();
-            shown_ = true;
-            break;
-        case QEvent::Hide:
-            savePlacement();
             break;
         default:
             break;
         }
     }
     if (watched == form_ && event->type() == QEvent::Close)
-        savePlacement();
-    if (watched == form_ && event->type() == QEvent::Resize && shown_)
         savePlacement();
     // A window manager's frame is known from the first move or activation after the show.
     if (watched == form_ &&
@@ -53,7 +47,6 @@ bool WinParmsMediator::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void WinParmsMediator::savePlacement() {
-    App::IniSettings settings(settingsFile_);
     App::WindowPlacement placement;
     placement.top = form_->y();
     placement.left = form_->x();
@@ -61,7 +54,12 @@ void WinParmsMediator::savePlacement() {
     placement.width = form_->width();
     placement.state = 0;
     placement.visible = true;
+    // Closing and then going save the same placement: the file is written once.
+    if (saved_ == placement)
+        return;
+    App::IniSettings settings(settingsFile_, App::Access::Update);
     settings.writeWindowPlacement(section, name_, placement);
+    saved_ = placement;
 }
 
 void WinParmsMediator::restorePlacement() {

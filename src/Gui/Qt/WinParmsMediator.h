@@ -1,8 +1,10 @@
 #ifndef TALLYPORT_GUI_QT_WINPARMSMEDIATOR_H
 #define TALLYPORT_GUI_QT_WINPARMSMEDIATOR_H
 
-// Restores a form's placement from a settings file when it is shown and saves it whenever it
-// is hidden, closed or resized, and when the mediator goes.
+// Restores a form's placement from a settings file when it is shown and saves it when the form
+// closes or the mediator goes (once: an unchanged placement is not saved again).
+
+#include "App/IniSettings.h"
 
 #include <QObject>
 #include <QPoint>
@@ -32,7 +34,7 @@ private:
     QWidget* form_;
     std::string name_;
     std::string settingsFile_;
-    bool shown_ = false;
+    std::optional<App::WindowPlacement> saved_;
     // Where the restored frame belongs, until the window's frame is known.
     std::optional<QPoint> framePosition_;
 };
