@@ -87,22 +87,39 @@ void ProjectManager::reportWriteFailure(const FileResult& result) {
     messages_.showError("Unable to write file:\n\n    " + result.path + "\n\n" + result.error);
 }
 
-ProjectManager::WriteOutcome ProjectManager::writePlannedFile(const PlannedFile& file) {
-    if (!file.result.ok()) {
-        reportWriteFailure(file.result);
-        return WriteOutcome::failed;
-    }
-    // A file that already holds these bytes needs no question, no backup and no write: the
-    // backup of the last real overwrite stays as it is.
-    if (file.exists && file.existing == file.text)
-        return WriteOutcome::unchanged;
-    if (file.exists) {
-        if (!confirmOverwrite(file))
+ProjectManager::WriteOutcome ProjectManager::writePlannedFile(PlannedFile file,
+                                                              const ProjectParms& project,
+                                                              const std::string& programFolder) {
+    // A sibling may save its file while the question is open: what is written must be made
+    // from what the user was asked about, so a file changed meanwhile is worked out and asked
+    // about again.
+    for (int round = 0;; ++round) {
+        if (!file.result.ok()) {
+            reportWriteFailure(file.result);
+            return WriteOutcome::failed;
+        }
+        // A file that already holds these bytes needs no question, no backup and no write: the
+        // backup of the last real overwrite stays as it is.
+        if (file.exists && file.existing == file.text)
+            return WriteOutcome::unchanged;
+        if (file.exists && !confirmOverwrite(file))
             return WriteOutcome::declined;
-        if (!backUp(file.path, file.path + "._bak") ||
-            (file.sibling->keepsOwnBackup && !backUp(file.path, file.path + ".bak")))
-            return WriteOutcome::stopped;
+        std::optional<std::string> now;
+        if (const FileResult read = readStoreFile(file.path, now); !read.ok()) {
+            reportWriteFailure(read);
+            return WriteOutcome::failed;
+        }
+        if (now.has_value() == file.exists && (!now || *now == file.existing))
+            break;
+        if (round == 10) {
+            reportWriteFailure({file.path, "Another program keeps changing the file."});
+            return WriteOutcome::failed;
+        }
+        file = planProjectFile(*file.sibling, project, programFolder);
     }
+    if (file.exists && (!backUp(file.path, file.path + "._bak") ||
+                        (file.sibling->keepsOwnBackup && !backUp(file.path, file.path + ".bak"))))
+        return WriteOutcome::stopped;
     if (const FileResult saved = saveStoreFile(file.path, file.text); !saved.ok()) {
         reportWriteFailure(saved);
         return WriteOutcome::failed;
@@ -116,14 +133,12 @@ bool ProjectManager::createAllProjectFiles(const ProjectParms& project,
     std::vector<PlannedFile> files = planProjectFiles(project, programFolders);
     std::vector<const PlannedFile*> written;
     std::vector<const PlannedFile*> unchanged;
-    for (PlannedFile& file : files) {
-        // Two siblings installed in one folder may share a file name: the later one is worked
-        // out again over what the earlier one wrote, as if run one after the other.
-        const bool shared = std::any_of(written.begin(), written.end(),
-                                        [&](const PlannedFile* w) { return w->path == file.path; });
-        if (shared)
-            file = planProjectFile(*file.sibling, project, programFolders.of(file.sibling->number));
-        const WriteOutcome outcome = writePlannedFile(file);
+    for (const PlannedFile& file : files) {
+        // Two siblings installed in one folder may share a file name: the later one finds the
+        // file changed since it was planned, and is worked out again over what the earlier one
+        // wrote, as if run one after the other.
+        const WriteOutcome outcome =
+            writePlannedFile(file, project, programFolders.of(file.sibling->number));
         if (outcome == WriteOutcome::stopped)
             return false;
         if (outcome == WriteOutcome::written)

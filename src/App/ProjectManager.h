@@ -49,8 +49,10 @@ public:
         stopped    // a backup failed: the user was told why and the command must end
     };
     // Asks before replacing an existing file, keeps its backups and saves the planned text; a
-    // file that already holds the text is left alone.
-    WriteOutcome writePlannedFile(const PlannedFile& file);
+    // file that already holds the text is left alone. A file that changed on disk while the
+    // question was open is worked out again from `project` and asked about again.
+    WriteOutcome writePlannedFile(PlannedFile file, const ProjectParms& project,
+                                  const std::string& programFolder);
 
     // False when anything failed (a file, a backup, a folder): the user was told what, and the
     // summary still lists the files that were written.

@@ -248,12 +248,9 @@ TEST_F(CommandLineTest, CommandsThatOnlyReadWriteNothing) {
     ASSERT_TRUE(Utils::fileExists(corrie));
 
     const std::pair<std::vector<std::string>, int> commands[] = {
-        {{"show"}, 0},
-        {{"status"}, 0},
-        {{"diff"}, 0},
-        {{"open", folder / "notes.txt"}, 1},
-        {{"open", corrie}, 1},
-        {{"open", joinPath(folder / "no such folder", "x.prj")}, 1}};
+        {{"show"}, 0},         {{"status"}, 0},
+        {{"diff"}, 0},         {{"open", folder / "notes.txt"}, 1},
+        {{"open", corrie}, 1}, {{"open", joinPath(folder / "no such folder", "x.prj")}, 1}};
     for (const auto& [command, status] : commands) {
         const auto before = TestSupport::treeSnapshot(folder.path());
         const CliRun r = run(command);
@@ -397,12 +394,12 @@ TEST_F(CommandLineTest, FilesThatCannotBeWrittenFailTheCommand) {
 TEST_F(CommandLineTest, ASettingsFileThatIsAFolderIsReported) {
     const std::string settingsFile = joinPath(appFolder, "Tallyport.ini");
     std::filesystem::create_directories(Utils::Platform::toPath(settingsFile));
-    for (const std::vector<std::string>& command : std::vector<std::vector<std::string>>{
-             {"program-folder", "2"},
-             {"default-project-folder", projectFolder},
-             {"show"},
-             {"set", "PROJECT.Type=5"},
-             {"new"}}) {
+    for (const std::vector<std::string>& command :
+         std::vector<std::vector<std::string>>{{"program-folder", "2"},
+                                               {"default-project-folder", projectFolder},
+                                               {"show"},
+                                               {"set", "PROJECT.Type=5"},
+                                               {"new"}}) {
         const CliRun r = run(command);
         EXPECT_EQ(r.status, 1) << command[0];
         EXPECT_NE(r.err.find("Error: The program settings cannot be read or saved:\n\n    " +
@@ -450,6 +447,63 @@ TEST_F(CommandLineTest, TwoProcessesSavingOneFileNeverTearIt) {
     EXPECT_EQ(torn, 0) << "of " << checked << " reads";
     EXPECT_GT(checked, 0);
 }
+
+// Commands started at once, each a read-change-write of the settings or of the master project,
+// keep every edit: nine program folders and two fields of the project, round after round.
+TEST_F(CommandLineTest, CommandsStartedAtOnceKeepEveryEdit) {
+    ASSERT_EQ(run({"set", "PROJECT.Name=Shared", "PROJECT.Folder=" + projectFolder}).status, 0);
+    const std::string cli =
+        std::string("\"") + TALLYPORT_CLI_PATH + "\" --app-folder \"" + appFolder + "\" ";
+    for (int round = 0; round < 3; ++round) {
+        const std::string tag = "/round" + std::to_string(round);
+        std::string commands;
+        for (SiblingNumber s : App::programFolderOrder)
+            commands += cli + "program-folder " + App::siblingName(s) + " " + tag +
+                        App::siblingName(s) + " >/dev/null 2>&1 & ";
+        commands += cli + "set QUAYLINE.P2Folder=" + tag + "p2 >/dev/null 2>&1 & ";
+        commands +=
+            cli + "set WENDLE.CRSCode=" + std::to_string(4326 + round) + " >/dev/null 2>&1 & wait";
+        ASSERT_EQ(std::system(commands.c_str()), 0);
+        for (SiblingNumber s : App::programFolderOrder)
+            EXPECT_EQ(run({"program-folder", App::siblingName(s)}).out,
+                      tag + App::siblingName(s) + "\n")
+                << round;
+        const std::string shown = run({"show"}).out;
+        EXPECT_NE(shown.find("P2Folder=" + tag + "p2"), std::string::npos) << round;
+        EXPECT_NE(shown.find("CRSCode=" + std::to_string(4326 + round)), std::string::npos)
+            << round;
+    }
+}
+
+// A command waits for the lock another holds, then keeps both edits.
+TEST_F(CommandLineTest, ACommandWaitsForTheLockAndKeepsTheEditMadeMeanwhile) {
+    installAll();
+    const std::string settingsFile = joinPath(appFolder, "Tallyport.ini");
+    Utils::Platform::FileLock held;
+    std::string error;
+    ASSERT_TRUE(held.lock(settingsFile, std::chrono::seconds(5), error)) << error;
+    std::atomic<int> status{-1};
+    std::thread waiting([&] {
+        status = std::system((std::string("\"") + TALLYPORT_CLI_PATH + "\" --app-folder \"" +
+                              appFolder + "\" program-folder Harrow /waited >/dev/null 2>&1")
+                                 .c_str());
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_EQ(status, -1);
+    EXPECT_EQ(readFile(settingsFile).find("/waited"), std::string::npos);
+    {
+        // The holder's own read-change-write.
+        App::IniSettings settings(settingsFile);
+        settings.writeString("PROGRAM FOLDERS", "Quayline", "/mine");
+        ASSERT_TRUE(settings.close());
+    }
+    held.unlock();
+    waiting.join();
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(run({"program-folder", "Quayline"}).out, "/mine\n");
+    EXPECT_EQ(run({"program-folder", "Harrow"}).out, "/waited\n");
+}
+
 #endif
 
 TEST_F(CommandLineTest, TheInputRulesDecideWhatSetTakes) {

@@ -130,6 +130,94 @@ TEST_F(MainFormControllerTest, OpeningAProjectTakesNothingFromTheOneBefore) {
     EXPECT_TRUE(messageTexts().empty());
 }
 
+// A save that finds the file changed since it was read asks: Yes saves both sets of edits, No
+// loads the file's version, Cancel changes nothing. The window's review of the file does the
+// same, and takes the file's version silently when there is nothing of the user's to lose.
+TEST_F(MainFormControllerTest, AFileChangedOnDiskIsNeverOverwrittenBlind) {
+    const std::string theirs = folder / "theirs";
+    const std::string mine = folder / "mine";
+    struct Case {
+        int answer;
+        bool saved;
+        std::string folder;     // the project folder the project holds afterwards
+        std::string fileFolder; // and the file
+        std::int32_t fileCode;  // the Wendle code the file holds afterwards
+    };
+    const Case cases[] = {{MessageResult::yes, true, mine, mine, 4326},
+                          {MessageResult::no, false, theirs, theirs, 4326},
+                          {MessageResult::cancel, false, mine, theirs, 4326}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        MainFormController controller(ui);
+        controller.setProjectDetails("Shared", 0, folder / "start");
+        ASSERT_TRUE(controller.saveProject());
+        const std::string path = masterProjectFilePath("Shared");
+        {
+            // Another window or a command saves the same project meanwhile.
+            MainFormController other(ui);
+            ProjectWendle wendle = other.projectParms().wendle;
+            wendle.crsCode = 4326;
+            ASSERT_FALSE(other.setWendleParms(wendle));
+            other.setProjectDetails("Shared", 0, theirs);
+            ASSERT_TRUE(other.saveProject());
+        }
+        controller.setProjectDetails("Shared", 0, mine);
+        ui.script.messages.clear();
+        ui.script.answers = {c.answer};
+        EXPECT_EQ(controller.saveProject(), c.saved);
+        ASSERT_EQ(ui.script.messages.size(), 1u);
+        EXPECT_NE(ui.script.messages[0].text.find("has been changed by another program"),
+                  std::string::npos);
+        EXPECT_NE(ui.script.messages[0].details.find("Folder"), std::string::npos);
+        EXPECT_EQ(controller.projectParms().details.folder, c.folder);
+        ProjectParms onDisk;
+        std::optional<std::string> bytes;
+        ASSERT_TRUE(readMasterProject(path, onDisk, bytes).ok());
+        EXPECT_EQ(onDisk.details.folder, c.fileFolder);
+        EXPECT_EQ(onDisk.wendle.crsCode, c.fileCode);
+        EXPECT_EQ(controller.modified(), c.answer == MessageResult::cancel);
+    }
+
+    // An unmodified window takes what another program saved, without a question.
+    MainFormController window(ui);
+    MainFormController command(ui);
+    command.setProjectDetails("Shared", 5, theirs);
+    ASSERT_TRUE(command.saveProject());
+    ui.script.messages.clear();
+    EXPECT_TRUE(window.reviewProjectFileOnDisk());
+    EXPECT_EQ(window.projectParms().details.type, 5);
+    EXPECT_FALSE(window.reviewProjectFileOnDisk());
+    EXPECT_TRUE(messageTexts().empty());
+}
+
+// A sibling that saves its file while the overwrite question is open is asked about again, and
+// what it saved is the file the new text is made over.
+TEST_F(MainFormControllerTest, AFileChangedWhileTheQuestionIsOpenIsAskedAboutAgain) {
+    installSiblings(true);
+    MainFormController controller(ui);
+    controller.setProjectDetails("Busy", 0, folder / "survey");
+    for (SiblingNumber s : {SiblingNumber::Harrow, SiblingNumber::Corrie})
+        controller.setSiblingActive(s, false);
+    ASSERT_TRUE(controller.createProjectFiles());
+    const std::string quayline =
+        projectFilePath(*Siblings::siblingEntry(SiblingNumber::Quayline), controller.projectParms(),
+                        installFolder(SiblingNumber::Quayline));
+    writeFile(quayline, "[MINE]\nrun=1\n");
+
+    ui.script.messages.clear();
+    ui.script.defaultAnswer = MessageResult::yes;
+    int questions = 0;
+    ui.script.whileShown = [&](const TestSupport::RecordedMessage& message) {
+        if (message.text.find("already exists") != std::string::npos && ++questions == 1)
+            writeFile(quayline, "[MINE]\nrun=2\n");
+    };
+    ASSERT_TRUE(controller.createProjectFiles());
+    ui.script.whileShown = nullptr;
+    EXPECT_EQ(questions, 2);
+    EXPECT_EQ(readFile(quayline + "._bak"), "[MINE]\nrun=2\n");
+    EXPECT_NE(readFile(quayline).find("run=2"), std::string::npos);
+}
+
 TEST_F(MainFormControllerTest, NewProjectQuestion) {
     struct Case {
         const char* name;

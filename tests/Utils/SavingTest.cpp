@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace {
 
@@ -159,6 +160,38 @@ TEST(PrivateFolder, IsNewEachTimeAndOpenToItsOwnerOnly) {
     EXPECT_EQ(fs::status(first).permissions(), fs::perms::owner_all);
 #endif
     EXPECT_TRUE(Utils::Platform::createPrivateFolder(folder / "missing", "Update", error).empty());
+}
+
+} // namespace
+
+namespace {
+
+// A lock is held by one holder at a time, waits for its release, and gives up after its time.
+TEST(FileLock, OneHolderAtATime) {
+    TestSupport::TempFolder folder;
+    const std::string path = folder / "shared.ini";
+    using std::chrono::milliseconds;
+    std::string error;
+    Utils::Platform::FileLock first;
+    ASSERT_TRUE(first.lock(path, milliseconds(1000), error)) << error;
+    EXPECT_FALSE(fs::exists(Utils::Platform::toPath(path))); // only the lock file is made
+
+    Utils::Platform::FileLock second;
+    EXPECT_FALSE(second.lock(path, milliseconds(100), error));
+    EXPECT_NE(error.find(path), std::string::npos) << error;
+    EXPECT_FALSE(second.locked());
+
+    // A waiting holder gets the lock as soon as the first lets go.
+    std::thread release([&] {
+        std::this_thread::sleep_for(milliseconds(200));
+        first.unlock();
+    });
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_TRUE(second.lock(path, milliseconds(10000), error)) << error;
+    EXPECT_GE(std::chrono::steady_clock::now() - start, milliseconds(150));
+    release.join();
+    second.unlock();
+    EXPECT_TRUE(first.lock(path, milliseconds(100), error)) << error;
 }
 
 } // namespace

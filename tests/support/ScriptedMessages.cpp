@@ -9,6 +9,8 @@ int ScriptedMessages::showMessage(App::MessageKind kind, const std::string& text
 int ScriptedMessages::showDetailedMessage(App::MessageKind kind, const std::string& text,
                                           const std::string& details, int buttons) {
     messages.push_back({kind, text, buttons, details});
+    if (whileShown)
+        whileShown(messages.back());
     if (answers.empty())
         return defaultAnswer;
     const int answer = answers.front();

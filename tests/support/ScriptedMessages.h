@@ -6,6 +6,7 @@
 #include "App/MessageService.h"
 
 #include <deque>
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -29,6 +30,8 @@ public:
     std::deque<int> answers;
     int defaultAnswer = App::MessageResult::ok;
     std::vector<RecordedMessage> messages;
+    // Runs as each message is shown, before it is answered: what happens while it is open.
+    std::function<void(const RecordedMessage&)> whileShown;
 
     std::vector<std::string> texts() const;
     // Success when the only message is the error that `path` could not be written.

@@ -6,9 +6,9 @@ std::string createProjectFile(App::ProjectManager& manager, App::SiblingNumber s
                               const App::ProjectParms& project, const std::string& programFolder) {
     const App::PlannedFile file =
         manager.planProjectFile(*Siblings::siblingEntry(sibling), project, programFolder);
-    return manager.writePlannedFile(file) == App::ProjectManager::WriteOutcome::written
-               ? file.path
-               : std::string();
+    using Outcome = App::ProjectManager::WriteOutcome;
+    const Outcome outcome = manager.writePlannedFile(file, project, programFolder);
+    return outcome == Outcome::written || outcome == Outcome::unchanged ? file.path : std::string();
 }
 
 } // namespace TestSupport

@@ -22,7 +22,7 @@
 namespace TestSupport {
 
 // Writes one sibling's file as "Create Project Files" does, without the summary and the
-// folders: its path, or the empty text when it was not written.
+// folders: its path, or the empty text when the file does not hold the text (declined, failed).
 std::string createProjectFile(App::ProjectManager& manager, App::SiblingNumber sibling,
                               const App::ProjectParms& project, const std::string& programFolder);
 
