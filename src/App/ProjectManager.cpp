@@ -89,7 +89,8 @@ void ProjectManager::reportWriteFailure(const FileResult& result) {
 
 ProjectManager::WriteOutcome ProjectManager::writePlannedFile(PlannedFile file,
                                                               const ProjectParms& project,
-                                                              const std::string& programFolder) {
+                                                              const std::string& programFolder,
+                                                              Overwrite overwrite) {
     // A sibling may save its file while the question is open: what is written must be made
     // from what the user was asked about, so a file changed meanwhile is worked out and asked
     // about again.
@@ -102,7 +103,9 @@ ProjectManager::WriteOutcome ProjectManager::writePlannedFile(PlannedFile file,
         // backup of the last real overwrite stays as it is.
         if (file.exists && file.existing == file.text)
             return WriteOutcome::unchanged;
-        if (file.exists && !confirmOverwrite(file))
+        // What the user agreed to is this plan; a file changed since is asked about.
+        const bool asked = round == 0 && overwrite == Overwrite::agreed;
+        if (file.exists && !asked && !confirmOverwrite(file))
             return WriteOutcome::declined;
         std::optional<std::string> now;
         if (const FileResult read = readStoreFile(file.path, now); !read.ok()) {

@@ -51,8 +51,11 @@ public:
     // Asks before replacing an existing file, keeps its backups and saves the planned text; a
     // file that already holds the text is left alone. A file that changed on disk while the
     // question was open is worked out again from `project` and asked about again.
+    // `agreed`: the user already agreed to replace the file as planned.
+    enum class Overwrite { ask, agreed };
     WriteOutcome writePlannedFile(PlannedFile file, const ProjectParms& project,
-                                  const std::string& programFolder);
+                                  const std::string& programFolder,
+                                  Overwrite overwrite = Overwrite::ask);
 
     // False when anything failed (a file, a backup, a folder): the user was told what, and the
     // summary still lists the files that were written.

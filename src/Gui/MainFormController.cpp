@@ -321,8 +321,8 @@ bool MainFormController::saveProject() {
             modified_ = false;
             return rememberCurrentProject(projectFile_);
         }
-        if (save.onDisk && !(ownFile ? takeChangedFile(path, *save.onDisk)
-                                     : mayReplace(path, *save.onDisk)))
+        if (save.onDisk &&
+            !(ownFile ? takeChangedFile(path, *save.onDisk) : mayReplace(path, *save.onDisk)))
             return false;
         expected = std::move(save.onDisk);
     }
@@ -430,9 +430,10 @@ void MainFormController::refuseCreate(const App::InputRefusal& refusal) {
                     MessageButtons::ok);
 }
 
-std::optional<MainFormController::CreateInput> MainFormController::createInput() {
+std::optional<MainFormController::CreateInput> MainFormController::createInput(bool tellUser) {
     if (Utils::trim(project_.details.folder).empty()) {
-        ui_.showWarning("Please specify a project folder.", MessageButtons::ok);
+        if (tellUser)
+            ui_.showWarning("Please specify a project folder.", MessageButtons::ok);
         return std::nullopt;
     }
     CreateInput input;
@@ -449,7 +450,8 @@ std::optional<MainFormController::CreateInput> MainFormController::createInput()
         input.used.meridale.masterProjectFolder = defaultMasterProjectsFolder();
     // Values from a file written by hand or by an older version are tidied as an edit would be.
     if (const App::InputRefusal refusal = App::checkCreateInput(input.used, input.folders)) {
-        refuseCreate(refusal);
+        if (tellUser)
+            refuseCreate(refusal);
         return std::nullopt;
     }
     return input;
@@ -494,6 +496,45 @@ std::optional<std::vector<App::FilePreview>> MainFormController::previewProjectF
     return App::previewProjectFiles(*projectManager_, input->used, input->folders);
 }
 
+std::vector<App::FilePreview> MainFormController::projectFileStates() {
+    const std::optional<CreateInput> input = createInput(false);
+    if (!input)
+        return {};
+    return App::previewProjectFiles(*projectManager_, input->used, input->folders);
+}
+
+bool MainFormController::offerProjectFileUpdate(SiblingNumber sibling) {
+    const App::SiblingEntry* entry = Siblings::siblingEntry(sibling);
+    // Unsaved changes the user chose to keep unsaved are not written into a sibling's file.
+    if (!entry || !entry->hasProjectFile() || !App::isSiblingActive(project_, sibling) || modified_)
+        return true;
+    const std::optional<CreateInput> input = createInput(false);
+    if (!input)
+        return true;
+    const std::string& programFolder = input->folders.of(sibling);
+    App::PlannedFile file = projectManager_->planProjectFile(*entry, input->used, programFolder);
+    if (!file.result.ok() || (file.exists && file.existing == file.text))
+        return true;
+    const std::string name = App::siblingName(sibling);
+    const std::string text =
+        file.exists ? name + " project file is out of date:\n\n    " + file.path +
+                          "\n\nDo you want to update it now, before " + name + " starts?"
+                    : name + " project file does not exist yet:\n\n    " + file.path +
+                          "\n\nDo you want to create it now, before " + name + " starts?";
+    const int answer = ui_.showDetailedMessage(App::MessageKind::Warning, text,
+                                               App::describeRewrite(file.existing, file.text),
+                                               MessageButtons::yesNoCancel);
+    if (answer == MessageResult::cancel)
+        return false;
+    if (answer != MessageResult::yes)
+        return true;
+    using Outcome = App::ProjectManager::WriteOutcome;
+    const Outcome outcome = projectManager_->writePlannedFile(
+        std::move(file), input->used, programFolder, App::ProjectManager::Overwrite::agreed);
+    projectManager_->createProjectFolders(input->used);
+    return outcome != Outcome::failed && outcome != Outcome::stopped;
+}
+
 bool MainFormController::launchSibling(SiblingNumber sibling) {
     if (!querySaveIfChanged())
         return false;
@@ -516,6 +557,8 @@ bool MainFormController::launchSibling(SiblingNumber sibling) {
     }
 
     if (Utils::fileExists(executable)) {
+        if (!offerProjectFileUpdate(sibling))
+            return false;
         CurrentFolderGuard keep;
         std::error_code ignored;
         std::filesystem::current_path(Utils::Platform::toPath(folder), ignored);

@@ -89,6 +89,12 @@ public:
     // What createProjectFiles would write, worked out the same way; it writes nothing, the
     // master project file included. Nothing when the command would refuse (the user was told).
     std::optional<std::vector<App::FilePreview>> previewProjectFiles();
+    // The state of every active sibling's file as `status` reports it, worked out without a word
+    // to the user; none when the command would refuse.
+    std::vector<App::FilePreview> projectFileStates();
+    // Starts the sibling on the saved project. Its file, when missing or out of date, is offered
+    // to be written first (Yes writes it with its backup, No starts the sibling as it is,
+    // Cancel starts nothing).
     bool launchSibling(App::SiblingNumber sibling);
     void openUserManual(App::SiblingNumber sibling);
     void openReleaseNotes(App::SiblingNumber sibling);
@@ -130,8 +136,10 @@ private:
         App::ProgramFolders folders;
         bool meridaleDefault = false; // the Meridale folder is the planning tool's
     };
-    // Nothing, after telling the user why, when the command refuses.
-    std::optional<CreateInput> createInput();
+    // Nothing, after telling the user why unless told not to, when the command refuses.
+    std::optional<CreateInput> createInput(bool tellUser = true);
+    // False when the user cancels the launch.
+    bool offerProjectFileUpdate(App::SiblingNumber sibling);
     std::string programFolderOf(App::SiblingNumber sibling) const;
     void openDocumentOrWarn(const std::string& path);
     void openFolderOrWarn(const std::string& folder);

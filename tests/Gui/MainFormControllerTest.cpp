@@ -744,6 +744,56 @@ TEST_F(LaunchTest, AHostileNameArrivesAsOneArgumentAndRunsNothing) {
     EXPECT_FALSE(Utils::fileExists(witness));
 }
 
+// A sibling whose file is missing or out of date is offered its file first: Yes writes it (with
+// its backup) and starts the sibling, No starts it as it is, Cancel starts nothing.
+TEST_F(LaunchTest, AStaleFileIsOfferedBeforeTheLaunch) {
+    MainFormController controller(ui);
+    controller.setProjectDetails("Stale", 0, folder / "survey");
+    ASSERT_TRUE(controller.saveProject());
+    const std::string file =
+        projectFilePath(*Siblings::siblingEntry(SiblingNumber::Quayline), controller.projectParms(),
+                        installFolder(SiblingNumber::Quayline));
+    const std::string args = joinPath(installFolder(SiblingNumber::Quayline), "args.txt");
+    struct Case {
+        int answer;
+        bool launched;
+        bool written;
+    };
+    for (const Case c :
+         {Case{MessageResult::cancel, false, false}, Case{MessageResult::no, true, false},
+          Case{MessageResult::yes, true, true}}) {
+        SCOPED_TRACE(c.answer);
+        std::filesystem::remove(Utils::Platform::toPath(args));
+        ui.script.messages.clear();
+        ui.script.answers = {c.answer};
+        EXPECT_EQ(controller.launchSibling(SiblingNumber::Quayline), c.launched);
+        ASSERT_EQ(messageTexts().size(), 1u);
+        EXPECT_EQ(messageTexts()[0], "Quayline project file does not exist yet:\n\n    " + file +
+                                         "\n\nDo you want to create it now, before Quayline "
+                                         "starts?");
+        EXPECT_EQ(Utils::fileExists(file), c.written);
+        if (c.launched)
+            EXPECT_NE(recorded(SiblingNumber::Quayline), "(did not run)");
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        EXPECT_EQ(Utils::fileExists(args), c.launched);
+    }
+    // Up to date: no question. Out of date after an edit: asked again, and updated with a backup.
+    ui.script.messages.clear();
+    EXPECT_TRUE(controller.launchSibling(SiblingNumber::Quayline));
+    EXPECT_TRUE(messageTexts().empty());
+    ProjectQuayline quayline = controller.projectParms().quayline;
+    quayline.spsLineNumStart = 9;
+    ASSERT_FALSE(controller.setQuaylineParms(quayline));
+    const std::string before = readFile(file);
+    ui.script.answers = {MessageResult::yes, MessageResult::yes};
+    EXPECT_TRUE(controller.launchSibling(SiblingNumber::Quayline));
+    EXPECT_FALSE(controller.modified());
+    ASSERT_EQ(messageTexts().size(), 2u);
+    EXPECT_EQ(messageTexts()[1].find("Quayline project file is out of date:"), 0u);
+    EXPECT_EQ(readFile(file + "._bak"), before);
+    EXPECT_NE(readFile(file).find("SPSLinenumCol=9"), std::string::npos);
+}
+
 TEST_F(LaunchTest, UnsavedChangesAreOfferedFirst) {
     MainFormController controller(ui);
     controller.setProjectDetails("A", 0, folder / "survey");

@@ -28,6 +28,7 @@
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -133,6 +134,18 @@ TMainForm::TMainForm(UserInterface& ui, QWidget* parent)
     statusBar()->addWidget(statusLabel_, 1);
 
     createMenus();
+    // What is on disk is shown as it changes: the master project file and every active
+    // sibling's file, with the folders they lie in (a save replaces a file, and a new one
+    // appears in its folder). Bursts of changes are shown once.
+    watcher_ = new QFileSystemWatcher(this);
+    fileStatesTimer_ = new QTimer(this);
+    fileStatesTimer_->setSingleShot(true);
+    fileStatesTimer_->setInterval(250);
+    connect(fileStatesTimer_, &QTimer::timeout, this, &TMainForm::showFileStates);
+    connect(watcher_, &QFileSystemWatcher::fileChanged, fileStatesTimer_,
+            qOverload<>(&QTimer::start));
+    connect(watcher_, &QFileSystemWatcher::directoryChanged, fileStatesTimer_,
+            qOverload<>(&QTimer::start));
     updateLaunchButtons();
     setAcceptDrops(true);
     refresh();
@@ -331,7 +344,9 @@ void TMainForm::updateLaunchButtons() {
             QString::fromStdString(settings.programExePath(static_cast<SiblingNumber>(tag))));
         const bool installed = Utils::fileExists(executable.toStdString());
         // A missing program stays clickable: the controller then says where it was looked for.
-        button->setToolTip(installed ? executable : QStringLiteral("Not installed: ") + executable);
+        button->setProperty(
+            "programTip", installed ? executable : QStringLiteral("Not installed: ") + executable);
+        button->setToolTip(button->property("programTip").toString());
         button->setIcon(installed ? logo_ : mutedLogo_);
         button->setProperty("installed", installed);
         button->style()->unpolish(button);
@@ -591,10 +606,84 @@ void TMainForm::showProjectState() {
     statusLabel_->setText(statusPrefix_ + QString::fromStdString(name));
     setWindowTitle(QString::fromStdString(
         mainWindowTitle(name, controller_->modified(), caption_.toStdString())));
+    // An edit changes what the files would become.
+    if (fileStatesTimer_)
+        fileStatesTimer_->start();
+}
+
+namespace {
+
+QIcon fileStateIcon(const QStyle& style, App::PreviewState state) {
+    switch (state) {
+    case App::PreviewState::NewFile:
+        return style.standardIcon(QStyle::SP_FileIcon);
+    case App::PreviewState::Unchanged:
+        return style.standardIcon(QStyle::SP_DialogApplyButton);
+    case App::PreviewState::Changes:
+        return style.standardIcon(QStyle::SP_BrowserReload);
+    default:
+        return style.standardIcon(QStyle::SP_MessageBoxWarning);
+    }
+}
+
+} // namespace
+
+void TMainForm::showFileStates() {
+    // What another program saved into the master project comes first: the states are of it.
+    if (controller_->reviewProjectFileOnDisk())
+        refresh();
+    const std::vector<App::FilePreview> states = controller_->projectFileStates();
+    const auto stateOf = [&](const std::string& name) -> const App::FilePreview* {
+        for (const App::FilePreview& file : states)
+            if (file.name == name)
+                return &file;
+        return nullptr;
+    };
+    const auto describe = [](const App::FilePreview& file) {
+        return QString::fromStdString(file.name + " project file: " +
+                                      std::string(App::previewStateText(file.state)) + "\n") +
+               QDir::toNativeSeparators(QString::fromStdString(file.path));
+    };
+    QStringList watched{QString::fromStdString(
+        App::masterProjectFilePath(controller_->projectParms().details.name))};
+    {
+        const QSignalBlocker blocker(tree_);
+        QTreeWidgetItem* root = tree_->topLevelItem(0);
+        for (int node = 1; node < optionsNodeCount; ++node) {
+            QTreeWidgetItem* item = root->child(node - 1);
+            const App::FilePreview* file = stateOf(optionsNodeCaption(node));
+            item->setToolTip(0, file ? describe(*file) : QString());
+            item->setIcon(0, file ? fileStateIcon(*style(), file->state) : QIcon());
+            if (file)
+                watched << QString::fromStdString(file->path);
+        }
+    }
+    for (int tag = 1; tag <= launchButtonCount; ++tag) {
+        QToolButton* button = launchButtons_[static_cast<size_t>(tag - 1)];
+        const App::FilePreview* file = stateOf(App::siblingName(static_cast<SiblingNumber>(tag)));
+        const QString program = button->property("programTip").toString();
+        button->setToolTip(file ? describe(*file) + "\n" + program : program);
+    }
+    QStringList paths;
+    for (const QString& path : watched) {
+        if (QFileInfo::exists(path))
+            paths << path;
+        const QString folder = QFileInfo(path).absolutePath();
+        if (QFileInfo(folder).isDir())
+            paths << folder;
+    }
+    paths.removeDuplicates();
+    const QStringList old = watcher_->files() + watcher_->directories();
+    if (!old.isEmpty())
+        watcher_->removePaths(old);
+    if (!paths.isEmpty())
+        watcher_->addPaths(paths);
 }
 
 void TMainForm::runProgramButtonClick(int tag) {
     controller_->launchSibling(static_cast<SiblingNumber>(tag));
+    // The launch may have saved the project first.
+    showProjectState();
 }
 
 void TMainForm::runProgramButtonDropDown(int tag) {

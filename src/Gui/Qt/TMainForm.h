@@ -16,6 +16,7 @@
 #include <vector>
 
 class QAction;
+class QFileSystemWatcher;
 class QLabel;
 class QMenu;
 class QPushButton;
@@ -81,6 +82,9 @@ private:
     void cellEdited();
     // The status bar and the title: the project's name and whether it has unsaved changes.
     void showProjectState();
+    // Each active sibling's file as it is on disk against what the project would write (in the
+    // tree and on the launch buttons' tips), and a master project file changed on disk.
+    void showFileStates();
 
     void runProgramButtonClick(int tag);
     void runProgramButtonDropDown(int tag);
@@ -132,6 +136,8 @@ private:
     QAction* viewReleaseNotes_ = nullptr;
     QAction* openInstallationFolder_ = nullptr;
     RecentMenuMediator* recent_ = nullptr;
+    QFileSystemWatcher* watcher_ = nullptr;
+    QTimer* fileStatesTimer_ = nullptr;
     HelpMenuMediator* help_ = nullptr;
 };
 
