@@ -407,6 +407,9 @@ private slots:
     // The tree and the launch buttons show each file as it is on disk, and follow a file that
     // a sibling saves and a master project that a command saves.
     void theTreeShowsEachFileAsItIsOnDisk() {
+        // The window shows a change within a quarter of a second; the wait leaves room for a
+        // loaded machine and for Wine.
+        constexpr int fileStateWait = 5000;
         openForm();
         form->controller().setProjectDetails("Watched", 0, *installation / "Survey");
         QVERIFY(form->controller().saveProject());
@@ -414,11 +417,11 @@ private slots:
         QTreeWidgetItem* quayline = node(1);
         auto* button = form->findChild<QToolButton*>("RunQuaylineButton");
         QTRY_VERIFY_WITH_TIMEOUT(quayline->toolTip(0).startsWith("Quayline project file: new file"),
-                                 2000);
+                                 fileStateWait);
         ui->script.defaultAnswer = Result::yes;
         form->findChild<QPushButton*>("CreateProjectButton")->click();
         QTRY_VERIFY_WITH_TIMEOUT(
-            quayline->toolTip(0).startsWith("Quayline project file: unchanged"), 2000);
+            quayline->toolTip(0).startsWith("Quayline project file: unchanged"), fileStateWait);
         QVERIFY(button->toolTip().startsWith("Quayline project file: unchanged"));
 
         const std::string path = App::projectFilePath(
@@ -428,14 +431,14 @@ private slots:
         tuned.replace(tuned.find("VirtualShotInterval=5.00"), 24, "VirtualShotInterval=2.50");
         TestSupport::writeFile(path, tuned);
         QTRY_VERIFY_WITH_TIMEOUT(quayline->toolTip(0).startsWith("Quayline project file: changes"),
-                                 2000);
+                                 fileStateWait);
         QVERIFY(button->toolTip().startsWith("Quayline project file: changes"));
 
         // A command saves the master project: the unmodified window shows what it saved.
         Gui::MainFormController command(*ui);
         command.setProjectDetails("Watched", 5, *installation / "Survey");
         QVERIFY(command.saveProject());
-        QTRY_COMPARE_WITH_TIMEOUT(form->controller().projectParms().details.type, 5, 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(form->controller().projectParms().details.type, 5, fileStateWait);
         QCOMPARE(editor<QComboBox>(1)->currentText(),
                  QString::fromStdString(App::projectTypeName(5)));
     }
