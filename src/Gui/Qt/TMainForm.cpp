@@ -36,6 +36,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
@@ -646,6 +647,9 @@ void TMainForm::showFileStates() {
     };
     QStringList watched{QString::fromStdString(
         App::masterProjectFilePath(controller_->projectParms().details.name))};
+    // A node without a file keeps the room of an icon, so that every row is as tall.
+    QPixmap noFile(tree_->iconSize().isValid() ? tree_->iconSize() : QSize(16, 16));
+    noFile.fill(Qt::transparent);
     {
         const QSignalBlocker blocker(tree_);
         QTreeWidgetItem* root = tree_->topLevelItem(0);
@@ -653,7 +657,7 @@ void TMainForm::showFileStates() {
             QTreeWidgetItem* item = root->child(node - 1);
             const App::FilePreview* file = stateOf(optionsNodeCaption(node));
             item->setToolTip(0, file ? describe(*file) : QString());
-            item->setIcon(0, file ? fileStateIcon(*style(), file->state) : QIcon());
+            item->setIcon(0, file ? fileStateIcon(*style(), file->state) : QIcon(noFile));
             if (file)
                 watched << QString::fromStdString(file->path);
         }
@@ -673,9 +677,13 @@ void TMainForm::showFileStates() {
             paths << folder;
     }
     paths.removeDuplicates();
-    const QStringList old = watcher_->files() + watcher_->directories();
-    if (!old.isEmpty())
-        watcher_->removePaths(old);
+    // Paths watched already stay watched, so that no change between two looks goes unseen.
+    QStringList gone;
+    for (const QString& path : watcher_->files() + watcher_->directories())
+        if (!paths.removeAll(path))
+            gone << path;
+    if (!gone.isEmpty())
+        watcher_->removePaths(gone);
     if (!paths.isEmpty())
         watcher_->addPaths(paths);
 }
