@@ -112,6 +112,12 @@ private:
         poll.start();
         open();
         [[maybe_unused]] const bool closed = QTest::qWaitFor([&] { return !poll.isActive(); });
+        // The window that opened the menu is active again only a moment after the menu closed:
+        // a key pressed before then reaches no one.
+        [[maybe_unused]] const bool back = QTest::qWaitFor([&] {
+            return !opened || (QApplication::activeWindow() != opened.data() &&
+                               !QApplication::activePopupWidget());
+        });
         return opened;
     }
     QTreeWidget* tree() const { return form->findChild<QTreeWidget*>("TreeView"); }
