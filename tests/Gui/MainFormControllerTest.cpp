@@ -48,6 +48,21 @@ protected:
         }
     }
     std::vector<std::string> messageTexts() const { return ui.script.texts(); }
+    // A project whose one sibling file, Quayline's, was created and then edited by hand to
+    // "[MINE]\nrun=1\n": that file's path. The messages so far are cleared.
+    std::string handEditedQuaylineFile(MainFormController& controller, const std::string& name) {
+        installSiblings(true);
+        controller.setProjectDetails(name, 0, folder / "survey");
+        for (SiblingNumber s : {SiblingNumber::Harrow, SiblingNumber::Corrie})
+            controller.setSiblingActive(s, false);
+        EXPECT_TRUE(controller.createProjectFiles());
+        const std::string path =
+            projectFilePath(*Siblings::siblingEntry(SiblingNumber::Quayline),
+                            controller.projectParms(), installFolder(SiblingNumber::Quayline));
+        writeFile(path, "[MINE]\nrun=1\n");
+        ui.script.messages.clear();
+        return path;
+    }
 };
 
 TEST_F(MainFormControllerTest, FirstStartWithoutSettings) {
@@ -193,18 +208,8 @@ TEST_F(MainFormControllerTest, AFileChangedOnDiskIsNeverOverwrittenBlind) {
 // A sibling that saves its file while the overwrite question is open is asked about again, and
 // what it saved is the file the new text is made over.
 TEST_F(MainFormControllerTest, AFileChangedWhileTheQuestionIsOpenIsAskedAboutAgain) {
-    installSiblings(true);
     MainFormController controller(ui);
-    controller.setProjectDetails("Busy", 0, folder / "survey");
-    for (SiblingNumber s : {SiblingNumber::Harrow, SiblingNumber::Corrie})
-        controller.setSiblingActive(s, false);
-    ASSERT_TRUE(controller.createProjectFiles());
-    const std::string quayline =
-        projectFilePath(*Siblings::siblingEntry(SiblingNumber::Quayline), controller.projectParms(),
-                        installFolder(SiblingNumber::Quayline));
-    writeFile(quayline, "[MINE]\nrun=1\n");
-
-    ui.script.messages.clear();
+    const std::string quayline = handEditedQuaylineFile(controller, "Busy");
     ui.script.defaultAnswer = MessageResult::yes;
     int questions = 0;
     ui.script.whileShown = [&](const TestSupport::RecordedMessage& message) {
@@ -355,18 +360,8 @@ TEST_F(MainFormControllerTest, CreateProjectFilesWritesAndWarnsAfterTheSummary) 
 }
 
 TEST_F(MainFormControllerTest, OverwritesAskAndKeepBackups) {
-    installSiblings(true);
     MainFormController controller(ui);
-    controller.setProjectDetails("A", 0, folder / "survey");
-    for (SiblingNumber s : {SiblingNumber::Harrow, SiblingNumber::Corrie})
-        controller.setSiblingActive(s, false);
-    ASSERT_TRUE(controller.createProjectFiles());
-    const std::string quayline =
-        projectFilePath(*Siblings::siblingEntry(SiblingNumber::Quayline), controller.projectParms(),
-                        installFolder(SiblingNumber::Quayline));
-    writeFile(quayline, "[MINE]\nrun=1\n");
-
-    ui.script.messages.clear();
+    const std::string quayline = handEditedQuaylineFile(controller, "A");
     ui.script.answers = {MessageResult::no};
     ASSERT_TRUE(controller.createProjectFiles());
     EXPECT_EQ(messageTexts().back(), "No project files were created.");
