@@ -14,7 +14,8 @@ if [ -f "$qt/.complete" ]; then
     window_deps=(qt6-base-dev-tools librsvg2-bin icoutils xvfb xauth xdotool x11-utils netpbm fonts-wine
                  fonts-liberation)
 fi
-bash scripts/install-deps.sh g++-mingw-w64-x86-64-posix wine wine64 "${window_deps[@]}"
+# nsis before the build is configured: the setup's target exists only where makensis does.
+bash scripts/install-deps.sh g++-mingw-w64-x86-64-posix wine wine64 nsis "${window_deps[@]}"
 jobs=$(nproc 2>/dev/null || echo 2)
 build=build/windows
 
