@@ -24,8 +24,8 @@ using App::SiblingNumber;
 
 namespace {
 
-// The day this build was made, shown in the About box (14 November 2025).
-constexpr std::int32_t buildDayNumber = 45975;
+// The day this build was made, shown in the About box; the build states it.
+constexpr std::int32_t buildDayNumber = TALLYPORT_BUILD_DAY;
 
 // Whether two paths name one file (through links, and in any letter case where the file system
 // ignores it).

@@ -10,6 +10,7 @@
 #include "ScriptedUserInterface.h"
 #include "Siblings/SiblingTable.h"
 #include "TestFiles.h"
+#include "Utils/DateTime.h"
 #include "Utils/FileUtils.h"
 #include "Utils/Platform.h"
 
@@ -657,7 +658,9 @@ TEST_F(MainFormControllerTest, AboutAndOptionsGoThroughTheInterface) {
     ASSERT_EQ(ui.aboutInfos.size(), 1u);
     EXPECT_EQ(ui.aboutCaptions[0], "QARN - Tallyport - 1.30");
     EXPECT_EQ(ui.aboutInfos[0].productName, "Tallyport");
-    EXPECT_EQ(ui.aboutInfos[0].buildDay, 45975);
+    // The day the build was made: not before this rule was written, not after today.
+    EXPECT_GE(ui.aboutInfos[0].buildDay, Utils::encodeDateTime({2026, 12, 14}));
+    EXPECT_LE(ui.aboutInfos[0].buildDay, Utils::now());
 }
 
 TEST_F(MainFormControllerTest, AMissingExecutableIsExplained) {
