@@ -386,15 +386,18 @@ bool MainFormController::reviewProjectFileOnDisk() {
 }
 
 bool MainFormController::mayReplace(const std::string& path, const std::string& bytes) {
-    // Another project's file: the name of the project it holds, as its owner knows it.
+    // Another project's file: the project it holds as its owner knows it, by name and folder,
+    // since the two may well share a name.
     App::ProjectParms other;
-    const std::string otherName = App::parseMasterProject(path, bytes, other).ok()
-                                      ? other.details.name
-                                      : Utils::fileNameWithoutExtension(path);
+    const bool readable = App::parseMasterProject(path, bytes, other).ok();
+    const std::string otherProject =
+        readable
+            ? "\"" + other.details.name + "\" (project folder \"" + other.details.folder + "\")"
+            : "\"" + Utils::fileNameWithoutExtension(path) + "\"";
     const int answer = ui_.showWarning(
-        "The master project file\n\n    " + path + "\n\nholds the project \"" + otherName +
-            "\". Do you want to replace it with the project \"" + project_.details.name +
-            "\"?\n\nEverything the project \"" + otherName + "\" holds will be lost.",
+        "The master project file\n\n    " + path + "\n\nholds another project, " + otherProject +
+            ". Do you want to replace it with this project, \"" + project_.details.name +
+            "\"?\n\nEverything the other project holds will be lost.",
         MessageButtons::yesNo);
     return answer == MessageResult::yes;
 }

@@ -307,8 +307,9 @@ TEST_F(CommandLineTest, ASaveNeverReplacesAnotherProjectUnasked) {
     ASSERT_EQ(run({"open-name", "Fresh"}).status, 0);
     const CliRun refused = run({"set", "PROJECT.Name=A/B", "PROJECT.Folder=" + folder / "other"});
     EXPECT_EQ(refused.status, 1);
-    EXPECT_NE(refused.err.find("holds the project \"A_B\". Do you want to replace it with the "
-                               "project \"A/B\"?"),
+    EXPECT_NE(refused.err.find("holds another project, \"A_B\" (project folder \"" +
+                               folder / "important" +
+                               "\"). Do you want to replace it with this project, \"A/B\"?"),
               std::string::npos)
         << refused.err;
     EXPECT_EQ(readFile(other), kept);
