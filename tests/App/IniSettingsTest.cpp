@@ -172,6 +172,30 @@ TEST(IniSettings, ManyRewritesAndDeletesKeepEveryOtherValue) {
     EXPECT_EQ(readFile(path), nativeLines(expected + "\n"));
 }
 
+TEST(IniSettings, AFileAboveTheSizeBoundIsRefusedUnread) {
+    TempFolder folder;
+    const std::string path = folder / "huge.prj";
+    writeFile(path, "[S]\nK=1\n");
+    // Sparse: its size is there at once, and reading it would take 128 MiB.
+    constexpr std::uintmax_t bound = 128 * 1024 * 1024;
+    std::filesystem::resize_file(Utils::Platform::toPath(path), bound + 1);
+    const std::string told = "Cannot open file \"" + path +
+                             "\". It is larger than 128 MiB, the most this program reads.";
+    {
+        IniSettings ini(path);
+        EXPECT_FALSE(ini.isOk());
+        EXPECT_EQ(ini.errorText(), told);
+    }
+    std::optional<std::string> bytes;
+    EXPECT_EQ(App::readStoreFile(path, bytes).error, told);
+    EXPECT_FALSE(bytes);
+    EXPECT_EQ(std::filesystem::file_size(Utils::Platform::toPath(path)), bound + 1);
+    // At the bound it is read.
+    std::filesystem::resize_file(Utils::Platform::toPath(path), bound);
+    EXPECT_TRUE(App::readStoreFile(path, bytes).ok());
+    EXPECT_EQ(bytes.value_or("").size(), bound);
+}
+
 TEST(IniSettings, MissingFolderAndFileAreCreatedAtOnce) {
     TempFolder folder;
     const std::string path =
