@@ -1,0 +1,55 @@
+// One sibling's writer over any existing file, built once per sibling: the file is planned as
+// "Create Project Files" plans it, and the text planned renders again to itself, so that a second
+// run of the command finds nothing to change.
+
+#include "App/MessageService.h"
+#include "App/ProjectEditing.h"
+#include "App/ProjectManager.h"
+#include "FuzzFolder.h"
+#include "Siblings/SiblingTable.h"
+#include "Utils/FileUtils.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+namespace {
+
+// Planning reads and asks nothing: any message is a fault.
+class NoMessages : public App::MessageService {
+public:
+    int showMessage(App::MessageKind, const std::string&, int) override { std::abort(); }
+};
+
+App::ProjectParms fuzzedProject() {
+    App::ProjectParms project;
+    App::setProjectDetails(project, "Fuzzed", 7, Fuzz::folder() + "/survey");
+    project.meridale.masterProjectFolder = Fuzz::folder() + "/meridale";
+    return project;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static NoMessages messages;
+    static const App::ProjectManager manager(messages, Siblings::siblingTable());
+    static const App::SiblingEntry& sibling =
+        *Siblings::siblingEntry(static_cast<App::SiblingNumber>(TALLYPORT_FUZZED_SIBLING));
+    static const App::ProjectParms project = fuzzedProject();
+    static const std::string programFolder = Fuzz::folder() + "/program";
+    static const std::string path = App::projectFilePath(sibling, project, programFolder);
+    static const bool folderMade = Utils::forceFolders(Utils::directoryOf(path));
+    if (!folderMade)
+        std::abort();
+    Fuzz::writeFile(path, std::string_view(reinterpret_cast<const char*>(data), size));
+
+    const App::PlannedFile planned = manager.planProjectFile(sibling, project, programFolder);
+    if (!planned.result.ok())
+        return 0;
+    std::string again;
+    if (!sibling.render(project, planned.text, again).ok() || again != planned.text)
+        std::abort();
+    return 0;
+}
