@@ -46,8 +46,8 @@ TEST(AtomicSave, ReplacesTheFileWholeAndLeavesNothingElse) {
 // of 255.
 TEST(AtomicSave, ANameNearTheSystemsLimitSaves) {
     TestSupport::TempFolder folder;
-    for (const std::string name : {std::string(240, 'n') + ".ini", std::string(255, 'n'),
-                                   "\xC3\xA9" + std::string(252, 'n')}) {
+    for (const std::string& name : {std::string(240, 'n') + ".ini", std::string(255, 'n'),
+                                    "\xC3\xA9" + std::string(252, 'n')}) {
         SCOPED_TRACE(name.size());
         const std::string path = folder / name;
         std::string error;
