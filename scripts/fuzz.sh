@@ -13,6 +13,9 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh clang libclang-rt-dev
 
 seconds=${1:-60}
+# How long one input may take before it counts as a hang; a machine busy with other work may
+# need more (FUZZ_TIMEOUT=60).
+timeout=${FUZZ_TIMEOUT:-10}
 shift || true
 targets=("$@")
 writers=(quayline harrow tillard meridale larchet corrie thornet wendle)
@@ -44,7 +47,7 @@ for target in "${targets[@]}"; do
     log="$build/fuzz_$target.log"
     mkdir -p "$corpus"
     if ! (cd "$build" && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-              "./fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 -max_len=1048576 \
+              "./fuzz/fuzz_$target" -max_total_time="$seconds" -timeout="$timeout" -max_len=1048576 \
               "corpus/$target" "$OLDPWD/$(seeds_of "$target")") >"$log" 2>&1; then
         tail -n 60 "$log"
         echo "fuzz_$target failed; its report is in $log" >&2
