@@ -3,11 +3,12 @@
 //
 // Without arguments: times each tool in this one process (median of 5 runs, each on a fresh
 // copy of the file) and prints the ratios, then the cost of writing 10,000 and 100,000 keys.
+// The store and SimpleIni each make one round trip: open the file, change one value, save.
 // With a mode, runs exactly one job, so that a whole process can be timed and its peak memory
 // taken (bench/compare-processes.sh does that):
 //   ini_libraries_bench generate FILE    write the generated file
-//   ini_libraries_bench tallyport FILE   open and close the file with the store
-//   ini_libraries_bench simpleini FILE   load and save it with SimpleIni
+//   ini_libraries_bench tallyport FILE   open the file with the store, change a value, close
+//   ini_libraries_bench simpleini FILE   load it with SimpleIni, change a value, save
 //   ini_libraries_bench inih FILE        parse it with inih
 
 #include "App/IniSettings.h"
@@ -56,15 +57,23 @@ void writeBytes(const fs::path& path, std::string_view bytes) {
         .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
+// The value the round trips change, in the middle of the file.
+constexpr const char* changedSection = "Sequence 500";
+constexpr const char* changedKey = "Key100";
+constexpr const char* changedValue = "D:\\Surveys\\Changed.p190";
+
 bool runTallyport(const std::string& path) {
     App::IniSettings ini(path);
+    ini.writeString(changedSection, changedKey, changedValue);
     return ini.isOk() && ini.close();
 }
 
 bool runSimpleIni(const std::string& path) {
     CSimpleIniA ini;
     ini.SetUnicode(true);
-    return ini.LoadFile(path.c_str()) >= 0 && ini.SaveFile(path.c_str(), false) >= 0;
+    return ini.LoadFile(path.c_str()) >= 0 &&
+           ini.SetValue(changedSection, changedKey, changedValue) >= 0 &&
+           ini.SaveFile(path.c_str(), false) >= 0;
 }
 
 bool runInih(const std::string& path) {
@@ -130,16 +139,16 @@ int compareInProcess() {
     Tool tools[] = {
         {"copy", "copy the bytes", [&] { return runCopy(sourceName, workName + ".copy"); }},
         {"inih", "parse only", [&] { return runInih(workName); }},
-        {"SimpleIni", "load + save", [&] { return runSimpleIni(workName); }},
-        {"Tallyport", "open + close", [&] { return runTallyport(workName); }},
+        {"SimpleIni", "load+set+save", [&] { return runSimpleIni(workName); }},
+        {"Tallyport", "open+set+close", [&] { return runTallyport(workName); }},
     };
     for (Tool& tool : tools)
         tool.seconds = medianSeconds(source, work, tool.run);
 
     std::printf("%.1f MB, median of %d runs in one process\n\n", text.size() / 1e6, runs);
-    std::printf("%-10s %-14s %10s %8s\n", "tool", "job", "wall ms", "x copy");
+    std::printf("%-10s %-15s %10s %8s\n", "tool", "job", "wall ms", "x copy");
     for (const Tool& tool : tools)
-        std::printf("%-10s %-14s %10.1f %8.1f\n", tool.name, tool.job, tool.seconds * 1e3,
+        std::printf("%-10s %-15s %10.1f %8.1f\n", tool.name, tool.job, tool.seconds * 1e3,
                     tool.seconds / tools[0].seconds);
     std::printf("\nTallyport / SimpleIni: %.2f\n", tools[3].seconds / tools[2].seconds);
 

@@ -1,4 +1,4 @@
-// Load, normalise and save costs of the INI store on large files.
+// Load, normalise and save costs of the INI store on large files, and how removals grow.
 //   cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DTALLYPORT_BUILD_BENCH=ON
 //   cmake --build build/bench --target ini_settings_bench && build/bench/bench/ini_settings_bench
 
@@ -62,5 +62,22 @@ void WriteKeysAndSave(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * keys);
 }
 BENCHMARK(WriteKeysAndSave)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
+// Removing the sections of a file one by one, as a writer that empties a file or drops old
+// numbered sections does, must cost time linear in their number: compare the two sizes.
+void RemoveEverySection(benchmark::State& state) {
+    const auto sections = state.range(0);
+    std::string text;
+    for (int s = 0; s < sections; ++s)
+        text += "[LINE_" + std::to_string(s) + "]\nSeq=" + std::to_string(s) + "\n";
+    for (auto _ : state) {
+        App::IniSettings ini(App::IniSettings::FileBytes{text});
+        for (const std::string& name : ini.sectionNames())
+            ini.eraseSection(name);
+        benchmark::DoNotOptimize(ini.text());
+    }
+    state.SetItemsProcessed(state.iterations() * sections);
+}
+BENCHMARK(RemoveEverySection)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
 } // namespace

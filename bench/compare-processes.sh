@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Whole-process wall time and peak memory of a round trip through the INI store, against cp of
-# the same file, SimpleIni (load + save) and inih (parse only): median of 5 runs each, every
-# run on a fresh copy of one generated file.
+# Whole-process wall time and peak memory of a round trip through the INI store (open, change one
+# value, save), against cp of the same file, SimpleIni (the same round trip) and inih (parse
+# only): median of 5 runs each, every run on a fresh copy of one generated file.
 #   bench/compare-processes.sh [path of ini_libraries_bench]
 set -euo pipefail
 

@@ -44,11 +44,16 @@ inline const std::string& folder() {
     return instance.path();
 }
 
+// Puts `bytes` into the file at `path`, whose folder exists.
+inline void writeFile(const std::string& path, std::string_view bytes) {
+    std::ofstream(Utils::Platform::toPath(path), std::ios::binary | std::ios::trunc)
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
 // Puts `bytes` into the file `name` of the folder and returns its path.
 inline std::string fileWith(const std::string& name, std::string_view bytes) {
     const std::string path = folder() + "/" + name;
-    std::ofstream(path, std::ios::binary | std::ios::trunc)
-        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    writeFile(path, bytes);
     return path;
 }
 

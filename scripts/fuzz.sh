@@ -5,16 +5,23 @@
 # fuzzer's report and leaves the input that caused it in build/fuzz.
 #
 # usage: scripts/fuzz.sh [SECONDS [TARGET...]]   (targets: ini_store master_project settings
-#                                                 update_information whats_new)
+#          update_information whats_new ini_changes unified_diff meridale_settings, and
+#          writer_SIBLING for quayline harrow tillard meridale larchet corrie thornet wendle)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh clang libclang-rt-dev
 
 seconds=${1:-60}
+# How long one input may take before it counts as a hang; a machine busy with other work may
+# need more (FUZZ_TIMEOUT=60).
+timeout=${FUZZ_TIMEOUT:-10}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(ini_store master_project settings update_information whats_new)
+writers=(quayline harrow tillard meridale larchet corrie thornet wendle)
+[ ${#targets[@]} -eq 0 ] && targets=(ini_store master_project settings update_information whats_new
+                                     ini_changes unified_diff meridale_settings
+                                     "${writers[@]/#/writer_}")
 jobs=$(nproc 2>/dev/null || echo 2)
 build=build/fuzz
 
@@ -28,7 +35,9 @@ seeds_of() {
     case "$1" in
         ini_store) echo tests/fixtures ;;
         master_project) echo tests/fixtures/MasterProject ;;
-        settings) echo tests/fixtures/IniSettings ;;
+        settings | ini_changes | meridale_settings) echo tests/fixtures/IniSettings ;;
+        unified_diff) echo tests/fixtures/MasterProject ;;
+        writer_*) name=${1#writer_}; echo "tests/fixtures/${name^}" ;;
         *) echo "fuzz/seeds/$1" ;;
     esac
 }
@@ -38,7 +47,7 @@ for target in "${targets[@]}"; do
     log="$build/fuzz_$target.log"
     mkdir -p "$corpus"
     if ! (cd "$build" && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-              "./fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 \
+              "./fuzz/fuzz_$target" -max_total_time="$seconds" -timeout="$timeout" -max_len=1048576 \
               "corpus/$target" "$OLDPWD/$(seeds_of "$target")") >"$log" 2>&1; then
         tail -n 60 "$log"
         echo "fuzz_$target failed; its report is in $log" >&2

@@ -104,6 +104,18 @@ bool IniDocument::NameIndex::insert(std::string_view name, std::uint32_t positio
 }
 
 template <class NameAt>
+std::optional<std::uint32_t> IniDocument::NameIndex::assign(std::string_view name,
+                                                            std::uint32_t position,
+                                                            const NameAt& nameAt) {
+    if (insert(name, position, nameAt))
+        return std::nullopt;
+    Slot& slot = slots_[slotOf(name, hashIgnoringCase(name), nameAt)];
+    const std::uint32_t before = slot.position - 1;
+    slot.position = position + 1;
+    return before;
+}
+
+template <class NameAt>
 void IniDocument::NameIndex::erase(std::string_view name, const NameAt& nameAt) {
     if (count_ == 0)
         return;
@@ -153,6 +165,7 @@ void IniDocument::load(std::string text) {
     if (text.size() > maxTextSize)
         throw std::length_error("The file is too large for an INI file.");
     sections_.clear();
+    removedSections_ = 0;
     sectionIndex_.clear();
     added_.clear();
     addedGarbage_ = 0;
@@ -249,6 +262,8 @@ void IniDocument::load(std::string text) {
 std::string_view IniDocument::save(std::string& out, std::string_view lineEnding) const {
     std::size_t size = 0;
     for (const Section& section : sections_) {
+        if (section.removed)
+            continue;
         size += section.name.size + 2 + 2 * lineEnding.size();
         for (const Line& line : section.lines) {
             if (line.kind == LineKind::Pair)
@@ -291,6 +306,8 @@ template <class Put> void IniDocument::render(std::string_view lineEnding, const
         put(text(piece), buffer.data() + buffer.size());
     };
     for (const Section& section : sections_) {
+        if (section.removed)
+            continue;
         literal("[");
         stored(section.name);
         literal("]");
@@ -361,16 +378,9 @@ void IniDocument::remove(std::string_view section, std::string_view key) {
     discard(line.value);
     --s.pairCount;
     ++s.removedCount;
-    if (s.repeatsKeys) {
-        // A later line of the same name now answers for the key, as it will after a reload.
-        for (std::size_t i = *position + 1; i < s.lines.size(); ++i) {
-            if (s.lines[i].kind == LineKind::Pair &&
-                Utils::equalsIgnoreCase(text(s.lines[i].key), key)) {
-                s.index.insert(key, static_cast<std::uint32_t>(i), keyAt);
-                break;
-            }
-        }
-    }
+    // A later line of the same name now answers for the key, as it will after a reload.
+    if (*position < s.nextOfName.size() && s.nextOfName[*position] != 0)
+        s.index.insert(key, s.nextOfName[*position] - 1, keyAt);
     if (s.removedCount > compactThreshold && s.removedCount * 2 > s.lines.size())
         compact(s);
 }
@@ -383,7 +393,8 @@ void IniDocument::removeSection(std::string_view section) {
     const auto position = sectionPosition(section);
     if (!position)
         return;
-    const Section& s = sections_[*position];
+    Section& s = sections_[*position];
+    sectionIndex_.erase(section, [this](std::uint32_t i) { return text(sections_[i].name); });
     discard(s.name);
     for (const Line& line : s.lines) {
         if (line.kind != LineKind::Removed) {
@@ -391,16 +402,26 @@ void IniDocument::removeSection(std::string_view section) {
             discard(line.value);
         }
     }
-    sections_.erase(sections_.begin() + static_cast<std::ptrdiff_t>(*position));
-    reindexSections();
+    // Marked and emptied rather than erased, so that removing many sections costs no shift of
+    // the others each time.
+    s.removed = true;
+    std::vector<Line>().swap(s.lines);
+    std::vector<std::uint32_t>().swap(s.nextOfName);
+    s.index.clear();
+    s.pairCount = 0;
+    ++removedSections_;
     ++changes_;
+    if (removedSections_ > compactThreshold && removedSections_ * 2 > sections_.size())
+        compactSections();
 }
 
 std::vector<std::string> IniDocument::sectionNames() const {
     std::vector<std::string> names;
-    names.reserve(sections_.size());
-    for (const Section& section : sections_)
-        names.emplace_back(text(section.name));
+    names.reserve(sections_.size() - removedSections_);
+    for (const Section& section : sections_) {
+        if (!section.removed)
+            names.emplace_back(text(section.name));
+    }
     return names;
 }
 
@@ -482,6 +503,8 @@ void IniDocument::compactAddedText() {
         kept += old;
     };
     for (Section& section : sections_) {
+        if (section.removed)
+            continue;
         keep(section.name);
         for (Line& line : section.lines) {
             if (line.kind != LineKind::Removed) {
@@ -513,10 +536,8 @@ void IniDocument::addLine(Section& section, Line line) {
     const auto position = static_cast<std::uint32_t>(section.lines.size());
     section.lines.push_back(line);
     ++section.pairCount;
-    if (!section.index.insert(text(line.key), position, [this, &section](std::uint32_t i) {
-            return text(section.lines[i].key);
-        }))
-        section.repeatsKeys = true;
+    section.index.insert(text(line.key), position,
+                         [this, &section](std::uint32_t i) { return text(section.lines[i].key); });
 }
 
 void IniDocument::compact(Section& section) {
@@ -527,16 +548,26 @@ void IniDocument::compact(Section& section) {
 
 void IniDocument::indexKeys(Section& section) {
     section.index.clear(section.pairCount);
-    section.repeatsKeys = false;
+    section.nextOfName.clear();
     const auto keyAt = [this, &section](std::uint32_t i) { return text(section.lines[i].key); };
-    for (std::size_t i = 0; i < section.lines.size(); ++i) {
-        if (section.lines[i].kind == LineKind::Pair &&
-            !section.index.insert(text(section.lines[i].key), static_cast<std::uint32_t>(i), keyAt))
-            section.repeatsKeys = true;
+    // From the last line up, so that the first of equal names ends in the index and each line
+    // learns the next of its name on the way.
+    for (std::size_t i = section.lines.size(); i-- > 0;) {
+        if (section.lines[i].kind != LineKind::Pair)
+            continue;
+        const auto position = static_cast<std::uint32_t>(i);
+        const auto next = section.index.assign(text(section.lines[i].key), position, keyAt);
+        if (!next)
+            continue;
+        if (section.nextOfName.empty())
+            section.nextOfName.resize(section.lines.size());
+        section.nextOfName[i] = *next + 1;
     }
 }
 
-void IniDocument::reindexSections() {
+void IniDocument::compactSections() {
+    std::erase_if(sections_, [](const Section& section) { return section.removed; });
+    removedSections_ = 0;
     sectionIndex_.clear(sections_.size());
     for (std::size_t i = 0; i < sections_.size(); ++i)
         sectionIndex_.insert(text(sections_[i].name), static_cast<std::uint32_t>(i),

@@ -3,7 +3,8 @@
 
 // The in-memory INI file behind IniSettings. Sections and keys keep the order in which they
 // were first read or created; names compare without regard to ASCII case. A hash index per
-// section makes a lookup O(1); load and save are linear in the size of the text.
+// section makes a lookup O(1); load and save are linear in the size of the text, and so is any
+// run of removals.
 //
 // The document keeps the loaded text as one buffer and its names and values as spans of it,
 // so that loading a large file costs one pass and no copy per line; texts written later go to
@@ -71,6 +72,10 @@ private:
         // Adds the position unless the name is there already: the first of equal names wins.
         template <class NameAt>
         bool insert(std::string_view name, std::uint32_t position, const NameAt& nameAt);
+        // Makes the name stand for the position; answers the position it stood for before.
+        template <class NameAt>
+        std::optional<std::uint32_t> assign(std::string_view name, std::uint32_t position,
+                                            const NameAt& nameAt);
         template <class NameAt> void erase(std::string_view name, const NameAt& nameAt);
         // Empties the index and makes room for `expected` names.
         void clear(std::size_t expected = 0);
@@ -94,7 +99,11 @@ private:
         NameIndex index;
         std::size_t pairCount = 0;
         std::size_t removedCount = 0;
-        bool repeatsKeys = false; // a key occurs twice, so a removal may uncover another
+        // Only for a section in which a key occurs twice: for each line, the position + 1 of the
+        // next line of the same name (0 for none), which answers for the key once this one is
+        // removed. Empty for most files.
+        std::vector<std::uint32_t> nextOfName;
+        bool removed = false; // left in place until removed sections are swept out together
     };
 
     // Calls put(piece, end of the piece's buffer) for each piece of the normal form in order.
@@ -110,13 +119,14 @@ private:
     void addLine(Section& section, Line line);
     void compact(Section& section);
     void indexKeys(Section& section);
-    void reindexSections();
+    void compactSections();
 
     std::string loaded_;
     std::string added_;
     std::size_t addedGarbage_ = 0; // bytes of added_ that no section refers to any more
     std::size_t changes_ = 0;
     std::vector<Section> sections_;
+    std::size_t removedSections_ = 0;
     NameIndex sectionIndex_;
 };
 

@@ -7,12 +7,12 @@
 #include "Utils/StringUtils.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <exception>
 #include <fstream>
 #include <optional>
-#include <sstream>
 #include <system_error>
 
 namespace App {
@@ -29,27 +29,41 @@ std::string hexText(std::int32_t value) {
     return buffer;
 }
 
+// Far above any file the program reads or writes, a Quayline project of many thousand lines
+// included; a larger file is refused rather than read whole into memory.
+constexpr std::size_t maxFileSize = 128 * 1024 * 1024;
+constexpr const char* maxFileSizeText = "128 MiB";
+
 std::string readWholeFile(const std::string& path, std::string& error) {
     std::ifstream file(Utils::Platform::toPath(path), std::ios::binary | std::ios::ate);
     if (!file) {
         error = "Cannot open file \"" + path + "\".";
         return {};
     }
-    // One buffer of the file's size, read at once; a file that grows meanwhile is read on.
-    std::string content(static_cast<std::size_t>(std::max<std::streamoff>(file.tellg(), 0)), '\0');
+    const auto tooLarge = [&error, &path] {
+        error = "Cannot open file \"" + path + "\". It is larger than " + maxFileSizeText +
+                ", the most this program reads.";
+        return std::string();
+    };
+    const auto size = static_cast<std::size_t>(std::max<std::streamoff>(file.tellg(), 0));
+    if (size > maxFileSize)
+        return tooLarge();
+    // One buffer of the file's size, read at once; a file that grows meanwhile is read on, up to
+    // the bound.
+    std::string content(size, '\0');
     file.seekg(0);
     file.read(content.data(), static_cast<std::streamsize>(content.size()));
     content.resize(static_cast<std::size_t>(file.gcount()));
-    if (file) {
-        std::ostringstream rest;
-        rest << file.rdbuf();
-        content += std::move(rest).str();
+    std::array<char, 64 * 1024> block;
+    while (file && content.size() <= maxFileSize) {
+        file.read(block.data(), block.size());
+        content.append(block.data(), static_cast<std::size_t>(file.gcount()));
     }
     if (file.bad()) {
         error = "Cannot read file \"" + path + "\".";
         return {};
     }
-    return content;
+    return content.size() > maxFileSize ? tooLarge() : content;
 }
 
 // The full path of a file; `error` says why the store may not open it (no file system could

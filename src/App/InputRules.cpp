@@ -6,17 +6,17 @@
 #include "Utils/Platform.h"
 #include "Utils/StringUtils.h"
 
+#include <algorithm>
 #include <charconv>
-#include <limits>
 
 namespace App {
 
 namespace {
 
-// The text fields of every section, or of the one named, in the order of the file's sections
-// and, within each, of the grid's rows.
-std::vector<const MasterProjectField*> textFieldsOf(std::string_view section) {
-    std::vector<const MasterProjectField*> texts;
+// The fields of every section, or of the one named, that the rules check: texts and numbers,
+// in the order of the file's sections and, within each, of the grid's rows.
+std::vector<const MasterProjectField*> checkedFieldsOf(std::string_view section) {
+    std::vector<const MasterProjectField*> checked;
     int block = -1;
     for (const MasterProjectField& field : masterProjectFields()) {
         if (field.block == block ||
@@ -24,11 +24,11 @@ std::vector<const MasterProjectField*> textFieldsOf(std::string_view section) {
             continue;
         block = field.block;
         for (const MasterProjectField* shown : gridFieldsOf(block)) {
-            if (shown->isText())
-                texts.push_back(shown);
+            if (!shown->isFlag())
+                checked.push_back(shown);
         }
     }
-    return texts;
+    return checked;
 }
 
 constexpr const char* mustBeSet = "must not be empty";
@@ -41,17 +41,26 @@ std::string ownerOf(int block) {
     return block == 0 ? "Project" : siblingName(static_cast<SiblingNumber>(block));
 }
 
-std::string fieldRefusal(FieldKind kind, std::string& value) {
-    switch (kind) {
+// Why the field's value in the project is refused, or the empty text; a text is tidied first.
+std::string fieldRefusal(const MasterProjectField& field, ProjectParms& p) {
+    switch (field.kind) {
     case FieldKind::Name:
-        return projectNameRefusal(value);
+        return projectNameRefusal(field.text(p));
     case FieldKind::Folder:
-        return folderRefusal(value);
+        return folderRefusal(field.text(p));
     case FieldKind::File:
-        return filePathRefusal(value);
+        return filePathRefusal(field.text(p));
+    case FieldKind::Number:
+    case FieldKind::Type:
+        return rangeRefusal(field, field.number(p));
     default:
         return {};
     }
+}
+
+// The field's value as it was given, for the refusal to quote.
+std::string givenValue(const MasterProjectField& field, const ProjectParms& p) {
+    return field.isText() ? field.text(p) : std::to_string(field.number(p));
 }
 
 InputRefusal refusalOf(const MasterProjectField& field, const std::string& value,
@@ -59,13 +68,24 @@ InputRefusal refusalOf(const MasterProjectField& field, const std::string& value
     return {ownerOf(field.block), field.section, field.key, field.label, value, std::move(reason)};
 }
 
-// Checks the trimmed text as an absolute path that the file system can hold.
+constexpr const char* outsideCodePage = "must only hold characters of the system's code page";
+
+// Checks the trimmed text as an absolute path that the file system can hold and the siblings'
+// files can name.
 std::string pathRefusal(const std::string& path) {
     if (!Utils::isValidPath(path))
         return "must not hold characters that a path cannot hold";
     if (!Utils::Platform::isAbsolutePath(path))
         return "must be an absolute path";
+    if (!Utils::Platform::fitsSystemCodePage(path))
+        return outsideCodePage;
     return {};
+}
+
+bool holdsControlCharacter(std::string_view text) {
+    return std::ranges::any_of(text, [](char c) {
+        return static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) == 0x7F;
+    });
 }
 
 } // namespace
@@ -86,8 +106,18 @@ std::string projectNameRefusal(std::string& name) {
     name = Utils::trim(name);
     if (name.empty())
         return mustBeSet;
+    if (holdsControlCharacter(name))
+        return "must not hold a control character such as a tab";
+    if (name.size() > maxProjectNameSize)
+        return "must not be longer than " + std::to_string(maxProjectNameSize) +
+               " characters (fewer outside ASCII), or the files named after it cannot be saved";
+    if (name.front() == '-')
+        return "must not begin with '-', which a program started with it takes for an option";
+    if (Utils::isReservedFileName(name))
+        return "must not be a device name of Windows (CON, NUL, COM1, ...), with or without an "
+               "extension";
     if (!Utils::Platform::fitsSystemCodePage(name))
-        return "must only hold characters of the system's code page";
+        return outsideCodePage;
     return {};
 }
 
@@ -116,7 +146,7 @@ std::string filePathRefusal(std::string& path) {
     return {};
 }
 
-std::string numberRefusal(std::string_view text, std::int32_t& value) {
+std::string numberRefusal(std::string_view text, std::int32_t& value, NumberRange range) {
     const std::string tidy = Utils::trim(text);
     // from_chars takes a '-' but not a '+'; a '+' may only stand before the digits themselves.
     const std::string_view digits = tidy.starts_with('+') && tidy.size() > 1 && tidy[1] != '-'
@@ -124,44 +154,39 @@ std::string numberRefusal(std::string_view text, std::int32_t& value) {
                                         : std::string_view(tidy);
     std::int32_t number = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
-    if (digits.empty() || error != std::errc() || end != digits.data() + digits.size())
-        return "must be a whole number from " +
-               std::to_string(std::numeric_limits<std::int32_t>::min()) + " to " +
-               std::to_string(std::numeric_limits<std::int32_t>::max());
+    if (digits.empty() || error != std::errc() || end != digits.data() + digits.size() ||
+        !range.contains(number))
+        return "must be a whole number from " + std::to_string(range.least) + " to " +
+               std::to_string(range.most);
     value = number;
     return {};
 }
 
-std::string projectTypeRefusal(ProjectType type) {
-    return projectTypeName(type).empty() ? "must be one of the project types" : std::string();
+std::string rangeRefusal(const MasterProjectField& field, std::int32_t value) {
+    if (field.range.contains(value))
+        return {};
+    const std::string bounds =
+        std::to_string(field.range.least) + " to " + std::to_string(field.range.most);
+    return field.kind == FieldKind::Type ? "must be one of the project types, codes " + bounds
+                                         : "must be a whole number from " + bounds;
 }
 
 InputRefusal checkProjectInput(ProjectParms& p, std::string_view section) {
-    for (const MasterProjectField* field : textFieldsOf(section)) {
-        std::string& value = field->text(p);
-        const std::string given = value;
-        if (std::string reason = fieldRefusal(field->kind, value); !reason.empty())
+    for (const MasterProjectField* field : checkedFieldsOf(section)) {
+        const std::string given = givenValue(*field, p);
+        if (std::string reason = fieldRefusal(*field, p); !reason.empty())
             return refusalOf(*field, given, std::move(reason));
-    }
-    for (const MasterProjectField& field : masterProjectFields()) {
-        if (field.kind != FieldKind::Type ||
-            (!section.empty() && !Utils::equalsIgnoreCase(field.section, section)))
-            continue;
-        const ProjectType type = field.number(p);
-        if (std::string reason = projectTypeRefusal(type); !reason.empty())
-            return refusalOf(field, std::to_string(type), std::move(reason));
     }
     return {};
 }
 
 InputRefusal checkCreateInput(ProjectParms& p, ProgramFolders& programFolders) {
-    for (const MasterProjectField* field : textFieldsOf({})) {
+    for (const MasterProjectField* field : checkedFieldsOf({})) {
         if (field->block != 0 && !isSiblingActive(p, static_cast<SiblingNumber>(field->block)))
             continue;
-        std::string& value = field->text(p);
-        const std::string given = value;
-        std::string reason = fieldRefusal(field->kind, value);
-        if (reason.empty() && field->joinedOnto && value.empty())
+        const std::string given = givenValue(*field, p);
+        std::string reason = fieldRefusal(*field, p);
+        if (reason.empty() && field->joinedOnto && field->text(p).empty())
             reason = mustBeSet;
         if (!reason.empty())
             return refusalOf(*field, given, std::move(reason));

@@ -5,6 +5,7 @@
 // the Options dialog and the command line all go through. A refused value changes nothing;
 // the refusal says which field and why, so each caller can tell its user.
 
+#include "App/MasterProjectFields.h"
 #include "App/ProgramFolders.h"
 #include "App/ProjectParms.h"
 
@@ -30,28 +31,39 @@ struct InputRefusal {
 // Value rules. Each answers why the value is refused, or the empty text. Those taking the value
 // by reference first tidy it into the form in which it is kept.
 
+// The longest project name, in UTF-8 bytes: the longest file name made from it, the safe name
+// with a sibling's extension and the "._bak" of its backup (".qlproj._bak"), must fit every
+// platform's limit on a file name.
+inline constexpr std::size_t maxProjectNameSize = 243;
+
 // No CR, LF or NUL: any of them would break the line-based files the value is written to.
 std::string textRefusal(std::string_view text);
-// Trimmed; not empty; on Windows every character must exist in the ANSI code page, since the
-// master project's file name and the settings are written in it.
+// Trimmed; not empty; no longer than maxProjectNameSize; no control character; no leading '-',
+// which a sibling started with the name would take for an option; not a device name of
+// Windows, with or without an extension, which no file can be named after. On Windows every
+// character must exist in the ANSI code page, since the master project's file name and the
+// settings are written in it.
 std::string projectNameRefusal(std::string& name);
 // Trimmed, without trailing delimiters (a root stays a root); empty means "not set" and is
-// accepted, anything else must be absolute.
+// accepted, anything else must be absolute. On Windows every character must exist in the ANSI
+// code page, in which the siblings' files are written.
 std::string folderRefusal(std::string& folder);
-// Trimmed; empty is accepted, anything else must be absolute and name a file.
+// Trimmed; empty is accepted, anything else must be absolute and name a file, in the ANSI code
+// page on Windows.
 std::string filePathRefusal(std::string& path);
-// A whole decimal number, optionally signed and surrounded by blanks, that fits 32 bits.
-std::string numberRefusal(std::string_view text, std::int32_t& value);
-std::string projectTypeRefusal(ProjectType type);
+// A whole decimal number, optionally signed and surrounded by blanks, within the range.
+std::string numberRefusal(std::string_view text, std::int32_t& value, NumberRange range);
+// Why the number does not suit the field, Number or Type: the reason states the field's range.
+std::string rangeRefusal(const MasterProjectField& field, std::int32_t value);
 
 // Tidies and checks every text field of one section of the master project ("PROJECT",
-// "QUAYLINE", ...; any case), or of all sections when `section` is empty; the type too.
+// "QUAYLINE", ...; any case), or of all sections when `section` is empty; the numbers too.
 InputRefusal checkProjectInput(ProjectParms& project, std::string_view section = {});
 
 // What "Create Project Files" is about to use, checked before it writes anything: the project
-// name and folder, and for each active sibling its program folder (or the Meridale master
-// project folder) and every folder and file of its block. Folders that paths are joined onto
-// must be set; every other one may be empty, but no set one may be relative. What is checked
+// name, type and folder, and for each active sibling its program folder (or the Meridale master
+// project folder) and every folder, file and number of its block. Folders that paths are joined
+// onto must be set; every other one may be empty, but no set one may be relative. What is checked
 // is tidied in place; inactive blocks are left as they are.
 InputRefusal checkCreateInput(ProjectParms& project, ProgramFolders& programFolders);
 

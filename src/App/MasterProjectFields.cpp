@@ -1,10 +1,12 @@
 #include "App/MasterProjectFields.h"
 
+#include "App/ProjectType.h"
 #include "App/SiblingNumber.h"
 #include "Utils/StringUtils.h"
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 namespace App {
 
@@ -20,6 +22,15 @@ constexpr int corrie = static_cast<int>(SiblingNumber::Corrie);
 constexpr int thornet = static_cast<int>(SiblingNumber::Thornet);
 constexpr int wendle = static_cast<int>(SiblingNumber::Wendle);
 
+constexpr std::int32_t most = std::numeric_limits<std::int32_t>::max();
+// Texts and flags have no range.
+constexpr NumberRange none{};
+constexpr NumberRange types{0, projectTypeCount - 1};
+// A column of a line name, counted from 1, or the length of a part of it.
+constexpr NumberRange columns{1, most};
+// An EPSG code; 0 stands for none in the siblings' files and is what a file without one reads.
+constexpr NumberRange crsCodes{0, most};
+
 constexpr bool joined = true;
 constexpr bool whenUsed = true;
 constexpr int noRow = -1;
@@ -31,57 +42,57 @@ using enum FieldKind;
 #define MEMBER(path) [](ProjectParms& p) -> auto& { return p.path; }
 
 // One line per key of the file, in its order. Columns: block, section, key, kind, read default,
-// joined onto, read only when used, member, grid row, grid label.
+// range, joined onto, read only when used, member, grid row, grid label.
 const std::array fields = {
-    MasterProjectField{details, "PROJECT", "Name", Name, 0, false, false, MEMBER(details.name), 0, "Project name"},
-    MasterProjectField{details, "PROJECT", "Type", Type, 0, false, false, MEMBER(details.type), 1, "Project type"},
-    MasterProjectField{details, "PROJECT", "Folder", Folder, 0, joined, false, MEMBER(details.folder), 2, "Project folder"},
+    MasterProjectField{details, "PROJECT", "Name", Name, 0, none, false, false, MEMBER(details.name), 0, "Project name"},
+    MasterProjectField{details, "PROJECT", "Type", Type, 0, types, false, false, MEMBER(details.type), 1, "Project type"},
+    MasterProjectField{details, "PROJECT", "Folder", Folder, 0, none, joined, false, MEMBER(details.folder), 2, "Project folder"},
 
-    MasterProjectField{quayline, "QUAYLINE", "Use", Use, 1, false, false, MEMBER(quayline.use), noRow, nullptr},
-    MasterProjectField{quayline, "QUAYLINE", "P2Folder", Folder, 0, false, false, MEMBER(quayline.p2Folder), 0, "P2 folder"},
-    MasterProjectField{quayline, "QUAYLINE", "DatabaseFolder", Folder, 0, false, false, MEMBER(quayline.databaseFolder), 1, "Database folder"},
-    MasterProjectField{quayline, "QUAYLINE", "OutputFolder", Folder, 0, false, false, MEMBER(quayline.outputFolder), 2, "Output folder"},
-    MasterProjectField{quayline, "QUAYLINE", "ReportsFolder", Folder, 0, false, false, MEMBER(quayline.reportsFolder), 3, "Reports folder"},
-    MasterProjectField{quayline, "QUAYLINE", "AcousticOutputFolder", Folder, 0, false, false, MEMBER(quayline.acousticOutputFolder), 4, "Acoustic output folder"},
-    MasterProjectField{quayline, "QUAYLINE", "SPSLineNumStart", Number, 1, false, false, MEMBER(quayline.spsLineNumStart), 5, "SPS line number from line name: start"},
-    MasterProjectField{quayline, "QUAYLINE", "SPSLineNumLength", Number, 10, false, false, MEMBER(quayline.spsLineNumLength), 6, "SPS line number from line name: length"},
+    MasterProjectField{quayline, "QUAYLINE", "Use", Use, 1, none, false, false, MEMBER(quayline.use), noRow, nullptr},
+    MasterProjectField{quayline, "QUAYLINE", "P2Folder", Folder, 0, none, false, false, MEMBER(quayline.p2Folder), 0, "P2 folder"},
+    MasterProjectField{quayline, "QUAYLINE", "DatabaseFolder", Folder, 0, none, false, false, MEMBER(quayline.databaseFolder), 1, "Database folder"},
+    MasterProjectField{quayline, "QUAYLINE", "OutputFolder", Folder, 0, none, false, false, MEMBER(quayline.outputFolder), 2, "Output folder"},
+    MasterProjectField{quayline, "QUAYLINE", "ReportsFolder", Folder, 0, none, false, false, MEMBER(quayline.reportsFolder), 3, "Reports folder"},
+    MasterProjectField{quayline, "QUAYLINE", "AcousticOutputFolder", Folder, 0, none, false, false, MEMBER(quayline.acousticOutputFolder), 4, "Acoustic output folder"},
+    MasterProjectField{quayline, "QUAYLINE", "SPSLineNumStart", Number, 1, columns, false, false, MEMBER(quayline.spsLineNumStart), 5, "SPS line number from line name: start"},
+    MasterProjectField{quayline, "QUAYLINE", "SPSLineNumLength", Number, 10, columns, false, false, MEMBER(quayline.spsLineNumLength), 6, "SPS line number from line name: length"},
 
-    MasterProjectField{harrow, "HARROW", "Use", Use, 1, false, false, MEMBER(harrow.use), noRow, nullptr},
-    MasterProjectField{harrow, "HARROW", "ProjectFolder", Folder, 0, joined, false, MEMBER(harrow.projectFolder), 0, "Project folder"},
-    MasterProjectField{harrow, "HARROW", "SEQ_START", Number, 1, false, false, MEMBER(harrow.seq.startColumn), 1, "Sequence no. from line name - start column"},
-    MasterProjectField{harrow, "HARROW", "SEQ_LEN", Number, 1, false, false, MEMBER(harrow.seq.length), 2, "Sequence no. from line name - length"},
-    MasterProjectField{harrow, "HARROW", "SEQ_FROM_RIGHT", Flag, 1, false, false, MEMBER(harrow.seq.fromRight), 3, "Sequence no. from line name - from right"},
+    MasterProjectField{harrow, "HARROW", "Use", Use, 1, none, false, false, MEMBER(harrow.use), noRow, nullptr},
+    MasterProjectField{harrow, "HARROW", "ProjectFolder", Folder, 0, none, joined, false, MEMBER(harrow.projectFolder), 0, "Project folder"},
+    MasterProjectField{harrow, "HARROW", "SEQ_START", Number, 1, columns, false, false, MEMBER(harrow.seq.startColumn), 1, "Sequence no. from line name - start column"},
+    MasterProjectField{harrow, "HARROW", "SEQ_LEN", Number, 1, columns, false, false, MEMBER(harrow.seq.length), 2, "Sequence no. from line name - length"},
+    MasterProjectField{harrow, "HARROW", "SEQ_FROM_RIGHT", Flag, 1, none, false, false, MEMBER(harrow.seq.fromRight), 3, "Sequence no. from line name - from right"},
 
-    MasterProjectField{tillard, "TILLARD", "Use", Use, 1, false, false, MEMBER(tillard.use), noRow, nullptr},
-    MasterProjectField{tillard, "TILLARD", "ProjectFolder", Folder, 0, false, false, MEMBER(tillard.projectFolder), 0, "Project folder"},
-    MasterProjectField{tillard, "TILLARD", "SEQ_START", Number, 1, false, false, MEMBER(tillard.seq.startColumn), 1, "Sequence no. from line name - start column"},
-    MasterProjectField{tillard, "TILLARD", "SEQ_LEN", Number, 1, false, false, MEMBER(tillard.seq.length), 2, "Sequence no. from line name - length"},
-    MasterProjectField{tillard, "TILLARD", "SEQ_FROM_RIGHT", Flag, 1, false, false, MEMBER(tillard.seq.fromRight), 3, "Sequence no. from line name - from right"},
+    MasterProjectField{tillard, "TILLARD", "Use", Use, 1, none, false, false, MEMBER(tillard.use), noRow, nullptr},
+    MasterProjectField{tillard, "TILLARD", "ProjectFolder", Folder, 0, none, false, false, MEMBER(tillard.projectFolder), 0, "Project folder"},
+    MasterProjectField{tillard, "TILLARD", "SEQ_START", Number, 1, columns, false, false, MEMBER(tillard.seq.startColumn), 1, "Sequence no. from line name - start column"},
+    MasterProjectField{tillard, "TILLARD", "SEQ_LEN", Number, 1, columns, false, false, MEMBER(tillard.seq.length), 2, "Sequence no. from line name - length"},
+    MasterProjectField{tillard, "TILLARD", "SEQ_FROM_RIGHT", Flag, 1, none, false, false, MEMBER(tillard.seq.fromRight), 3, "Sequence no. from line name - from right"},
 
-    MasterProjectField{meridale, "MERIDALE", "Use", Use, 1, false, false, MEMBER(meridale.use), noRow, nullptr},
-    MasterProjectField{meridale, "MERIDALE", "ProjectFolder", Folder, 0, joined, false, MEMBER(meridale.masterProjectFolder), 0, "Master project folder"},
+    MasterProjectField{meridale, "MERIDALE", "Use", Use, 1, none, false, false, MEMBER(meridale.use), noRow, nullptr},
+    MasterProjectField{meridale, "MERIDALE", "ProjectFolder", Folder, 0, none, joined, false, MEMBER(meridale.masterProjectFolder), 0, "Master project folder"},
 
-    MasterProjectField{corrie, "CORRIE", "Use", Use, 1, false, false, MEMBER(corrie.use), noRow, nullptr},
-    MasterProjectField{corrie, "CORRIE", "SourceFolder", Folder, 0, false, false, MEMBER(corrie.sourceFolder), 0, "Source file folder"},
-    MasterProjectField{corrie, "CORRIE", "ReceiverFolder", Folder, 0, false, false, MEMBER(corrie.receiverFolder), 1, "Receiver file folder"},
-    MasterProjectField{corrie, "CORRIE", "RelationalFolder", Folder, 0, false, false, MEMBER(corrie.relationalFolder), 2, "Relational file folder"},
-    MasterProjectField{corrie, "CORRIE", "AuxiliaryFolder", Folder, 0, false, false, MEMBER(corrie.auxiliaryFolder), 3, "Auxiliary file folder"},
-    MasterProjectField{corrie, "CORRIE", "ScanReportFile", File, 0, false, false, MEMBER(corrie.scanReportFile), 4, "Scan report file"},
+    MasterProjectField{corrie, "CORRIE", "Use", Use, 1, none, false, false, MEMBER(corrie.use), noRow, nullptr},
+    MasterProjectField{corrie, "CORRIE", "SourceFolder", Folder, 0, none, false, false, MEMBER(corrie.sourceFolder), 0, "Source file folder"},
+    MasterProjectField{corrie, "CORRIE", "ReceiverFolder", Folder, 0, none, false, false, MEMBER(corrie.receiverFolder), 1, "Receiver file folder"},
+    MasterProjectField{corrie, "CORRIE", "RelationalFolder", Folder, 0, none, false, false, MEMBER(corrie.relationalFolder), 2, "Relational file folder"},
+    MasterProjectField{corrie, "CORRIE", "AuxiliaryFolder", Folder, 0, none, false, false, MEMBER(corrie.auxiliaryFolder), 3, "Auxiliary file folder"},
+    MasterProjectField{corrie, "CORRIE", "ScanReportFile", File, 0, none, false, false, MEMBER(corrie.scanReportFile), 4, "Scan report file"},
 
-    MasterProjectField{larchet, "LARCHET", "Use", Use, 0, false, false, MEMBER(larchet.use), noRow, nullptr},
-    MasterProjectField{larchet, "LARCHET", "SourcePingerSPSFolder", Folder, 0, false, whenUsed, MEMBER(larchet.sourcePingerSpsFolder), 0, "Source/pinger SPS file folder"},
-    MasterProjectField{larchet, "LARCHET", "AcousticDataFileFolder", Folder, 0, false, whenUsed, MEMBER(larchet.acousticDataFileFolder), 3, "Acoustic data file folder"},
-    MasterProjectField{larchet, "LARCHET", "SPSReceiverPreplotFolder", Folder, 0, false, whenUsed, MEMBER(larchet.receiverPreplotSpsFolder), 1, "Receiver preplot SPS file folder"},
-    MasterProjectField{larchet, "LARCHET", "SPSReceiverPostplotFolder", Folder, 0, false, whenUsed, MEMBER(larchet.receiverPostplotSpsFolder), 2, "Receiver postplot SPS file folder"},
+    MasterProjectField{larchet, "LARCHET", "Use", Use, 0, none, false, false, MEMBER(larchet.use), noRow, nullptr},
+    MasterProjectField{larchet, "LARCHET", "SourcePingerSPSFolder", Folder, 0, none, false, whenUsed, MEMBER(larchet.sourcePingerSpsFolder), 0, "Source/pinger SPS file folder"},
+    MasterProjectField{larchet, "LARCHET", "AcousticDataFileFolder", Folder, 0, none, false, whenUsed, MEMBER(larchet.acousticDataFileFolder), 3, "Acoustic data file folder"},
+    MasterProjectField{larchet, "LARCHET", "SPSReceiverPreplotFolder", Folder, 0, none, false, whenUsed, MEMBER(larchet.receiverPreplotSpsFolder), 1, "Receiver preplot SPS file folder"},
+    MasterProjectField{larchet, "LARCHET", "SPSReceiverPostplotFolder", Folder, 0, none, false, whenUsed, MEMBER(larchet.receiverPostplotSpsFolder), 2, "Receiver postplot SPS file folder"},
 
-    MasterProjectField{thornet, "THORNET", "Use", Use, 1, false, false, MEMBER(thornet.use), noRow, nullptr},
-    MasterProjectField{thornet, "THORNET", "SEGYFolder", Folder, 0, false, false, MEMBER(thornet.segyFolder), 0, "SegY folder"},
-    MasterProjectField{thornet, "THORNET", "OutputFolder", Folder, 0, joined, false, MEMBER(thornet.outputFolder), 1, "Output folder"},
+    MasterProjectField{thornet, "THORNET", "Use", Use, 1, none, false, false, MEMBER(thornet.use), noRow, nullptr},
+    MasterProjectField{thornet, "THORNET", "SEGYFolder", Folder, 0, none, false, false, MEMBER(thornet.segyFolder), 0, "SegY folder"},
+    MasterProjectField{thornet, "THORNET", "OutputFolder", Folder, 0, none, joined, false, MEMBER(thornet.outputFolder), 1, "Output folder"},
 
-    MasterProjectField{wendle, "WENDLE", "Use", Use, 1, false, false, MEMBER(wendle.use), noRow, nullptr},
-    MasterProjectField{wendle, "WENDLE", "WorkFolder", Folder, 0, false, false, MEMBER(wendle.workFolder), 0, "Work Folder"},
-    MasterProjectField{wendle, "WENDLE", "StationFile", File, 0, false, false, MEMBER(wendle.stationFile), 1, "Station File"},
-    MasterProjectField{wendle, "WENDLE", "CRSCode", Number, 0, false, false, MEMBER(wendle.crsCode), 2, "Default CRS (EPSG Code)"},
+    MasterProjectField{wendle, "WENDLE", "Use", Use, 1, none, false, false, MEMBER(wendle.use), noRow, nullptr},
+    MasterProjectField{wendle, "WENDLE", "WorkFolder", Folder, 0, none, false, false, MEMBER(wendle.workFolder), 0, "Work Folder"},
+    MasterProjectField{wendle, "WENDLE", "StationFile", File, 0, none, false, false, MEMBER(wendle.stationFile), 1, "Station File"},
+    MasterProjectField{wendle, "WENDLE", "CRSCode", Number, 0, crsCodes, false, false, MEMBER(wendle.crsCode), 2, "Default CRS (EPSG Code)"},
 };
 // clang-format on
 

@@ -9,6 +9,7 @@
 #include "App/ProjectParms.h"
 
 #include <cstdint>
+#include <limits>
 #include <span>
 #include <string>
 #include <string_view>
@@ -27,6 +28,14 @@ enum class FieldKind {
     File
 };
 
+// The whole numbers a Number or Type field may hold, bounds included.
+struct NumberRange {
+    std::int32_t least = std::numeric_limits<std::int32_t>::min();
+    std::int32_t most = std::numeric_limits<std::int32_t>::max();
+
+    bool contains(std::int32_t value) const { return value >= least && value <= most; }
+};
+
 struct MasterProjectField {
     using TextMember = std::string& (*)(ProjectParms&);
     using NumberMember = std::int32_t& (*)(ProjectParms&);
@@ -37,6 +46,7 @@ struct MasterProjectField {
     const char* key;
     FieldKind kind;
     std::int32_t readDefault; // of a Use, Flag, Number or Type; texts read as empty
+    NumberRange range;        // of a Number or Type; what the siblings' files can mean
     // Paths are joined onto the folder, so creating the project files needs it set.
     bool joinedOnto;
     // Read only when the block's Use, read before it, is true; otherwise the field keeps its

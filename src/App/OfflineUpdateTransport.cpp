@@ -12,12 +12,13 @@ bool OfflineUpdateTransport::isReachable(const std::string&) {
     return false;
 }
 
-FetchResult OfflineUpdateTransport::fetch(const std::string&) {
+FetchResult OfflineUpdateTransport::fetch(const std::string&, std::int64_t) {
     return {false, {}, noNetwork, 0};
 }
 
 DownloadResult OfflineUpdateTransport::download(const std::string&, const std::string&,
-                                                const DownloadProgress&, const CancelQuery&) {
+                                                std::int64_t, const DownloadProgress&,
+                                                const CancelQuery&) {
     return {DownloadStatus::Failed, noNetwork, 0};
 }
 

@@ -11,8 +11,8 @@ namespace App {
 class OfflineUpdateTransport : public UpdateTransport {
 public:
     bool isReachable(const std::string& url) override;
-    FetchResult fetch(const std::string& url) override;
-    DownloadResult download(const std::string& url, const std::string& target,
+    FetchResult fetch(const std::string& url, std::int64_t maxSize) override;
+    DownloadResult download(const std::string& url, const std::string& target, std::int64_t maxSize,
                             const DownloadProgress& progress,
                             const CancelQuery& cancelRequested) override;
 };

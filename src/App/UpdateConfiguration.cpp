@@ -51,15 +51,19 @@ std::string updateInformationAddress(const std::string& siteAddress,
            ".inf";
 }
 
-bool isSecureUpdateAddress(const std::string& url) {
+bool isSecureUpdateAddress(const std::string& url, bool allowLoopbackHttp) {
     constexpr std::string_view https = "https://";
     constexpr std::string_view http = "http://";
     if (startsWithIgnoreCase(url, https))
         return url.size() > https.size();
-    if (!startsWithIgnoreCase(url, http))
+    if (!allowLoopbackHttp || !startsWithIgnoreCase(url, http))
         return false;
     const std::string_view rest = std::string_view(url).substr(http.size());
     return isLoopbackHost(rest.substr(0, rest.find_first_of("/?#")));
+}
+
+std::string tooLargeText(std::int64_t maxSize) {
+    return "The update server sent more than the " + std::to_string(maxSize) + " bytes expected";
 }
 
 } // namespace App

@@ -6,6 +6,7 @@
 
 #include "App/MakerAddresses.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -13,6 +14,11 @@ namespace App {
 
 inline constexpr const char* defaultUpdateSiteAddress = makerWebSite;
 inline constexpr const char* defaultUpdateProbeAddress = makerCodeServer;
+
+// The most the check reads of the update information and of the what's-new text: both are small
+// texts, and a server that sends more is refused rather than held in memory.
+inline constexpr std::int64_t maxUpdateInformationSize = 64 * 1024;
+inline constexpr std::int64_t maxWhatsNewSize = 1024 * 1024;
 
 struct UpdateConfiguration {
     std::string siteAddress = defaultUpdateSiteAddress;
@@ -22,6 +28,9 @@ struct UpdateConfiguration {
     std::string downloadFolder;
     // Starts a checked setup; empty means Utils::runProgram without arguments.
     std::function<bool(const std::string& setupPath)> startSetup;
+    // Plain HTTP to a loopback address, for the tests' local server alone: the program itself
+    // never turns it on.
+    bool allowLoopbackHttp = false;
 };
 
 // The site address, "/media/software/", the product name in lower case, "/", the product name
@@ -29,9 +38,12 @@ struct UpdateConfiguration {
 std::string updateInformationAddress(const std::string& siteAddress,
                                      const std::string& productName);
 
-// True for an https address, and for a plain http one only when it names the loopback host,
-// which nothing outside this machine can answer for.
-bool isSecureUpdateAddress(const std::string& url);
+// True for an https address, and for a plain http one only when `allowLoopbackHttp` is set and
+// it names the loopback host, which nothing outside this machine can answer for.
+bool isSecureUpdateAddress(const std::string& url, bool allowLoopbackHttp);
+
+// Why a body longer than its bound was refused.
+std::string tooLargeText(std::int64_t maxSize);
 
 } // namespace App
 

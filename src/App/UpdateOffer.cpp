@@ -58,6 +58,13 @@ std::string createDownloadFolder(std::string& error) {
     return folder;
 }
 
+// The folders of the setups started during this run, which outlive the offer that made them.
+// Everything here runs on the GUI thread.
+std::vector<std::string>& startedSetupFolders() {
+    static std::vector<std::string> folders;
+    return folders;
+}
+
 } // namespace
 
 UpdateOffer::UpdateOffer(UpdateInformation information, UpdateTransport& transport,
@@ -76,9 +83,9 @@ std::string UpdateOffer::newVersionText() const {
 }
 
 std::vector<std::string> UpdateOffer::whatsNewLines() {
-    if (!isSecureUpdateAddress(information_.whatsNewAddress))
+    if (!isSecureUpdateAddress(information_.whatsNewAddress, configuration_.allowLoopbackHttp))
         return {};
-    const FetchResult text = transport_.fetch(information_.whatsNewAddress);
+    const FetchResult text = transport_.fetch(information_.whatsNewAddress, maxWhatsNewSize);
     if (!text.ok)
         return {};
     return App::whatsNewLines(Utils::decodeText(text.body).text, Utils::programVersion());
@@ -86,7 +93,7 @@ std::vector<std::string> UpdateOffer::whatsNewLines() {
 
 UpdateResult UpdateOffer::install(const SetupProgress& progress,
                                   const CancelQuery& cancelRequested) {
-    if (!isSecureUpdateAddress(information_.setupAddress))
+    if (!isSecureUpdateAddress(information_.setupAddress, configuration_.allowLoopbackHttp))
         return failure("The setup is not offered over HTTPS and was not downloaded:\n\n" +
                        information_.setupAddress);
     std::string folder = configuration_.downloadFolder;
@@ -108,8 +115,10 @@ UpdateResult UpdateOffer::install(const SetupProgress& progress,
 
     const std::string target = Utils::joinPath(folder, setupFileName(information_.setupAddress));
     const std::int64_t expectedSize = information_.setupSize;
+    // The setup is no larger than the update information says: a server that sends more is
+    // stopped there.
     const DownloadResult download = transport_.download(
-        information_.setupAddress, target,
+        information_.setupAddress, target, expectedSize,
         [&](std::int64_t received, std::int64_t total) {
             if (progress)
                 progress(target, received, total > 0 ? total : expectedSize);
@@ -135,7 +144,17 @@ UpdateResult UpdateOffer::install(const SetupProgress& progress,
                                  std::filesystem::perm_options::add, ignored);
     if (!configuration_.startSetup(target))
         return failure("Unable to start the setup:\n\n" + target);
+    if (ownFolder)
+        startedSetupFolders().push_back(folder);
     return {UpdateStatus::SetupStarted, {}};
+}
+
+void removeDownloadedSetups() {
+    for (const std::string& folder : startedSetupFolders()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(Utils::Platform::toPath(folder), ignored);
+    }
+    startedSetupFolders().clear();
 }
 
 } // namespace App

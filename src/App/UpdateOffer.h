@@ -46,6 +46,11 @@ private:
     UpdateConfiguration configuration_;
 };
 
+// Removes the folders that downloads made for the setups started during this run, when the
+// program ends. Where the system keeps a running program's file from being deleted, a setup
+// still running keeps its folder.
+void removeDownloadedSetups();
+
 } // namespace App
 
 #endif

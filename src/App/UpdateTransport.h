@@ -37,12 +37,14 @@ public:
     // One HEAD request: true only when the server answers 200 or 302 (redirects not followed).
     // Every failure, a time-out included, answers false.
     virtual bool isReachable(const std::string& url) = 0;
-    // The body of a GET request; failures come back in the result.
-    virtual FetchResult fetch(const std::string& url) = 0;
-    // Writes the body of a GET request to `target`. After a failure or a cancel the target may
-    // hold part of the body; the caller removes it.
+    // The body of a GET request; failures come back in the result. A body longer than `maxSize`
+    // bytes is a failure, read no further than the bound.
+    virtual FetchResult fetch(const std::string& url, std::int64_t maxSize) = 0;
+    // Writes the body of a GET request to `target`; a body longer than `maxSize` bytes stops at
+    // the bound and fails. After a failure or a cancel the target may hold part of the body; the
+    // caller removes it.
     virtual DownloadResult download(const std::string& url, const std::string& target,
-                                    const DownloadProgress& progress,
+                                    std::int64_t maxSize, const DownloadProgress& progress,
                                     const CancelQuery& cancelRequested) = 0;
 };
 

@@ -51,12 +51,13 @@ bool WebUpdateManager::isUpdateServerReachable() {
 
 std::unique_ptr<UpdateOffer> WebUpdateManager::findUpdate(std::string& failure) {
     const std::string address = updateInformationAddress(configuration_.siteAddress, productName_);
-    if (!isSecureUpdateAddress(address) || !isUpdateServerReachable()) {
+    if (!isSecureUpdateAddress(address, configuration_.allowLoopbackHttp) ||
+        !isUpdateServerReachable()) {
         failure = "The update server cannot be reached. Please check the internet connection "
                   "and try again later.";
         return nullptr;
     }
-    const FetchResult fetched = transport_.fetch(address);
+    const FetchResult fetched = transport_.fetch(address, maxUpdateInformationSize);
     std::optional<UpdateInformation> information;
     if (fetched.ok)
         information = UpdateInformation::parse(fetched.body);

@@ -27,9 +27,9 @@ bool parseFlag(const std::string& text, bool& value) {
 }
 
 // A type is given by its code or its name.
-bool parseType(const std::string& text, App::ProjectType& type) {
-    if (App::ProjectType code = 0; App::numberRefusal(text, code).empty()) {
-        if (!App::projectTypeRefusal(code).empty())
+bool parseType(const MasterProjectField& field, const std::string& text, App::ProjectType& type) {
+    if (App::ProjectType code = 0; App::numberRefusal(text, code, {}).empty()) {
+        if (!App::rangeRefusal(field, code).empty())
             return false;
         type = code;
         return true;
@@ -54,9 +54,12 @@ std::string assignField(const MasterProjectField& field, const std::string& valu
         return parseFlag(value, field.flag(p)) ? std::string()
                                                : "must be 1, 0, true, false, yes or no";
     if (field.kind == App::FieldKind::Type)
-        return parseType(value, field.number(p)) ? std::string()
-                                                 : "must be the code or the name of a project type";
-    return App::numberRefusal(value, field.number(p));
+        return parseType(field, value, field.number(p))
+                   ? std::string()
+                   : "must be the name of a project type or its code, " +
+                         std::to_string(field.range.least) + " to " +
+                         std::to_string(field.range.most);
+    return App::numberRefusal(value, field.number(p), field.range);
 }
 
 bool assignAll(const SectionAssignments& section, const Fields& fields, App::ProjectParms& p,

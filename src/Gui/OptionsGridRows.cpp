@@ -58,7 +58,7 @@ std::string applyRow(const MasterProjectField& field, const OptionsRow& row,
     else if (field.kind == FieldKind::Type)
         field.number(project) = App::projectTypeOfName(row.text);
     else
-        return App::numberRefusal(row.text, field.number(project));
+        return App::numberRefusal(row.text, field.number(project), field.range);
     return {};
 }
 
@@ -95,8 +95,8 @@ App::InputRefusal commitOptionsRows(int node, bool active, const std::vector<Opt
     const std::vector<const MasterProjectField*> fields = App::gridFieldsOf(node);
     for (size_t i = 0; i < fields.size() && i < rows.size(); ++i) {
         if (std::string reason = applyRow(*fields[i], rows[i], edited); !reason.empty())
-            return {optionsNodeCaption(node), {},           {},
-                    fields[i]->label,         rows[i].text, std::move(reason)};
+            return {optionsNodeCaption(node), fields[i]->section, fields[i]->key,
+                    fields[i]->label,         rows[i].text,       std::move(reason)};
     }
     for (const MasterProjectField& field : App::masterProjectFields()) {
         if (field.block == node && field.kind == FieldKind::Use)

@@ -45,9 +45,9 @@ std::vector<OptionsRow> optionsRows(int node, const App::ProjectParms& project,
                                     const std::function<std::string()>& meridaleDefaultFolder);
 
 // Passes the node's rows, as edited, with the node's use flag to the controller's setter of
-// that block. Number texts must be whole decimal numbers; a type name that is not one of the
-// list gives type 0. Rows missing from `rows` keep the project's values. A refused value
-// changes nothing; the refusal says which and why.
+// that block. Number texts must be whole decimal numbers in the field's range; a type name that is
+// not one of the list gives type 0. Rows missing from `rows` keep the project's values. A refused
+// value changes nothing; the refusal says which and why.
 App::InputRefusal commitOptionsRows(int node, bool active, const std::vector<OptionsRow>& rows,
                                     MainFormController& controller);
 

@@ -10,12 +10,15 @@
 #include <QNetworkRequest>
 #include <QTimer>
 #include <QUrl>
+#include <functional>
 
 namespace Net {
 
 namespace {
 
 constexpr int maximumRedirects = 5;
+// The code of a body longer than its bound: the server sent what was not asked for.
+constexpr int tooLargeCode = static_cast<int>(QNetworkReply::UnknownContentError);
 // How often a download asks whether it was cancelled while no bytes arrive.
 constexpr std::chrono::milliseconds cancelPollInterval{100};
 
@@ -40,17 +43,18 @@ QNetworkRequest verifiedRequestFor(const std::string& url, std::chrono::millisec
 }
 
 // Remembers a refused redirect's address, so that the error can name it.
-void verifyRedirects(QNetworkReply& reply, std::string& refusedTarget) {
-    QObject::connect(
-        &reply, &QNetworkReply::redirected, &reply, [&reply, &refusedTarget](const QUrl& target) {
-            const std::string address = target.toString(QUrl::FullyEncoded).toStdString();
-            if (App::isSecureUpdateAddress(address)) {
-                emit reply.redirectAllowed();
-            } else {
-                refusedTarget = address;
-                reply.abort();
-            }
-        });
+void verifyRedirects(QNetworkReply& reply, bool allowLoopbackHttp, std::string& refusedTarget) {
+    QObject::connect(&reply, &QNetworkReply::redirected, &reply,
+                     [&reply, allowLoopbackHttp, &refusedTarget](const QUrl& target) {
+                         const std::string address =
+                             target.toString(QUrl::FullyEncoded).toStdString();
+                         if (App::isSecureUpdateAddress(address, allowLoopbackHttp)) {
+                             emit reply.redirectAllowed();
+                         } else {
+                             refusedTarget = address;
+                             reply.abort();
+                         }
+                     });
 }
 
 // Runs an event loop until the reply finishes or the limit passes, when the reply is aborted.
@@ -76,6 +80,28 @@ int httpStatus(const QNetworkReply& reply) {
     return reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
 }
 
+// Stops the reply once the server announces or sends a body longer than `maxSize`; `bodySize`
+// tells how much of it has arrived. Sets `tooLarge` when it does.
+void limitBody(QNetworkReply& reply, std::int64_t maxSize, std::function<std::int64_t()> bodySize,
+               bool& tooLarge) {
+    const auto stop = [&reply, &tooLarge] {
+        if (!tooLarge) {
+            tooLarge = true;
+            reply.abort();
+        }
+    };
+    QObject::connect(&reply, &QNetworkReply::metaDataChanged, &reply, [&reply, maxSize, stop] {
+        const QVariant announced = reply.header(QNetworkRequest::ContentLengthHeader);
+        if (announced.isValid() && announced.toLongLong() > maxSize)
+            stop();
+    });
+    QObject::connect(&reply, &QNetworkReply::readyRead, &reply,
+                     [maxSize, bodySize = std::move(bodySize), stop] {
+                         if (bodySize() > maxSize)
+                             stop();
+                     });
+}
+
 // Why a reply failed, with the HTTP status as its code when there was one. Qt ends a transfer
 // that stays silent too long as cancelled, and nothing else cancels one without our knowing.
 std::pair<std::string, int> errorOf(const QNetworkReply& reply, bool finished,
@@ -93,8 +119,9 @@ std::pair<std::string, int> errorOf(const QNetworkReply& reply, bool finished,
 
 } // namespace
 
-QtUpdateTransport::QtUpdateTransport(TransportTimeouts timeouts)
-    : network_(std::make_unique<QNetworkAccessManager>()), timeouts_(timeouts) {}
+QtUpdateTransport::QtUpdateTransport(TransportTimeouts timeouts, bool allowLoopbackHttp)
+    : network_(std::make_unique<QNetworkAccessManager>()), timeouts_(timeouts),
+      allowLoopbackHttp_(allowLoopbackHttp) {}
 
 QtUpdateTransport::~QtUpdateTransport() = default;
 
@@ -110,11 +137,16 @@ bool QtUpdateTransport::isReachable(const std::string& url) {
     return status == 200 || status == 302;
 }
 
-App::FetchResult QtUpdateTransport::fetch(const std::string& url) {
+App::FetchResult QtUpdateTransport::fetch(const std::string& url, std::int64_t maxSize) {
     const Reply reply(network_->get(verifiedRequestFor(url, timeouts_.silence)));
     std::string refusedRedirect;
-    verifyRedirects(*reply, refusedRedirect);
+    verifyRedirects(*reply, allowLoopbackHttp_, refusedRedirect);
+    bool tooLarge = false;
+    limitBody(
+        *reply, maxSize, [&reply] { return reply->bytesAvailable(); }, tooLarge);
     const bool finished = waitForReply(*reply, timeouts_.fetch, QEventLoop::ExcludeUserInputEvents);
+    if (tooLarge || reply->bytesAvailable() > maxSize)
+        return {false, {}, App::tooLargeText(maxSize), tooLargeCode};
     if (!finished || reply->error() != QNetworkReply::NoError) {
         auto [text, code] = errorOf(*reply, finished, refusedRedirect);
         return {false, {}, std::move(text), code};
@@ -123,6 +155,7 @@ App::FetchResult QtUpdateTransport::fetch(const std::string& url) {
 }
 
 App::DownloadResult QtUpdateTransport::download(const std::string& url, const std::string& target,
+                                                std::int64_t maxSize,
                                                 const App::DownloadProgress& progress,
                                                 const App::CancelQuery& cancelRequested) {
     QFile file(QString::fromStdString(target));
@@ -137,7 +170,7 @@ App::DownloadResult QtUpdateTransport::download(const std::string& url, const st
 
     const Reply reply(network_->get(verifiedRequestFor(url, timeouts_.silence)));
     std::string refusedRedirect;
-    verifyRedirects(*reply, refusedRedirect);
+    verifyRedirects(*reply, allowLoopbackHttp_, refusedRedirect);
     bool cancelled = false;
     bool writeFailed = false;
     const auto stopWhenCancelled = [&] {
@@ -149,7 +182,13 @@ App::DownloadResult QtUpdateTransport::download(const std::string& url, const st
     // Progress is counted here rather than taken from downloadProgress, which Qt holds back
     // while bytes arrive faster than it reports them, and then not at all until the end.
     std::int64_t received = 0;
+    bool tooLarge = false;
+    // Connected first, so that no byte past the bound is written.
+    limitBody(
+        *reply, maxSize, [&] { return received + reply->bytesAvailable(); }, tooLarge);
     QObject::connect(reply.get(), &QNetworkReply::readyRead, reply.get(), [&] {
+        if (tooLarge)
+            return;
         const QByteArray bytes = reply->readAll();
         if (file.write(bytes) != bytes.size()) {
             writeFailed = true;
@@ -174,6 +213,8 @@ App::DownloadResult QtUpdateTransport::download(const std::string& url, const st
         return {App::DownloadStatus::Cancelled, {}, 0};
     if (writeFailed)
         return writeFailure();
+    if (tooLarge || received + reply->bytesAvailable() > maxSize)
+        return {App::DownloadStatus::Failed, App::tooLargeText(maxSize), tooLargeCode};
     if (!finished || reply->error() != QNetworkReply::NoError) {
         auto [text, code] = errorOf(*reply, finished, refusedRedirect);
         return {App::DownloadStatus::Failed, std::move(text), code};

@@ -23,20 +23,23 @@ struct TransportTimeouts {
 
 class QtUpdateTransport : public App::UpdateTransport {
 public:
-    explicit QtUpdateTransport(TransportTimeouts timeouts = {});
+    // `allowLoopbackHttp` lets redirects lead to plain HTTP on the loopback host, for the tests'
+    // local server alone (see App::UpdateConfiguration).
+    explicit QtUpdateTransport(TransportTimeouts timeouts = {}, bool allowLoopbackHttp = false);
     ~QtUpdateTransport() override;
     QtUpdateTransport(const QtUpdateTransport&) = delete;
     QtUpdateTransport& operator=(const QtUpdateTransport&) = delete;
 
     bool isReachable(const std::string& url) override;
-    App::FetchResult fetch(const std::string& url) override;
+    App::FetchResult fetch(const std::string& url, std::int64_t maxSize) override;
     App::DownloadResult download(const std::string& url, const std::string& target,
-                                 const App::DownloadProgress& progress,
+                                 std::int64_t maxSize, const App::DownloadProgress& progress,
                                  const App::CancelQuery& cancelRequested) override;
 
 private:
     std::unique_ptr<QNetworkAccessManager> network_;
     TransportTimeouts timeouts_;
+    bool allowLoopbackHttp_;
 };
 
 } // namespace Net

@@ -97,15 +97,29 @@ std::string changeExtension(const std::string& path, const std::string& extensio
 }
 
 std::string safeFileName(const std::string& name, const std::string& replacement) {
-    static const std::array<std::string_view, 25> reservedNames = {
-        "CON",  "PRN",  "AUX",  "CLOCK$", "NUL",  "COM0", "COM1", "COM2", "COM3",
-        "COM4", "COM5", "COM6", "COM7",   "COM8", "COM9", "LPT0", "LPT1", "LPT2",
-        "LPT3", "LPT4", "LPT5", "LPT6",   "LPT7", "LPT8", "LPT9"};
-    const std::string upper = upperCase(name);
     std::string result = name;
-    if (std::find(reservedNames.begin(), reservedNames.end(), upper) != reservedNames.end())
-        result = "_" + name + "_";
+    if (isReservedFileName(name)) {
+        const size_t stem = std::min(name.find('.'), name.size());
+        result = "_" + name.substr(0, stem) + "_" + name.substr(stem);
+    }
     return replaceChars(result, "\\/:*?\"<>|", replacement);
+}
+
+bool isReservedFileName(std::string_view name) {
+    // The superscript digits are those of the ANSI code page, in UTF-8.
+    static const std::array<std::string_view, 33> reservedNames = {
+        "CON",         "PRN",         "AUX",        "CLOCK$",      "NUL",         "CONIN$",
+        "CONOUT$",     "COM0",        "COM1",       "COM2",        "COM3",        "COM4",
+        "COM5",        "COM6",        "COM7",       "COM8",        "COM9",        "LPT0",
+        "LPT1",        "LPT2",        "LPT3",       "LPT4",        "LPT5",        "LPT6",
+        "LPT7",        "LPT8",        "LPT9",       "COM\xC2\xB9", "COM\xC2\xB2", "COM\xC2\xB3",
+        "LPT\xC2\xB9", "LPT\xC2\xB2", "LPT\xC2\xB3"};
+    // The device is named by what comes before the first dot, without trailing blanks.
+    std::string_view stem = name.substr(0, name.find('.'));
+    while (!stem.empty() && stem.back() == ' ')
+        stem.remove_suffix(1);
+    const std::string upper = upperCase(stem);
+    return std::find(reservedNames.begin(), reservedNames.end(), upper) != reservedNames.end();
 }
 
 std::string joinPath(const std::string& folder, const std::string& name) {

@@ -5,6 +5,7 @@
 // hand files to the system. Paths are UTF-8 texts; an empty path gives an empty result.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Utils {
@@ -23,7 +24,12 @@ std::string directoryOf(const std::string& path);
 std::string fullPathOf(const std::string& path);
 std::string removeExtension(const std::string& path);
 std::string changeExtension(const std::string& path, const std::string& extension);
+// The name with each character that a file name cannot hold replaced, and a device name of
+// Windows wrapped in "_", its extension kept ("con.txt" gives "_con_.txt").
 std::string safeFileName(const std::string& name, const std::string& replacement);
+// Whether Windows takes a file of this name for a device (CON, NUL, COM1, CONIN$ and the
+// others), as it does whatever extension follows ("nul.txt" is the device NUL too).
+bool isReservedFileName(std::string_view name);
 
 // `folder`, the platform's path delimiter, then `name`.
 std::string joinPath(const std::string& folder, const std::string& name);

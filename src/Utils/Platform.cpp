@@ -26,6 +26,7 @@
 #include <io.h>
 #else
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -354,22 +355,89 @@ bool startProgram(const std::string& executable, const std::vector<std::string>&
 
 namespace {
 
-// A name beside `target` that no other process or thread can be holding: the process id and
-// random characters. The caller still creates it exclusively.
+// No file system here takes a longer file name: 255 bytes on Linux, 255 UTF-16 units (never
+// more than its UTF-8 bytes) on Windows.
+constexpr std::size_t maxFileNameSize = 255;
+
+unsigned long currentProcessId() {
+#ifdef _WIN32
+    return GetCurrentProcessId();
+#else
+    return static_cast<unsigned long>(::getpid());
+#endif
+}
+
+// The name cut to at most `size` bytes, at the start of a UTF-8 character.
+std::string cutName(std::string name, std::size_t size) {
+    if (name.size() <= size)
+        return name;
+    while (size > 0 && (static_cast<unsigned char>(name[size]) & 0xC0) == 0x80)
+        --size;
+    name.resize(size);
+    return name;
+}
+
+// A name beside `target` that no other process or thread can be holding: the target's name,
+// cut where the whole would not fit the system's limit, then the kind, the process id and random
+// characters. The caller still creates it exclusively.
 std::filesystem::path uniqueSibling(const std::filesystem::path& target, const char* kind) {
     static std::atomic<unsigned> counter{0};
     thread_local std::mt19937 random{std::random_device{}()};
     char suffix[64];
-#ifdef _WIN32
-    const unsigned long pid = GetCurrentProcessId();
-#else
-    const unsigned long pid = static_cast<unsigned long>(::getpid());
-#endif
-    std::snprintf(suffix, sizeof suffix, ".%s%lu-%u-%08x~", kind, pid, counter++,
+    std::snprintf(suffix, sizeof suffix, ".%s%lu-%u-%08x~", kind, currentProcessId(), counter++,
                   static_cast<unsigned>(random()));
-    std::filesystem::path name = target;
-    name += suffix;
-    return name;
+    const std::string name =
+        cutName(fromPath(target.filename()), maxFileNameSize - std::strlen(suffix));
+    return target.parent_path() / toPath(name + suffix);
+}
+
+bool processIsRunning(unsigned long pid) {
+#ifdef _WIN32
+    HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, static_cast<DWORD>(pid));
+    if (!process)
+        return GetLastError() == ERROR_ACCESS_DENIED;
+    DWORD code = 0;
+    const bool running = GetExitCodeProcess(process, &code) && code == STILL_ACTIVE;
+    CloseHandle(process);
+    return running;
+#else
+    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+#endif
+}
+
+// Whether `name` is a temporary name that uniqueSibling gave for a save of `target`, by a process
+// that has ended: what a crash during a save left behind.
+bool isLeftoverTemporary(const std::string& name, const std::string& target) {
+    const size_t start = name.rfind(".tmp");
+    unsigned long pid = 0;
+    unsigned count = 0;
+    unsigned random = 0;
+    if (start == std::string::npos ||
+        std::sscanf(name.c_str() + start, ".tmp%lu-%u-%x~", &pid, &count, &random) != 3)
+        return false;
+    // Only the exact form uniqueSibling writes, after the target's name cut as it cuts it.
+    char suffix[64];
+    std::snprintf(suffix, sizeof suffix, ".tmp%lu-%u-%08x~", pid, count, random);
+    if (name.compare(start, std::string::npos, suffix) != 0 ||
+        name.compare(0, start, cutName(target, maxFileNameSize - std::strlen(suffix))) != 0)
+        return false;
+    return pid != currentProcessId() && !processIsRunning(pid);
+}
+
+// Removes the temporary files that saves of `target` left behind when their process crashed.
+void removeLeftoverTemporaries(const std::filesystem::path& target) {
+    namespace fs = std::filesystem;
+    const std::string name = fromPath(target.filename());
+    std::error_code code;
+    fs::path folder = target.parent_path();
+    if (folder.empty())
+        folder = ".";
+    for (fs::directory_iterator it(folder, code), end; !code && it != end; it.increment(code)) {
+        std::error_code ignored;
+        if (isLeftoverTemporary(fromPath(it->path().filename()), name) &&
+            it->is_regular_file(ignored))
+            fs::remove(it->path(), ignored);
+    }
 }
 
 bool sameBytesOnDisk(const std::filesystem::path& path, std::string_view bytes) {
@@ -513,6 +581,7 @@ bool writeFileAtomically(const std::string& path, std::string_view bytes, std::s
         error = "The file \"" + path + "\" is read-only.";
         return false;
     }
+    removeLeftoverTemporaries(target);
     fs::path temporary;
     const auto cleanUp = [&] {
         std::error_code ignored;

@@ -126,6 +126,46 @@ TEST(IniSettings, ARepeatedKeyAnswersOnceTheFirstIsDeleted) {
     EXPECT_EQ(readFile(path), nativeLines("[S]\nOther=x\nk=3\n\n"));
 }
 
+// Each further line of a repeated name answers in turn, also after removals have swept the
+// section.
+TEST(IniSettings, EveryRepeatOfAKeyAnswersInTurn) {
+    std::string text = "[S]\nK=1\n";
+    for (int i = 0; i < 100; ++i)
+        text += "X" + std::to_string(i) + "=x\n";
+    text += "k=2\nK=3\n";
+    IniSettings ini(IniSettings::FileBytes{text});
+    ini.deleteKey("S", "K");
+    EXPECT_EQ(ini.readString("S", "K"), "2");
+    for (int i = 0; i < 100; ++i)
+        ini.deleteKey("S", "X" + std::to_string(i));
+    ini.deleteKey("S", "K");
+    EXPECT_EQ(ini.readString("S", "K"), "3");
+    ini.deleteKey("S", "K");
+    EXPECT_FALSE(ini.keyExists("S", "K"));
+    EXPECT_EQ(ini.text(), nativeLines("[S]\n\n"));
+}
+
+TEST(IniSettings, RemovingManySectionsKeepsTheOthersInTheirOrder) {
+    std::string text;
+    for (int i = 0; i < 300; ++i)
+        text += "[S" + std::to_string(i) + "]\nK=" + std::to_string(i) + "\n";
+    IniSettings ini(IniSettings::FileBytes{text});
+    for (int i = 0; i < 300; ++i) {
+        if (i % 3 != 0)
+            ini.eraseSection("s" + std::to_string(i));
+    }
+    std::string expected;
+    for (int i = 0; i < 300; i += 3) {
+        EXPECT_EQ(ini.readInteger("S" + std::to_string(i), "K", -1), i);
+        expected += "[S" + std::to_string(i) + "]\nK=" + std::to_string(i) + "\n\n";
+    }
+    EXPECT_FALSE(ini.sectionExists("S1"));
+    // A removed section written again comes back at the end, as a new one.
+    ini.writeInteger("S1", "K", 1);
+    EXPECT_EQ(ini.text(), nativeLines(expected + "[S1]\nK=1\n\n"));
+    EXPECT_EQ(ini.sectionNames().size(), 101u);
+}
+
 TEST(IniSettings, ManyRewritesAndDeletesKeepEveryOtherValue) {
     TempFolder folder;
     const std::string path = folder / "churn.ini";
@@ -150,6 +190,30 @@ TEST(IniSettings, ManyRewritesAndDeletesKeepEveryOtherValue) {
         expected += "Key" + std::to_string(k) + "=" + valueOf(k, 3) + "\n";
     }
     EXPECT_EQ(readFile(path), nativeLines(expected + "\n"));
+}
+
+TEST(IniSettings, AFileAboveTheSizeBoundIsRefusedUnread) {
+    TempFolder folder;
+    const std::string path = folder / "huge.prj";
+    writeFile(path, "[S]\nK=1\n");
+    // Sparse: its size is there at once, and reading it would take 128 MiB.
+    constexpr std::uintmax_t bound = 128 * 1024 * 1024;
+    std::filesystem::resize_file(Utils::Platform::toPath(path), bound + 1);
+    const std::string told = "Cannot open file \"" + path +
+                             "\". It is larger than 128 MiB, the most this program reads.";
+    {
+        IniSettings ini(path);
+        EXPECT_FALSE(ini.isOk());
+        EXPECT_EQ(ini.errorText(), told);
+    }
+    std::optional<std::string> bytes;
+    EXPECT_EQ(App::readStoreFile(path, bytes).error, told);
+    EXPECT_FALSE(bytes);
+    EXPECT_EQ(std::filesystem::file_size(Utils::Platform::toPath(path)), bound + 1);
+    // At the bound it is read.
+    std::filesystem::resize_file(Utils::Platform::toPath(path), bound);
+    EXPECT_TRUE(App::readStoreFile(path, bytes).ok());
+    EXPECT_EQ(bytes.value_or("").size(), bound);
 }
 
 TEST(IniSettings, MissingFolderAndFileAreCreatedByTheFirstSave) {

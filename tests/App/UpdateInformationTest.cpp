@@ -69,32 +69,42 @@ TEST(UpdateInformationTest, ComparesVersionsFieldByField) {
 TEST(UpdateInformationTest, TheInformationLiesBelowTheSiteUnderTheProductName) {
     EXPECT_EQ(updateInformationAddress("https://www.example.com", "Tallyport"),
               "https://www.example.com/media/software/tallyport/Tallyport.inf");
-    EXPECT_TRUE(isSecureUpdateAddress(updateInformationAddress(defaultUpdateSiteAddress, "T")));
+    EXPECT_TRUE(
+        isSecureUpdateAddress(updateInformationAddress(defaultUpdateSiteAddress, "T"), false));
 }
 
-TEST(UpdateInformationTest, OnlyHttpsOrLoopbackHttpIsSecure) {
-    const std::pair<const char*, bool> cases[] = {
-        {"https://www.qarn.example/a.inf", true},
-        {"HTTPS://www.qarn.example/a.inf", true},
-        {"http://127.0.0.1:8080/a.inf", true},
-        {"http://127.4.5.6/a.inf", true},
-        {"http://localhost:1234/a.inf", true},
-        {"http://[::1]:1234/a.inf", true},
-        {"http://127.0.0.1", true},
-        {"http://www.qarn.example/a.inf", false},
-        {"http://127.0.0.1.evil.test/a.inf", false},
-        {"http://127.0.0.1@evil.test/a.inf", false},
-        {"http://evil.test/127.0.0.1", false},
-        {"http://127.0.0.1\\@evil.test/", false},
-        {"http://127.0.0.256/", false},
-        {"http://[::1].evil.test/", false},
-        {"ftp://127.0.0.1/a.inf", false},
-        {"file:///tmp/a.inf", false},
-        {"https://", false},
-        {"", false},
+// Plain HTTP to the loopback host is for the tests' local server, never for the program itself.
+TEST(UpdateInformationTest, OnlyHttpsOrInTheTestsLoopbackHttpIsSecure) {
+    struct Case {
+        const char* url;
+        bool inTests;
+        bool forUsers;
     };
-    for (const auto& [url, secure] : cases)
-        EXPECT_EQ(isSecureUpdateAddress(url), secure) << url;
+    const Case cases[] = {
+        {"https://www.qarn.example/a.inf", true, true},
+        {"HTTPS://www.qarn.example/a.inf", true, true},
+        {"https://127.0.0.1/a.inf", true, true},
+        {"http://127.0.0.1:8080/a.inf", true, false},
+        {"http://127.4.5.6/a.inf", true, false},
+        {"http://localhost:1234/a.inf", true, false},
+        {"http://[::1]:1234/a.inf", true, false},
+        {"http://127.0.0.1", true, false},
+        {"http://www.qarn.example/a.inf", false, false},
+        {"http://127.0.0.1.evil.test/a.inf", false, false},
+        {"http://127.0.0.1@evil.test/a.inf", false, false},
+        {"http://evil.test/127.0.0.1", false, false},
+        {"http://127.0.0.1\\@evil.test/", false, false},
+        {"http://127.0.0.256/", false, false},
+        {"http://[::1].evil.test/", false, false},
+        {"ftp://127.0.0.1/a.inf", false, false},
+        {"file:///tmp/a.inf", false, false},
+        {"https://", false, false},
+        {"", false, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(isSecureUpdateAddress(c.url, true), c.inTests) << c.url;
+        EXPECT_EQ(isSecureUpdateAddress(c.url, false), c.forUsers) << c.url;
+    }
 }
 
 } // namespace

@@ -85,7 +85,8 @@ TEST_F(UpdateOfferTest, ProgressFallsBackOnThePublishedSize) {
 }
 
 TEST_F(UpdateOfferTest, ASetupThatDoesNotMatchItsDigestIsDeletedAndNotStarted) {
-    const UpdateResult result = install(offeredUpdate(newer, setupAddress, "another setup"));
+    const UpdateResult result =
+        install(offeredUpdate(newer, setupAddress, std::string(setupBytes.size(), 'x')));
     EXPECT_EQ(result.status, UpdateStatus::Failed);
     EXPECT_EQ(result.errorText, "The downloaded setup does not match the SHA-256 checksum of the "
                                 "update information. It was deleted and not started.");
@@ -99,6 +100,18 @@ TEST_F(UpdateOfferTest, ACancelledDownloadIsDeletedAndNotStarted) {
         install(offeredUpdate(newer, setupAddress, setupBytes), [&asked] { return ++asked == 2; });
     EXPECT_EQ(result.status, UpdateStatus::Cancelled);
     EXPECT_EQ(asked, 2);
+    EXPECT_TRUE(started.empty());
+    EXPECT_FALSE(Utils::fileExists(target()));
+}
+
+TEST_F(UpdateOfferTest, ASetupLargerThanPublishedIsStoppedThereAndNotStarted) {
+    UpdateInformation information = offeredUpdate(newer, setupAddress, setupBytes);
+    information.setupSize -= 1;
+    const UpdateResult result = install(information);
+    EXPECT_EQ(result.status, UpdateStatus::Failed);
+    EXPECT_EQ(result.errorText, tooLargeText(information.setupSize) + ", error code 299");
+    ASSERT_FALSE(progress.empty());
+    EXPECT_LE(progress.back().position, information.setupSize);
     EXPECT_TRUE(started.empty());
     EXPECT_FALSE(Utils::fileExists(target()));
 }
@@ -176,7 +189,8 @@ TEST_F(UpdateOfferTest, TheDefaultDownloadGoesToAFolderOfItsOwn) {
         return std::distance(fs::directory_iterator(temp), fs::directory_iterator());
     };
     const auto before = entries();
-    EXPECT_EQ(installOnce(offeredUpdate(newer, setupAddress, "another")), UpdateStatus::Failed);
+    EXPECT_EQ(installOnce(offeredUpdate(newer, setupAddress, std::string(setupBytes.size(), 'x'))),
+              UpdateStatus::Failed);
     EXPECT_EQ(entries(), before) << "a setup that is not started takes its folder with it";
     previous.empty() ? unsetenv("TMPDIR") : setenv("TMPDIR", previous.c_str(), 1);
 
@@ -191,6 +205,12 @@ TEST_F(UpdateOfferTest, TheDefaultDownloadGoesToAFolderOfItsOwn) {
     }
     EXPECT_EQ(startedBytes, setupBytes);
     EXPECT_EQ(TestSupport::readFile(planted), "planted");
+
+    // When the program ends, the folders of the setups it started go.
+    removeDownloadedSetups();
+    for (const std::string& path : started)
+        EXPECT_FALSE(Utils::folderExists(Utils::directoryOf(path))) << path;
+    EXPECT_TRUE(Utils::fileExists(planted));
 }
 #endif
 

@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <stdexcept>
 #include <thread>
 
 namespace {
@@ -395,15 +396,18 @@ TEST_F(MainFormControllerTest, AMasterProjectThatCannotBeSavedStopsCreateProject
     EXPECT_FALSE(Utils::folderExists(folder / "survey"));
 }
 
-// The field a case offers a value to, as the controller holds it.
-std::string fieldOf(const ProjectParms& p, const std::string& key) {
-    if (key == "Name")
-        return p.details.name;
-    if (key == "Folder")
-        return p.details.folder;
-    if (key == "ScanReportFile")
-        return p.corrie.scanReportFile;
-    return std::to_string(p.wendle.crsCode);
+// The field a case offers a value to.
+const MasterProjectField& fieldOf(const TestSupport::InputRuleCase& c) {
+    for (const MasterProjectField* field : sectionFields(c.section)) {
+        if (field->key == c.key)
+            return *field;
+    }
+    throw std::invalid_argument("no field " + c.section + "." + c.key);
+}
+
+// The field's value as the controller holds it.
+std::string valueOf(const MasterProjectField& field, const ProjectParms& p) {
+    return field.isText() ? field.text(p) : std::to_string(field.number(p));
 }
 
 TEST_F(MainFormControllerTest, TheInputRulesDecideWhatTheControllerTakes) {
@@ -421,24 +425,27 @@ TEST_F(MainFormControllerTest, TheInputRulesDecideWhatTheControllerTakes) {
             ProjectCorrie corrie = before.corrie;
             corrie.scanReportFile = c.given;
             refusal = controller.setCorrieParms(corrie);
+        } else if (c.key == "Type") {
+            // The grid offers types by name; a code reaches the controller from a file.
+            refusal = controller.setProjectDetails(d.name, std::stoi(c.given), d.folder);
         } else {
             // Numbers reach the controller as the grid reads them.
-            std::vector<Gui::OptionsRow> rows = Gui::optionsRows(8, before, {});
-            rows[2].text = c.given;
-            refusal = Gui::commitOptionsRows(8, before.wendle.use, rows, controller);
+            const MasterProjectField& field = fieldOf(c);
+            std::vector<Gui::OptionsRow> rows = Gui::optionsRows(field.block, before, {});
+            rows[static_cast<std::size_t>(field.row)].text = c.given;
+            refusal = Gui::commitOptionsRows(
+                field.block, Gui::isOptionsNodeActive(field.block, before), rows, controller);
         }
         EXPECT_EQ(!refusal, c.taken);
         if (c.taken) {
-            EXPECT_EQ(fieldOf(controller.projectParms(), c.key), c.stored);
+            EXPECT_EQ(valueOf(fieldOf(c), controller.projectParms()), c.stored);
             // A value taken as it already was is no change.
             EXPECT_EQ(controller.modified(), controller.projectParms() != before);
         } else {
             EXPECT_EQ(controller.projectParms(), before);
             EXPECT_FALSE(controller.modified());
             EXPECT_EQ(refusal.value, c.given);
-            if (c.key != "CRSCode") {
-                EXPECT_EQ(refusal.section + "." + refusal.key, c.section + "." + c.key);
-            }
+            EXPECT_EQ(refusal.section + "." + refusal.key, c.section + "." + c.key);
         }
     }
     EXPECT_TRUE(messageTexts().empty()); // the caller tells its user
@@ -478,6 +485,16 @@ TEST_F(MainFormControllerTest, CreateChecksEveryPathBeforeWritingAnything) {
         {"PROJECT", "Name", "", "Project \"Project name\" must not be empty."},
         {"PROJECT", "Folder", "relproj",
          "Project \"Project folder\" must be an absolute path:\n\n    relproj"},
+        {"PROJECT", "Type", "999",
+         "Project \"Project type\" must be one of the project types, codes 0 to 21:\n\n    999"},
+        {"QUAYLINE", "SPSLineNumLength", "-7",
+         "Quayline \"SPS line number from line name: length\" must be a whole number from 1 to "
+         "2147483647:\n\n    -7"},
+        {"HARROW", "SEQ_START", "0",
+         "Harrow \"Sequence no. from line name - start column\" must be a whole number from 1 to "
+         "2147483647:\n\n    0"},
+        {"PROJECT", "Name", "A\tB",
+         "Project \"Project name\" must not hold a control character such as a tab:\n\n    A\tB"},
     };
     installSiblings(true);
     for (const Case& c : cases) {

@@ -93,7 +93,8 @@ TEST_F(OptionsGridRowsTest, ValuesAreShownAsText) {
     EXPECT_EQ(Gui::optionsRows(4, project, ask)[0].placeholder, "/default");
 }
 
-TEST_F(OptionsGridRowsTest, NumbersMustBeWholeDecimalNumbersThatFit) {
+// The CRS code is an EPSG code, or 0 for none.
+TEST_F(OptionsGridRowsTest, NumbersMustBeWholeDecimalNumbersInTheirRange) {
     struct Case {
         std::string text;
         bool taken;
@@ -104,11 +105,12 @@ TEST_F(OptionsGridRowsTest, NumbersMustBeWholeDecimalNumbersThatFit) {
                           {" 7 ", true, 7},
                           {"EPSG:23031", false, 7},
                           {"99999999999", false, 7},
-                          {"-3", true, -3},
-                          {"0x10", false, -3},
+                          {"-3", false, 7},
+                          {"0x10", false, 7},
+                          {"0", true, 0},
                           {"2147483647", true, 2147483647},
                           {"2147483648", false, 2147483647},
-                          {"-2147483648", true, -2147483647 - 1},
+                          {"-2147483648", false, 2147483647},
                           {"+5", true, 5},
                           {"+-5", false, 5}};
     for (const Case& c : cases) {
@@ -118,8 +120,10 @@ TEST_F(OptionsGridRowsTest, NumbersMustBeWholeDecimalNumbersThatFit) {
         EXPECT_EQ(controller.projectParms().wendle.crsCode, c.value) << c.text;
         EXPECT_EQ(!refusal, c.taken) << c.text;
         if (refusal) {
-            EXPECT_EQ(refusal.label, "Default CRS (EPSG Code)");
-            EXPECT_EQ(refusal.value, c.text);
+            EXPECT_EQ(refusal.describe(),
+                      "\"Default CRS (EPSG Code)\" must be a whole number from 0 "
+                      "to 2147483647" +
+                          (c.text.empty() ? "." : ":\n\n    " + c.text));
         }
     }
 }

@@ -58,9 +58,9 @@ void LocalHttpServer::serve(QTcpSocket* socket) {
     if (answer.silent)
         return;
     QByteArray response = "HTTP/1.1 " + QByteArray::number(answer.status) + " " +
-                          reasonOf(answer.status) +
-                          "\r\nContent-Length: " + QByteArray::number(answer.body.size()) +
-                          "\r\nConnection: close\r\n";
+                          reasonOf(answer.status) + "\r\nConnection: close\r\n";
+    if (!answer.unannounced)
+        response += "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\n";
     for (const auto& [name, value] : answer.headers)
         response += name + ": " + value + "\r\n";
     response += "\r\n";

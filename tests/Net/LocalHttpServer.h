@@ -25,6 +25,8 @@ struct HttpAnswer {
     qsizetype stallAfter = -1;
     // Reads the request and never answers.
     bool silent = false;
+    // Sends no Content-Length: the body ends where the connection does.
+    bool unannounced = false;
 };
 
 class LocalHttpServer : public QObject {

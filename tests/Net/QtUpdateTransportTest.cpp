@@ -71,6 +71,7 @@ protected:
         result.siteAddress = server.address();
         result.probeAddress = at(probePath);
         result.downloadFolder = folder.path();
+        result.allowLoopbackHttp = true;
         result.startSetup = [this](const std::string& path) {
             started.push_back(path);
             return true;
@@ -87,7 +88,7 @@ protected:
 
     TestSupport::TempFolder folder;
     TestSupport::LocalHttpServer server;
-    Net::QtUpdateTransport transport{testTimeouts()};
+    Net::QtUpdateTransport transport{testTimeouts(), true};
     TestSupport::ScriptedMessages messages;
     TestSupport::RecordingUpdatePrompts prompts;
     std::vector<std::string> started;
@@ -109,7 +110,7 @@ TEST_F(QtUpdateTransportTest, AnUnreachableOrSilentServerIsNotReachable) {
     EXPECT_FALSE(transport.isReachable("http://127.0.0.1:notaport/code"));
 
     server.answer("/silent", {200, {}, {}, -1, true});
-    Net::QtUpdateTransport impatient({.probe = 300ms});
+    Net::QtUpdateTransport impatient({.probe = 300ms}, true);
     QElapsedTimer clock;
     clock.start();
     EXPECT_FALSE(impatient.isReachable(at("/silent")));
@@ -212,10 +213,11 @@ TEST_F(QtUpdateTransportTest, CancelStopsAStalledDownload) {
 
 TEST_F(QtUpdateTransportTest, AStalledDownloadEndsAfterTheSilenceLimit) {
     server.answer("/stalled", {200, setupBytes, {}, 1000});
-    Net::QtUpdateTransport impatient({.silence = 300ms});
+    Net::QtUpdateTransport impatient({.silence = 300ms}, true);
     QElapsedTimer clock;
     clock.start();
-    const DownloadResult result = impatient.download(at("/stalled"), folder / "x.bin", {}, {});
+    const DownloadResult result =
+        impatient.download(at("/stalled"), folder / "x.bin", setupBytes.size(), {}, {});
     EXPECT_EQ(result.status, DownloadStatus::Failed);
     EXPECT_EQ(result.errorText, "The update server did not answer in time");
     EXPECT_LT(clock.elapsed(), 1500);
@@ -226,26 +228,87 @@ TEST_F(QtUpdateTransportTest, RedirectsAreFollowedOnlyToAcceptedAddresses) {
     server.answer("/outside", {302, {}, {{"Location", "http://updates.invalid/Setup.exe"}}});
     const std::string target = folder / "download.bin";
 
-    const DownloadResult followed = transport.download(at("/moved"), target, {}, {});
+    const DownloadResult followed =
+        transport.download(at("/moved"), target, setupBytes.size(), {}, {});
     EXPECT_EQ(followed.status, DownloadStatus::Done) << followed.errorText;
     EXPECT_EQ(TestSupport::readFile(target), setupBytes.toStdString());
 
-    const DownloadResult refused = transport.download(at("/outside"), target, {}, {});
+    const DownloadResult refused =
+        transport.download(at("/outside"), target, setupBytes.size(), {}, {});
     EXPECT_EQ(refused.status, DownloadStatus::Failed);
     EXPECT_EQ(refused.errorText, "The update server redirected to an address that is not secure: "
                                  "http://updates.invalid/Setup.exe");
-    const FetchResult fetched = transport.fetch(at("/outside"));
+    const FetchResult fetched = transport.fetch(at("/outside"), maxUpdateInformationSize);
     EXPECT_FALSE(fetched.ok);
     EXPECT_EQ(fetched.errorText, refused.errorText);
 }
 
+// Plain HTTP to the loopback host is the tests' own seam: without it neither the check nor a
+// redirect goes there.
+TEST_F(QtUpdateTransportTest, PlainHttpIsRefusedUnlessTheTestsAllowIt) {
+    UpdateConfiguration strict = configuration();
+    strict.allowLoopbackHttp = false;
+    WebUpdateManager("Tallyport", transport, messages, prompts, strict).checkNow();
+    EXPECT_EQ(messages.texts(),
+              std::vector<std::string>{"The update server cannot be reached. Please check the "
+                                       "internet connection and try again later."});
+    EXPECT_TRUE(server.requests().isEmpty());
+
+    server.answer("/moved", {302, {}, {{"Location", QByteArray::fromStdString(at("/probe"))}}});
+    Net::QtUpdateTransport users(testTimeouts());
+    const FetchResult redirected = users.fetch(at("/moved"), maxUpdateInformationSize);
+    EXPECT_FALSE(redirected.ok);
+    EXPECT_EQ(redirected.errorText,
+              "The update server redirected to an address that is not secure: " + at("/probe"));
+}
+
+// A server that sends more than the bound is stopped there, whether or not it announces the
+// length: the update information, the what's-new text, and the setup past its published size.
+TEST_F(QtUpdateTransportTest, NothingIsReadPastItsBound) {
+    for (const bool unannounced : {false, true}) {
+        SCOPED_TRACE(unannounced ? "without a length" : "with its length");
+        const QByteArray information(maxUpdateInformationSize + 1, ';');
+        server.answer("/large", {200, information, {}, -1, false, unannounced});
+        const FetchResult large = transport.fetch(at("/large"), maxUpdateInformationSize);
+        EXPECT_FALSE(large.ok);
+        EXPECT_EQ(large.errorText, tooLargeText(maxUpdateInformationSize));
+        server.answer(
+            "/fits", {200, information.left(maxUpdateInformationSize), {}, -1, false, unannounced});
+        EXPECT_TRUE(transport.fetch(at("/fits"), maxUpdateInformationSize).ok);
+
+        server.answer("/files/WhatsNew.txt", {200,
+                                              "Version: " + QByteArray::fromStdString(newer) +
+                                                  "\r\n" + QByteArray(maxWhatsNewSize, 'x'),
+                                              {},
+                                              -1,
+                                              false,
+                                              unannounced});
+        server.answer("/files/TallyportSetup.exe",
+                      {200, setupBytes + "more", {}, -1, false, unannounced});
+        std::vector<std::string> whatsNew{"not asked"};
+        UpdateResult result;
+        messages.answers = {MessageResult::yes};
+        prompts.onDialog = [&](UpdateOffer& offer) {
+            whatsNew = offer.whatsNewLines();
+            result = offer.install({}, {});
+        };
+        manager().checkNow();
+        EXPECT_TRUE(whatsNew.empty());
+        EXPECT_EQ(result.status, UpdateStatus::Failed);
+        EXPECT_EQ(result.errorText, tooLargeText(setupBytes.size()) + ", error code 299");
+        EXPECT_TRUE(started.empty());
+        EXPECT_FALSE(Utils::fileExists(setupPath()));
+    }
+}
+
 TEST_F(QtUpdateTransportTest, HttpErrorsComeBackWithTheirStatus) {
-    const FetchResult missing = transport.fetch(at("/missing"));
+    const FetchResult missing = transport.fetch(at("/missing"), maxUpdateInformationSize);
     EXPECT_FALSE(missing.ok);
     EXPECT_EQ(missing.errorCode, 404);
     EXPECT_FALSE(missing.errorText.empty());
 
-    const DownloadResult download = transport.download(at("/missing"), folder / "x.bin", {}, {});
+    const DownloadResult download =
+        transport.download(at("/missing"), folder / "x.bin", setupBytes.size(), {}, {});
     EXPECT_EQ(download.status, DownloadStatus::Failed);
     EXPECT_EQ(download.errorCode, 404);
 }

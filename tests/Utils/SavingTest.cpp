@@ -43,6 +43,58 @@ TEST(AtomicSave, ReplacesTheFileWholeAndLeavesNothingElse) {
     EXPECT_EQ(namesIn(folder.path()), (std::vector<std::string>{"dir.ini", "f.ini"}));
 }
 
+// The temporary name adds some 24 characters, which must not take a name over the system's limit
+// of 255.
+TEST(AtomicSave, ANameNearTheSystemsLimitSaves) {
+    TestSupport::TempFolder folder;
+    for (const std::string& name : {std::string(240, 'n') + ".ini", std::string(255, 'n'),
+                                    "\xC3\xA9" + std::string(252, 'n')}) {
+        SCOPED_TRACE(name.size());
+        const std::string path = folder / name;
+        std::string error;
+        ASSERT_TRUE(writeFileAtomically(path, "first", error)) << error;
+        ASSERT_TRUE(writeFileAtomically(path, "second", error)) << error;
+        EXPECT_EQ(readFile(path), "second");
+        EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{name});
+        fs::remove(Utils::Platform::toPath(path));
+    }
+}
+
+TEST(AtomicSave, TemporariesThatACrashLeftAreRemovedAtTheNextSave) {
+    // No system gives a process a number above 2^22, nor Windows an odd one; the other runs.
+    const std::string ended = "4194305";
+#ifdef _WIN32
+    const std::string running = "4"; // the system's own
+#else
+    const std::string running = "1"; // init
+#endif
+    const std::string longName = std::string(250, 'n');
+    const std::string longLeftover = ".tmp" + ended + "-0-0123abcd~";
+    const std::vector<std::string> removed = {
+        "f.ini.tmp" + ended + "-3-0123abcd~",
+        longName.substr(0, 255 - longLeftover.size()) + longLeftover,
+    };
+    const std::vector<std::string> kept = {
+        "f.ini.tmp" + running + "-3-0123abcd~", // a save still under way
+        "g.ini.tmp" + ended + "-3-0123abcd~",   // another file's
+        "f.ini.tmp" + ended + "-3-0123abcd",    // not a name a save makes
+        "f.ini.bak",
+    };
+    TestSupport::TempFolder folder;
+    for (const std::string& name : removed)
+        writeFile(folder / name, "left");
+    for (const std::string& name : kept)
+        writeFile(folder / name, "kept");
+    std::string error;
+    ASSERT_TRUE(writeFileAtomically(folder / "f.ini", "saved", error)) << error;
+    ASSERT_TRUE(writeFileAtomically(folder / longName, "saved", error)) << error;
+    std::vector<std::string> expected = kept;
+    expected.push_back("f.ini");
+    expected.push_back(longName);
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(namesIn(folder.path()), expected);
+}
+
 TEST(AtomicSave, BytesEqualToTheFileAreNotWrittenAgain) {
     TestSupport::TempFolder folder;
     const std::string path = folder / "f.ini";

@@ -1,5 +1,6 @@
 #include "ScriptedUpdateTransport.h"
 
+#include "App/UpdateConfiguration.h"
 #include "TestFiles.h"
 
 #include <algorithm>
@@ -9,6 +10,7 @@ namespace TestSupport {
 namespace {
 
 constexpr int notFound = 404;
+constexpr int tooLarge = 299;
 
 } // namespace
 
@@ -17,16 +19,19 @@ bool ScriptedUpdateTransport::isReachable(const std::string& url) {
     return reachable;
 }
 
-App::FetchResult ScriptedUpdateTransport::fetch(const std::string& url) {
+App::FetchResult ScriptedUpdateTransport::fetch(const std::string& url, std::int64_t maxSize) {
     requests.push_back("GET " + url);
     const auto found = bodies.find(url);
     if (found == bodies.end())
         return {false, {}, "Not Found", notFound};
+    if (static_cast<std::int64_t>(found->second.size()) > maxSize)
+        return {false, {}, App::tooLargeText(maxSize), tooLarge};
     return {true, found->second, {}, 0};
 }
 
 App::DownloadResult ScriptedUpdateTransport::download(const std::string& url,
                                                       const std::string& target,
+                                                      std::int64_t maxSize,
                                                       const App::DownloadProgress& progress,
                                                       const App::CancelQuery& cancelRequested) {
     requests.push_back("DOWNLOAD " + url);
@@ -37,7 +42,9 @@ App::DownloadResult ScriptedUpdateTransport::download(const std::string& url,
     const auto total = announceTotal ? static_cast<std::int64_t>(body.size()) : -1;
     std::size_t written = 0;
     while (written < body.size()) {
-        written = std::min(body.size(), written + chunkSize);
+        if (static_cast<std::int64_t>(written) >= maxSize)
+            return {App::DownloadStatus::Failed, App::tooLargeText(maxSize), tooLarge};
+        written = std::min({body.size(), written + chunkSize, static_cast<std::size_t>(maxSize)});
         writeFile(target, body.substr(0, written));
         if (progress)
             progress(static_cast<std::int64_t>(written), total);

@@ -14,11 +14,11 @@ namespace TestSupport {
 class ScriptedUpdateTransport : public App::UpdateTransport {
 public:
     bool isReachable(const std::string& url) override;
-    App::FetchResult fetch(const std::string& url) override;
+    App::FetchResult fetch(const std::string& url, std::int64_t maxSize) override;
     // Writes the body in pieces of `chunkSize` bytes, reporting progress and asking for a
-    // cancel after each piece.
+    // cancel after each piece; stops at `maxSize` as a real transport does.
     App::DownloadResult download(const std::string& url, const std::string& target,
-                                 const App::DownloadProgress& progress,
+                                 std::int64_t maxSize, const App::DownloadProgress& progress,
                                  const App::CancelQuery& cancelRequested) override;
 
     bool reachable = true;

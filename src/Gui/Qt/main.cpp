@@ -2,6 +2,7 @@
 // run or a screenshot keeps its settings and projects out of the real installation.
 
 #include "App/ProgramLocations.h"
+#include "App/UpdateOffer.h"
 #include "Gui/Qt/QtUserInterface.h"
 #include "Gui/Qt/ScreenPlacement.h"
 #include "Gui/Qt/TMainForm.h"
@@ -46,5 +47,6 @@ int main(int argc, char* argv[]) {
         status = QApplication::exec();
     }
     Siblings::Larchet::setPrimaryScreenProvider({});
+    App::removeDownloadedSetups();
     return status;
 }

@@ -241,13 +241,14 @@ private slots:
     void editsGoToTheControllerByTheCommitRules() {
         openForm();
         select(1);
-        // A number that is not whole is refused with a message, and the cell shows the old one.
+        // A number that is not whole is refused with a message that states the field's range,
+        // and the cell shows the old one.
         typeInto(5, "12a");
         QCOMPARE(form->controller().projectParms().quayline.spsLineNumStart, 1);
         QCOMPARE(editor<QLineEdit>(5)->text(), QString("1"));
         QCOMPARE(ui->script.texts(),
                  std::vector<std::string>{"\"SPS line number from line name: start\" must be a "
-                                          "whole number from -2147483648 to 2147483647:\n\n    "
+                                          "whole number from 1 to 2147483647:\n\n    "
                                           "12a\n\nThe value has not been changed."});
         QCOMPARE(ui->script.messages[0].kind, App::MessageKind::Warning);
         QVERIFY(!form->controller().modified());
@@ -686,7 +687,7 @@ private slots:
         help->actions().last()->trigger();
         QCOMPARE(ui->aboutCaptions, std::vector<std::string>{"QARN - Tallyport - 1.30"});
         QCOMPARE(ui->aboutInfos.back().productName, std::string("Tallyport"));
-        QCOMPARE(ui->aboutInfos.back().buildDay, 45975);
+        QVERIFY(ui->aboutInfos.back().buildDay > 0); // the build's day, shown
     }
 
     void theStartupTimerRunsTheScheduledUpdateCheck() {

@@ -29,10 +29,10 @@ const std::string setupBytes(64, 'x');
 class WatchedTransport : public TestSupport::ScriptedUpdateTransport {
 public:
     App::DownloadResult download(const std::string& url, const std::string& target,
-                                 const App::DownloadProgress& progress,
+                                 std::int64_t maxSize, const App::DownloadProgress& progress,
                                  const App::CancelQuery& cancelRequested) override {
         return ScriptedUpdateTransport::download(
-            url, target,
+            url, target, maxSize,
             [&](std::int64_t received, std::int64_t total) {
                 progress(received, total);
                 if (duringDownload)

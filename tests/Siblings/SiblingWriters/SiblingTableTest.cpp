@@ -1,5 +1,6 @@
 #include "Siblings/SiblingTable.h"
 
+#include "App/InputRules.h"
 #include "App/ProjectEditing.h"
 #include "App/ProjectManager.h"
 #include "ScriptedMessages.h"
@@ -81,6 +82,27 @@ TEST(SiblingWriters, CreateProjectFilesWritesEachFileAndKeepsItWhenDeclined) {
         EXPECT_EQ(TestSupport::readFile(path), "[MINE]\nA=1\n");
         EXPECT_FALSE(Utils::fileExists(path + "._bak"));
         EXPECT_FALSE(Utils::fileExists(path + ".bak"));
+    }
+}
+
+// The input rules bound the name so that every file made from it, backups included, is one
+// that the file system holds.
+TEST(SiblingWriters, TheLongestProjectNameGivesFilesThatSave) {
+    for (const SiblingCase& c : siblingCases) {
+        SCOPED_TRACE(App::siblingName(c.sibling));
+        TempFolder temp;
+        const std::string programFolder = temp / "Program";
+        App::ProjectParms project = projectWithOnly(c.sibling, temp, programFolder);
+        project.details.name = std::string(App::maxProjectNameSize, 'n');
+        const App::SiblingEntry& entry = *Siblings::siblingEntry(c.sibling);
+        const std::string path = App::projectFilePath(entry, project, programFolder);
+        createProjectFiles(project, c.sibling, programFolder, App::MessageResult::yes);
+        TestSupport::writeFile(path, "[MINE]\nA=1\n");
+        const auto messages =
+            createProjectFiles(project, c.sibling, programFolder, App::MessageResult::yes);
+        EXPECT_EQ(messages.back().kind, App::MessageKind::Information) << messages.back().text;
+        EXPECT_EQ(TestSupport::readFile(path + "._bak"), "[MINE]\nA=1\n");
+        EXPECT_EQ(Utils::fileExists(path + ".bak"), entry.keepsOwnBackup);
     }
 }
 
