@@ -520,7 +520,9 @@ TEST_F(CommandLineTest, TheInputRulesDecideWhatSetTakes) {
         after = run({"show"}).out;
         if (c.taken) {
             EXPECT_EQ(set.status, 0) << set.err;
-            EXPECT_NE(after.find(TestSupport::nativeLines("\n" + c.key + "=" + c.stored + "\n")),
+            // show prints the file's bytes: on Windows in the ANSI code page.
+            const std::string stored = Utils::Platform::utf8ToSystemCodePage(c.stored);
+            EXPECT_NE(after.find(TestSupport::nativeLines("\n" + c.key + "=" + stored + "\n")),
                       std::string::npos)
                 << after;
         } else {

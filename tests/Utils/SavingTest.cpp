@@ -6,7 +6,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <string>
 #include <thread>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -61,12 +68,12 @@ TEST(AtomicSave, ANameNearTheSystemsLimitSaves) {
 }
 
 TEST(AtomicSave, TemporariesThatACrashLeftAreRemovedAtTheNextSave) {
-    // No system gives a process a number above 2^22, nor Windows an odd one; the other runs.
+    // No system gives a process a number above 2^22, nor Windows an odd one; this one runs.
     const std::string ended = "4194305";
 #ifdef _WIN32
-    const std::string running = "4"; // the system's own
+    const std::string running = std::to_string(GetCurrentProcessId());
 #else
-    const std::string running = "1"; // init
+    const std::string running = std::to_string(getpid());
 #endif
     const std::string longName = std::string(250, 'n');
     const std::string longLeftover = ".tmp" + ended + "-0-0123abcd~";
