@@ -374,13 +374,18 @@ Utils::DateTime IniSettings::readDateTime(const std::string& section, const std:
     return Utils::fromIso8601(*stored).value_or(defaultValue);
 }
 
-void IniSettings::eraseList(const std::string& section, const std::string& key) {
+void IniSettings::eraseList(const std::string& section, const std::string& key, std::size_t first) {
     const long long count =
         std::max<long long>(readInteger(section, countKey(key), 0), defaultListLength_);
+    const auto removeAll = [&](const std::string& name) {
+        // A repeated entry goes with its repetitions: no stale copy may answer later.
+        while (document_->find(section, name))
+            document_->remove(section, name);
+    };
     if (static_cast<std::size_t>(count) <=
         document_->keyCount(section) + static_cast<std::size_t>(defaultListLength_)) {
-        for (long long i = 0; i < count; ++i)
-            document_->remove(section, indexedKey(key, static_cast<std::size_t>(i)));
+        for (long long i = static_cast<long long>(first); i < count; ++i)
+            removeAll(indexedKey(key, static_cast<std::size_t>(i)));
         return;
     }
     // A huge stored count must not cost a loop over every number up to it: look at the keys
@@ -389,16 +394,16 @@ void IniSettings::eraseList(const std::string& section, const std::string& key) 
     std::vector<std::string> entries;
     document_->forEachKey(section, [&](std::string_view name, std::string_view) {
         const std::optional<std::int64_t> index = Utils::indexAfterPrefix(name, prefix);
-        if (index && *index < count)
+        if (index && *index >= static_cast<std::int64_t>(first) && *index < count)
             entries.emplace_back(name);
     });
     for (const std::string& name : entries)
-        document_->remove(section, name);
+        removeAll(name);
 }
 
 void IniSettings::writeStringList(const std::string& section, const std::string& key,
                                   const std::vector<std::string>& values) {
-    eraseList(section, key);
+    eraseList(section, key, values.size());
     writeInteger(section, countKey(key), static_cast<std::int32_t>(values.size()));
     for (std::size_t i = 0; i < values.size(); ++i)
         writeString(section, indexedKey(key, i), values[i]);
@@ -431,7 +436,7 @@ std::vector<std::string> IniSettings::readStringList(const std::string& section,
 
 void IniSettings::writeIntegerList(const std::string& section, const std::string& key,
                                    std::span<const std::int32_t> values) {
-    eraseList(section, key);
+    eraseList(section, key, values.size());
     writeInteger(section, countKey(key), static_cast<std::int32_t>(values.size()));
     for (std::size_t i = 0; i < values.size(); ++i)
         writeInteger(section, indexedKey(key, i), values[i]);
@@ -439,14 +444,14 @@ void IniSettings::writeIntegerList(const std::string& section, const std::string
 
 void IniSettings::writeIntegerArray(const std::string& section, const std::string& key,
                                     std::span<const std::int32_t> values) {
-    eraseList(section, key);
+    eraseList(section, key, values.size());
     for (std::size_t i = 0; i < values.size(); ++i)
         writeInteger(section, indexedKey(key, i), values[i]);
 }
 
 void IniSettings::writeHexList(const std::string& section, const std::string& key,
                                std::span<const std::int32_t> values) {
-    eraseList(section, key);
+    eraseList(section, key, values.size());
     writeInteger(section, countKey(key), static_cast<std::int32_t>(values.size()));
     for (std::size_t i = 0; i < values.size(); ++i)
         writeHex(section, indexedKey(key, i), values[i]);
@@ -459,7 +464,7 @@ void IniSettings::writeColourList(const std::string& section, const std::string&
 
 void IniSettings::writeBoolList(const std::string& section, const std::string& key,
                                 std::span<const bool> values) {
-    eraseList(section, key);
+    eraseList(section, key, values.size());
     writeInteger(section, countKey(key), static_cast<std::int32_t>(values.size()));
     for (std::size_t i = 0; i < values.size(); ++i)
         writeBool(section, indexedKey(key, i), values[i]);
@@ -475,14 +480,14 @@ void IniSettings::writeBoolList(const std::string& section, const std::string& k
 
 void IniSettings::writeBoolArray(const std::string& section, const std::string& key,
                                  std::span<const bool> values) {
-    eraseList(section, key);
+    eraseList(section, key, values.size());
     for (std::size_t i = 0; i < values.size(); ++i)
         writeBool(section, indexedKey(key, i), values[i]);
 }
 
 void IniSettings::writeDoubleArray(const std::string& section, const std::string& key,
                                    std::span<const double> values, int decimals) {
-    eraseList(section, key);
+    eraseList(section, key, values.size());
     for (std::size_t i = 0; i < values.size(); ++i)
         writeFloat(section, indexedKey(key, i), static_cast<float>(values[i]), decimals);
 }

@@ -153,8 +153,10 @@ public:
     bool close();
 
 protected:
-    // Deletes K_0 ... K_(m-1), m the larger of the stored K_Count and defaultListLength.
-    void eraseList(const std::string& section, const std::string& key);
+    // Deletes K_first ... K_(m-1), m the larger of the stored K_Count and defaultListLength, with
+    // any repetitions. A list written again overwrites its first entries in place, so that a
+    // rewrite with the same values leaves the text as it was.
+    void eraseList(const std::string& section, const std::string& key, std::size_t first);
 
 private:
     void open(const std::string& fileName, Access access);

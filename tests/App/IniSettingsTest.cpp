@@ -328,9 +328,10 @@ TEST(IniSettings, ListsEraseOldEntries) {
         ini.writeString("L", "After", "y");
         ini.writeStringList("L", "Names", {"1", "2", "3"});
     }
-    // The count keeps its place; the entries move to the end of the section.
-    EXPECT_EQ(readFile(path), nativeLines("[L]\nBefore=x\nNames_Count=3\nAfter=y\nNames_0=1\n"
-                                          "Names_1=2\nNames_2=3\n\n"));
+    // The count and the entries keep their places, so that writing a list again with the same
+    // values leaves the file as it was; the entries past the new end go.
+    EXPECT_EQ(readFile(path), nativeLines("[L]\nBefore=x\nNames_Count=3\nNames_0=1\nNames_1=2\n"
+                                          "Names_2=3\nAfter=y\n\n"));
     IniSettings ini(path);
     EXPECT_EQ(ini.readStringList("L", "Names"), (std::vector<std::string>{"1", "2", "3"}));
 
@@ -345,6 +346,15 @@ TEST(IniSettings, ListsEraseOldEntries) {
               (std::vector<std::string>{"V_Count", "V_0", "V_1", "A_0", "A_1", "H_Count", "H_0",
                                         "H_1", "B_Count", "B_0", "B_1", "BA_0", "BA_1"}));
     EXPECT_EQ(ini.readString("I", "H_1"), "0xFFFFFFFA");
+    ini.close();
+
+    {
+        // A repeated entry past the end goes with its repetition.
+        writeFile(path, "[L]\nNames_Count=2\nNames_0=a\nNames_1=b\nNames_1=stale\n");
+        IniSettings repeated(path);
+        repeated.writeStringList("L", "Names", {"a"});
+    }
+    EXPECT_EQ(readFile(path), nativeLines("[L]\nNames_Count=1\nNames_0=a\n\n"));
 }
 
 TEST(IniSettings, ReadStringListSkipsMissingEntries) {
@@ -536,8 +546,8 @@ TEST(IniSettings, DefaultSettingsFileChoice) {
 TEST(IniSettings, AnInstalledCopyKeepsItsFilesInTheUsersFolder) {
     TempFolder folder;
     const std::pair<std::string, bool> cases[] = {
-        {"/usr/bin", true},     {"/usr/local/bin", true},      {"/opt/QARN/Tallyport", false},
-        {"/usrlocal", false},   {folder / "build", false},     {"/snap/tallyport/1/bin", true}};
+        {"/usr/bin", true},   {"/usr/local/bin", true},  {"/opt/QARN/Tallyport", false},
+        {"/usrlocal", false}, {folder / "build", false}, {"/snap/tallyport/1/bin", true}};
     for (const auto& [bin, installed] : cases) {
         TestSupport::ApplicationFolderOverride app(bin, folder / "appdata");
         EXPECT_EQ(Utils::Platform::isSystemSoftwareFolder(bin), installed) << bin;

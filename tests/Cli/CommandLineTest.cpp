@@ -115,6 +115,14 @@ TEST_F(CommandLineTest, EverySiblingActive) {
     EXPECT_TRUE(Utils::fileExists(joinPath(joinPath(meridaleFolder, "All"), "All.mdprj")));
     for (const char* sub : {"SEGY", "FBPicks", "Wendle"})
         EXPECT_TRUE(Utils::folderExists(joinPath(projectFolder, sub))) << sub;
+    // A second run would change nothing in any file: it asks nothing and writes nothing.
+    std::istringstream status(run({"status"}).out);
+    int lines = 0;
+    for (std::string line; std::getline(status, line); ++lines)
+        EXPECT_NE(line.find("\tunchanged\t0\t"), std::string::npos) << line;
+    EXPECT_EQ(lines, 8);
+    const CliRun again = run({"--yes", "create-files"});
+    EXPECT_EQ(again.err.find("already exists"), std::string::npos) << again.err;
 }
 
 TEST_F(CommandLineTest, QuestionsAndTheirAnswers) {

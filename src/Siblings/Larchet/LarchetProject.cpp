@@ -26,14 +26,18 @@ std::string formatKey(std::size_t index, const std::string& name) {
     return std::to_string(index) + "_" + name;
 }
 
-// Only these keys of an old format are removed; its other keys stay for Larchet to read.
-void deleteOldPickFormats(App::IniSettings& ini) {
+// Only these keys of an old format are removed; its other keys stay for Larchet to read. The
+// first `written` formats are written again at once: their keys are overwritten in place (a
+// rewrite with the same values leaves the file as it was), and only the one they lack goes.
+void deleteOldPickFormats(App::IniSettings& ini, std::size_t written) {
     static const std::array<std::string, 8> names = {
         "Format",        "Fieldtype", "Fileformat", "Delimiter", "Ignoreconsecdelim",
         "Use_Rline_Num", "Rline_Num", "SlopeRange"};
     for (std::size_t n = 0; n < maxPickFormats; ++n) {
-        for (const std::string& name : names)
-            ini.deleteKey(fbformats, formatKey(n, name));
+        for (const std::string& name : names) {
+            if (n >= written || name == "SlopeRange")
+                ini.deleteKey(fbformats, formatKey(n, name));
+        }
     }
 }
 
@@ -187,9 +191,9 @@ void writeLarchetParms(App::IniSettings& ini, double version, larchet_parms_stru
     ini.writeInteger("MISC_SETTINGS", "Start_Year", parms.Start_Year);
     ini.writeBool("MISC_SETTINGS", "Has_Picks", parms.Has_Picks);
 
-    deleteOldPickFormats(ini);
     if (parms.Fbformats.empty())
         addDefaultPickFormat(parms);
+    deleteOldPickFormats(ini, parms.Fbformats.size());
     for (std::size_t n = 0; n < parms.Fbformats.size(); ++n)
         writePickFormat(ini, n, parms.Fbformats[n]);
 }
