@@ -26,7 +26,7 @@ std::string_view previewStateText(PreviewState state) {
     return {};
 }
 
-FilePreview previewOf(PlannedFile file) {
+FilePreview previewOf(PlannedFile file, PreviewDetail detail) {
     FilePreview preview;
     preview.name = siblingName(file.sibling->number);
     preview.path = file.path;
@@ -42,7 +42,7 @@ FilePreview previewOf(PlannedFile file) {
         preview.state = PreviewState::Unchanged;
     else
         preview.state = PreviewState::Changes;
-    if (preview.state != PreviewState::Unchanged)
+    if (preview.state != PreviewState::Unchanged && detail == PreviewDetail::Changes)
         preview.changes = iniChanges(file.existing, file.text);
     preview.existing = std::move(file.existing);
     preview.rendered = std::move(file.text);
@@ -51,7 +51,8 @@ FilePreview previewOf(PlannedFile file) {
 
 std::vector<FilePreview> previewProjectFiles(const ProjectManager& manager,
                                              const ProjectParms& project,
-                                             const ProgramFolders& programFolders) {
+                                             const ProgramFolders& programFolders,
+                                             PreviewDetail detail) {
     std::vector<PlannedFile> files = manager.planProjectFiles(project, programFolders);
     for (std::size_t later = 0; later < files.size(); ++later) {
         PlannedFile& file = files[later];
@@ -68,7 +69,7 @@ std::vector<FilePreview> previewProjectFiles(const ProjectManager& manager,
     std::vector<FilePreview> previews;
     previews.reserve(files.size());
     for (PlannedFile& file : files)
-        previews.push_back(previewOf(std::move(file)));
+        previews.push_back(previewOf(std::move(file), detail));
     return previews;
 }
 

@@ -38,14 +38,19 @@ struct FilePreview {
 // "new file", "unchanged", "changes", "existing file unreadable" or "cannot be written".
 std::string_view previewStateText(PreviewState state);
 
-FilePreview previewOf(PlannedFile file);
+// What a preview holds: every key that changes, or the states alone (no change list), for a
+// display that only names them.
+enum class PreviewDetail { Changes, StatesOnly };
+
+FilePreview previewOf(PlannedFile file, PreviewDetail detail = PreviewDetail::Changes);
 
 // The file of every active sibling, in the order the command writes them. A file that an earlier
 // sibling writes too (two siblings installed in one folder) is compared with what that one
 // writes, as the command renders it over that.
 std::vector<FilePreview> previewProjectFiles(const ProjectManager& manager,
                                              const ProjectParms& project,
-                                             const ProgramFolders& programFolders);
+                                             const ProgramFolders& programFolders,
+                                             PreviewDetail detail = PreviewDetail::Changes);
 
 // The unified diff of the file it is compared with against what would be written, both read as
 // text, named by the path ("/dev/null" for a file that does not exist yet); empty when the file

@@ -6,7 +6,6 @@
 #include "App/ProjectEditing.h"
 #include "Utils/FileUtils.h"
 
-#include <algorithm>
 #include <optional>
 
 namespace App {

@@ -503,7 +503,9 @@ std::vector<App::FilePreview> MainFormController::projectFileStates() {
     const std::optional<CreateInput> input = createInput(false);
     if (!input)
         return {};
-    return App::previewProjectFiles(*projectManager_, input->used, input->folders);
+    // Shown after every edit: the states alone, without the change lists.
+    return App::previewProjectFiles(*projectManager_, input->used, input->folders,
+                                    App::PreviewDetail::StatesOnly);
 }
 
 bool MainFormController::offerProjectFileUpdate(SiblingNumber sibling) {
