@@ -2,9 +2,14 @@
 # Cross-builds the part of Qt the window needs for 64-bit Windows from Debian's own sources
 # (the same 6.4.2 as the host tools, which a cross build of Qt runs), with the mingw-w64
 # toolchain the project already uses. The result lands in a cache folder outside the
-# repository; scripts/test-windows.sh picks it up from there. A second run finds it and stops.
+# repository, where scripts/test-windows.sh and scripts/package.sh windows find it (and from
+# where they run this script when it is missing). A second run finds it and stops.
 #
 #   bash scripts/build-qt-windows.sh          # about an hour of CPU; see README "Windows"
+#
+# The sources are Debian's source packages at the versions pinned below, fetched by apt-get
+# source, which checks them against the signed archive index. Only a build that ran to its end
+# marks the install folder complete; an interrupted one is resumed by the next run.
 #
 # TALLYPORT_QT_MINGW overrides the install folder, TALLYPORT_QT_WORK the folder for sources
 # and build trees (removed after a successful build), TALLYPORT_QT_JOBS the parallel jobs.
@@ -12,6 +17,8 @@ set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
 
 version=6.4.2
+base_package=qt6-base=6.4.2+dfsg-10
+svg_package=qt6-svg=6.4.2-2
 prefix=${TALLYPORT_QT_MINGW:-$HOME/.cache/tallyport/qt6-mingw-$version}
 work=${TALLYPORT_QT_WORK:-$HOME/.cache/tallyport/qt6-mingw-work}
 jobs=${TALLYPORT_QT_JOBS:-$(nproc 2>/dev/null || echo 2)}
@@ -40,19 +47,38 @@ fi
 # The host tools (moc, rcc, uic, syncqt) and the CMake packages that describe them.
 bash "$repo/scripts/install-deps.sh" qt6-base-dev-tools dpkg-dev perl g++-mingw-w64-x86-64-posix \
     libwine-dev
-if $sources_added || ! apt-cache showsrc qt6-base 2>/dev/null | grep -q "^Version: $version"; then
+if $sources_added || ! apt-cache showsrc qt6-base 2>/dev/null | grep -qx "Version: ${base_package#*=}"; then
     $sudo apt-get update -qq
+fi
+# A cross build of Qt runs the host's moc, rcc and uic, which must be the same version.
+host_version=$(dpkg-query -W -f='${Version}' qt6-base-dev-tools)
+if [ "${host_version%%+*}" != "$version" ]; then
+    echo "The host's Qt tools are $host_version, not $version: Qt for Windows cannot be built" >&2
+    exit 1
 fi
 
 mkdir -p "$work"
-# Prints the folder of a Debian source package, unpacked (with Debian's patches) on first use.
+# Prints the folder of a Debian source package (NAME=VERSION), fetched, checked and unpacked
+# (with Debian's patches) on first use. It is unpacked beside and moved into place whole, so a
+# fetch cut short leaves nothing that a later run could take for the sources.
 source_folder() {
-    if ! ls -d "$work/$1"-*/ >/dev/null 2>&1; then
-        (cd "$work" && apt-get source -qq "$1" >/dev/null) || return 1
+    local name=${1%%=*} upstream=${1#*=}
+    upstream=${upstream%-*}
+    upstream=${upstream%+dfsg}
+    local folder=$work/$name-$upstream
+    if [ ! -d "$folder" ]; then
+        local fetch
+        fetch=$(mktemp -d "$work/.fetch-XXXXXX")
+        if ! (cd "$fetch" && apt-get source -qq "$1" >/dev/null); then
+            rm -rf "$fetch"
+            return 1
+        fi
+        mv "$fetch/$name-$upstream"* "$folder"
+        rm -rf "$fetch"
     fi
-    ls -d "$work/$1"-*/ | head -1
+    echo "$folder"
 }
-base_src=$(source_folder qt6-base)
+base_src=$(source_folder "$base_package")
 # Debian's sources leave out the Wintab headers (pen tablets) that the windows platform
 # includes. Wine's own copies serve, given the two macros they take from Wine's headers and
 # the calling convention Qt names API.
@@ -102,7 +128,7 @@ cmake --build "$work/build-base" -j "$jobs"
 cmake --install "$work/build-base" >/dev/null
 
 # Qt Svg only draws the logo: without its sources the window is built, without the logo.
-if svg_src=$(source_folder qt6-svg); then
+if svg_src=$(source_folder "$svg_package"); then
     "$prefix/bin/qt-cmake" -S "$svg_src" -B "$work/build-svg" "${common[@]}"
     cmake --build "$work/build-svg" -j "$jobs"
     cmake --install "$work/build-svg" >/dev/null

@@ -4,6 +4,8 @@
 ;   FILES         the list of STAGE's files, as TALLYPORT_INSTALL_FILES and
 ;                 TALLYPORT_UNINSTALL_FILES
 ;   OUTFILE       the setup to write
+;   ICON          the program's logo as an .ico file, the setup's and uninstaller's icon
+;                 (optional)
 ; "/S" installs or uninstalls silently, "/D=FOLDER" (last on the line) picks the folder.
 
 Target amd64-unicode
@@ -39,6 +41,10 @@ InstallDir "C:\QARN\Tallyport"
 BrandingText "${PUBLISHER} ${PRODUCT} ${VERSION}"
 
 !define MUI_ABORTWARNING
+!ifdef ICON
+    !define MUI_ICON "${ICON}"
+    !define MUI_UNICON "${ICON}"
+!endif
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
 !insertmacro MUI_UNPAGE_CONFIRM
