@@ -44,13 +44,10 @@ rm -rf "$folder" "$menu"
 
 wine "$setup" /S
 wineserver -w
-# With the window built, the setup carries it and its Qt run time, and the shortcut starts it.
-installed=(tallyport-cli.exe Uninstall.exe)
-shortcut="Tallyport Command Line.lnk"
-if [ -f "$build/tallyport.exe" ]; then
-    installed+=(tallyport.exe Qt6Core.dll Qt6Widgets.dll platforms/qwindows.dll)
-    shortcut="Tallyport.lnk"
-fi
+# The setup carries the window and its Qt run time, and the shortcut starts it.
+installed=(tallyport.exe tallyport-cli.exe Uninstall.exe Qt6Core.dll Qt6Widgets.dll
+           platforms/qwindows.dll libstdc++-6.dll)
+shortcut="Tallyport.lnk"
 for file in "${installed[@]}"; do
     [ -f "$folder/$file" ] || fail "$file not installed"
 done
