@@ -4,7 +4,7 @@
 //   cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DTALLYPORT_BUILD_BENCH=ON
 //   cmake --build build/bench --target ini_changes_bench && build/bench/bench/ini_changes_bench
 
-#include "App/IniChanges.h"
+#include "Ini/IniChanges.h"
 #include "Utils/UnifiedDiff.h"
 
 #include <benchmark/benchmark.h>
@@ -37,7 +37,7 @@ void IniChanges10MB(benchmark::State& state) {
     const std::string before = generatedFile(false);
     const std::string after = generatedFile(true);
     for (auto _ : state)
-        benchmark::DoNotOptimize(App::iniChanges(before, after));
+        benchmark::DoNotOptimize(Ini::iniChanges(before, after));
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * before.size()));
 }
 BENCHMARK(IniChanges10MB)->Unit(benchmark::kMillisecond);

@@ -11,7 +11,7 @@
 //   ini_libraries_bench simpleini FILE   load it with SimpleIni, change a value, save
 //   ini_libraries_bench inih FILE        parse it with inih
 
-#include "App/IniSettings.h"
+#include "Ini/IniSettings.h"
 #include "Utils/Platform.h"
 
 #define SI_NO_CONVERSION
@@ -63,7 +63,7 @@ constexpr const char* changedKey = "Key100";
 constexpr const char* changedValue = "D:\\Surveys\\Changed.p190";
 
 bool runTallyport(const std::string& path) {
-    App::IniSettings ini(path);
+    Ini::IniSettings ini(path);
     ini.writeString(changedSection, changedKey, changedValue);
     return ini.isOk() && ini.close();
 }
@@ -111,7 +111,7 @@ double writeKeysSeconds(const fs::path& path, int keys) {
         fs::remove(path);
         const auto start = Clock::now();
         {
-            App::IniSettings ini(Utils::Platform::fromPath(path));
+            Ini::IniSettings ini(Utils::Platform::fromPath(path));
             for (int k = 0; k < keys; ++k)
                 ini.writeInteger("Big", "Key" + std::to_string(k), k);
         }

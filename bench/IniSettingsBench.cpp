@@ -2,7 +2,7 @@
 //   cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DTALLYPORT_BUILD_BENCH=ON
 //   cmake --build build/bench --target ini_settings_bench && build/bench/bench/ini_settings_bench
 
-#include "App/IniSettings.h"
+#include "Ini/IniSettings.h"
 #include "Utils/Platform.h"
 
 #include <benchmark/benchmark.h>
@@ -41,7 +41,7 @@ void LoadNormaliseSave10MB(benchmark::State& state) {
         state.PauseTiming();
         std::ofstream(path, std::ios::binary | std::ios::trunc) << content;
         state.ResumeTiming();
-        App::IniSettings ini(Utils::Platform::fromPath(path));
+        Ini::IniSettings ini(Utils::Platform::fromPath(path));
         benchmark::DoNotOptimize(ini.readString("Section999", "Key199"));
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * content.size()));
@@ -54,7 +54,7 @@ void WriteKeysAndSave(benchmark::State& state) {
     const auto keys = state.range(0);
     for (auto _ : state) {
         std::filesystem::remove(path);
-        App::IniSettings ini(Utils::Platform::fromPath(path));
+        Ini::IniSettings ini(Utils::Platform::fromPath(path));
         for (int k = 0; k < keys; ++k)
             ini.writeInteger("Big", "Key" + std::to_string(k), k);
         ini.updateFile();
@@ -71,7 +71,7 @@ void RemoveEverySection(benchmark::State& state) {
     for (int s = 0; s < sections; ++s)
         text += "[LINE_" + std::to_string(s) + "]\nSeq=" + std::to_string(s) + "\n";
     for (auto _ : state) {
-        App::IniSettings ini(App::IniSettings::FileBytes{text});
+        Ini::IniSettings ini(Ini::IniSettings::FileBytes{text});
         for (const std::string& name : ini.sectionNames())
             ini.eraseSection(name);
         benchmark::DoNotOptimize(ini.text());

@@ -17,12 +17,11 @@ namespace Fuzz {
 class FuzzFolder {
 public:
     FuzzFolder() {
-        std::string error;
-        path_ = Utils::Platform::createPrivateFolder(
-            Utils::Platform::fromPath(std::filesystem::temp_directory_path()), "tallyport-fuzz",
-            error);
-        if (path_.empty())
+        const Utils::FileResult made = Utils::Platform::createPrivateFolder(
+            Utils::Platform::fromPath(std::filesystem::temp_directory_path()), "tallyport-fuzz");
+        if (!made.ok())
             std::abort();
+        path_ = made.path;
         Utils::Platform::setExecutablePathOverride(path_ + "/Tallyport");
         Utils::Platform::setRoamingAppDataOverride(path_ + "/AppData");
     }

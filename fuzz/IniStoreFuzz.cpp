@@ -1,7 +1,7 @@
 // The text decoder and the INI store over any bytes: nothing crashes, and the store's normal
 // form is stable: saving, loading the saved text and saving again gives the same text.
 
-#include "App/IniSettings.h"
+#include "Ini/IniSettings.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -10,7 +10,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    App::IniSettings first(App::IniSettings::FileBytes{bytes});
+    Ini::IniSettings first(Ini::IniSettings::FileBytes{bytes});
     // Reads and list edits go through the same index the save walks.
     for (const std::string& section : first.sectionNames()) {
         for (const std::string& key : first.keyNames(section)) {
@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         first.writeStringList(section, "Files", {"a", "b"});
     }
     const std::string saved = first.text();
-    const App::IniSettings second(App::IniSettings::FileBytes{saved});
+    const Ini::IniSettings second(Ini::IniSettings::FileBytes{saved});
     if (second.text() != saved)
         std::abort();
     return 0;

@@ -2,9 +2,9 @@
 // projects, over any bytes: the folder reads without a crash.
 
 #include "App/Settings.h"
+#include "Controllers/MainFormController.h"
+#include "Controllers/UserInterface.h"
 #include "FuzzFolder.h"
-#include "Gui/MainFormController.h"
-#include "Gui/UserInterface.h"
 #include "Utils/FileUtils.h"
 
 #include <cstddef>
@@ -16,7 +16,7 @@
 namespace {
 
 // Reading the folder asks nothing: any message is a fault.
-class NoScreen : public Gui::UserInterface {
+class NoScreen : public Controllers::UserInterface {
 public:
     int showMessage(App::MessageKind, const std::string&, int) override { std::abort(); }
     void showOptions() override { std::abort(); }
@@ -30,7 +30,7 @@ const std::string& programFolder() {
 
 // The planning tool installed in the fuzzing folder, and a controller whose new project uses
 // the tool's own folder.
-Gui::MainFormController& controller() {
+Controllers::MainFormController& controller() {
     static const bool installed = [] {
         App::Settings settings;
         settings.writeProgramFolder(App::SiblingNumber::Meridale, programFolder());
@@ -39,14 +39,14 @@ Gui::MainFormController& controller() {
     if (!installed)
         std::abort();
     static NoScreen screen;
-    static Gui::MainFormController instance(screen);
+    static Controllers::MainFormController instance(screen);
     return instance;
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    Gui::MainFormController& reader = controller();
+    Controllers::MainFormController& reader = controller();
     static const std::string file = Utils::changeExtension(
         App::siblingExecutablePath(programFolder(), App::SiblingNumber::Meridale), "ini");
     Fuzz::writeFile(file, std::string_view(reinterpret_cast<const char*>(data), size));

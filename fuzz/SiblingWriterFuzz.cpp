@@ -7,12 +7,12 @@
 // removes only the first of a repeated entry, so a stale entry that the file repeats survives
 // the first rewrite and goes at the next.
 
-#include "App/IniChanges.h"
-#include "App/IniSettings.h"
 #include "App/MessageService.h"
 #include "App/ProjectEditing.h"
 #include "App/ProjectManager.h"
 #include "FuzzFolder.h"
+#include "Ini/IniChanges.h"
+#include "Ini/IniSettings.h"
 #include "Siblings/SiblingTable.h"
 #include "Utils/FileUtils.h"
 #include "Utils/StringUtils.h"
@@ -33,7 +33,7 @@ public:
 };
 
 bool repeatsAKey(std::string_view text) {
-    const App::IniSettings ini(App::IniSettings::FileBytes{text});
+    const Ini::IniSettings ini(Ini::IniSettings::FileBytes{text});
     for (const std::string& section : ini.sectionNames()) {
         std::unordered_set<std::string> seen;
         for (const std::string& key : ini.keyNames(section)) {
@@ -71,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     std::string again;
     if (!sibling.render(project, planned.text, again).ok() ||
-        !App::iniChanges(planned.text, again).empty())
+        !Ini::iniChanges(planned.text, again).empty())
         std::abort();
     return 0;
 }

@@ -1,6 +1,6 @@
 // The published what's-new text, whatever its bytes and line ends.
 
-#include "App/WhatsNew.h"
+#include "Update/WhatsNew.h"
 #include "Utils/TextCodec.h"
 
 #include <cstddef>
@@ -10,6 +10,6 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    App::whatsNewLines(Utils::decodeText(std::string(bytes)).text, "1.30");
+    Update::whatsNewLines(Utils::decodeText(std::string(bytes)).text, "1.30");
     return 0;
 }

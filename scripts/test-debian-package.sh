@@ -52,22 +52,25 @@ app=$work/app
 [ -f "$app/Project/PackageTrial.prj" ] || fail "master project file not saved"
 
 # The completion offers exactly the commands of --help and the siblings' names, which the
-# installed program states as the last component of each sibling's default folder.
+# installed program states as the last component of each sibling's default folder. It asks the
+# program it completes, found on the PATH as an installed one is.
 commands=$("$cli" --help | sed -n '/^Commands:/,/^$/s/^  \([a-z-]*\).*/\1/p' | sort | xargs)
 siblings=$(for number in 1 2 3 4 5 6 7 8 9; do
     basename "$("$cli" --app-folder "$app" program-folder "$number")"
 done | sort | xargs)
 complete_words() {
-    bash -c 'source /usr/share/bash-completion/bash_completion
+    PATH=$root/usr/bin:$PATH bash -c 'source /usr/share/bash-completion/bash_completion
              source "$1"; shift
              COMP_WORDS=("$@"); COMP_CWORD=$(($# - 1)); COMP_LINE="$*"; COMP_POINT=${#COMP_LINE}
-             _tallyport_cli
+             _tallyport_cli "$1"
              printf "%s\n" "${COMPREPLY[@]}" | sort | xargs' \
         _ "$share/bash-completion/completions/tallyport-cli" tallyport-cli "$@"
 }
 [ "$(complete_words '')" = "$commands" ] || fail "completion of commands: $(complete_words '')"
 [ "$(complete_words --yes launch '')" = "$siblings" ] ||
     fail "completion of sibling names: $(complete_words --yes launch '')"
+[ "$(complete_words diff '')" = "$(echo --exit-code "$siblings" | xargs -n1 | sort | xargs)" ] ||
+    fail "completion of diff: $(complete_words diff '')"
 
 # The installed window, on its own X server, with the settings and projects kept in $work: a
 # top-level window of class Tallyport whose title names the program. Not offscreen, whatever

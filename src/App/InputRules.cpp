@@ -2,6 +2,7 @@
 
 #include "App/MasterProjectFields.h"
 #include "App/ProjectEditing.h"
+#include "App/ProjectType.h"
 #include "Utils/FileUtils.h"
 #include "Utils/Platform.h"
 #include "Utils/StringUtils.h"
@@ -169,6 +170,35 @@ std::string rangeRefusal(const MasterProjectField& field, std::int32_t value) {
         std::to_string(field.range.least) + " to " + std::to_string(field.range.most);
     return field.kind == FieldKind::Type ? "must be one of the project types, codes " + bounds
                                          : "must be a whole number from " + bounds;
+}
+
+std::string assignFieldText(const MasterProjectField& field, std::string_view text,
+                            ProjectParms& p) {
+    if (field.isText()) {
+        field.text(p) = std::string(text);
+        return {};
+    }
+    if (field.isFlag()) {
+        const std::string lower = Utils::lowerCase(std::string(text));
+        if (lower != "1" && lower != "true" && lower != "yes" && lower != "0" && lower != "false" &&
+            lower != "no")
+            return "must be 1, 0, true, false, yes or no";
+        field.flag(p) = lower == "1" || lower == "true" || lower == "yes";
+        return {};
+    }
+    if (field.kind == FieldKind::Type) {
+        ProjectType code = 0;
+        const std::optional<ProjectType> type = numberRefusal(text, code, {}).empty()
+                                                    ? std::optional<ProjectType>(code)
+                                                    : projectTypeOfName(text);
+        if (type && rangeRefusal(field, *type).empty()) {
+            field.number(p) = *type;
+            return {};
+        }
+        return "must be the name of a project type or its code, " +
+               std::to_string(field.range.least) + " to " + std::to_string(field.range.most);
+    }
+    return numberRefusal(text, field.number(p), field.range);
 }
 
 InputRefusal checkProjectInput(ProjectParms& p, std::string_view section) {

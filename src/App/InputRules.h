@@ -56,6 +56,13 @@ std::string numberRefusal(std::string_view text, std::int32_t& value, NumberRang
 // Why the number does not suit the field, Number or Type: the reason states the field's range.
 std::string rangeRefusal(const MasterProjectField& field, std::int32_t value);
 
+// Puts a value given as text into its field of `project`: a text as it stands (checkProjectInput
+// tidies it later), a flag as 1, 0, true, false, yes or no, a type as its code or its name (any
+// case), a number within its range. The grid and the command line both read values this way.
+// Answers why the text is refused, leaving the field as it was, or the empty text.
+std::string assignFieldText(const MasterProjectField& field, std::string_view text,
+                            ProjectParms& project);
+
 // Tidies and checks every text field of one section of the master project ("PROJECT",
 // "QUAYLINE", ...; any case), or of all sections when `section` is empty; the numbers too.
 InputRefusal checkProjectInput(ProjectParms& project, std::string_view section = {});

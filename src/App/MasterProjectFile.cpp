@@ -1,8 +1,8 @@
 #include "App/MasterProjectFile.h"
 
-#include "App/IniSettings.h"
 #include "App/MasterProjectFields.h"
 #include "App/ProgramLocations.h"
+#include "Ini/IniSettings.h"
 #include "Utils/FileUtils.h"
 #include "Utils/Platform.h"
 #include "Utils/StringUtils.h"
@@ -15,7 +15,7 @@ namespace App {
 
 namespace {
 
-void writeMasterProjectKeys(IniSettings& ini, const ProjectParms& p) {
+void writeMasterProjectKeys(Ini::IniSettings& ini, const ProjectParms& p) {
     for (const MasterProjectField& field : masterProjectFields()) {
         if (field.isText())
             ini.writeString(field.section, field.key, field.text(p));
@@ -43,7 +43,7 @@ bool isText(std::string_view bytes) {
 // A master project has its [PROJECT] section, and that section is the master project's: it
 // names the type, or the file holds a sibling's block, or every key is one of its own (a
 // sibling's project file may have a [PROJECT] section of its own, with other keys).
-bool isMasterProject(const IniSettings& ini) {
+bool isMasterProject(const Ini::IniSettings& ini) {
     if (!ini.sectionExists("PROJECT"))
         return false;
     const std::vector<const MasterProjectField*> details = sectionFields("PROJECT");
@@ -83,14 +83,14 @@ MasterProjectSave saveMasterProject(const ProjectParms& project,
     MasterProjectSave save;
     const std::string path = masterProjectFilePath(project.details.name);
     save.result.path = path;
-    IniSettings ini(path, Access::Update);
+    Ini::IniSettings ini(path, Ini::Access::Update);
     if (!ini.isOk()) {
         save.result.error = ini.errorText();
         return save;
     }
     if (expected) {
         // Read again inside the lock: what the store loaded is what the file holds now.
-        if (FileResult read = readStoreFile(path, save.onDisk); !read.ok()) {
+        if (Utils::FileResult read = Ini::readStoreFile(path, save.onDisk); !read.ok()) {
             save.result = read;
             return save;
         }
@@ -109,7 +109,7 @@ MasterProjectSave saveMasterProject(const ProjectParms& project,
 
 } // namespace
 
-FileResult writeMasterProject(const ProjectParms& project) {
+Utils::FileResult writeMasterProject(const ProjectParms& project) {
     return saveMasterProject(project, nullptr).result;
 }
 
@@ -119,24 +119,24 @@ MasterProjectSave saveMasterProjectOver(const ProjectParms& project,
 }
 
 std::string renderMasterProject(const ProjectParms& project, std::string_view bytes) {
-    IniSettings ini(IniSettings::FileBytes{bytes});
+    Ini::IniSettings ini(Ini::IniSettings::FileBytes{bytes});
     writeMasterProjectKeys(ini, project);
     return ini.text();
 }
 
-FileResult masterProjectText(const ProjectParms& project, std::string& text) {
+Utils::FileResult masterProjectText(const ProjectParms& project, std::string& text) {
     // Render over the current file's bytes, so that keys it already holds keep their places
     // exactly as a save would leave them.
     const std::string path = masterProjectFilePath(project.details.name);
     std::optional<std::string> bytes;
-    if (FileResult read = readStoreFile(path, bytes); !read.ok())
+    if (Utils::FileResult read = Ini::readStoreFile(path, bytes); !read.ok())
         return read;
     text = renderMasterProject(project, bytes ? *bytes : std::string());
     return {path, {}};
 }
 
-FileResult readMasterProject(const std::string& path, ProjectParms& project,
-                             std::optional<std::string>& bytes) {
+Utils::FileResult readMasterProject(const std::string& path, ProjectParms& project,
+                                    std::optional<std::string>& bytes) {
     bytes.reset();
     std::error_code code;
     const std::filesystem::path file = Utils::Platform::toPath(path);
@@ -146,19 +146,19 @@ FileResult readMasterProject(const std::string& path, ProjectParms& project,
         std::filesystem::file_size(file, code) > masterProjectSizeLimit && !code)
         return {path, notAMasterProject + " It is larger than any master project (" +
                           std::to_string(masterProjectSizeLimit / 1024) + " KB)."};
-    if (FileResult read = readStoreFile(path, bytes); !read.ok())
+    if (Utils::FileResult read = Ini::readStoreFile(path, bytes); !read.ok())
         return read;
     return parseMasterProject(path, bytes ? std::string_view(*bytes) : std::string_view(), project);
 }
 
-FileResult parseMasterProject(const std::string& path, std::string_view text,
-                              ProjectParms& project) {
+Utils::FileResult parseMasterProject(const std::string& path, std::string_view text,
+                                     ProjectParms& project) {
     // Every field starts from the record's own value, so that nothing of the project open
     // before reaches this one.
     ProjectParms opened;
     if (text.size() > masterProjectSizeLimit || !isText(text))
         return {path, notAMasterProject + " It does not hold text."};
-    IniSettings ini(IniSettings::FileBytes{text});
+    Ini::IniSettings ini(Ini::IniSettings::FileBytes{text});
     // No file, or one without content, is a new project; any other text must be a master
     // project's.
     const bool blank = text.find_first_not_of(" \t\r\n") == std::string_view::npos;

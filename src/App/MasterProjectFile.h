@@ -4,8 +4,8 @@
 // The master project file: one INI file per project name in the folder Project of the
 // program's data folder.
 
-#include "App/FileResult.h"
 #include "App/ProjectParms.h"
+#include "Utils/FileResult.h"
 
 #include <optional>
 #include <string>
@@ -24,11 +24,11 @@ std::string masterProjectFilePath(const std::string& name);
 // Writes every key of the record to the file of its name, under the file's lock. Keys the
 // program does not know stay in the file. A file that cannot be written is reported in the
 // result; the old file is then untouched.
-FileResult writeMasterProject(const ProjectParms& project);
+Utils::FileResult writeMasterProject(const ProjectParms& project);
 
 // What a save that expects the file to be as it was found.
 struct MasterProjectSave {
-    FileResult result;
+    Utils::FileResult result;
     // False with an ok result: someone else changed the file, and nothing was written.
     bool saved = false;
     // The bytes the file holds now: those written, or those found; nothing when there is no file.
@@ -45,7 +45,7 @@ std::string renderMasterProject(const ProjectParms& project, std::string_view by
 
 // The text the master project file would hold after writeMasterProject, without writing
 // anything; fails when the current file cannot be read.
-FileResult masterProjectText(const ProjectParms& project, std::string& text);
+Utils::FileResult masterProjectText(const ProjectParms& project, std::string& text);
 
 // Reads the file into the record, which it replaces: key by key with the reading defaults, the
 // Larchet folders only when its Use reads true; a field the file does not hold has the value of
@@ -53,11 +53,11 @@ FileResult masterProjectText(const ProjectParms& project, std::string& text);
 // that does not exist, or holds nothing, gives a new project named after the file. A file that
 // is not a master project (another program's file, not text, far too large) is refused and
 // the record left alone.
-FileResult readMasterProject(const std::string& path, ProjectParms& project,
-                             std::optional<std::string>& bytes);
+Utils::FileResult readMasterProject(const std::string& path, ProjectParms& project,
+                                    std::optional<std::string>& bytes);
 // The same over the bytes of the file at `path`.
-FileResult parseMasterProject(const std::string& path, std::string_view bytes,
-                              ProjectParms& project);
+Utils::FileResult parseMasterProject(const std::string& path, std::string_view bytes,
+                                     ProjectParms& project);
 
 } // namespace App
 

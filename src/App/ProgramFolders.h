@@ -11,7 +11,7 @@ namespace App {
 // The nine installation folders, in the order Quayline, Harrow, Tillard, Meridale, Corrie,
 // Larchet, Thornet, Wendle, Gorsey.
 struct ProgramFolders {
-    std::array<std::string, 9> folders;
+    std::array<std::string, siblingCount> folders;
 
     // The folder of a sibling; an unknown number gives an empty text.
     const std::string& of(SiblingNumber sibling) const;

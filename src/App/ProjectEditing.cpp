@@ -15,17 +15,16 @@ std::string below(const std::string& folder, const std::string& name) {
 
 } // namespace
 
-void setProjectDetails(ProjectParms& p, const std::string& name, ProjectType type,
-                       const std::string& folder) {
-    const bool folderChanged = folder != p.details.folder;
-    const bool typeChanged = type != p.details.type;
-    p.details.name = name;
-    p.details.folder = folder;
-    p.details.type = type;
+namespace {
+
+// The rules, each given the project as it was before the block's values were stored.
+void deriveFromDetails(const ProjectParms& before, ProjectParms& p) {
+    const bool folderChanged = p.details.folder != before.details.folder;
+    const bool typeChanged = p.details.type != before.details.type;
     // The type decides Larchet's use when it changes; a name or folder edit leaves the user's
     // own choice alone.
     if (typeChanged)
-        p.larchet.use = isObsReceiverType(type);
+        p.larchet.use = isObsReceiverType(p.details.type);
 
     const std::string& f = p.details.folder;
     if (folderChanged) {
@@ -44,6 +43,7 @@ void setProjectDetails(ProjectParms& p, const std::string& name, ProjectType typ
     if (!folderChanged && !typeChanged)
         return;
 
+    const ProjectType type = p.details.type;
     const char* output = isObsSourceType(type)     ? "SPS Source"
                          : isObsReceiverType(type) ? "SPS Pinger Positions"
                                                    : "P1";
@@ -61,54 +61,74 @@ void setProjectDetails(ProjectParms& p, const std::string& name, ProjectType typ
     }
 }
 
-void setQuaylineParms(ProjectParms& p, const ProjectQuayline& block) {
-    const bool outputChanged = block.outputFolder != p.quayline.outputFolder;
-    const bool acousticChanged = block.acousticOutputFolder != p.quayline.acousticOutputFolder;
-    p.quayline = block;
-    if (outputChanged) {
-        p.harrow.projectFolder = block.outputFolder;
-        p.tillard.projectFolder = block.outputFolder;
-        p.corrie.sourceFolder = block.outputFolder;
-        p.larchet.sourcePingerSpsFolder = block.outputFolder;
+// Quayline's output is where Harrow, Tillard and Corrie read, and Larchet's pingers come from.
+void deriveFromQuayline(const ProjectParms& before, ProjectParms& p) {
+    const std::string& output = p.quayline.outputFolder;
+    if (output != before.quayline.outputFolder) {
+        p.harrow.projectFolder = output;
+        p.tillard.projectFolder = output;
+        p.corrie.sourceFolder = output;
+        p.larchet.sourcePingerSpsFolder = output;
     }
-    if (acousticChanged)
-        p.larchet.acousticDataFileFolder = block.acousticOutputFolder;
+    if (p.quayline.acousticOutputFolder != before.quayline.acousticOutputFolder)
+        p.larchet.acousticDataFileFolder = p.quayline.acousticOutputFolder;
 }
 
-void setHarrowParms(ProjectParms& p, const ProjectHarrow& block) {
-    p.harrow = block;
+void deriveFromLarchet(const ProjectParms& before, ProjectParms& p) {
+    if (p.larchet.receiverPostplotSpsFolder != before.larchet.receiverPostplotSpsFolder)
+        p.corrie.receiverFolder = p.larchet.receiverPostplotSpsFolder;
 }
 
-void setTillardParms(ProjectParms& p, const ProjectTillard& block) {
-    p.tillard = block;
-}
-
-void setMeridaleParms(ProjectParms& p, const ProjectMeridale& block) {
-    p.meridale = block;
-}
-
-void setLarchetParms(ProjectParms& p, const ProjectLarchet& block) {
-    const bool postplotChanged =
-        block.receiverPostplotSpsFolder != p.larchet.receiverPostplotSpsFolder;
-    p.larchet = block;
-    if (postplotChanged)
-        p.corrie.receiverFolder = block.receiverPostplotSpsFolder;
-}
-
-void setCorrieParms(ProjectParms& p, const ProjectCorrie& block) {
-    p.corrie = block;
-}
-
-void setThornetParms(ProjectParms& p, const ProjectThornet& block) {
-    p.thornet = block;
-}
-
-void setWendleParms(ProjectParms& p, const ProjectWendle& block) {
-    p.wendle.workFolder = block.workFolder;
-    p.wendle.stationFile = block.stationFile;
-    p.wendle.use = block.use;
-    p.wendle.crsCode = block.crsCode;
+// Wendle's project carries the master project's name, which its block does not store.
+void deriveFromWendle(const ProjectParms&, ProjectParms& p) {
     p.wendle.projectName = p.details.name;
+}
+
+struct BlockRule {
+    int block;
+    void (*derive)(const ProjectParms& before, ProjectParms& project);
+};
+
+constexpr BlockRule blockRules[] = {
+    {0, &deriveFromDetails},
+    {static_cast<int>(SiblingNumber::Quayline), &deriveFromQuayline},
+    {static_cast<int>(SiblingNumber::Larchet), &deriveFromLarchet},
+    {static_cast<int>(SiblingNumber::Wendle), &deriveFromWendle},
+};
+
+} // namespace
+
+void setProjectBlock(ProjectParms& p, int block, const ProjectParms& edited) {
+    const ProjectParms before = p;
+    for (const MasterProjectField& field : masterProjectFields()) {
+        if (field.block != block)
+            continue;
+        if (field.isText())
+            field.text(p) = field.text(edited);
+        else if (field.isFlag())
+            field.flag(p) = field.flag(edited);
+        else
+            field.number(p) = field.number(edited);
+    }
+    for (const BlockRule& rule : blockRules) {
+        if (rule.block == block)
+            rule.derive(before, p);
+    }
+}
+
+std::string_view blockSection(int block) {
+    for (const MasterProjectField& field : masterProjectFields()) {
+        if (field.block == block)
+            return field.section;
+    }
+    return {};
+}
+
+void setProjectDetails(ProjectParms& p, const std::string& name, ProjectType type,
+                       const std::string& folder) {
+    ProjectParms edited = p;
+    edited.details = {name, type, folder};
+    setProjectBlock(p, 0, edited);
 }
 
 namespace {

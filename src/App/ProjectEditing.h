@@ -1,27 +1,28 @@
 #ifndef TALLYPORT_APP_PROJECTEDITING_H
 #define TALLYPORT_APP_PROJECTEDITING_H
 
-// The editing rules of the master project: each setter stores its block and derives the
-// dependent folders of the other blocks. The main form controller calls these and marks the
-// project modified.
+// The editing rules of the master project: an edit stores one block and derives the dependent
+// folders of the other blocks. The main form controller calls these and marks the project
+// modified.
 
 #include "App/ProjectParms.h"
 #include "App/SiblingNumber.h"
 
 #include <string>
+#include <string_view>
 
 namespace App {
 
+// Stores one block of `edited` in `project` (0 the project's details, otherwise the sibling's
+// number): every field the field table gives the block, then what the block's rule derives from
+// its changed values in the other blocks. A block without fields changes nothing.
+void setProjectBlock(ProjectParms& project, int block, const ProjectParms& edited);
+// The section of the master project file that holds the block; empty for a block without
+// fields.
+std::string_view blockSection(int block);
+// The project's details: setProjectBlock of block 0 with these values.
 void setProjectDetails(ProjectParms& project, const std::string& name, ProjectType type,
                        const std::string& folder);
-void setQuaylineParms(ProjectParms& project, const ProjectQuayline& block);
-void setHarrowParms(ProjectParms& project, const ProjectHarrow& block);
-void setTillardParms(ProjectParms& project, const ProjectTillard& block);
-void setMeridaleParms(ProjectParms& project, const ProjectMeridale& block);
-void setLarchetParms(ProjectParms& project, const ProjectLarchet& block);
-void setCorrieParms(ProjectParms& project, const ProjectCorrie& block);
-void setThornetParms(ProjectParms& project, const ProjectThornet& block);
-void setWendleParms(ProjectParms& project, const ProjectWendle& block);
 // A sibling's use flag, the Use field of its block; a sibling without a block is never active
 // and setting its flag changes nothing.
 bool isSiblingActive(const ProjectParms& project, SiblingNumber sibling);

@@ -43,7 +43,7 @@ FilePreview previewOf(PlannedFile file, PreviewDetail detail) {
     else
         preview.state = PreviewState::Changes;
     if (preview.state != PreviewState::Unchanged && detail == PreviewDetail::Changes)
-        preview.changes = iniChanges(file.existing, file.text);
+        preview.changes = Ini::iniChanges(file.existing, file.text);
     preview.existing = std::move(file.existing);
     preview.rendered = std::move(file.text);
     return preview;

@@ -4,9 +4,9 @@
 // What "Create Project Files" would do to each sibling's file, found without writing anything:
 // the files are worked out by the same plan that the command then writes.
 
-#include "App/IniChanges.h"
 #include "App/ProgramFolders.h"
 #include "App/ProjectParms.h"
+#include "Ini/IniChanges.h"
 
 #include <string>
 #include <string_view>
@@ -31,7 +31,7 @@ struct FilePreview {
     PreviewState state = PreviewState::NewFile;
     std::string existing; // the bytes it is compared with; empty for a new file
     std::string rendered; // the bytes that would be written
-    std::vector<IniChange> changes;
+    std::vector<Ini::IniChange> changes;
     std::string error; // why it is unreadable or unwritable
 };
 

@@ -1,9 +1,9 @@
 #include "App/ProjectManager.h"
 
-#include "App/IniChanges.h"
-#include "App/IniSettings.h"
 #include "App/MessageService.h"
 #include "App/ProjectEditing.h"
+#include "Ini/IniChanges.h"
+#include "Ini/IniSettings.h"
 #include "Utils/FileUtils.h"
 
 #include <optional>
@@ -39,7 +39,7 @@ PlannedFile ProjectManager::planProjectFile(const SiblingEntry& sibling,
     file.sibling = &sibling;
     file.path = projectFilePath(sibling, project, programFolder, !sibling.pathAsBuilt);
     std::optional<std::string> existing;
-    file.result = readStoreFile(file.path, existing);
+    file.result = Ini::readStoreFile(file.path, existing);
     file.exists = existing.has_value();
     if (existing)
         file.existing = std::move(*existing);
@@ -67,21 +67,21 @@ bool ProjectManager::confirmOverwrite(const PlannedFile& file) {
         MessageKind::Warning,
         siblingName(file.sibling->number) + " project file already exists:\n\n    " + file.path +
             "\n\nDo you want to overwrite it?",
-        describeRewrite(file.existing, file.text), MessageButtons::yesNo);
+        Ini::describeRewrite(file.existing, file.text), MessageButtons::yesNo);
     return answer == MessageResult::yes;
 }
 
 bool ProjectManager::backUp(const std::string& from, const std::string& to) {
-    std::string error;
-    if (Utils::copyFileOver(from, to, error))
+    const Utils::FileResult copied = Utils::copyFileOver(from, to);
+    if (copied.ok())
         return true;
     // The old file could not be kept: nothing else may be written.
     failed_ = true;
-    messages_.showError(error);
+    messages_.showError(copied.error);
     return false;
 }
 
-void ProjectManager::reportWriteFailure(const FileResult& result) {
+void ProjectManager::reportWriteFailure(const Utils::FileResult& result) {
     failed_ = true;
     messages_.showError("Unable to write file:\n\n    " + result.path + "\n\n" + result.error);
 }
@@ -107,7 +107,7 @@ ProjectManager::WriteOutcome ProjectManager::writePlannedFile(PlannedFile file,
         if (file.exists && !asked && !confirmOverwrite(file))
             return WriteOutcome::declined;
         std::optional<std::string> now;
-        if (const FileResult read = readStoreFile(file.path, now); !read.ok()) {
+        if (const Utils::FileResult read = Ini::readStoreFile(file.path, now); !read.ok()) {
             reportWriteFailure(read);
             return WriteOutcome::failed;
         }
@@ -122,7 +122,7 @@ ProjectManager::WriteOutcome ProjectManager::writePlannedFile(PlannedFile file,
     if (file.exists && (!backUp(file.path, file.path + "._bak") ||
                         (file.sibling->keepsOwnBackup && !backUp(file.path, file.path + ".bak"))))
         return WriteOutcome::stopped;
-    if (const FileResult saved = saveStoreFile(file.path, file.text); !saved.ok()) {
+    if (const Utils::FileResult saved = Ini::saveStoreFile(file.path, file.text); !saved.ok()) {
         reportWriteFailure(saved);
         return WriteOutcome::failed;
     }

@@ -6,10 +6,10 @@
 // project's folder tree and tells the user which files were written. The siblings' renderers
 // only make texts; everything that touches the disk or the user is here.
 
-#include "App/FileResult.h"
 #include "App/ProgramFolders.h"
 #include "App/ProjectParms.h"
 #include "App/SiblingEntry.h"
+#include "Utils/FileResult.h"
 
 #include <span>
 #include <string>
@@ -23,10 +23,10 @@ class MessageService;
 struct PlannedFile {
     const SiblingEntry* sibling = nullptr;
     std::string path;
-    bool exists = false;  // a file is at the path: replacing it needs the user's yes
-    std::string existing; // the bytes it holds now (empty when there is none)
-    std::string text;     // the bytes the command would write
-    FileResult result;    // failed: the old file cannot be read or the new text cannot be made
+    bool exists = false;      // a file is at the path: replacing it needs the user's yes
+    std::string existing;     // the bytes it holds now (empty when there is none)
+    std::string text;         // the bytes the command would write
+    Utils::FileResult result; // failed: the old file cannot be read or the new text cannot be made
 };
 
 class ProjectManager {
@@ -67,7 +67,7 @@ public:
 private:
     bool confirmOverwrite(const PlannedFile& file);
     bool backUp(const std::string& from, const std::string& to);
-    void reportWriteFailure(const FileResult& result);
+    void reportWriteFailure(const Utils::FileResult& result);
 
     MessageService& messages_;
     std::span<const SiblingEntry> siblings_;

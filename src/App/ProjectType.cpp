@@ -1,5 +1,7 @@
 #include "App/ProjectType.h"
 
+#include "Utils/StringUtils.h"
+
 #include <algorithm>
 #include <string_view>
 
@@ -39,9 +41,13 @@ std::string projectTypeName(ProjectType type) {
     return std::string(typeNames[static_cast<size_t>(type)]);
 }
 
-ProjectType projectTypeOfName(const std::string& name) {
-    const auto it = std::find(typeNames.begin(), typeNames.end(), name);
-    return it == typeNames.end() ? 0 : static_cast<ProjectType>(it - typeNames.begin());
+std::optional<ProjectType> projectTypeOfName(std::string_view name) {
+    const auto it = std::find_if(typeNames.begin(), typeNames.end(), [name](std::string_view type) {
+        return Utils::equalsIgnoreCase(type, name);
+    });
+    if (it == typeNames.end())
+        return std::nullopt;
+    return static_cast<ProjectType>(it - typeNames.begin());
 }
 
 bool isObsSourceType(ProjectType type) {

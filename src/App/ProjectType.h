@@ -6,7 +6,9 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace App {
 
@@ -16,8 +18,8 @@ inline constexpr int projectTypeCount = 22;
 
 // The name of a code; empty for any other code.
 std::string projectTypeName(ProjectType type);
-// The code of a name, compared exactly; 0 when no name matches.
-ProjectType projectTypeOfName(const std::string& name);
+// The code of a name, in any case; none when no name matches.
+std::optional<ProjectType> projectTypeOfName(std::string_view name);
 
 // The order in which lists offer the types.
 inline constexpr std::array<ProjectType, projectTypeCount> projectTypeDisplayOrder = {

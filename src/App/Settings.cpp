@@ -1,6 +1,7 @@
 #include "App/Settings.h"
 
 #include "App/MasterProjectFile.h"
+#include "App/ProgramLocations.h"
 #include "App/Registry.h"
 #include "Utils/FileUtils.h"
 #include "Utils/Platform.h"
@@ -21,7 +22,7 @@ std::string siblingExecutablePath(const std::string& programFolder, SiblingNumbe
                            siblingName(sibling) + std::string(Utils::executableExtension));
 }
 
-Settings::Settings(Access access) : IniSettings(std::string(), access) {}
+Settings::Settings(Ini::Access access) : Ini::IniSettings(defaultSettingsFileName(), access) {}
 
 std::string Settings::failureMessage() const {
     return "The program settings cannot be read or saved:\n\n    " + fileName() + "\n\n" +

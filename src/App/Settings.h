@@ -4,18 +4,18 @@
 // The program's own settings file, opened for one operation or a short sequence and closed
 // again. Writes marked "saved" reach the disk at once.
 
-#include "App/IniSettings.h"
 #include "App/ProgramFolders.h"
 #include "App/SiblingNumber.h"
+#include "Ini/IniSettings.h"
 
 #include <string>
 #include <vector>
 
 namespace App {
 
-class Settings : public IniSettings {
+class Settings : public Ini::IniSettings {
 public:
-    explicit Settings(Access access = Access::Read);
+    explicit Settings(Ini::Access access = Ini::Access::Read);
 
     // What the user is told when the settings file cannot be read or saved (isOk false).
     std::string failureMessage() const;

@@ -5,8 +5,8 @@
 // The table itself is built in src/Siblings, which knows the renderers, and handed to those who
 // read it, so that this layer needs none of the sibling modules.
 
-#include "App/FileResult.h"
 #include "App/SiblingNumber.h"
+#include "Utils/FileResult.h"
 
 #include <string>
 #include <string_view>
@@ -27,8 +27,8 @@ enum class LaunchArgument { None, ProjectFile, ProjectName };
 
 // A sibling file's new text from the master project and the file's current text (empty for a
 // new file); it touches no disk and asks nothing.
-using SiblingRenderer = FileResult (*)(const ProjectParms& project, std::string_view existing,
-                                       std::string& text);
+using SiblingRenderer = Utils::FileResult (*)(const ProjectParms& project,
+                                              std::string_view existing, std::string& text);
 
 struct SiblingEntry {
     SiblingNumber number;       // its use flag is the Use field of the master block of that number

@@ -1,7 +1,7 @@
 #ifndef TALLYPORT_CLI_CLIUSERINTERFACE_H
 #define TALLYPORT_CLI_CLIUSERINTERFACE_H
 
-#include "Gui/UserInterface.h"
+#include "Controllers/UserInterface.h"
 
 #include <iosfwd>
 
@@ -13,7 +13,7 @@ enum class AnswerMode { Ask, Yes, No };
 
 // Prints each message as "Information: TEXT" on `out`, or "Warning: TEXT" or "Error: TEXT"
 // on `err`, where questions are asked too: `out` carries only what a command produces.
-class CliUserInterface : public Gui::UserInterface {
+class CliUserInterface : public Controllers::UserInterface {
 public:
     CliUserInterface(AnswerMode mode, std::istream& in, std::ostream& out, std::ostream& err,
                      bool interactive);

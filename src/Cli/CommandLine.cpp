@@ -6,49 +6,150 @@
 #include "App/Settings.h"
 #include "Cli/CliUserInterface.h"
 #include "Cli/ProjectAssignments.h"
-#include "Gui/MainFormController.h"
+#include "Controllers/MainFormController.h"
 #include "Siblings/SiblingTable.h"
 #include "Utils/FileUtils.h"
 #include "Utils/StringUtils.h"
 
+#include <algorithm>
 #include <optional>
 #include <ostream>
+#include <string_view>
+#include <variant>
 
 namespace Cli {
 
 namespace {
 
-constexpr const char* usageText =
-    R"(usage: tallyport-cli [--app-folder DIR] [--yes | --no] COMMAND [ARGS]
+// What a command's handler works with.
+struct Call {
+    const std::vector<std::string>& args;
+    CliUserInterface& ui;
+    std::ostream& out;
+    std::ostream& err;
+};
 
-Commands:
-  show                          print the current master project in its file layout
-  new                           start a new project ("New Project") and save it
-  open FILE                     open a master project file
-  open-name NAME                open the master project of that name
-  set SECTION.Key=VALUE ...     edit through the editing rules, then save
-  save                          save the current project
-  create-files                  "Create Project Files"
-  status                        one line per file "Create Project Files" would write: the
-                                sibling, its state, the number of keys it changes, its path
-  diff [--exit-code] [SIBLING]  what "Create Project Files" would change in each file (or in
-                                one sibling's), as a unified diff; --exit-code: status 1 when
-                                something would change
-  launch SIBLING                start a sibling with the current project
-  program-folder SIBLING [DIR]  print, or set, a sibling's installation folder
-  default-project-folder [DIR]  print, or set, the default project folder
+// A command that keeps to the settings runs without a master project; the others get the
+// controller, which has opened the current project (or a stand-in when it could not).
+using Controller = Controllers::MainFormController;
+using SettingsHandler = int (*)(const Call&);
+using ProjectHandler = int (*)(Controller&, const Call&);
 
+constexpr int anyNumber = -1;
+
+struct Command {
+    std::string_view name;
+    // As --help shows them after the name. The bash completion reads them too: options are
+    // offered anywhere, SIBLING, DIR, FILE (a master project) and NAME (a master project's)
+    // where they stand.
+    std::string_view arguments;
+    std::string_view help; // its lines in --help, '\n' between them
+    int fewestArguments;
+    int mostArguments; // or anyNumber
+    // It reads or changes the current master project, so it must not go on with a stand-in
+    // when that could not be opened.
+    bool needsCurrentProject;
+    std::variant<SettingsHandler, ProjectHandler> handler;
+};
+
+int runShow(Controller& controller, const Call& call);
+int runNew(Controller& controller, const Call& call);
+int runOpen(Controller& controller, const Call& call);
+int runOpenName(Controller& controller, const Call& call);
+int runSet(Controller& controller, const Call& call);
+int runSave(Controller& controller, const Call& call);
+int runCreateFiles(Controller& controller, const Call& call);
+int runStatus(Controller& controller, const Call& call);
+int runDiff(Controller& controller, const Call& call);
+int runLaunch(Controller& controller, const Call& call);
+int runProgramFolder(const Call& call);
+int runDefaultProjectFolder(const Call& call);
+
+// The commands, in the order --help lists them: name, arguments, help, the fewest and the most
+// arguments, whether the current project is needed, handler.
+constexpr Command commands[] = {
+    {"show", "", "print the current master project in its file layout", 0, 0, true, runShow},
+    {"new", "", "start a new project (\"New Project\") and save it", 0, 0, false, runNew},
+    {"open", "FILE", "open a master project file", 1, 1, false, runOpen},
+    {"open-name", "NAME", "open the master project of that name", 1, 1, false, runOpenName},
+    {"set", "SECTION.Key=VALUE ...", "edit through the editing rules, then save", 1, anyNumber,
+     true, runSet},
+    {"save", "", "save the current project", 0, 0, true, runSave},
+    {"create-files", "", "\"Create Project Files\"", 0, 0, true, runCreateFiles},
+    {"status", "",
+     "one line per file \"Create Project Files\" would write: the\n"
+     "sibling, its state, the number of keys it changes, its path",
+     0, 0, true, runStatus},
+    {"diff", "[--exit-code] [SIBLING]",
+     "what \"Create Project Files\" would change in each file (or in\n"
+     "one sibling's), as a unified diff; --exit-code: status 1 when\n"
+     "something would change",
+     0, 2, true, runDiff},
+    {"launch", "SIBLING", "start a sibling with the current project", 1, 1, true, runLaunch},
+    {"program-folder", "SIBLING [DIR]", "print, or set, a sibling's installation folder", 1, 2,
+     false, runProgramFolder},
+    {"default-project-folder", "[DIR]", "print, or set, the default project folder", 0, 1, false,
+     runDefaultProjectFolder},
+};
+
+constexpr std::string_view usageHead =
+    "usage: tallyport-cli [--app-folder DIR] [--yes | --no] COMMAND [ARGS]\n\nCommands:\n";
+
+constexpr std::string_view usageTail = R"(
 Options:
   --app-folder DIR  use DIR as the program folder (settings and master projects)
   --yes, --no       answer every question Yes or No; without them questions are asked on
                     the terminal, or get their safe answer when there is none
   --help            show this text
+  --list-commands   print each command with its arguments, one a line (for completion)
+  --list-siblings   print the siblings' names, one a line
 
 A SIBLING is a name (Harrow) or a number (1 Quayline ... 9 Gorsey). status and diff write
 nothing; a state is "new file", "unchanged", "changes", "existing file unreadable" or "cannot
 be written".
 Exit status: 0 done, 1 stopped with a message, 2 usage error.
 )";
+
+// A command as --help and --list-commands name it: `diff [--exit-code] [SIBLING]`.
+std::string synopsis(const Command& command) {
+    std::string text(command.name);
+    if (!command.arguments.empty())
+        text.append(" ").append(command.arguments);
+    return text;
+}
+
+// The help: each command's help starts in one column, two spaces past the longest synopsis.
+std::string makeUsageText() {
+    size_t width = 0;
+    for (const Command& command : commands)
+        width = std::max(width, synopsis(command).size());
+    const std::string indent(2 + width + 2, ' ');
+    std::string text(usageHead);
+    for (const Command& command : commands) {
+        const std::string name = synopsis(command);
+        text += "  " + name + std::string(width + 2 - name.size(), ' ');
+        for (const char c : command.help) {
+            text += c;
+            if (c == '\n')
+                text += indent;
+        }
+        text += '\n';
+    }
+    return text.append(usageTail);
+}
+
+const std::string& usageText() {
+    static const std::string text = makeUsageText();
+    return text;
+}
+
+const Command* findCommand(const std::string& name) {
+    for (const Command& command : commands) {
+        if (name == command.name)
+            return &command;
+    }
+    return nullptr;
+}
 
 struct Options {
     std::string appFolder;
@@ -60,7 +161,7 @@ struct Options {
 int usageError(std::ostream& err, const std::string& reason) {
     if (!reason.empty())
         err << "tallyport-cli: " << reason << "\n\n";
-    err << usageText;
+    err << usageText();
     return exitUsage;
 }
 
@@ -72,26 +173,6 @@ std::optional<App::SiblingNumber> parseSibling(const std::string& text) {
             return sibling.number;
     }
     return std::nullopt;
-}
-
-// Arguments each command takes: at least `min`, at most `max` (-1: any number).
-struct CommandShape {
-    const char* name;
-    int min;
-    int max;
-};
-
-constexpr CommandShape commandShapes[] = {
-    {"show", 0, 0}, {"new", 0, 0},    {"open", 1, 1},           {"open-name", 1, 1},
-    {"set", 1, -1}, {"save", 0, 0},   {"create-files", 0, 0},   {"status", 0, 0},
-    {"diff", 0, 2}, {"launch", 1, 1}, {"program-folder", 1, 2}, {"default-project-folder", 0, 1}};
-
-const CommandShape* shapeOf(const std::string& command) {
-    for (const CommandShape& shape : commandShapes) {
-        if (command == shape.name)
-            return &shape;
-    }
-    return nullptr;
 }
 
 // A folder given on the command line, tidied by the input rules; false with the reason when
@@ -114,41 +195,115 @@ int settingsFailure(CliUserInterface& ui, const App::Settings& settings) {
     return exitStopped;
 }
 
-// Commands that read or change the current master project: they must not go on with a stand-in
-// when it could not be opened.
-bool needsCurrentProject(const std::string& command) {
-    return command == "show" || command == "set" || command == "save" ||
-           command == "create-files" || command == "status" || command == "diff" ||
-           command == "launch";
+// Prints a folder kept in the settings, or sets it to `given` when there is one.
+template <typename Read, typename Write>
+int settingsFolder(const Call& call, const std::string* given, Read read, Write write) {
+    std::string folder;
+    std::string error;
+    if (given && !takeFolder(*given, folder, error))
+        return usageError(call.err, error);
+    App::Settings settings(given ? Ini::Access::Update : Ini::Access::Read);
+    if (!settings.isOk())
+        return settingsFailure(call.ui, settings);
+    if (given) {
+        write(settings, folder);
+        return settings.close() ? exitDone : settingsFailure(call.ui, settings);
+    }
+    call.out << read(settings) << '\n';
+    return exitDone;
+}
+
+int runProgramFolder(const Call& call) {
+    const auto sibling = parseSibling(call.args[0]);
+    if (!sibling)
+        return usageError(call.err, "unknown sibling " + call.args[0]);
+    return settingsFolder(
+        call, call.args.size() == 2 ? &call.args[1] : nullptr,
+        [&](const App::Settings& settings) {
+            return settings.readProgramFolder(App::siblingName(*sibling));
+        },
+        [&](App::Settings& settings, const std::string& folder) {
+            settings.writeProgramFolder(*sibling, folder);
+        });
+}
+
+int runDefaultProjectFolder(const Call& call) {
+    return settingsFolder(
+        call, call.args.empty() ? nullptr : &call.args[0],
+        [](const App::Settings& settings) { return settings.readDefaultProjectPath(); },
+        [](App::Settings& settings, const std::string& folder) {
+            settings.writeDefaultProjectPath(folder);
+        });
+}
+
+int runShow(Controller& controller, const Call& call) {
+    std::string text;
+    const Utils::FileResult shown = App::masterProjectText(controller.projectParms(), text);
+    if (!shown.ok()) {
+        call.ui.showError("Unable to show the master project file:\n\n    " + shown.path + "\n\n" +
+                          shown.error);
+        return exitStopped;
+    }
+    call.out << text;
+    return exitDone;
+}
+
+int runNew(Controller& controller, const Call&) {
+    controller.newProjectWithQuery();
+    return result(!controller.modified() || controller.saveProject());
+}
+
+int runOpen(Controller& controller, const Call& call) {
+    return result(controller.openProjectFile(Utils::fullPathOf(call.args[0])));
+}
+
+int runOpenName(Controller& controller, const Call& call) {
+    return result(controller.openProjectByName(call.args[0]));
+}
+
+int runSet(Controller& controller, const Call& call) {
+    std::vector<SectionAssignments> sections;
+    std::string error;
+    if (!parseAssignments(call.args, sections, error) ||
+        !applyAssignments(controller, sections, error))
+        return usageError(call.err, error);
+    return result(controller.saveProject());
+}
+
+int runSave(Controller& controller, const Call&) {
+    return result(controller.saveProject());
+}
+
+int runCreateFiles(Controller& controller, const Call&) {
+    return result(controller.createProjectFiles());
 }
 
 // `status`: one tab-separated line per file.
-int printStatus(Gui::MainFormController& controller, std::ostream& out) {
+int runStatus(Controller& controller, const Call& call) {
     const auto previews = controller.previewProjectFiles();
     if (!previews)
         return exitStopped;
     for (const App::FilePreview& file : *previews) {
         const bool compared = file.state != App::PreviewState::Unreadable &&
                               file.state != App::PreviewState::Unwritable;
-        out << file.name << '\t' << App::previewStateText(file.state) << '\t'
-            << (compared ? std::to_string(App::changedKeyCount(file.changes)) : "-") << '\t'
-            << file.path << '\n';
+        call.out << file.name << '\t' << App::previewStateText(file.state) << '\t'
+                 << (compared ? std::to_string(Ini::changedKeyCount(file.changes)) : "-") << '\t'
+                 << file.path << '\n';
     }
     return exitDone;
 }
 
 // `diff [--exit-code] [SIBLING]`.
-int printDiff(Gui::MainFormController& controller, CliUserInterface& ui,
-              const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int runDiff(Controller& controller, const Call& call) {
     bool exitCode = false;
     std::optional<App::SiblingNumber> only;
-    for (const std::string& arg : args) {
+    for (const std::string& arg : call.args) {
         if (arg == "--exit-code") {
             exitCode = true;
         } else if (arg.starts_with("--") || only) {
-            return usageError(err, "unexpected argument " + arg + " for diff");
+            return usageError(call.err, "unexpected argument " + arg + " for diff");
         } else if (!(only = parseSibling(arg))) {
-            return usageError(err, "unknown sibling " + arg);
+            return usageError(call.err, "unknown sibling " + arg);
         }
     }
     const auto previews = controller.previewProjectFiles();
@@ -163,106 +318,36 @@ int printDiff(Gui::MainFormController& controller, CliUserInterface& ui,
         found = true;
         if (file.state == App::PreviewState::Unreadable ||
             file.state == App::PreviewState::Unwritable) {
-            ui.showError("Unable to compare file:\n\n    " + file.path + "\n\n" + file.error);
+            call.ui.showError("Unable to compare file:\n\n    " + file.path + "\n\n" + file.error);
             continue;
         }
         if (file.state != App::PreviewState::Unchanged) {
             changes = true;
-            out << App::previewDiff(file);
+            call.out << App::previewDiff(file);
         }
     }
     if (only && !found)
-        ui.showWarning(onlyName + " writes no project file for this project.");
+        call.ui.showWarning(onlyName + " writes no project file for this project.");
     return exitCode && changes ? exitDifferences : exitDone;
 }
 
-int runCommand(const Options& options, CliUserInterface& ui, std::ostream& out, std::ostream& err) {
-    const std::vector<std::string>& args = options.arguments;
+int runLaunch(Controller& controller, const Call& call) {
+    const auto sibling = parseSibling(call.args[0]);
+    if (!sibling)
+        return usageError(call.err, "unknown sibling " + call.args[0]);
+    return result(controller.launchSibling(*sibling));
+}
 
-    // Settings-only commands need no master project.
-    if (options.command == "program-folder") {
-        const auto sibling = parseSibling(args[0]);
-        if (!sibling)
-            return usageError(err, "unknown sibling " + args[0]);
-        std::string folder;
-        std::string error;
-        if (args.size() == 2 && !takeFolder(args[1], folder, error))
-            return usageError(err, error);
-        App::Settings settings(args.size() == 2 ? App::Access::Update : App::Access::Read);
-        if (!settings.isOk())
-            return settingsFailure(ui, settings);
-        if (args.size() == 2) {
-            settings.writeProgramFolder(*sibling, folder);
-            return settings.close() ? exitDone : settingsFailure(ui, settings);
-        }
-        out << settings.readProgramFolder(App::siblingName(*sibling)) << '\n';
-        return exitDone;
-    }
-    if (options.command == "default-project-folder") {
-        std::string folder;
-        std::string error;
-        if (args.size() == 1 && !takeFolder(args[0], folder, error))
-            return usageError(err, error);
-        App::Settings settings(args.size() == 1 ? App::Access::Update : App::Access::Read);
-        if (!settings.isOk())
-            return settingsFailure(ui, settings);
-        if (args.size() == 1) {
-            settings.writeDefaultProjectPath(folder);
-            return settings.close() ? exitDone : settingsFailure(ui, settings);
-        }
-        out << settings.readDefaultProjectPath() << '\n';
-        return exitDone;
-    }
-
-    Gui::MainFormController controller(ui);
+int runCommand(const Command& command, const Call& call) {
+    if (const auto* handler = std::get_if<SettingsHandler>(&command.handler))
+        return (*handler)(call);
+    Controller controller(call.ui);
     // A command edits what it names: whatever else another process saved meanwhile stays.
-    controller.settleChangedFiles(Gui::MainFormController::ChangedFiles::KeepBoth);
-    const std::string& command = options.command;
+    controller.settleChangedFiles(Controller::ChangedFiles::KeepBoth);
     // The controller told why; nothing is saved and the current project setting stays.
-    if (controller.startupOpenFailed() && needsCurrentProject(command))
+    if (controller.startupOpenFailed() && command.needsCurrentProject)
         return exitStopped;
-    if (command == "show") {
-        std::string text;
-        const App::FileResult shown = App::masterProjectText(controller.projectParms(), text);
-        if (!shown.ok()) {
-            ui.showError("Unable to show the master project file:\n\n    " + shown.path + "\n\n" +
-                         shown.error);
-            return exitStopped;
-        }
-        out << text;
-        return exitDone;
-    }
-    if (command == "new") {
-        controller.newProjectWithQuery();
-        return result(!controller.modified() || controller.saveProject());
-    }
-    if (command == "open")
-        return result(controller.openProjectFile(Utils::fullPathOf(args[0])));
-    if (command == "open-name")
-        return result(controller.openProjectByName(args[0]));
-    if (command == "set") {
-        std::vector<SectionAssignments> sections;
-        std::string error;
-        if (!parseAssignments(args, sections, error) ||
-            !applyAssignments(controller, sections, error))
-            return usageError(err, error);
-        return result(controller.saveProject());
-    }
-    if (command == "save")
-        return result(controller.saveProject());
-    if (command == "create-files")
-        return result(controller.createProjectFiles());
-    if (command == "status")
-        return printStatus(controller, out);
-    if (command == "diff")
-        return printDiff(controller, ui, args, out, err);
-    if (command == "launch") {
-        const auto sibling = parseSibling(args[0]);
-        if (!sibling)
-            return usageError(err, "unknown sibling " + args[0]);
-        return result(controller.launchSibling(*sibling));
-    }
-    return usageError(err, "unknown command " + command);
+    return std::get<ProjectHandler>(command.handler)(controller, call);
 }
 
 } // namespace
@@ -275,7 +360,18 @@ int runCommandLine(const std::vector<std::string>& arguments, const std::string&
     for (; i < arguments.size(); ++i) {
         const std::string& arg = arguments[i];
         if (arg == "--help" || arg == "-h") {
-            out << usageText;
+            out << usageText();
+            return exitDone;
+        }
+        // For the shell's completion, which asks the program rather than keep its own lists.
+        if (arg == "--list-commands") {
+            for (const Command& command : commands)
+                out << synopsis(command) << '\n';
+            return exitDone;
+        }
+        if (arg == "--list-siblings") {
+            for (const App::SiblingEntry& sibling : Siblings::siblingTable())
+                out << App::siblingName(sibling.number) << '\n';
             return exitDone;
         }
         if (arg == "--yes" || arg == "--no") {
@@ -298,18 +394,19 @@ int runCommandLine(const std::vector<std::string>& arguments, const std::string&
     options.command = arguments[i];
     options.arguments.assign(arguments.begin() + static_cast<std::ptrdiff_t>(i) + 1,
                              arguments.end());
-    const CommandShape* shape = shapeOf(options.command);
-    if (!shape)
+    const Command* command = findCommand(options.command);
+    if (!command)
         return usageError(err, "unknown command " + options.command);
     const int count = static_cast<int>(options.arguments.size());
-    if (count < shape->min || (shape->max >= 0 && count > shape->max))
+    if (count < command->fewestArguments ||
+        (command->mostArguments != anyNumber && count > command->mostArguments))
         return usageError(err, "wrong number of arguments for " + options.command);
 
     // The command line shares the window's settings and master projects: it acts as the
     // Tallyport executable in the application folder.
     App::actAsTallyportIn(options.appFolder);
     CliUserInterface ui(options.answers, in, out, err, interactive);
-    int status = runCommand(options, ui, out, err);
+    int status = runCommand(*command, {options.arguments, ui, out, err});
     // A failure anywhere, even one the command went on after, is not success.
     if (status == exitDone && ui.errorShown())
         status = exitStopped;

@@ -2,8 +2,7 @@
 
 #include "App/InputRules.h"
 #include "App/MasterProjectFields.h"
-#include "App/ProjectType.h"
-#include "Gui/MainFormController.h"
+#include "Controllers/MainFormController.h"
 #include "Utils/StringUtils.h"
 
 namespace Cli {
@@ -12,55 +11,6 @@ namespace {
 
 using App::MasterProjectField;
 using Fields = std::vector<const MasterProjectField*>;
-
-bool parseFlag(const std::string& text, bool& value) {
-    const std::string lower = Utils::lowerCase(text);
-    if (lower == "1" || lower == "true" || lower == "yes") {
-        value = true;
-        return true;
-    }
-    if (lower == "0" || lower == "false" || lower == "no") {
-        value = false;
-        return true;
-    }
-    return false;
-}
-
-// A type is given by its code or its name.
-bool parseType(const MasterProjectField& field, const std::string& text, App::ProjectType& type) {
-    if (App::ProjectType code = 0; App::numberRefusal(text, code, {}).empty()) {
-        if (!App::rangeRefusal(field, code).empty())
-            return false;
-        type = code;
-        return true;
-    }
-    for (App::ProjectType code = 0; code < App::projectTypeCount; ++code) {
-        if (Utils::equalsIgnoreCase(App::projectTypeName(code), text)) {
-            type = code;
-            return true;
-        }
-    }
-    return false;
-}
-
-// Why the value does not suit the field, or the empty text once it is assigned.
-std::string assignField(const MasterProjectField& field, const std::string& value,
-                        App::ProjectParms& p) {
-    if (field.isText()) {
-        field.text(p) = value;
-        return {};
-    }
-    if (field.isFlag())
-        return parseFlag(value, field.flag(p)) ? std::string()
-                                               : "must be 1, 0, true, false, yes or no";
-    if (field.kind == App::FieldKind::Type)
-        return parseType(field, value, field.number(p))
-                   ? std::string()
-                   : "must be the name of a project type or its code, " +
-                         std::to_string(field.range.least) + " to " +
-                         std::to_string(field.range.most);
-    return App::numberRefusal(value, field.number(p), field.range);
-}
 
 bool assignAll(const SectionAssignments& section, const Fields& fields, App::ProjectParms& p,
                std::string& error) {
@@ -74,7 +24,7 @@ bool assignAll(const SectionAssignments& section, const Fields& fields, App::Pro
             error = "unknown key " + section.section + "." + key;
             return false;
         }
-        if (const std::string reason = assignField(*target, value, p); !reason.empty()) {
+        if (const std::string reason = App::assignFieldText(*target, value, p); !reason.empty()) {
             error = "invalid value for " + section.section + "." + key + ": " + value + " (" +
                     reason + ")";
             return false;
@@ -94,7 +44,7 @@ bool taken(const App::InputRefusal& refusal, std::string& error) {
 // Assigns one section's values to `project` and, when `controller` is given, applies the block
 // through its setter.
 bool applySection(const SectionAssignments& section, App::ProjectParms& p,
-                  Gui::MainFormController* controller, std::string& error) {
+                  Controllers::MainFormController* controller, std::string& error) {
     const Fields fields = App::sectionFields(section.section);
     if (fields.empty()) {
         error = "unknown section " + section.section;
@@ -130,7 +80,7 @@ bool parseAssignments(const std::vector<std::string>& texts, std::vector<Section
     return true;
 }
 
-bool applyAssignments(Gui::MainFormController& controller,
+bool applyAssignments(Controllers::MainFormController& controller,
                       const std::vector<SectionAssignments>& sections, std::string& error) {
     // Every value passes the input rules before the first block is applied.
     App::ProjectParms check = controller.projectParms();

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-namespace Gui {
+namespace Controllers {
 class MainFormController;
 }
 
@@ -27,7 +27,7 @@ bool parseAssignments(const std::vector<std::string>& texts, std::vector<Section
 // Checks every assignment first, then applies each section through its block's setter, so
 // that a bad value changes nothing. False with the reason in `error` for an unknown section or
 // key or a value of the wrong kind.
-bool applyAssignments(Gui::MainFormController& controller,
+bool applyAssignments(Controllers::MainFormController& controller,
                       const std::vector<SectionAssignments>& sections, std::string& error);
 
 } // namespace Cli

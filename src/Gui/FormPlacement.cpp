@@ -19,7 +19,7 @@ int scaledToMonitor(int value, int pixelsPerInch) {
     return static_cast<int>(static_cast<std::int64_t>(value) * pixelsPerInch / 96);
 }
 
-std::optional<Bounds> restoredBounds(const App::WindowPlacement& stored, const Bounds& workArea,
+std::optional<Bounds> restoredBounds(const Ini::WindowPlacement& stored, const Bounds& workArea,
                                      int desktopWidth) {
     if (stored.height <= 9 || stored.width <= 9)
         return std::nullopt;

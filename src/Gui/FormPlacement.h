@@ -4,7 +4,7 @@
 // Where forms go on the screen, as plain rules over rectangles; the Qt layer asks the screens
 // and moves the windows.
 
-#include "App/IniSettings.h"
+#include "Ini/IniSettings.h"
 
 #include <optional>
 #include <vector>
@@ -38,7 +38,7 @@ int scaledToMonitor(int value, int pixelsPerInch);
 // stored (a height or width of 9 or less). The top stays within 0 and the work area's height
 // - 20, the left within 0 and the desktop's width - 20; height and width are at most the work
 // area's.
-std::optional<Bounds> restoredBounds(const App::WindowPlacement& stored, const Bounds& workArea,
+std::optional<Bounds> restoredBounds(const Ini::WindowPlacement& stored, const Bounds& workArea,
                                      int desktopWidth);
 
 // True when the bounds overlap at least one of the monitors.

@@ -1,6 +1,6 @@
 #include "Net/QtUpdateTransport.h"
 
-#include "App/UpdateConfiguration.h"
+#include "Update/UpdateConfiguration.h"
 #include "Utils/ProgramIdentity.h"
 
 #include <QEventLoop>
@@ -48,7 +48,7 @@ void verifyRedirects(QNetworkReply& reply, bool allowLoopbackHttp, std::string& 
                      [&reply, allowLoopbackHttp, &refusedTarget](const QUrl& target) {
                          const std::string address =
                              target.toString(QUrl::FullyEncoded).toStdString();
-                         if (App::isSecureUpdateAddress(address, allowLoopbackHttp)) {
+                         if (Update::isSecureUpdateAddress(address, allowLoopbackHttp)) {
                              emit reply.redirectAllowed();
                          } else {
                              refusedTarget = address;
@@ -137,7 +137,7 @@ bool QtUpdateTransport::isReachable(const std::string& url) {
     return status == 200 || status == 302;
 }
 
-App::FetchResult QtUpdateTransport::fetch(const std::string& url, std::int64_t maxSize) {
+Update::FetchResult QtUpdateTransport::fetch(const std::string& url, std::int64_t maxSize) {
     const Reply reply(network_->get(verifiedRequestFor(url, timeouts_.silence)));
     std::string refusedRedirect;
     verifyRedirects(*reply, allowLoopbackHttp_, refusedRedirect);
@@ -146,7 +146,7 @@ App::FetchResult QtUpdateTransport::fetch(const std::string& url, std::int64_t m
         *reply, maxSize, [&reply] { return reply->bytesAvailable(); }, tooLarge);
     const bool finished = waitForReply(*reply, timeouts_.fetch, QEventLoop::ExcludeUserInputEvents);
     if (tooLarge || reply->bytesAvailable() > maxSize)
-        return {false, {}, App::tooLargeText(maxSize), tooLargeCode};
+        return {false, {}, Update::tooLargeText(maxSize), tooLargeCode};
     if (!finished || reply->error() != QNetworkReply::NoError) {
         auto [text, code] = errorOf(*reply, finished, refusedRedirect);
         return {false, {}, std::move(text), code};
@@ -154,16 +154,16 @@ App::FetchResult QtUpdateTransport::fetch(const std::string& url, std::int64_t m
     return {true, reply->readAll().toStdString(), {}, 0};
 }
 
-App::DownloadResult QtUpdateTransport::download(const std::string& url, const std::string& target,
-                                                std::int64_t maxSize,
-                                                const App::DownloadProgress& progress,
-                                                const App::CancelQuery& cancelRequested) {
+Update::DownloadResult QtUpdateTransport::download(const std::string& url,
+                                                   const std::string& target, std::int64_t maxSize,
+                                                   const Update::DownloadProgress& progress,
+                                                   const Update::CancelQuery& cancelRequested) {
     QFile file(QString::fromStdString(target));
     const auto writeFailure = [&] {
-        return App::DownloadResult{App::DownloadStatus::Failed,
-                                   "Unable to write the file " + target + ": " +
-                                       file.errorString().toStdString(),
-                                   static_cast<int>(file.error())};
+        return Update::DownloadResult{Update::DownloadStatus::Failed,
+                                      "Unable to write the file " + target + ": " +
+                                          file.errorString().toStdString(),
+                                      static_cast<int>(file.error())};
     };
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return writeFailure();
@@ -210,19 +210,19 @@ App::DownloadResult QtUpdateTransport::download(const std::string& url, const st
     const bool finished = waitForReply(*reply, timeouts_.download, QEventLoop::AllEvents);
     poll.stop();
     if (cancelled)
-        return {App::DownloadStatus::Cancelled, {}, 0};
+        return {Update::DownloadStatus::Cancelled, {}, 0};
     if (writeFailed)
         return writeFailure();
     if (tooLarge || received + reply->bytesAvailable() > maxSize)
-        return {App::DownloadStatus::Failed, App::tooLargeText(maxSize), tooLargeCode};
+        return {Update::DownloadStatus::Failed, Update::tooLargeText(maxSize), tooLargeCode};
     if (!finished || reply->error() != QNetworkReply::NoError) {
         auto [text, code] = errorOf(*reply, finished, refusedRedirect);
-        return {App::DownloadStatus::Failed, std::move(text), code};
+        return {Update::DownloadStatus::Failed, std::move(text), code};
     }
     const QByteArray rest = reply->readAll();
     if (file.write(rest) != rest.size() || !file.flush())
         return writeFailure();
-    return {App::DownloadStatus::Done, {}, 0};
+    return {Update::DownloadStatus::Done, {}, 0};
 }
 
 } // namespace Net

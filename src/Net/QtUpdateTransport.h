@@ -5,7 +5,7 @@
 // local event loop on the calling (GUI) thread, limited in time; a download keeps processing
 // user input so that the update dialog's Cancel button stays alive.
 
-#include "App/UpdateTransport.h"
+#include "Update/UpdateTransport.h"
 
 #include <chrono>
 #include <memory>
@@ -21,20 +21,20 @@ struct TransportTimeouts {
     std::chrono::milliseconds silence{30'000};     // the longest wait for the next bytes
 };
 
-class QtUpdateTransport : public App::UpdateTransport {
+class QtUpdateTransport : public Update::UpdateTransport {
 public:
     // `allowLoopbackHttp` lets redirects lead to plain HTTP on the loopback host, for the tests'
-    // local server alone (see App::UpdateConfiguration).
+    // local server alone (see Update::UpdateConfiguration).
     explicit QtUpdateTransport(TransportTimeouts timeouts = {}, bool allowLoopbackHttp = false);
     ~QtUpdateTransport() override;
     QtUpdateTransport(const QtUpdateTransport&) = delete;
     QtUpdateTransport& operator=(const QtUpdateTransport&) = delete;
 
     bool isReachable(const std::string& url) override;
-    App::FetchResult fetch(const std::string& url, std::int64_t maxSize) override;
-    App::DownloadResult download(const std::string& url, const std::string& target,
-                                 std::int64_t maxSize, const App::DownloadProgress& progress,
-                                 const App::CancelQuery& cancelRequested) override;
+    Update::FetchResult fetch(const std::string& url, std::int64_t maxSize) override;
+    Update::DownloadResult download(const std::string& url, const std::string& target,
+                                    std::int64_t maxSize, const Update::DownloadProgress& progress,
+                                    const Update::CancelQuery& cancelRequested) override;
 
 private:
     std::unique_ptr<QNetworkAccessManager> network_;

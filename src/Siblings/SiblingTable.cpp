@@ -2,6 +2,7 @@
 
 #include "App/ProjectParms.h"
 #include "Siblings/Corrie/CorrieProjectFile.h"
+#include "Siblings/Harrow/HarrowProject.h"
 #include "Siblings/Harrow/HarrowProjectFile.h"
 #include "Siblings/Larchet/LarchetProject.h"
 #include "Siblings/Meridale/MeridaleProjectWriter.h"
@@ -9,6 +10,7 @@
 #include "Siblings/Thornet/ThornetProject.h"
 #include "Siblings/Tillard/TillardProjectWriter.h"
 #include "Siblings/Wendle/WendleProjectFile.h"
+#include "Utils/FileUtils.h"
 
 #include <array>
 
@@ -30,6 +32,14 @@ std::vector<std::string> quaylineFolders(const ProjectParms& p) {
     return {q.p2Folder, q.databaseFolder, q.outputFolder, q.acousticOutputFolder, q.reportsFolder};
 }
 
+// The Harrow project folder and Harrow's own folders below it.
+std::vector<std::string> harrowFolders(const ProjectParms& p) {
+    Harrow::HarrowFolders folders;
+    Harrow::setHarrowFolders(folders, p.harrow.projectFolder);
+    return {folders.projectFolder, folders.databaseFolder, folders.outputFolder,
+            folders.reportsFolder};
+}
+
 std::vector<std::string> tillardFolders(const ProjectParms& p) {
     return {p.tillard.projectFolder};
 }
@@ -44,6 +54,13 @@ std::vector<std::string> larchetFolders(const ProjectParms& p) {
             l.receiverPostplotSpsFolder};
 }
 
+// The folders of the Corrie block, and that of its scan report.
+std::vector<std::string> corrieFolders(const ProjectParms& p) {
+    const App::ProjectCorrie& c = p.corrie;
+    return {c.sourceFolder, c.receiverFolder, c.relationalFolder, c.auxiliaryFolder,
+            Utils::directoryOf(c.scanReportFile)};
+}
+
 std::vector<std::string> thornetFolders(const ProjectParms& p) {
     return {p.thornet.segyFolder, p.thornet.outputFolder};
 }
@@ -56,20 +73,18 @@ std::vector<std::string> wendleFolders(const ProjectParms& p) {
 constexpr std::string_view plainEnd = "\n\n";
 constexpr std::string_view blankEnd = " \n\n";
 
-const std::array<App::SiblingEntry, 9> table = {{
+constexpr std::array<App::SiblingEntry, App::siblingCount> table = {{
     {SiblingNumber::Quayline, "qlproj", ProjectFileFolder::ProgramProject, false, plainEnd,
      &quaylineFolders, LaunchArgument::ProjectFile, &Quayline::renderQuaylineProject, false},
     // Harrow is handed its path as built, and reads its own ".bak" copy of an older file.
     {SiblingNumber::Harrow, "prj", ProjectFileFolder::ProgramProject, true, plainEnd,
-     &Harrow::harrowFoldersToCreate, LaunchArgument::ProjectFile, &Harrow::renderHarrowProject,
-     true},
+     &harrowFolders, LaunchArgument::ProjectFile, &Harrow::renderHarrowProject, true},
     {SiblingNumber::Tillard, "prj", ProjectFileFolder::ProgramProject, false, plainEnd,
      &tillardFolders, LaunchArgument::ProjectFile, &Tillard::renderTillardProject, false},
     {SiblingNumber::Meridale, "mdprj", ProjectFileFolder::MeridaleMaster, false, plainEnd,
      &meridaleFolders, LaunchArgument::ProjectFile, &Meridale::renderMeridaleProject, false},
     {SiblingNumber::Corrie, "prj", ProjectFileFolder::ProgramProject, false, plainEnd,
-     &Corrie::corrieFoldersToCreate, LaunchArgument::ProjectFile, &Corrie::renderCorrieProject,
-     false},
+     &corrieFolders, LaunchArgument::ProjectFile, &Corrie::renderCorrieProject, false},
     {SiblingNumber::Larchet, "lkp", ProjectFileFolder::ProgramProject, false, plainEnd,
      &larchetFolders, LaunchArgument::ProjectFile, &Larchet::renderLarchetProject, false},
     {SiblingNumber::Thornet, "tqp", ProjectFileFolder::ProgramProject, false, blankEnd,
@@ -80,6 +95,16 @@ const std::array<App::SiblingEntry, 9> table = {{
     {SiblingNumber::Gorsey, "", ProjectFileFolder::ProgramProject, false, plainEnd, &noFolders,
      LaunchArgument::None, nullptr, false},
 }};
+
+// One entry per sibling of the list, in its order (a missing entry has no number).
+constexpr bool followsTheSiblingList() {
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        if (table[i].number != App::programFolderOrder[i])
+            return false;
+    }
+    return true;
+}
+static_assert(followsTheSiblingList(), "the sibling table must follow the sibling list");
 
 } // namespace
 

@@ -173,8 +173,8 @@ bool canWriteInFolder(const std::string& path) {
     return Platform::canCreateFileIn(Platform::fromPath(folder));
 }
 
-bool copyFileOver(const std::string& from, const std::string& to, std::string& error) {
-    return Platform::copyFileAtomically(from, to, error);
+FileResult copyFileOver(const std::string& from, const std::string& to) {
+    return Platform::copyFileAtomically(from, to);
 }
 
 bool shellOpen(const std::string& file, const std::string& parameters) {

@@ -4,6 +4,8 @@
 // Stateless helpers to find the program's folders, take paths apart, make file names safe and
 // hand files to the system. Paths are UTF-8 texts; an empty path gives an empty result.
 
+#include "Utils/FileResult.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,8 +47,8 @@ bool forceFolders(const std::string& path);
 // True when a file can be created in the folder, or in the folder once it is created.
 bool canWriteInFolder(const std::string& path);
 // Copies a file over any existing target, atomically: a failure leaves the old target whole, and
-// a link at the target is replaced by the copy. On failure `error` says why.
-bool copyFileOver(const std::string& from, const std::string& to, std::string& error);
+// a link at the target is replaced by the copy. The result names the target.
+FileResult copyFileOver(const std::string& from, const std::string& to);
 
 // The system shell.
 bool shellOpen(const std::string& file, const std::string& parameters);

@@ -4,6 +4,8 @@
 // The one place where the operating systems differ. Everything above this layer speaks UTF-8
 // texts and the platform's path delimiter.
 
+#include "Utils/FileResult.h"
+
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -87,13 +89,14 @@ enum class LinkAtPath { WriteThrough, Replace };
 // Writes `bytes` to a temporary file beside `path` (a name of its own, created exclusively),
 // flushes it to the disk and renames it over `path`, so that a failure at any point leaves the
 // old file whole. A file that already holds these bytes is not written again; a read-only file
-// is never replaced. On failure `error` says why.
-bool writeFileAtomically(const std::string& path, std::string_view bytes, std::string& error,
-                         LinkAtPath link = LinkAtPath::WriteThrough);
+// is never replaced.
+FileResult writeFileAtomically(const std::string& path, std::string_view bytes,
+                               LinkAtPath link = LinkAtPath::WriteThrough);
 
 // Copies a file over `to` the way writeFileAtomically saves, so that `to` is never torn; a link
 // at `to` is replaced, never written through.
-bool copyFileAtomically(const std::string& from, const std::string& to, std::string& error);
+// The result names `to`.
+FileResult copyFileAtomically(const std::string& from, const std::string& to);
 
 // An exclusive lock that processes sharing a file hold around each read-change-write of it, so
 // that every edit is kept. It lies on a lock file beside the file (its name and ".lock"), which
@@ -106,9 +109,8 @@ public:
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;
 
-    // Waits up to `timeout` for the lock of the file at `path`; false with `error` when it
-    // cannot be had.
-    bool lock(const std::string& path, std::chrono::milliseconds timeout, std::string& error);
+    // Waits up to `timeout` for the lock of the file at `path`; fails when it cannot be had.
+    FileResult lock(const std::string& path, std::chrono::milliseconds timeout);
     void unlock();
     bool locked() const;
 
@@ -129,10 +131,9 @@ bool isReadOnlyFile(const std::string& path);
 bool canCreateFileIn(const std::string& folder);
 
 // Creates a new folder below `parent`, named `prefix` and random characters, that only this
-// user can open; exclusive, so that a name someone else made first is never taken. Returns its
-// path, or the empty text with `error` set.
-std::string createPrivateFolder(const std::string& parent, const std::string& prefix,
-                                std::string& error);
+// user can open; exclusive, so that a name someone else made first is never taken. The result
+// names the folder made.
+FileResult createPrivateFolder(const std::string& parent, const std::string& prefix);
 
 // Conversions between UTF-8 and the system's 8-bit code page (the ANSI code page on Windows,
 // UTF-8 elsewhere).

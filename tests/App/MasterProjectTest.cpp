@@ -25,7 +25,7 @@ protected:
 };
 
 TEST_F(MasterProjectTest, NewProjectIsSavedAsDefaultPrj) {
-    const FileResult result = writeMasterProject(ProjectParms{});
+    const Utils::FileResult result = writeMasterProject(ProjectParms{});
     ASSERT_TRUE(result.ok()) << result.error;
     EXPECT_EQ(result.path, joinPath(joinPath(folder.path(), "Project"), "default.prj"));
     EXPECT_EQ(readFile(result.path), TestSupport::fixtureText("MasterProject/default.prj"));
@@ -44,7 +44,7 @@ TEST_F(MasterProjectTest, WriteAndReadBackEveryField) {
     written.tillard.seq = {5, 4, false, false, ""};
     written.wendle.crsCode = 23031;
     written.meridale.masterProjectFolder = folder / "meridale";
-    const FileResult saved = writeMasterProject(written);
+    const Utils::FileResult saved = writeMasterProject(written);
     ASSERT_TRUE(saved.ok());
 
     ProjectParms read;
@@ -52,6 +52,63 @@ TEST_F(MasterProjectTest, WriteAndReadBackEveryField) {
     ASSERT_TRUE(readMasterProject(saved.path, read, bytes).ok());
     read.wendle.projectName = written.wendle.projectName;
     EXPECT_EQ(read, written);
+}
+
+// Every key of the file holds a value of its own that no file without it reads, so a key read
+// into another key's member, or not read at all, shows; flags can only differ from their
+// defaults.
+TEST_F(MasterProjectTest, EveryKeyReadsIntoItsOwnMemberAndIsWrittenBackAsItWas) {
+    ProjectParms p;
+    std::optional<std::string> bytes;
+    ASSERT_TRUE(
+        readMasterProject(TestSupport::fixturePath("MasterProject/every_field.prj"), p, bytes)
+            .ok());
+
+    EXPECT_EQ(p.details.name, "Every Field");
+    EXPECT_EQ(p.details.type, 17);
+    EXPECT_EQ(p.details.folder, "/ns3d/project");
+    EXPECT_FALSE(p.quayline.use);
+    EXPECT_EQ(p.quayline.p2Folder, "/ns3d/quayline/p2");
+    EXPECT_EQ(p.quayline.databaseFolder, "/ns3d/quayline/database");
+    EXPECT_EQ(p.quayline.outputFolder, "/ns3d/quayline/output");
+    EXPECT_EQ(p.quayline.reportsFolder, "/ns3d/quayline/reports");
+    EXPECT_EQ(p.quayline.acousticOutputFolder, "/ns3d/quayline/acoustic output");
+    EXPECT_EQ(p.quayline.spsLineNumStart, 21);
+    EXPECT_EQ(p.quayline.spsLineNumLength, 22);
+    EXPECT_FALSE(p.harrow.use);
+    EXPECT_EQ(p.harrow.projectFolder, "/ns3d/harrow");
+    EXPECT_EQ(p.harrow.seq.startColumn, 23);
+    EXPECT_EQ(p.harrow.seq.length, 24);
+    EXPECT_FALSE(p.harrow.seq.fromRight);
+    EXPECT_FALSE(p.tillard.use);
+    EXPECT_EQ(p.tillard.projectFolder, "/ns3d/tillard");
+    EXPECT_EQ(p.tillard.seq.startColumn, 25);
+    EXPECT_EQ(p.tillard.seq.length, 26);
+    EXPECT_FALSE(p.tillard.seq.fromRight);
+    EXPECT_FALSE(p.meridale.use);
+    EXPECT_EQ(p.meridale.masterProjectFolder, "/ns3d/meridale");
+    EXPECT_FALSE(p.corrie.use);
+    EXPECT_EQ(p.corrie.sourceFolder, "/ns3d/corrie/source");
+    EXPECT_EQ(p.corrie.receiverFolder, "/ns3d/corrie/receiver");
+    EXPECT_EQ(p.corrie.relationalFolder, "/ns3d/corrie/relational");
+    EXPECT_EQ(p.corrie.auxiliaryFolder, "/ns3d/corrie/auxiliary");
+    EXPECT_EQ(p.corrie.scanReportFile, "/ns3d/corrie/scan report.txt");
+    EXPECT_TRUE(p.larchet.use);
+    EXPECT_EQ(p.larchet.sourcePingerSpsFolder, "/ns3d/larchet/source pinger");
+    EXPECT_EQ(p.larchet.acousticDataFileFolder, "/ns3d/larchet/acoustic data");
+    EXPECT_EQ(p.larchet.receiverPreplotSpsFolder, "/ns3d/larchet/receiver preplot");
+    EXPECT_EQ(p.larchet.receiverPostplotSpsFolder, "/ns3d/larchet/receiver postplot");
+    EXPECT_FALSE(p.thornet.use);
+    EXPECT_EQ(p.thornet.segyFolder, "/ns3d/thornet/segy");
+    EXPECT_EQ(p.thornet.outputFolder, "/ns3d/thornet/output");
+    EXPECT_FALSE(p.wendle.use);
+    EXPECT_EQ(p.wendle.workFolder, "/ns3d/wendle/work");
+    EXPECT_EQ(p.wendle.stationFile, "/ns3d/wendle/stations.stn");
+    EXPECT_EQ(p.wendle.crsCode, 32631);
+
+    const Utils::FileResult saved = writeMasterProject(p);
+    ASSERT_TRUE(saved.ok()) << saved.error;
+    EXPECT_EQ(readFile(saved.path), TestSupport::fixtureText("MasterProject/every_field.prj"));
 }
 
 TEST_F(MasterProjectTest, ReadingAFileWithOnlyAProjectSection) {
@@ -67,11 +124,13 @@ TEST_F(MasterProjectTest, ReadingAFileWithOnlyAProjectSection) {
     EXPECT_TRUE(bytes.has_value());
 
     EXPECT_EQ(project.details, (ProjectDetails{"Only", 3, "X"}));
-    for (SiblingNumber s : {SiblingNumber::Quayline, SiblingNumber::Harrow, SiblingNumber::Tillard,
-                            SiblingNumber::Meridale, SiblingNumber::Corrie, SiblingNumber::Thornet,
-                            SiblingNumber::Wendle})
-        EXPECT_TRUE(isSiblingActive(project, s)) << siblingName(s);
-    EXPECT_FALSE(project.larchet.use);
+    // Every block with a file reads as used, but Larchet's.
+    for (const SiblingEntry& entry : Siblings::siblingTable()) {
+        if (!entry.hasProjectFile())
+            continue;
+        EXPECT_EQ(isSiblingActive(project, entry.number), entry.number != SiblingNumber::Larchet)
+            << siblingName(entry.number);
+    }
     EXPECT_EQ(project.quayline.spsLineNumStart, 1);
     EXPECT_EQ(project.quayline.spsLineNumLength, 10);
     EXPECT_EQ(project.harrow.seq, (SeqParms{1, 1, true, false, ""}));
@@ -126,7 +185,7 @@ TEST_F(MasterProjectTest, WhatIsNotAMasterProjectIsRefusedAndLeftAlone) {
         ProjectParms project;
         project.details.name = "kept";
         std::optional<std::string> read;
-        const FileResult result = readMasterProject(folder / name, project, read);
+        const Utils::FileResult result = readMasterProject(folder / name, project, read);
         EXPECT_FALSE(result.ok()) << name;
         EXPECT_EQ(result.error.find("The file is not a master project file."), 0u) << name;
         EXPECT_EQ(project.details.name, "kept") << name;
@@ -159,7 +218,7 @@ TEST(MasterProjectFailure, AFolderThatCannotBeCreatedFailsVisibly) {
     // The program folder and the per-user folder both run through a regular file, so no
     // Project folder can exist.
     TestSupport::ApplicationFolderOverride app(folder / "blocker", folder / "blocker");
-    const FileResult result = writeMasterProject(ProjectParms{});
+    const Utils::FileResult result = writeMasterProject(ProjectParms{});
     EXPECT_FALSE(result.ok());
     EXPECT_FALSE(result.error.empty());
     EXPECT_EQ(readFile(folder / "blocker"), "not a folder");
@@ -249,32 +308,33 @@ TEST(ProjectEditing, QuaylineOutputOverwritesHandSetFolders) {
     p.corrie.sourceFolder = "hand corrie";
     p.larchet.sourcePingerSpsFolder = "hand larchet";
     p.larchet.acousticDataFileFolder = "hand acoustic";
-    ProjectQuayline q = p.quayline;
-    q.outputFolder = "out";
-    setQuaylineParms(p, q);
+    const int quayline = static_cast<int>(SiblingNumber::Quayline);
+    ProjectParms edited = p;
+    edited.quayline.outputFolder = "out";
+    setProjectBlock(p, quayline, edited);
     EXPECT_EQ(p.harrow.projectFolder, "out");
     EXPECT_EQ(p.tillard.projectFolder, "out");
     EXPECT_EQ(p.corrie.sourceFolder, "out");
     EXPECT_EQ(p.larchet.sourcePingerSpsFolder, "out");
     EXPECT_EQ(p.larchet.acousticDataFileFolder, "hand acoustic");
-    q.acousticOutputFolder = "acoustic";
-    setQuaylineParms(p, q);
+    edited.quayline.acousticOutputFolder = "acoustic";
+    setProjectBlock(p, quayline, edited);
     EXPECT_EQ(p.larchet.acousticDataFileFolder, "acoustic");
 }
 
 TEST(ProjectEditing, LarchetPostplotAndWendleName) {
     ProjectParms p;
-    ProjectLarchet l = p.larchet;
-    l.receiverPostplotSpsFolder = "post";
-    setLarchetParms(p, l);
+    ProjectParms edited = p;
+    edited.larchet.receiverPostplotSpsFolder = "post";
+    setProjectBlock(p, static_cast<int>(SiblingNumber::Larchet), edited);
     EXPECT_EQ(p.corrie.receiverFolder, "post");
 
     p.details.name = "Master";
-    ProjectWendle w;
-    w.projectName = "ignored";
-    w.crsCode = 32631;
-    w.use = true;
-    setWendleParms(p, w);
+    edited = p;
+    edited.wendle.projectName = "ignored";
+    edited.wendle.crsCode = 32631;
+    edited.wendle.use = true;
+    setProjectBlock(p, static_cast<int>(SiblingNumber::Wendle), edited);
     EXPECT_EQ(p.wendle.projectName, "Master");
     EXPECT_EQ(p.wendle.crsCode, 32631);
     EXPECT_TRUE(p.wendle.use);
@@ -295,7 +355,8 @@ TEST(ProjectType, NamesCodesAndClasses) {
     EXPECT_EQ(projectTypeName(-1), "");
     for (ProjectType t = 0; t < projectTypeCount; ++t)
         EXPECT_EQ(projectTypeOfName(projectTypeName(t)), t);
-    EXPECT_EQ(projectTypeOfName("gator obs receiver"), 0); // exact comparison
+    EXPECT_EQ(projectTypeOfName("gator obs receiver"), projectTypeOfName("GATOR OBS RECEIVER"));
+    EXPECT_EQ(projectTypeOfName("no such type"), std::nullopt);
     EXPECT_EQ(siblingName(SiblingNumber::Gorsey), "Gorsey");
     EXPECT_EQ(siblingName(static_cast<SiblingNumber>(10)), "");
     EXPECT_TRUE(Siblings::siblingEntry(SiblingNumber::Wendle)->hasProjectFile());

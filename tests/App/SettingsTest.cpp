@@ -1,9 +1,12 @@
 #include "App/Settings.h"
 
+#include "App/ProgramLocations.h"
+#include "Siblings/SiblingTable.h"
 #include "TestFiles.h"
 #include "Utils/FileUtils.h"
 #include "Utils/Platform.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace {
@@ -38,16 +41,17 @@ TEST_F(SettingsTest, ASettingsValueWinsAndAnEmptyOneDoesNot) {
               joinPath(Utils::Platform::defaultInstallationRoot(), "Harrow"));
 }
 
-TEST_F(SettingsTest, ProgramFoldersAreWrittenInTheirOrderAndSavedAtOnce) {
+TEST_F(SettingsTest, ProgramFoldersAreWrittenInTableOrderAndSavedAtOnce) {
     ProgramFolders folders;
-    for (SiblingNumber s : programFolderOrder)
-        folders.set(s, "/x/" + siblingName(s));
+    std::vector<std::string> names;
+    for (const SiblingEntry& entry : Siblings::siblingTable()) {
+        names.push_back(siblingName(entry.number));
+        folders.set(entry.number, "/x/" + names.back());
+    }
     {
         Settings settings;
         settings.writeProgramFolders(folders);
-        EXPECT_EQ(settings.keyNames("PROGRAM FOLDERS"),
-                  (std::vector<std::string>{"Quayline", "Harrow", "Tillard", "Meridale", "Corrie",
-                                            "Larchet", "Thornet", "Wendle", "Gorsey"}));
+        EXPECT_EQ(settings.keyNames("PROGRAM FOLDERS"), names);
         // Saved before the object closes.
         EXPECT_NE(TestSupport::readFile(settingsFile()).find("Gorsey=/x/Gorsey"),
                   std::string::npos);
@@ -96,5 +100,47 @@ TEST_F(SettingsTest, CurrentProjectAndDefaultPathAreSavedAtOnce) {
     EXPECT_EQ(settings.readCurrentProject(), "/p/A.prj");
     EXPECT_EQ(settings.readDefaultProjectPath(), "/data");
 }
+
+#ifndef _WIN32
+// The per-user copy of the settings file wins; an unwritable program folder moves the
+// settings there instead of losing them.
+TEST(SettingsFile, DefaultSettingsFileChoice) {
+    TempFolder folder;
+    const std::string userCopy = folder / "appdata/QARN/Tallyport/Tallyport.ini";
+    {
+        TestSupport::ApplicationFolderOverride app(folder / "bin", folder / "appdata");
+        EXPECT_EQ(defaultSettingsFileName(), folder / "bin/Tallyport.ini");
+        writeFile(userCopy, "");
+        EXPECT_EQ(defaultSettingsFileName(), userCopy);
+        Settings settings;
+        EXPECT_EQ(settings.fileName(), userCopy);
+        std::filesystem::remove(userCopy);
+    }
+    writeFile(folder / "not-a-folder", "");
+    TestSupport::ApplicationFolderOverride app(folder / "not-a-folder/bin", folder / "appdata");
+    EXPECT_EQ(defaultSettingsFileName(), userCopy);
+    EXPECT_EQ(programDataFolder(), folder / "appdata/QARN/Tallyport");
+}
+
+#ifndef _WIN32
+// An installed copy writes nothing beside its executable, even for a user who could (root); a
+// copy in a build or an unpacked folder keeps its files beside itself.
+TEST(SettingsFile, AnInstalledCopyKeepsItsFilesInTheUsersFolder) {
+    TempFolder folder;
+    const std::pair<std::string, bool> cases[] = {
+        {"/usr/bin", true},   {"/usr/local/bin", true},  {"/opt/QARN/Tallyport", false},
+        {"/usrlocal", false}, {folder / "build", false}, {"/snap/tallyport/1/bin", true}};
+    for (const auto& [bin, installed] : cases) {
+        TestSupport::ApplicationFolderOverride app(bin, folder / "appdata");
+        EXPECT_EQ(Utils::Platform::isSystemSoftwareFolder(bin), installed) << bin;
+        if (installed)
+            EXPECT_EQ(programDataFolder(), folder / "appdata/QARN/Tallyport") << bin;
+    }
+    TestSupport::ApplicationFolderOverride app(folder / "build", folder / "appdata");
+    std::filesystem::create_directories(Utils::Platform::toPath(folder / "build"));
+    EXPECT_EQ(programDataFolder(), folder / "build");
+}
+#endif
+#endif
 
 } // namespace

@@ -1,8 +1,9 @@
 #include "Cli/CommandLine.h"
 
-#include "App/IniSettings.h"
 #include "App/SiblingNumber.h"
+#include "Ini/IniSettings.h"
 #include "InputRuleCases.h"
+#include "Siblings/SiblingTable.h"
 #include "TestFiles.h"
 #include "Utils/FileUtils.h"
 #include "Utils/Platform.h"
@@ -22,6 +23,10 @@ using App::SiblingNumber;
 using TestSupport::readFile;
 using TestSupport::setWritable;
 using Utils::joinPath;
+
+#ifndef _WIN32
+constexpr const char* bashCompletionLibrary = "/usr/share/bash-completion/bash_completion";
+#endif
 
 struct CliRun {
     int status;
@@ -103,24 +108,25 @@ TEST_F(CommandLineTest, EverySiblingActive) {
                   .status,
               0);
     ASSERT_EQ(run({"--yes", "create-files"}).status, 0);
-    for (const auto& [sibling, name] :
-         std::vector<std::pair<SiblingNumber, std::string>>{{SiblingNumber::Quayline, "All.qlproj"},
-                                                            {SiblingNumber::Harrow, "All.prj"},
-                                                            {SiblingNumber::Tillard, "All.prj"},
-                                                            {SiblingNumber::Corrie, "All.prj"},
-                                                            {SiblingNumber::Larchet, "All.lkp"},
-                                                            {SiblingNumber::Thornet, "All.tqp"},
-                                                            {SiblingNumber::Wendle, "All.prj"}})
-        EXPECT_TRUE(Utils::fileExists(fileOf(sibling, name))) << name;
-    EXPECT_TRUE(Utils::fileExists(joinPath(joinPath(meridaleFolder, "All"), "All.mdprj")));
+    std::size_t files = 0;
+    for (const App::SiblingEntry& entry : Siblings::siblingTable()) {
+        if (!entry.hasProjectFile())
+            continue;
+        ++files;
+        const std::string name = "All." + std::string(entry.extension);
+        const std::string path = entry.fileFolder == App::ProjectFileFolder::MeridaleMaster
+                                     ? joinPath(joinPath(meridaleFolder, "All"), name)
+                                     : fileOf(entry.number, name);
+        EXPECT_TRUE(Utils::fileExists(path)) << path;
+    }
     for (const char* sub : {"SEGY", "FBPicks", "Wendle"})
         EXPECT_TRUE(Utils::folderExists(joinPath(projectFolder, sub))) << sub;
     // A second run would change nothing in any file: it asks nothing and writes nothing.
     std::istringstream status(run({"status"}).out);
-    int lines = 0;
+    std::size_t lines = 0;
     for (std::string line; std::getline(status, line); ++lines)
         EXPECT_NE(line.find("\tunchanged\t0\t"), std::string::npos) << line;
-    EXPECT_EQ(lines, 8);
+    EXPECT_EQ(lines, files);
     const CliRun again = run({"--yes", "create-files"});
     EXPECT_EQ(again.err.find("already exists"), std::string::npos) << again.err;
 }
@@ -444,7 +450,7 @@ TEST_F(CommandLineTest, TwoProcessesSavingOneFileNeverTearIt) {
     int torn = 0;
     while (finished < 2) {
         const std::string bytes = readFile(master);
-        App::IniSettings ini(App::IniSettings::FileBytes{bytes});
+        Ini::IniSettings ini(Ini::IniSettings::FileBytes{bytes});
         const std::string folder = ini.readString("PROJECT", "Folder");
         if (ini.text() != bytes || (!folder.empty() && folder[1] != 'a' && folder[1] != 'b'))
             ++torn;
@@ -490,7 +496,7 @@ TEST_F(CommandLineTest, ACommandWaitsForTheLockAndKeepsTheEditMadeMeanwhile) {
     const std::string settingsFile = joinPath(appFolder, "Tallyport.ini");
     Utils::Platform::FileLock held;
     std::string error;
-    ASSERT_TRUE(held.lock(settingsFile, std::chrono::seconds(5), error)) << error;
+    ASSERT_EQ(held.lock(settingsFile, std::chrono::seconds(5)).error, "");
     std::atomic<int> status{-1};
     std::thread waiting([&] {
         status = std::system((std::string("\"") + TALLYPORT_CLI_PATH + "\" --app-folder \"" +
@@ -502,7 +508,7 @@ TEST_F(CommandLineTest, ACommandWaitsForTheLockAndKeepsTheEditMadeMeanwhile) {
     EXPECT_EQ(readFile(settingsFile).find("/waited"), std::string::npos);
     {
         // The holder's own read-change-write.
-        App::IniSettings settings(settingsFile);
+        Ini::IniSettings settings(settingsFile);
         settings.writeString("PROGRAM FOLDERS", "Quayline", "/mine");
         ASSERT_TRUE(settings.close());
     }
@@ -584,6 +590,118 @@ TEST_F(CommandLineTest, TheExecutableRuns) {
 #endif
     EXPECT_EQ(status, 0);
     EXPECT_EQ(output.rfind("usage: tallyport-cli", 0), 0u);
+}
+
+// The help lays out the command table: each command with its arguments, its help in one column.
+TEST_F(CommandLineTest, TheHelpText) {
+    EXPECT_EQ(run({"--help"}).out, readFile(TestSupport::fixturePath("Cli/help.txt")));
+}
+
+// What the completion takes from the program: the commands as the help names them, each one a
+// command the program runs, and the siblings' names in the table's order.
+TEST_F(CommandLineTest, TheListsForCompletion) {
+    const std::string help = run({"--help"}).out;
+    const size_t commandsStart = help.find("\nCommands:\n");
+    const std::string commandsSection =
+        help.substr(commandsStart, help.find("\n\nOptions:\n") - commandsStart);
+    std::vector<std::string> helpNames;
+    std::istringstream helpLines(commandsSection);
+    for (std::string line; std::getline(helpLines, line);) {
+        if (line.size() > 2 && line.starts_with("  ") && line[2] != ' ')
+            helpNames.push_back(line.substr(2, line.find(' ', 2) - 2));
+    }
+
+    const CliRun listed = run({"--list-commands"});
+    EXPECT_EQ(listed.status, 0);
+    std::vector<std::string> listedNames;
+    std::istringstream listedLines(listed.out);
+    for (std::string line; std::getline(listedLines, line);) {
+        EXPECT_NE(commandsSection.find("\n  " + line + "  "), std::string::npos) << line;
+        listedNames.push_back(line.substr(0, line.find(' ')));
+        EXPECT_EQ(run({listedNames.back()}).err.find("unknown command"), std::string::npos) << line;
+    }
+    EXPECT_EQ(listedNames, helpNames);
+
+    std::string siblings;
+    for (SiblingNumber s : App::programFolderOrder)
+        siblings += App::siblingName(s) + "\n";
+    EXPECT_EQ(run({"--list-siblings"}).out, siblings);
+}
+
+#ifndef _WIN32
+// What the bash completion offers, sorted, for the last of `words` typed after the program in
+// the folder `typedIn`; its script and what it offers are kept in `scratch`.
+std::vector<std::string> completions(const std::string& scratch, const std::string& typedIn,
+                                     const std::vector<std::string>& words) {
+    // As bash calls it: the words of the line in COMP_WORDS, the program's name as $1.
+    const std::string driver = joinPath(scratch, "complete.sh");
+    TestSupport::writeFile(driver, std::string("source ") + bashCompletionLibrary +
+                                       "\nsource " TALLYPORT_BASH_COMPLETION R"(
+COMP_WORDS=("$@"); COMP_CWORD=$(($# - 1)); COMP_LINE="$*"; COMP_POINT=${#COMP_LINE}
+_tallyport_cli "$1"
+printf '%s\n' "${COMPREPLY[@]}"
+)");
+    const std::string offeredFile = joinPath(scratch, "offered.txt");
+    std::string command = "cd '" + typedIn + "' && bash '" + driver + "' '" TALLYPORT_CLI_PATH "'";
+    for (const std::string& word : words)
+        command += " '" + word + "'";
+    EXPECT_EQ(std::system((command + " >'" + offeredFile + "' 2>/dev/null").c_str()), 0);
+    std::vector<std::string> offered;
+    std::istringstream lines(readFile(offeredFile));
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.empty())
+            offered.push_back(line);
+    }
+    std::sort(offered.begin(), offered.end());
+    return offered;
+}
+#endif
+
+// The completion asks the program for its commands, their arguments and the siblings' names,
+// and completes each argument by what it names.
+TEST_F(CommandLineTest, TheBashCompletionFollowsTheProgram) {
+#ifdef _WIN32
+    GTEST_SKIP() << "bash completion is installed on Linux only";
+#else
+    if (!Utils::fileExists(bashCompletionLibrary))
+        GTEST_SKIP() << "bash-completion is not installed";
+    const std::string typing = folder / "typing";
+    TestSupport::writeFile(joinPath(typing, "survey.prj"), "");
+    TestSupport::writeFile(joinPath(typing, "notes.txt"), "");
+    std::filesystem::create_directory(Utils::Platform::toPath(joinPath(typing, "data")));
+    for (const char* name : {"North.prj", "South.prj"})
+        TestSupport::writeFile(joinPath(joinPath(appFolder, "Project"), name), "");
+
+    std::vector<std::string> commands;
+    std::istringstream listed(run({"--list-commands"}).out);
+    for (std::string line; std::getline(listed, line);)
+        commands.push_back(line.substr(0, line.find(' ')));
+    std::vector<std::string> siblings;
+    for (SiblingNumber s : App::programFolderOrder)
+        siblings.push_back(App::siblingName(s));
+    std::vector<std::string> diffWords = siblings;
+    diffWords.push_back("--exit-code");
+
+    const std::pair<std::vector<std::string>, std::vector<std::string>> cases[] = {
+        {{""}, commands},
+        {{"--y"}, {"--yes"}},
+        {{"--yes", "launch", ""}, siblings},
+        {{"launch", "Harrow", ""}, {}},
+        {{"diff", ""}, diffWords},
+        {{"diff", "--exit-code", "H"}, {"Harrow"}},
+        {{"diff", "Harrow", ""}, {"--exit-code"}},
+        {{"program-folder", "Harrow", ""}, {"data"}},
+        {{"default-project-folder", ""}, {"data"}},
+        {{"open", ""}, {"data", "survey.prj"}},
+        {{"--app-folder", appFolder, "open-name", ""}, {"North", "South"}},
+        {{"set", ""}, {}},
+    };
+    for (auto [words, expected] : cases) {
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(completions(folder.path(), typing, words), expected)
+            << ::testing::PrintToString(words);
+    }
+#endif
 }
 
 } // namespace

@@ -6,8 +6,8 @@ namespace {
 
 using Gui::Bounds;
 
-App::WindowPlacement stored(int top, int left, int height, int width) {
-    App::WindowPlacement placement;
+Ini::WindowPlacement stored(int top, int left, int height, int width) {
+    Ini::WindowPlacement placement;
     placement.top = top;
     placement.left = left;
     placement.height = height;
@@ -20,7 +20,7 @@ TEST(FormPlacementTest, RestoredBoundsArePulledOntoTheScreen) {
     const int desktopWidth = 3840;
     struct Case {
         const char* what;
-        App::WindowPlacement stored;
+        Ini::WindowPlacement stored;
         std::optional<Bounds> expected;
     };
     const Case cases[] = {

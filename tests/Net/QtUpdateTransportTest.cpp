@@ -1,12 +1,12 @@
 #include "Net/QtUpdateTransport.h"
 
-#include "App/UpdateOffer.h"
-#include "App/WebUpdateManager.h"
 #include "LocalHttpServer.h"
 #include "ProgramVersions.h"
 #include "RecordingUpdatePrompts.h"
 #include "ScriptedMessages.h"
 #include "TestFiles.h"
+#include "Update/UpdateOffer.h"
+#include "Update/WebUpdateManager.h"
 #include "UpdateInformationText.h"
 #include "Utils/FileUtils.h"
 #include "Utils/Sha256.h"
@@ -17,6 +17,7 @@
 namespace {
 
 using namespace App;
+using namespace Update;
 using TestSupport::HttpAnswer;
 using TestSupport::offeredUpdate;
 using namespace std::chrono_literals;

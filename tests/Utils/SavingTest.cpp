@@ -37,7 +37,7 @@ TEST(AtomicSave, ReplacesTheFileWholeAndLeavesNothingElse) {
     for (int i = 0; i < 20; ++i) {
         std::string error;
         const std::string bytes = "[S]\nK=" + std::to_string(i) + "\n";
-        ASSERT_TRUE(writeFileAtomically(path, bytes, error)) << error;
+        ASSERT_EQ(writeFileAtomically(path, bytes).error, "");
         EXPECT_EQ(readFile(path), bytes);
     }
     EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"f.ini"});
@@ -45,7 +45,8 @@ TEST(AtomicSave, ReplacesTheFileWholeAndLeavesNothingElse) {
     // A save that fails at the rename (a folder stands at the name) takes its temporary away.
     fs::create_directory(Utils::Platform::toPath(folder / "dir.ini"));
     std::string error;
-    EXPECT_FALSE(writeFileAtomically(folder / "dir.ini", "x", error));
+    error = writeFileAtomically(folder / "dir.ini", "x").error;
+    EXPECT_NE(error, "");
     EXPECT_NE(error.find("dir.ini"), std::string::npos) << error;
     EXPECT_EQ(namesIn(folder.path()), (std::vector<std::string>{"dir.ini", "f.ini"}));
 }
@@ -59,8 +60,8 @@ TEST(AtomicSave, ANameNearTheSystemsLimitSaves) {
         SCOPED_TRACE(name.size());
         const std::string path = folder / name;
         std::string error;
-        ASSERT_TRUE(writeFileAtomically(path, "first", error)) << error;
-        ASSERT_TRUE(writeFileAtomically(path, "second", error)) << error;
+        ASSERT_EQ(writeFileAtomically(path, "first").error, "");
+        ASSERT_EQ(writeFileAtomically(path, "second").error, "");
         EXPECT_EQ(readFile(path), "second");
         EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{name});
         fs::remove(Utils::Platform::toPath(path));
@@ -93,8 +94,8 @@ TEST(AtomicSave, TemporariesThatACrashLeftAreRemovedAtTheNextSave) {
     for (const std::string& name : kept)
         writeFile(folder / name, "kept");
     std::string error;
-    ASSERT_TRUE(writeFileAtomically(folder / "f.ini", "saved", error)) << error;
-    ASSERT_TRUE(writeFileAtomically(folder / longName, "saved", error)) << error;
+    ASSERT_EQ(writeFileAtomically(folder / "f.ini", "saved").error, "");
+    ASSERT_EQ(writeFileAtomically(folder / longName, "saved").error, "");
     std::vector<std::string> expected = kept;
     expected.push_back("f.ini");
     expected.push_back(longName);
@@ -112,9 +113,9 @@ TEST(AtomicSave, BytesEqualToTheFileAreNotWrittenAgain) {
     const auto old = fs::last_write_time(Utils::Platform::toPath(path));
 
     std::string error;
-    ASSERT_TRUE(writeFileAtomically(path, "same", error)) << error;
+    ASSERT_EQ(writeFileAtomically(path, "same").error, "");
     EXPECT_EQ(fs::last_write_time(Utils::Platform::toPath(path)), old);
-    ASSERT_TRUE(writeFileAtomically(path, "other", error)) << error;
+    ASSERT_EQ(writeFileAtomically(path, "other").error, "");
     EXPECT_NE(fs::last_write_time(Utils::Platform::toPath(path)), old);
     EXPECT_EQ(readFile(path), "other");
 }
@@ -129,15 +130,18 @@ TEST(AtomicSave, AReadOnlyFileIsNeverReplaced) {
     setWritable(backup, false);
 
     std::string error;
-    EXPECT_FALSE(writeFileAtomically(path, "theirs", error));
+    error = writeFileAtomically(path, "theirs").error;
+    EXPECT_NE(error, "");
     EXPECT_EQ(error, "The file \"" + path + "\" is read-only.");
-    EXPECT_FALSE(Utils::copyFileOver(folder / "none", backup, error));
-    EXPECT_FALSE(Utils::copyFileOver(path, backup, error));
+    error = Utils::copyFileOver(folder / "none", backup).error;
+    EXPECT_NE(error, "");
+    error = Utils::copyFileOver(path, backup).error;
+    EXPECT_NE(error, "");
     EXPECT_EQ(error, "The file \"" + backup + "\" is read-only.");
     EXPECT_EQ(readFile(path), "mine");
     EXPECT_EQ(readFile(backup), "old backup");
     // Nothing needs replacing when the bytes are already there.
-    EXPECT_TRUE(writeFileAtomically(path, "mine", error));
+    EXPECT_EQ(writeFileAtomically(path, "mine").error, "");
     EXPECT_EQ(namesIn(folder.path()), (std::vector<std::string>{"mine.prj", "mine.prj._bak"}));
     setWritable(path, true);
     setWritable(backup, true);
@@ -160,7 +164,8 @@ TEST(AtomicSave, AnImmutableFileIsReadOnly) {
 
     std::string error;
     EXPECT_TRUE(Utils::Platform::isReadOnlyFile(path));
-    EXPECT_FALSE(writeFileAtomically(path, "changed", error));
+    error = writeFileAtomically(path, "changed").error;
+    EXPECT_NE(error, "");
     EXPECT_EQ(error, "The file \"" + path + "\" is read-only.");
     EXPECT_EQ(readFile(path), "fixed");
     EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"fixed.prj"});
@@ -175,12 +180,13 @@ TEST(AtomicBackup, ReplacesTheOldBackupWholeOrNotAtAll) {
     writeFile(backup, "older");
     std::string error;
     writeFile(folder / "empty.prj", "");
-    ASSERT_TRUE(Utils::copyFileOver(folder / "empty.prj", backup, error)) << error;
+    ASSERT_EQ(Utils::copyFileOver(folder / "empty.prj", backup).error, "");
     EXPECT_EQ(readFile(backup), "");
-    ASSERT_TRUE(Utils::copyFileOver(path, backup, error)) << error;
+    ASSERT_EQ(Utils::copyFileOver(path, backup).error, "");
     EXPECT_EQ(readFile(backup), "current");
     // A source that cannot be read leaves the old backup as it was.
-    EXPECT_FALSE(Utils::copyFileOver(folder / "missing.prj", backup, error));
+    error = Utils::copyFileOver(folder / "missing.prj", backup).error;
+    EXPECT_NE(error, "");
     EXPECT_EQ(readFile(backup), "current");
     EXPECT_EQ(namesIn(folder.path()),
               (std::vector<std::string>{"empty.prj", "p.prj", "p.prj._bak"}));
@@ -189,8 +195,7 @@ TEST(AtomicBackup, ReplacesTheOldBackupWholeOrNotAtAll) {
     // The disk fills up part way through the copy: the old backup stays as it was.
     writeFile(path, std::string(64 * 1024, 'x'));
     bool copied = true;
-    TestSupport::withDiskFullAfter(4096,
-                                   [&] { copied = Utils::copyFileOver(path, backup, error); });
+    TestSupport::withDiskFullAfter(4096, [&] { copied = Utils::copyFileOver(path, backup).ok(); });
     EXPECT_FALSE(copied);
     EXPECT_EQ(readFile(backup), "current");
     EXPECT_EQ(namesIn(folder.path()),
@@ -207,18 +212,19 @@ TEST(WriteProbe, LeavesNothingBehind) {
 
 TEST(PrivateFolder, IsNewEachTimeAndOpenToItsOwnerOnly) {
     TestSupport::TempFolder folder;
-    std::string error;
-    const std::string first = Utils::Platform::createPrivateFolder(folder.path(), "Update", error);
-    const std::string second = Utils::Platform::createPrivateFolder(folder.path(), "Update", error);
-    ASSERT_FALSE(first.empty()) << error;
-    ASSERT_FALSE(second.empty()) << error;
+    const Utils::FileResult made = Utils::Platform::createPrivateFolder(folder.path(), "Update");
+    const Utils::FileResult again = Utils::Platform::createPrivateFolder(folder.path(), "Update");
+    ASSERT_EQ(made.error, "");
+    ASSERT_EQ(again.error, "");
+    const std::string& first = made.path;
+    const std::string& second = again.path;
     EXPECT_NE(first, second);
     EXPECT_TRUE(Utils::folderExists(first));
     EXPECT_EQ(Utils::directoryOf(first), folder.path());
 #ifndef _WIN32
     EXPECT_EQ(fs::status(first).permissions(), fs::perms::owner_all);
 #endif
-    EXPECT_TRUE(Utils::Platform::createPrivateFolder(folder / "missing", "Update", error).empty());
+    EXPECT_NE(Utils::Platform::createPrivateFolder(folder / "missing", "Update").error, "");
 }
 
 } // namespace
@@ -232,11 +238,12 @@ TEST(FileLock, OneHolderAtATime) {
     using std::chrono::milliseconds;
     std::string error;
     Utils::Platform::FileLock first;
-    ASSERT_TRUE(first.lock(path, milliseconds(1000), error)) << error;
+    ASSERT_EQ(first.lock(path, milliseconds(1000)).error, "");
     EXPECT_FALSE(fs::exists(Utils::Platform::toPath(path))); // only the lock file is made
 
     Utils::Platform::FileLock second;
-    EXPECT_FALSE(second.lock(path, milliseconds(100), error));
+    error = second.lock(path, milliseconds(100)).error;
+    EXPECT_NE(error, "");
     EXPECT_NE(error.find(path), std::string::npos) << error;
     EXPECT_FALSE(second.locked());
 
@@ -246,11 +253,11 @@ TEST(FileLock, OneHolderAtATime) {
         first.unlock();
     });
     const auto start = std::chrono::steady_clock::now();
-    EXPECT_TRUE(second.lock(path, milliseconds(10000), error)) << error;
+    EXPECT_EQ(second.lock(path, milliseconds(10000)).error, "");
     EXPECT_GE(std::chrono::steady_clock::now() - start, milliseconds(150));
     release.join();
     second.unlock();
-    EXPECT_TRUE(first.lock(path, milliseconds(100), error)) << error;
+    EXPECT_EQ(first.lock(path, milliseconds(100)).error, "");
 }
 
 } // namespace

@@ -67,8 +67,8 @@ protected:
         siblingFolder = folder / "Harrow Program";
         ASSERT_TRUE(Utils::forceFolders(siblingFolder));
         std::string error;
-        ASSERT_TRUE(Utils::copyFileOver(recorder, sibling(), error)) << error;
-        ASSERT_TRUE(Utils::copyFileOver(recorder, witness(), error)) << error;
+        ASSERT_EQ(Utils::copyFileOver(recorder, sibling()).error, "");
+        ASSERT_EQ(Utils::copyFileOver(recorder, witness()).error, "");
     }
 
     std::string sibling() const { return siblingFolder + "\\Harrow.exe"; }

@@ -1,5 +1,6 @@
-#include "App/IniSettings.h"
 #include "App/ProgramLocations.h"
+#include "App/Settings.h"
+#include "Ini/IniSettings.h"
 #include "TestFiles.h"
 #include "Utils/FileUtils.h"
 #include "Utils/Platform.h"
@@ -30,7 +31,7 @@ TEST(IniSettingsOnWindows, MissingDriveFailsAndCreatesNothing) {
     ASSERT_FALSE(root.empty()) << "every drive letter is in use";
     const std::string path = root + "Surveys\\North\\Tallyport.ini";
     {
-        App::IniSettings settings(path);
+        Ini::IniSettings settings(path);
         EXPECT_FALSE(settings.isOk());
         EXPECT_EQ(settings.errorText(), "cannot find drive " + root);
         settings.writeString("PROJECTS", "CurrentProject", "x");
@@ -48,7 +49,7 @@ TEST(IniSettingsOnWindows, FileWithoutByteOrderMarkIsReadAndWrittenInTheAnsiCode
     const std::string path = folder / "Caf\xC3\xA9.ini";
     writeFile(path, "[PROJECT]\r\nName=Caf\xE9\r\n");
     {
-        App::IniSettings settings(path);
+        Ini::IniSettings settings(path);
         ASSERT_TRUE(settings.isOk()) << settings.errorText();
         EXPECT_EQ(settings.readString("PROJECT", "Name"), "Caf\xC3\xA9");
         settings.writeString("PROJECT", "Season", "\xC3\xA9t\xC3\xA9");
@@ -61,14 +62,14 @@ TEST(IniSettingsOnWindows, SavedLinesEndWithCarriageReturnLineFeed) {
     const std::string read = folder / "read.ini";
     writeFile(read, "[A]\nOne=1\n\n[B]\nTwo=2\n");
     {
-        App::IniSettings settings(read);
+        Ini::IniSettings settings(read);
         settings.writeInteger("B", "Three", 3);
     }
     EXPECT_EQ(readFile(read), "[A]\r\nOne=1\r\n\r\n[B]\r\nTwo=2\r\nThree=3\r\n\r\n");
 
     const std::string created = folder / "New Folder\\created.ini";
     {
-        App::IniSettings settings(created);
+        Ini::IniSettings settings(created);
         settings.writeBool("MAIN WINDOW", "SlimView", true);
     }
     EXPECT_EQ(readFile(created), "[MAIN WINDOW]\r\nSlimView=1\r\n\r\n");
@@ -91,7 +92,7 @@ TEST(IniSettingsOnWindows, TheRoamingFolderIsTheShellsAndItsSettingsCopyWins) {
     writeFile(roaming, "[PROJECTS]\r\nDefaultProjectPath=D:\\Roaming\r\n");
     EXPECT_EQ(App::defaultSettingsFileName(), roaming);
     {
-        App::IniSettings settings;
+        App::Settings settings;
         ASSERT_TRUE(settings.isOk()) << settings.errorText();
         EXPECT_EQ(settings.fileName(), roaming);
         EXPECT_EQ(settings.readString("PROJECTS", "DefaultProjectPath"), "D:\\Roaming");

@@ -4,8 +4,8 @@
 // Update prompts for tests: records the version of each offer the dialog is shown for, and
 // runs a scripted action on the offer as a user would.
 
-#include "App/UpdateOffer.h"
-#include "App/UpdatePrompts.h"
+#include "Update/UpdateOffer.h"
+#include "Update/UpdatePrompts.h"
 
 #include <functional>
 #include <string>
@@ -13,16 +13,16 @@
 
 namespace TestSupport {
 
-class RecordingUpdatePrompts : public App::UpdatePrompts {
+class RecordingUpdatePrompts : public Update::UpdatePrompts {
 public:
-    void showUpdateDialog(App::UpdateOffer& offer) override {
+    void showUpdateDialog(Update::UpdateOffer& offer) override {
         dialogVersions.push_back(offer.newVersionText());
         if (onDialog)
             onDialog(offer);
     }
 
     std::vector<std::string> dialogVersions;
-    std::function<void(App::UpdateOffer&)> onDialog;
+    std::function<void(Update::UpdateOffer&)> onDialog;
 };
 
 } // namespace TestSupport

@@ -1,7 +1,7 @@
 #include "ScriptedUpdateTransport.h"
 
-#include "App/UpdateConfiguration.h"
 #include "TestFiles.h"
+#include "Update/UpdateConfiguration.h"
 
 #include <algorithm>
 
@@ -19,40 +19,39 @@ bool ScriptedUpdateTransport::isReachable(const std::string& url) {
     return reachable;
 }
 
-App::FetchResult ScriptedUpdateTransport::fetch(const std::string& url, std::int64_t maxSize) {
+Update::FetchResult ScriptedUpdateTransport::fetch(const std::string& url, std::int64_t maxSize) {
     requests.push_back("GET " + url);
     const auto found = bodies.find(url);
     if (found == bodies.end())
         return {false, {}, "Not Found", notFound};
     if (static_cast<std::int64_t>(found->second.size()) > maxSize)
-        return {false, {}, App::tooLargeText(maxSize), tooLarge};
+        return {false, {}, Update::tooLargeText(maxSize), tooLarge};
     return {true, found->second, {}, 0};
 }
 
-App::DownloadResult ScriptedUpdateTransport::download(const std::string& url,
-                                                      const std::string& target,
-                                                      std::int64_t maxSize,
-                                                      const App::DownloadProgress& progress,
-                                                      const App::CancelQuery& cancelRequested) {
+Update::DownloadResult
+ScriptedUpdateTransport::download(const std::string& url, const std::string& target,
+                                  std::int64_t maxSize, const Update::DownloadProgress& progress,
+                                  const Update::CancelQuery& cancelRequested) {
     requests.push_back("DOWNLOAD " + url);
     const auto found = bodies.find(url);
     if (found == bodies.end())
-        return {App::DownloadStatus::Failed, "Not Found", notFound};
+        return {Update::DownloadStatus::Failed, "Not Found", notFound};
     const std::string& body = found->second;
     const auto total = announceTotal ? static_cast<std::int64_t>(body.size()) : -1;
     std::size_t written = 0;
     while (written < body.size()) {
         if (static_cast<std::int64_t>(written) >= maxSize)
-            return {App::DownloadStatus::Failed, App::tooLargeText(maxSize), tooLarge};
+            return {Update::DownloadStatus::Failed, Update::tooLargeText(maxSize), tooLarge};
         written = std::min({body.size(), written + chunkSize, static_cast<std::size_t>(maxSize)});
         writeFile(target, body.substr(0, written));
         if (progress)
             progress(static_cast<std::int64_t>(written), total);
         if (cancelRequested && cancelRequested())
-            return {App::DownloadStatus::Cancelled, {}, 0};
+            return {Update::DownloadStatus::Cancelled, {}, 0};
     }
     writeFile(target, body);
-    return {App::DownloadStatus::Done, {}, 0};
+    return {Update::DownloadStatus::Done, {}, 0};
 }
 
 } // namespace TestSupport

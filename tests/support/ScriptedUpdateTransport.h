@@ -3,7 +3,7 @@
 
 // An update transport for tests: serves fixed bodies by address and records every request.
 
-#include "App/UpdateTransport.h"
+#include "Update/UpdateTransport.h"
 
 #include <map>
 #include <string>
@@ -11,15 +11,15 @@
 
 namespace TestSupport {
 
-class ScriptedUpdateTransport : public App::UpdateTransport {
+class ScriptedUpdateTransport : public Update::UpdateTransport {
 public:
     bool isReachable(const std::string& url) override;
-    App::FetchResult fetch(const std::string& url, std::int64_t maxSize) override;
+    Update::FetchResult fetch(const std::string& url, std::int64_t maxSize) override;
     // Writes the body in pieces of `chunkSize` bytes, reporting progress and asking for a
     // cancel after each piece; stops at `maxSize` as a real transport does.
-    App::DownloadResult download(const std::string& url, const std::string& target,
-                                 std::int64_t maxSize, const App::DownloadProgress& progress,
-                                 const App::CancelQuery& cancelRequested) override;
+    Update::DownloadResult download(const std::string& url, const std::string& target,
+                                    std::int64_t maxSize, const Update::DownloadProgress& progress,
+                                    const Update::CancelQuery& cancelRequested) override;
 
     bool reachable = true;
     std::map<std::string, std::string> bodies; // any other address answers 404

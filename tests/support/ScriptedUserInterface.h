@@ -4,7 +4,7 @@
 // The whole user interface for controller tests: messages as ScriptedMessages, dialogs
 // recorded.
 
-#include "Gui/UserInterface.h"
+#include "Controllers/UserInterface.h"
 #include "ScriptedMessages.h"
 
 #include <string>
@@ -12,7 +12,7 @@
 
 namespace TestSupport {
 
-class ScriptedUserInterface : public Gui::UserInterface {
+class ScriptedUserInterface : public Controllers::UserInterface {
 public:
     int showMessage(App::MessageKind kind, const std::string& text, int buttons) override {
         return script.showMessage(kind, text, buttons);

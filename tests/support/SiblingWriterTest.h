@@ -5,12 +5,12 @@
 // the sibling table that answers questions from `messages`, and the sample master project it
 // was given.
 
-#include "App/FileResult.h"
-#include "App/IniSettings.h"
 #include "App/ProjectManager.h"
+#include "Ini/IniSettings.h"
 #include "ScriptedMessages.h"
 #include "Siblings/SiblingTable.h"
 #include "TestFiles.h"
+#include "Utils/FileResult.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -27,18 +27,19 @@ std::string createProjectFile(App::ProjectManager& manager, App::SiblingNumber s
                               const App::ProjectParms& project, const std::string& programFolder);
 
 // Runs a model's key writer over the file at `path` in memory and saves the result.
-template <class Store = App::IniSettings>
-App::FileResult writeKeysOver(const std::string& path,
-                              const std::type_identity_t<std::function<void(Store&)>>& writeKeys) {
+template <class Store = Ini::IniSettings>
+Utils::FileResult
+writeKeysOver(const std::string& path,
+              const std::type_identity_t<std::function<void(Store&)>>& writeKeys) {
     std::optional<std::string> existing;
-    if (App::FileResult read = App::readStoreFile(path, existing); !read.ok())
+    if (Utils::FileResult read = Ini::readStoreFile(path, existing); !read.ok())
         return read;
-    Store ini(App::IniSettings::FileBytes{existing.value_or(std::string())});
+    Store ini(Ini::IniSettings::FileBytes{existing.value_or(std::string())});
     writeKeys(ini);
     std::string text;
-    if (App::FileResult rendered = ini.render(text); !rendered.ok())
+    if (Utils::FileResult rendered = ini.render(text); !rendered.ok())
         return rendered;
-    return App::saveStoreFile(path, text);
+    return Ini::saveStoreFile(path, text);
 }
 
 class SiblingWriterTest : public ::testing::Test {

@@ -87,6 +87,22 @@ std::string nativeLines(const std::string& text) {
     return out;
 }
 
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t begin = 0;
+    while (begin < text.size()) {
+        std::size_t end = text.find('\n', begin);
+        if (end == std::string::npos)
+            end = text.size();
+        std::string line = text.substr(begin, end - begin);
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        lines.push_back(std::move(line));
+        begin = end + 1;
+    }
+    return lines;
+}
+
 std::string fixtureWith(const std::string& name,
                         const std::vector<std::pair<std::string, std::string>>& placeholders) {
     const std::string text = readFile(fixturePath(name));

@@ -39,6 +39,8 @@ std::string fixtureWith(const std::string& name,
                         const std::vector<std::pair<std::string, std::string>>& placeholders);
 // Turns LF line ends into the platform's line ends.
 std::string nativeLines(const std::string& text);
+// The lines of a text without their ends, LF or CR LF.
+std::vector<std::string> linesOf(const std::string& text);
 
 // Every file, folder and link below `folder` by its relative path: a file's bytes, "<folder>",
 // or "<link> " and the link's target; so that a test can tell that nothing was written.

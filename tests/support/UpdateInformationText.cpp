@@ -4,7 +4,7 @@
 
 namespace TestSupport {
 
-std::string updateInformationText(const App::UpdateInformation& information) {
+std::string updateInformationText(const Update::UpdateInformation& information) {
     return "[UPDATE]\nVersion=" + information.version +
            "\nSetupAddress=" + information.setupAddress +
            "\nSetupSize=" + std::to_string(information.setupSize) +
@@ -12,10 +12,10 @@ std::string updateInformationText(const App::UpdateInformation& information) {
            "\nWhatsNewAddress=" + information.whatsNewAddress + "\n";
 }
 
-App::UpdateInformation offeredUpdate(const std::string& version, const std::string& setupAddress,
-                                     const std::string& setupBytes,
-                                     const std::string& whatsNewAddress) {
-    App::UpdateInformation information;
+Update::UpdateInformation offeredUpdate(const std::string& version, const std::string& setupAddress,
+                                        const std::string& setupBytes,
+                                        const std::string& whatsNewAddress) {
+    Update::UpdateInformation information;
     information.version = version;
     information.setupAddress = setupAddress;
     information.setupSize = static_cast<std::int64_t>(setupBytes.size());

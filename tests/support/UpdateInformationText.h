@@ -3,18 +3,18 @@
 
 // Writes update information files for tests, in the layout the maker publishes.
 
-#include "App/UpdateInformation.h"
+#include "Update/UpdateInformation.h"
 
 #include <string>
 
 namespace TestSupport {
 
-std::string updateInformationText(const App::UpdateInformation& information);
+std::string updateInformationText(const Update::UpdateInformation& information);
 
 // Update information offering `setupBytes` at `setupAddress` with their true size and digest.
-App::UpdateInformation offeredUpdate(const std::string& version, const std::string& setupAddress,
-                                     const std::string& setupBytes,
-                                     const std::string& whatsNewAddress = {});
+Update::UpdateInformation offeredUpdate(const std::string& version, const std::string& setupAddress,
+                                        const std::string& setupBytes,
+                                        const std::string& whatsNewAddress = {});
 
 } // namespace TestSupport
 

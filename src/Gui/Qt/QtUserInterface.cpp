@@ -117,11 +117,11 @@ void QtUserInterface::showAboutBox(const std::string& caption, const App::AboutI
     box.exec();
 }
 
-std::unique_ptr<App::UpdateTransport> QtUserInterface::createUpdateTransport() {
+std::unique_ptr<Update::UpdateTransport> QtUserInterface::createUpdateTransport() {
     return std::make_unique<Net::QtUpdateTransport>();
 }
 
-void QtUserInterface::showUpdateDialog(App::UpdateOffer& offer) {
+void QtUserInterface::showUpdateDialog(Update::UpdateOffer& offer) {
     TWebUpdateForm form(&offer, *this, askingWindow());
     form.exec();
 }

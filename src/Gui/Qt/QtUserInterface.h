@@ -4,11 +4,11 @@
 // The controllers' screen in the window: modal message boxes over the active window, the
 // Options dialog, the About box and the update dialog with its link to the update server.
 
-#include "Gui/UserInterface.h"
+#include "Controllers/UserInterface.h"
 
 namespace Gui {
 
-class QtUserInterface : public UserInterface {
+class QtUserInterface : public Controllers::UserInterface {
 public:
     int showMessage(App::MessageKind kind, const std::string& text, int buttons) override;
     // The details sit behind the box's "Show Details..." button.
@@ -17,8 +17,8 @@ public:
     void showOptions() override;
     void showAboutBox(const std::string& caption, const App::AboutInfo& info) override;
     // The update server over Qt Network.
-    std::unique_ptr<App::UpdateTransport> createUpdateTransport() override;
-    void showUpdateDialog(App::UpdateOffer& offer) override;
+    std::unique_ptr<Update::UpdateTransport> createUpdateTransport() override;
+    void showUpdateDialog(Update::UpdateOffer& offer) override;
 };
 
 } // namespace Gui

@@ -33,18 +33,8 @@ QLabel* linkLabel(const QString& name, const QString& target, const QString& tex
     return label;
 }
 
-} // namespace
-
-TAboutBox::TAboutBox(const std::string& caption, const App::AboutInfo& info, QWidget* parent)
-    : QDialog(parent) {
-    setObjectName(QStringLiteral("AboutBox"));
-    setWindowTitle(QString::fromStdString(caption));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowStaysOnTopHint);
-    resize(453, 409);
-
-    const Utils::VersionInfo version;
-
+// The logo beside the product's name, centred.
+QHBoxLayout* createHeader(const App::AboutInfo& info) {
     auto* icon = new QLabel;
     icon->setPixmap(logoIcon().pixmap(QSize(33, 33)));
     QLabel* title = namedLabel(QStringLiteral("Title"), QString::fromStdString(info.productName));
@@ -58,7 +48,12 @@ TAboutBox::TAboutBox(const std::string& caption, const App::AboutInfo& info, QWi
     header->addSpacing(8);
     header->addWidget(title);
     header->addStretch();
+    return header;
+}
 
+// Version, build date (none shown without one), website and support address, each under its
+// caption.
+QGridLayout* createDetails(const App::AboutInfo& info, const Utils::VersionInfo& version) {
     const QString web = QString::fromUtf8(App::makerWebSite);
     const QString email = QString::fromUtf8(App::supportEmail);
     QLabel* webLink = linkLabel(QStringLiteral("WebLink"), web, web);
@@ -74,7 +69,7 @@ TAboutBox::TAboutBox(const std::string& caption, const App::AboutInfo& info, QWi
         buildDateCaption->hide();
         buildDate->hide();
     } else {
-        buildDate->setText(shortDate(info.buildDay));
+        buildDate->setText(TAboutBox::shortDate(info.buildDay));
     }
 
     auto* grid = new QGridLayout;
@@ -92,25 +87,46 @@ TAboutBox::TAboutBox(const std::string& caption, const App::AboutInfo& info, QWi
     grid->addWidget(new QLabel(QStringLiteral("Technical support:")), 3, 0);
     grid->addWidget(emailLink, 3, 1);
     grid->setColumnStretch(1, 1);
+    return grid;
+}
 
+QLabel* createCopyright(const Utils::VersionInfo& version) {
     QLabel* copyright = namedLabel(QStringLiteral("Copyright"),
                                    QStringLiteral("Copyright \u00A9 ") +
                                        QString::fromStdString(version.legalCopyright()));
     copyright->setAlignment(Qt::AlignCenter);
+    return copyright;
+}
 
+QDialogButtonBox* createButtons() {
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok);
     QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
     ok->setObjectName(QStringLiteral("OKButton"));
     ok->setDefault(true);
+    return buttons;
+}
+
+} // namespace
+
+TAboutBox::TAboutBox(const std::string& caption, const App::AboutInfo& info, QWidget* parent)
+    : QDialog(parent) {
+    setObjectName(QStringLiteral("AboutBox"));
+    setWindowTitle(QString::fromStdString(caption));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowStaysOnTopHint);
+    resize(453, 409);
+
+    const Utils::VersionInfo version;
+    QDialogButtonBox* buttons = createButtons();
     connect(buttons, &QDialogButtonBox::accepted, this, &TAboutBox::accept);
 
     auto* layout = new QVBoxLayout(this);
     layout->addSpacing(12);
-    layout->addLayout(header);
+    layout->addLayout(createHeader(info));
     layout->addSpacing(24);
-    layout->addLayout(grid);
+    layout->addLayout(createDetails(info, version));
     layout->addStretch();
-    layout->addWidget(copyright);
+    layout->addWidget(createCopyright(version));
     layout->addSpacing(16);
     layout->addWidget(buttons, 0, Qt::AlignCenter);
 }

@@ -89,7 +89,18 @@ TDialog::TDialog(DialogMode mode, const DialogParms& parms, QWidget* owner)
     : QDialog(owner), parms_(parms), autoFillSecond_(parms.autoFillSecond) {
     setObjectName(QStringLiteral("Dialog"));
     setWindowTitle(qt(parms_.caption));
+    createPanels();
+    showTexts();
+    fillCombo();
+    applyMode(mode);
+    if (parms_.hideCancel)
+        cancelButton_->hide();
+    placeCheckBox();
+    // Last, so that filling the fields starts nothing.
+    connectControls();
+}
 
+void TDialog::createPanels() {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -101,7 +112,9 @@ TDialog::TDialog(DialogMode mode, const DialogParms& parms, QWidget* owner)
     layout->addWidget(comboPanel_);
     layout->addStretch();
     layout->addWidget(createButtonPanel());
+}
 
+void TDialog::showTexts() {
     prompt1_->setText(qt(parms_.prompt1));
     prompt2_->setText(qt(parms_.prompt2));
     edit1_->setText(qt(parms_.text1));
@@ -117,7 +130,9 @@ TDialog::TDialog(DialogMode mode, const DialogParms& parms, QWidget* owner)
     if (!parms_.cancelCaption.empty())
         cancelButton_->setText(qt(parms_.cancelCaption));
     comboPrompt_->setText(qt(parms_.comboPrompt));
+}
 
+void TDialog::fillCombo() {
     combo_->setEditable(parms_.comboEditable);
     if (parms_.comboEditable)
         combo_->lineEdit()->setPlaceholderText(QStringLiteral("Enter text to edit"));
@@ -126,13 +141,9 @@ TDialog::TDialog(DialogMode mode, const DialogParms& parms, QWidget* owner)
     const int count = combo_->count();
     const bool listed = parms_.comboIndex >= 0 && parms_.comboIndex < count;
     combo_->setCurrentIndex(listed ? parms_.comboIndex : (count > 0 ? 0 : -1));
+}
 
-    applyMode(mode);
-
-    if (parms_.hideCancel)
-        cancelButton_->hide();
-    placeCheckBox();
-
+void TDialog::connectControls() {
     connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
     connect(browse1_, &QToolButton::clicked, this, [this] { browse(edit1_); });

@@ -31,6 +31,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void createPanels();
+    void showTexts();
+    void fillCombo();
+    void connectControls();
     QWidget* createFieldPanel(const QString& name, QLabel*& prompt, QLineEdit*& edit,
                               QToolButton*& browse);
     QWidget* createComboPanel();

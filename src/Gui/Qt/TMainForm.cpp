@@ -4,7 +4,8 @@
 #include "App/ProjectType.h"
 #include "App/Settings.h"
 #include "App/SiblingNumber.h"
-#include "Gui/MainFormController.h"
+#include "Controllers/MainFormController.h"
+#include "Controllers/UserInterface.h"
 #include "Gui/MainWindowLayout.h"
 #include "Gui/MainWindowTitle.h"
 #include "Gui/Qt/Branding.h"
@@ -15,7 +16,6 @@
 #include "Gui/Qt/ScreenPlacement.h"
 #include "Gui/Qt/TProjectFilesPreviewForm.h"
 #include "Gui/Qt/WinParmsMediator.h"
-#include "Gui/UserInterface.h"
 #include "Siblings/SiblingTable.h"
 #include "Utils/FileUtils.h"
 #include "Utils/ProgramIdentity.h"
@@ -54,7 +54,7 @@ namespace {
 
 using App::SiblingNumber;
 
-constexpr int launchButtonCount = 9;
+constexpr int launchButtonCount = static_cast<int>(App::siblingCount);
 constexpr int recentProjectsShown = 10;
 constexpr int launchPanelWidth = 161;
 constexpr int gridRowHeight = 28;
@@ -99,8 +99,9 @@ QString masterProjectFileOf(const QMimeData* data) {
 // The widest label of any node's rows, in the grid's font.
 int longestOptionsLabel(const QFontMetrics& metrics) {
     int longest = 0;
-    for (int node = 0; node < optionsNodeCount; ++node)
-        for (const OptionsRow& row : optionsRows(node, App::ProjectParms{}, {}))
+    for (int node = 0; node < Controllers::optionsNodeCount(); ++node)
+        for (const Controllers::OptionsRow& row :
+             Controllers::optionsRows(node, App::ProjectParms{}, {}))
             longest =
                 std::max(longest, metrics.horizontalAdvance(QString::fromStdString(row.label)));
     return longest + labelPadding;
@@ -108,8 +109,9 @@ int longestOptionsLabel(const QFontMetrics& metrics) {
 
 } // namespace
 
-TMainForm::TMainForm(UserInterface& ui, QWidget* parent)
-    : QMainWindow(parent), ui_(ui), controller_(std::make_unique<MainFormController>(ui)),
+TMainForm::TMainForm(Controllers::UserInterface& ui, QWidget* parent)
+    : QMainWindow(parent), ui_(ui),
+      controller_(std::make_unique<Controllers::MainFormController>(ui)),
       placement_(std::make_unique<WinParmsMediator>(this, "Main", std::string())),
       caption_(QString::fromStdString(Utils::mainCaption({}))), logo_(logoIcon()) {
     setObjectName(QStringLiteral("MainForm"));
@@ -167,7 +169,7 @@ TMainForm::~TMainForm() {
         child->disconnect(this);
     controller_.reset();
     {
-        App::Settings settings(App::Access::Update);
+        App::Settings settings(Ini::Access::Update);
         settings.writeSlimView(slimView_ == 1);
         settings.writeRecentProjects(recent_->entries());
     }
@@ -259,9 +261,11 @@ QWidget* TMainForm::createMainPanel() {
     tree_->setHeaderHidden(true);
     tree_->setRootIsDecorated(false);
     tree_->setItemsExpandable(false);
-    auto* root = new QTreeWidgetItem(tree_, {QString::fromStdString(optionsNodeCaption(0))});
-    for (int node = 1; node < optionsNodeCount; ++node) {
-        auto* child = new QTreeWidgetItem(root, {QString::fromStdString(optionsNodeCaption(node))});
+    auto* root =
+        new QTreeWidgetItem(tree_, {QString::fromStdString(Controllers::optionsNodeCaption(0))});
+    for (int node = 1; node < Controllers::optionsNodeCount(); ++node) {
+        auto* child = new QTreeWidgetItem(
+            root, {QString::fromStdString(Controllers::optionsNodeCaption(node))});
         child->setFlags(child->flags() | Qt::ItemIsUserCheckable);
         child->setCheckState(0, Qt::Unchecked);
     }
@@ -455,15 +459,15 @@ void TMainForm::buildGrid() {
     updating_ = true;
     const App::ProjectParms project = controller_->projectParms();
     QTreeWidgetItem* root = tree_->topLevelItem(0);
-    for (int node = 1; node < optionsNodeCount; ++node)
-        root->child(node - 1)->setCheckState(0, isOptionsNodeActive(node, project) ? Qt::Checked
-                                                                                   : Qt::Unchecked);
+    for (int node = 1; node < Controllers::optionsNodeCount(); ++node)
+        root->child(node - 1)->setCheckState(
+            0, Controllers::isOptionsNodeActive(node, project) ? Qt::Checked : Qt::Unchecked);
 
-    const bool active = isOptionsNodeActive(selectedNode_, project);
-    std::vector<OptionsRow> rows;
+    const bool active = Controllers::isOptionsNodeActive(selectedNode_, project);
+    std::vector<Controllers::OptionsRow> rows;
     if (active)
-        rows = optionsRows(selectedNode_, project,
-                           [this] { return controller_->defaultMasterProjectsFolder(); });
+        rows = Controllers::optionsRows(
+            selectedNode_, project, [this] { return controller_->defaultMasterProjectsFolder(); });
     if (selectedNode_ != gridNode_ || active != gridActive_)
         createGridRows(rows, active);
     showGridValues(rows);
@@ -472,40 +476,41 @@ void TMainForm::buildGrid() {
     showProjectState();
 }
 
-void TMainForm::createGridRows(const std::vector<OptionsRow>& rows, bool active) {
+void TMainForm::createGridRows(const std::vector<Controllers::OptionsRow>& rows, bool active) {
     grid_->clearContents();
     gridNode_ = selectedNode_;
     gridActive_ = active;
     if (!active) {
         grid_->setRowCount(1);
-        grid_->setItem(0, 0, optionsLabelItem(*grid_, QString::fromLatin1(notInUseText)));
+        grid_->setItem(0, 0,
+                       optionsLabelItem(*grid_, QString::fromLatin1(Controllers::notInUseText)));
         grid_->setItem(0, 1, optionsLabelItem(*grid_, {}));
         fitGridColumns();
         return;
     }
     grid_->setRowCount(static_cast<int>(rows.size()));
     for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
-        const OptionsRow& option = rows[static_cast<size_t>(row)];
+        const Controllers::OptionsRow& option = rows[static_cast<size_t>(row)];
         grid_->setItem(row, 0, optionsLabelItem(*grid_, QString::fromStdString(option.label)));
         QWidget* editor = nullptr;
         switch (option.kind) {
-        case ParamKind::Check: {
+        case Controllers::ParamKind::Check: {
             auto* check = new QCheckBox;
             check->setStyleSheet(QStringLiteral("margin-left: 4px;"));
             connect(check, &QCheckBox::toggled, this, &TMainForm::commitGrid);
             editor = check;
             break;
         }
-        case ParamKind::Folder:
-        case ParamKind::File: {
-            auto* edit =
-                new EllipsisEdit(option.kind == ParamKind::Folder ? EllipsisEdit::Picks::Folder
-                                                                  : EllipsisEdit::Picks::File);
+        case Controllers::ParamKind::Folder:
+        case Controllers::ParamKind::File: {
+            auto* edit = new EllipsisEdit(option.kind == Controllers::ParamKind::Folder
+                                              ? EllipsisEdit::Picks::Folder
+                                              : EllipsisEdit::Picks::File);
             connect(edit, &EllipsisEdit::edited, this, &TMainForm::cellEdited);
             editor = edit;
             break;
         }
-        case ParamKind::TypeList: {
+        case Controllers::ParamKind::TypeList: {
             auto* types = new QComboBox;
             for (App::ProjectType type : App::projectTypeDisplayOrder)
                 types->addItem(QString::fromStdString(App::projectTypeName(type)));
@@ -514,8 +519,8 @@ void TMainForm::createGridRows(const std::vector<OptionsRow>& rows, bool active)
             editor = types;
             break;
         }
-        case ParamKind::Number:
-        case ParamKind::Name: {
+        case Controllers::ParamKind::Number:
+        case Controllers::ParamKind::Name: {
             auto* edit = new QLineEdit;
             edit->setFrame(false);
             connect(edit, &QLineEdit::editingFinished, this, &TMainForm::cellEdited);
@@ -531,9 +536,9 @@ void TMainForm::createGridRows(const std::vector<OptionsRow>& rows, bool active)
     fitGridColumns();
 }
 
-void TMainForm::showGridValues(const std::vector<OptionsRow>& rows) {
+void TMainForm::showGridValues(const std::vector<Controllers::OptionsRow>& rows) {
     for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
-        const OptionsRow& option = rows[static_cast<size_t>(row)];
+        const Controllers::OptionsRow& option = rows[static_cast<size_t>(row)];
         QWidget* editor = grid_->cellWidget(row, 1);
         const QString text = QString::fromStdString(option.text);
         if (auto* check = qobject_cast<QCheckBox*>(editor))
@@ -564,10 +569,10 @@ void TMainForm::fitGridColumns() {
     }
 }
 
-std::vector<OptionsRow> TMainForm::gridValues() const {
-    std::vector<OptionsRow> rows = gridRows_;
+std::vector<Controllers::OptionsRow> TMainForm::gridValues() const {
+    std::vector<Controllers::OptionsRow> rows = gridRows_;
     for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
-        OptionsRow& option = rows[static_cast<size_t>(row)];
+        Controllers::OptionsRow& option = rows[static_cast<size_t>(row)];
         QWidget* editor = grid_->cellWidget(row, 1);
         if (auto* check = qobject_cast<QCheckBox*>(editor))
             option.checked = check->isChecked();
@@ -589,11 +594,12 @@ void TMainForm::cellEdited() {
 void TMainForm::commitGrid() {
     if (updating_ || gridRows_.empty())
         return;
-    const std::vector<OptionsRow> rows = gridValues();
+    const std::vector<Controllers::OptionsRow> rows = gridValues();
     const bool active =
         selectedNode_ == 0 ||
         tree_->topLevelItem(0)->child(selectedNode_ - 1)->checkState(0) == Qt::Checked;
-    const App::InputRefusal refusal = commitOptionsRows(selectedNode_, active, rows, *controller_);
+    const App::InputRefusal refusal =
+        Controllers::commitOptionsRows(selectedNode_, active, rows, *controller_);
     // The stored values go back into the cells first, so that the message box taking the focus
     // does not commit the refused text once more.
     buildGrid();
@@ -653,9 +659,9 @@ void TMainForm::showFileStates() {
     {
         const QSignalBlocker blocker(tree_);
         QTreeWidgetItem* root = tree_->topLevelItem(0);
-        for (int node = 1; node < optionsNodeCount; ++node) {
+        for (int node = 1; node < Controllers::optionsNodeCount(); ++node) {
             QTreeWidgetItem* item = root->child(node - 1);
-            const App::FilePreview* file = stateOf(optionsNodeCaption(node));
+            const App::FilePreview* file = stateOf(Controllers::optionsNodeCaption(node));
             item->setToolTip(0, file ? describe(*file) : QString());
             item->setIcon(0, file ? fileStateIcon(*style(), file->state) : QIcon(noFile));
             if (file)
@@ -796,13 +802,13 @@ bool TMainForm::openRecentProject(const std::string& name) {
         return true;
     // A project that could not be opened must not become the current entry.
     switch (controller_->openRecentProject(name)) {
-    case MainFormController::RecentChoice::opened:
+    case Controllers::MainFormController::RecentChoice::opened:
         refresh();
         return true;
-    case MainFormController::RecentChoice::removeEntry:
+    case Controllers::MainFormController::RecentChoice::removeEntry:
         recent_->removeEntry(name);
         return false;
-    case MainFormController::RecentChoice::kept:
+    case Controllers::MainFormController::RecentChoice::kept:
         break;
     }
     return false;

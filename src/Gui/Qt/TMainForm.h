@@ -5,7 +5,8 @@
 // that edits the selected block. It holds no project logic: every command goes to the
 // controller, and the grid shows the controller's copy of the project again after each edit.
 
-#include "Gui/OptionsGridRows.h"
+#include "App/SiblingNumber.h"
+#include "Controllers/OptionsGridRows.h"
 #include "Gui/Qt/HelpMenuMediator.h"
 #include "Gui/Qt/RecentMenuMediator.h"
 
@@ -26,10 +27,13 @@ class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 
-namespace Gui {
-
+namespace Controllers {
 class MainFormController;
 class UserInterface;
+} // namespace Controllers
+
+namespace Gui {
+
 class WinParmsMediator;
 
 class TMainForm : public QMainWindow,
@@ -37,10 +41,10 @@ class TMainForm : public QMainWindow,
                   public HelpMenuMediator::Observer {
     Q_OBJECT
 public:
-    explicit TMainForm(UserInterface& ui, QWidget* parent = nullptr);
+    explicit TMainForm(Controllers::UserInterface& ui, QWidget* parent = nullptr);
     ~TMainForm() override;
 
-    MainFormController& controller() { return *controller_; }
+    Controllers::MainFormController& controller() { return *controller_; }
     std::vector<std::string> recentProjects() const { return recent_->entries(); }
     bool isSlimView() const { return slimView_ == 1; }
     int selectedNode() const { return selectedNode_; }
@@ -73,10 +77,10 @@ private:
     void setLayout(bool slim, bool keepNormalWidth = true);
     void refresh();
     void buildGrid();
-    void createGridRows(const std::vector<OptionsRow>& rows, bool active);
-    void showGridValues(const std::vector<OptionsRow>& rows);
+    void createGridRows(const std::vector<Controllers::OptionsRow>& rows, bool active);
+    void showGridValues(const std::vector<Controllers::OptionsRow>& rows);
     void fitGridColumns();
-    std::vector<OptionsRow> gridValues() const;
+    std::vector<Controllers::OptionsRow> gridValues() const;
     void commitGrid();
     // A cell left as it was commits nothing, so that it marks no change.
     void cellEdited();
@@ -100,8 +104,8 @@ private:
     void previewProjectFilesClick();
     void addCurrentProjectToRecent();
 
-    UserInterface& ui_;
-    std::unique_ptr<MainFormController> controller_;
+    Controllers::UserInterface& ui_;
+    std::unique_ptr<Controllers::MainFormController> controller_;
     std::unique_ptr<WinParmsMediator> placement_;
 
     int normalWidth_ = 0;
@@ -119,13 +123,13 @@ private:
     // refreshes the values, so the editor that committed stays alive.
     int gridNode_ = -1;
     bool gridActive_ = false;
-    std::vector<OptionsRow> gridRows_;
+    std::vector<Controllers::OptionsRow> gridRows_;
 
     QIcon logo_;
     QIcon mutedLogo_;
     QWidget* launchPanel_ = nullptr;
     QWidget* mainPanel_ = nullptr;
-    std::array<QToolButton*, 9> launchButtons_{};
+    std::array<QToolButton*, App::siblingCount> launchButtons_{};
     QPushButton* layoutButton_ = nullptr;
     QTreeWidget* tree_ = nullptr;
     QTableWidget* grid_ = nullptr;

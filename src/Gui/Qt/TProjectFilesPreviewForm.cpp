@@ -40,20 +40,20 @@ QString keysText(std::size_t count) {
     return QString::number(count) + (count == 1 ? QStringLiteral(" key") : QStringLiteral(" keys"));
 }
 
-QStringList changeCells(const App::IniChange& change) {
+QStringList changeCells(const Ini::IniChange& change) {
     const QString section = text(change.section);
     const QString key = text(change.key);
     switch (change.kind) {
-    case App::IniChangeKind::ValueChanged:
+    case Ini::IniChangeKind::ValueChanged:
         return {QStringLiteral("changed"), section, key, text(change.oldValue),
                 text(change.newValue)};
-    case App::IniChangeKind::KeyAdded:
+    case Ini::IniChangeKind::KeyAdded:
         return {QStringLiteral("added"), section, key, {}, text(change.newValue)};
-    case App::IniChangeKind::KeyRemoved:
+    case Ini::IniChangeKind::KeyRemoved:
         return {QStringLiteral("removed"), section, key, text(change.oldValue), {}};
-    case App::IniChangeKind::SectionAdded:
+    case Ini::IniChangeKind::SectionAdded:
         return {QStringLiteral("section added"), section, keysText(change.keyCount), {}, {}};
-    case App::IniChangeKind::SectionRemoved:
+    case Ini::IniChangeKind::SectionRemoved:
         return {QStringLiteral("section removed"), section, keysText(change.keyCount), {}, {}};
     }
     return {};
@@ -67,7 +67,7 @@ QString captionOf(const App::FilePreview& file) {
     case App::PreviewState::Unchanged:
         return name + QStringLiteral("no changes; the file is written as it is.");
     case App::PreviewState::Changes: {
-        const std::size_t count = App::changedKeyCount(file.changes);
+        const std::size_t count = Ini::changedKeyCount(file.changes);
         if (count == 0)
             return name + QStringLiteral("no key or value changes; only the layout of the file "
                                          "changes.");
@@ -104,7 +104,7 @@ TProjectFilesPreviewForm::TProjectFilesPreviewForm(std::vector<App::FilePreview>
                              file.state != App::PreviewState::Unwritable;
         setRow(files_, row,
                {text(file.name), text(App::previewStateText(file.state)),
-                counted ? QString::number(App::changedKeyCount(file.changes)) : QString(),
+                counted ? QString::number(Ini::changedKeyCount(file.changes)) : QString(),
                 text(file.path)});
     }
     files_->resizeColumnsToContents();

@@ -22,7 +22,7 @@ TSettingsForm::TSettingsForm(App::MessageService& messages, QWidget* parent)
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     resize(708, 614);
 
-    const ProgramOptions loaded = controller_.loadOptions();
+    const Controllers::ProgramOptions loaded = controller_.loadOptions();
 
     frame_ = new TApplicationSettingsFrame(loaded.application, this);
     defaultProjectFolder_ = new QLineEdit(QString::fromStdString(loaded.defaultProjectFolder));
@@ -60,8 +60,8 @@ TSettingsForm::TSettingsForm(App::MessageService& messages, QWidget* parent)
     layout->addWidget(buttons);
 }
 
-ProgramOptions TSettingsForm::options() const {
-    ProgramOptions options;
+Controllers::ProgramOptions TSettingsForm::options() const {
+    Controllers::ProgramOptions options;
     options.defaultProjectFolder = defaultProjectFolder_->text().toStdString();
     for (size_t row = 0; row < App::programFolderOrder.size(); ++row)
         options.programFolders.set(App::programFolderOrder[row],

@@ -4,7 +4,8 @@
 // The Options dialog: update checks, the default project folder and the nine program folders.
 // OK saves after the checks pass; Cancel and the close box save nothing.
 
-#include "Gui/SettingsFormController.h"
+#include "App/SiblingNumber.h"
+#include "Controllers/SettingsFormController.h"
 
 #include <QDialog>
 #include <array>
@@ -23,7 +24,7 @@ public:
     explicit TSettingsForm(App::MessageService& messages, QWidget* parent = nullptr);
 
     // What the dialog holds now.
-    ProgramOptions options() const;
+    Controllers::ProgramOptions options() const;
     QLineEdit* defaultProjectFolder() const { return defaultProjectFolder_; }
     EllipsisEdit* programFolderEdit(int row) const { return folderEdits_[row]; }
 
@@ -31,11 +32,11 @@ public:
     void accept() override;
 
 private:
-    SettingsFormController controller_;
+    Controllers::SettingsFormController controller_;
     TApplicationSettingsFrame* frame_ = nullptr;
     QLineEdit* defaultProjectFolder_ = nullptr;
     QTableWidget* optionsGrid_ = nullptr;
-    std::array<EllipsisEdit*, 9> folderEdits_{};
+    std::array<EllipsisEdit*, App::siblingCount> folderEdits_{};
 };
 
 } // namespace Gui

@@ -1,10 +1,10 @@
 #include "Gui/Qt/TWebUpdateForm.h"
 
-#include "App/UpdateOffer.h"
 #include "Gui/Qt/Branding.h"
 #include "Gui/Qt/ProgressBarMediator.h"
 #include "Gui/Qt/ScreenPlacement.h"
 #include "Gui/Qt/TLogViewFrame.h"
+#include "Update/UpdateOffer.h"
 #include "Utils/FileUtils.h"
 #include "Utils/ProgramIdentity.h"
 
@@ -39,7 +39,7 @@ QPushButton* namedButton(const QString& name, const QString& text, QWidget* pare
 
 } // namespace
 
-TWebUpdateForm::TWebUpdateForm(App::UpdateOffer* offer, App::MessageService& messages,
+TWebUpdateForm::TWebUpdateForm(Update::UpdateOffer* offer, App::MessageService& messages,
                                QWidget* parent)
     : QDialog(parent), offer_(offer), messages_(messages) {
     setObjectName(QStringLiteral("WebUpdateForm"));
@@ -155,7 +155,7 @@ void TWebUpdateForm::performUpdateClick() {
     progress_->setProgress(0);
 
     // The download keeps the window responsive, so Cancel is heard while it runs.
-    const App::UpdateResult result =
+    const Update::UpdateResult result =
         offer_->install([this](const std::string& path, std::int64_t position,
                                std::int64_t size) { fileProgress(path, position, size); },
                         [this] { return cancelRequested_; });
@@ -167,7 +167,7 @@ void TWebUpdateForm::performUpdateClick() {
     statusBar_->clearMessage();
     progress_->complete();
     updating_ = false;
-    if (result.status == App::UpdateStatus::Failed)
+    if (result.status == Update::UpdateStatus::Failed)
         messages_.showError(result.errorText);
 }
 

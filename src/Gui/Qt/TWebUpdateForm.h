@@ -15,7 +15,7 @@ class QProgressBar;
 class QPushButton;
 class QStatusBar;
 
-namespace App {
+namespace Update {
 class UpdateOffer;
 }
 
@@ -29,7 +29,7 @@ class TWebUpdateForm : public QDialog {
 public:
     // Without an offer the dialog says that no new version is available. Errors of the
     // download are shown through `messages`.
-    TWebUpdateForm(App::UpdateOffer* offer, App::MessageService& messages, QWidget* parent);
+    TWebUpdateForm(Update::UpdateOffer* offer, App::MessageService& messages, QWidget* parent);
     ~TWebUpdateForm() override;
 
 public slots:
@@ -44,7 +44,7 @@ private:
     void cancelClick();
     void fileProgress(const std::string& path, std::int64_t position, std::int64_t size);
 
-    App::UpdateOffer* offer_;
+    Update::UpdateOffer* offer_;
     App::MessageService& messages_;
     bool newVersionAvailable_ = false;
     bool cancelRequested_ = false;

@@ -1,7 +1,8 @@
 #include "Gui/Qt/WinParmsMediator.h"
 
-#include "App/IniSettings.h"
+#include "App/ProgramLocations.h"
 #include "Gui/Qt/ScreenPlacement.h"
+#include "Ini/IniSettings.h"
 
 #include <QEvent>
 #include <QWidget>
@@ -47,7 +48,7 @@ bool WinParmsMediator::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void WinParmsMediator::savePlacement() {
-    App::WindowPlacement placement;
+    Ini::WindowPlacement placement;
     placement.top = form_->y();
     placement.left = form_->x();
     placement.height = form_->height();
@@ -57,17 +58,22 @@ void WinParmsMediator::savePlacement() {
     // Closing and then going save the same placement: the file is written once.
     if (saved_ == placement)
         return;
-    App::IniSettings settings(settingsFile_, App::Access::Update);
+    Ini::IniSettings settings(settingsFile(), Ini::Access::Update);
     settings.writeWindowPlacement(section, name_, placement);
     saved_ = placement;
 }
 
+// Looked up at each use: the program's settings file is the per-user copy once one appears.
+std::string WinParmsMediator::settingsFile() const {
+    return settingsFile_.empty() ? App::defaultSettingsFileName() : settingsFile_;
+}
+
 void WinParmsMediator::restorePlacement() {
-    App::WindowPlacement defaults;
+    Ini::WindowPlacement defaults;
     defaults.visible = true;
-    App::WindowPlacement stored;
+    Ini::WindowPlacement stored;
     {
-        App::IniSettings settings(settingsFile_);
+        Ini::IniSettings settings(settingsFile());
         stored = settings.readWindowPlacement(section, name_, defaults);
     }
     const std::optional<Bounds> bounds = restoredBounds(stored, workArea(), desktopWidth());

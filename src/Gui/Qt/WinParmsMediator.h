@@ -4,7 +4,7 @@
 // Restores a form's placement from a settings file when it is shown and saves it when the form
 // closes or the mediator goes (once: an unchanged placement is not saved again).
 
-#include "App/IniSettings.h"
+#include "Ini/IniSettings.h"
 
 #include <QObject>
 #include <QPoint>
@@ -30,11 +30,12 @@ protected:
 
 private:
     void placeFrame();
+    std::string settingsFile() const;
 
     QWidget* form_;
     std::string name_;
     std::string settingsFile_;
-    std::optional<App::WindowPlacement> saved_;
+    std::optional<Ini::WindowPlacement> saved_;
     // Where the restored frame belongs, until the window's frame is known.
     std::optional<QPoint> framePosition_;
 };

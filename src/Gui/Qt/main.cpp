@@ -2,11 +2,11 @@
 // run or a screenshot keeps its settings and projects out of the real installation.
 
 #include "App/ProgramLocations.h"
-#include "App/UpdateOffer.h"
 #include "Gui/Qt/QtUserInterface.h"
 #include "Gui/Qt/ScreenPlacement.h"
 #include "Gui/Qt/TMainForm.h"
 #include "Siblings/Larchet/PrimaryScreen.h"
+#include "Update/UpdateOffer.h"
 #include "Utils/FileUtils.h"
 #include "Utils/ProgramIdentity.h"
 
@@ -47,6 +47,6 @@ int main(int argc, char* argv[]) {
         status = QApplication::exec();
     }
     Siblings::Larchet::setPrimaryScreenProvider({});
-    App::removeDownloadedSetups();
+    Update::removeDownloadedSetups();
     return status;
 }

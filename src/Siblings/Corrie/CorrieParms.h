@@ -5,7 +5,7 @@
 // new record is reset (every value zero, false or empty); Corrie's defaults are set by
 // setCorrieDefaults, which reads against the file's key table.
 
-#include "App/IniSettings.h"
+#include "Ini/IniSettings.h"
 #include "Utils/Colour.h"
 #include "Utils/DateTime.h"
 
@@ -34,7 +34,7 @@ inline constexpr std::size_t coloursPerKeySet = 20;
 using ColourKeyTable = std::array<std::array<colour_key_struct, coloursPerKeySet>, colourKeySets>;
 
 struct map_window_struct {
-    App::WindowPlacement Window;
+    Ini::WindowPlacement Window;
     std::array<bool, 17> ButtonDown{};
 };
 
@@ -65,8 +65,6 @@ struct qc_parms_struct {
 };
 
 struct proj_parms_struct {
-    proj_parms_struct();
-
     double Version = 0.0;
     std::string NAME;
     std::string DIR;
@@ -141,7 +139,7 @@ struct proj_parms_struct {
     std::int32_t Aline_Len = 0;
     std::vector<std::string> Format_List;
     map_window_struct Map_Window_Parms;
-    App::WindowPlacement Setup_Window;
+    Ini::WindowPlacement Setup_Window;
     std::int32_t Map_Type = 0;
     std::int32_t Map_Attr = 0;
     std::array<bool, 17> Map_Info_Selected{};

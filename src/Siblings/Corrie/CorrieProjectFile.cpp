@@ -209,8 +209,8 @@ void writeCorrieProject(CorrieProjectFileIniSettings& ini, const proj_parms_stru
     writeCurrent(ini, p);
 }
 
-App::FileResult renderCorrieProject(const App::ProjectParms& project, std::string_view existing,
-                                    std::string& text) {
+Utils::FileResult renderCorrieProject(const App::ProjectParms& project, std::string_view existing,
+                                      std::string& text) {
     proj_parms_struct parms;
     setCorrieDefaults(parms, 6.89, project.details.name, "");
     parms.S_Folder = project.corrie.sourceFolder;
@@ -218,15 +218,9 @@ App::FileResult renderCorrieProject(const App::ProjectParms& project, std::strin
     parms.X_Folder = project.corrie.relationalFolder;
     parms.A_Folder = project.corrie.auxiliaryFolder;
     parms.Report_File = project.corrie.scanReportFile;
-    CorrieProjectFileIniSettings ini(App::IniSettings::FileBytes{existing});
+    CorrieProjectFileIniSettings ini(Ini::IniSettings::FileBytes{existing});
     writeCorrieProject(ini, parms);
     return ini.render(text);
-}
-
-std::vector<std::string> corrieFoldersToCreate(const App::ProjectParms& project) {
-    const App::ProjectCorrie& c = project.corrie;
-    return {c.sourceFolder, c.receiverFolder, c.relationalFolder, c.auxiliaryFolder,
-            Utils::directoryOf(c.scanReportFile)};
 }
 
 } // namespace Siblings::Corrie

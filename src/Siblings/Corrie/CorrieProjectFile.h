@@ -1,10 +1,10 @@
 #ifndef TALLYPORT_SIBLINGS_CORRIE_CORRIEPROJECTFILE_H
 #define TALLYPORT_SIBLINGS_CORRIE_CORRIEPROJECTFILE_H
 
-#include "App/FileResult.h"
 #include "App/ProjectParms.h"
 #include "Siblings/Corrie/CorrieParms.h"
 #include "Siblings/Corrie/CorrieProjectFileIniSettings.h"
+#include "Utils/FileResult.h"
 
 #include <string>
 #include <string_view>
@@ -17,11 +17,8 @@ namespace Siblings::Corrie {
 void writeCorrieProject(CorrieProjectFileIniSettings& ini, const proj_parms_struct& parms);
 
 // The Corrie file of the master project; nothing of the file's current text is kept.
-App::FileResult renderCorrieProject(const App::ProjectParms& project, std::string_view existing,
-                                    std::string& text);
-
-// The folders of the Corrie block, and that of its scan report, which the project needs created.
-std::vector<std::string> corrieFoldersToCreate(const App::ProjectParms& project);
+Utils::FileResult renderCorrieProject(const App::ProjectParms& project, std::string_view existing,
+                                      std::string& text);
 
 } // namespace Siblings::Corrie
 

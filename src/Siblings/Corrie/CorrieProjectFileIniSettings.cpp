@@ -44,7 +44,7 @@ void CorrieProjectFileIniSettings::writeColourKeyValues(const std::string& secti
 }
 
 void CorrieProjectFileIniSettings::writeWindow(const std::string& section, const std::string& key,
-                                               const App::WindowPlacement& window) {
+                                               const Ini::WindowPlacement& window) {
     writeWindowPlacement(section, key, window);
 }
 

@@ -4,7 +4,7 @@
 // The INI store with the list forms that Corrie reads: file lists, fixed arrays stored as
 // counted lists, colour keys and windows.
 
-#include "App/IniSettings.h"
+#include "Ini/IniSettings.h"
 #include "Siblings/Corrie/CorrieParms.h"
 
 #include <cstdint>
@@ -14,9 +14,9 @@
 
 namespace Siblings::Corrie {
 
-class CorrieProjectFileIniSettings : public App::IniSettings {
+class CorrieProjectFileIniSettings : public Ini::IniSettings {
 public:
-    using App::IniSettings::IniSettings;
+    using Ini::IniSettings::IniSettings;
 
     // K_Count, then i_K_Filename, i_K_Colour and i_K_Visible per file; older entries stay.
     void writeFileList(const std::string& section, const std::string& key,
@@ -32,7 +32,7 @@ public:
     void writeColourKeyValues(const std::string& section, const std::string& key,
                               const ColourKeyTable& keys);
     void writeWindow(const std::string& section, const std::string& key,
-                     const App::WindowPlacement& window);
+                     const Ini::WindowPlacement& window);
     // The window under K_Window, then its button flags under K_ButtonDown.
     void writeMapWindow(const std::string& section, const std::string& key,
                         const map_window_struct& window);

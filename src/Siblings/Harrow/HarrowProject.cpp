@@ -8,8 +8,10 @@ namespace Siblings::Harrow {
 namespace {
 
 // A QC kind's default file in a folder: its type name in lower case with the extension.
-std::string qcFile(const std::string& folder, Domain::QCType type, const std::string& extension) {
-    const std::string base = Utils::lowerCase(Domain::qcTypeName(static_cast<std::int32_t>(type)));
+std::string qcFile(const std::string& folder, Siblings::Shared::QCType type,
+                   const std::string& extension) {
+    const std::string base =
+        Utils::lowerCase(Siblings::Shared::qcTypeName(static_cast<std::int32_t>(type)));
     return Utils::joinPath(folder, base + extension);
 }
 
@@ -32,13 +34,13 @@ void setHarrowFolders(HarrowFolders& folders, const std::string& projectFolder) 
 }
 
 void initHarrowProject(const HarrowProjectMainParms& main, HarrowProject& project) {
-    using Domain::QCType;
+    using Siblings::Shared::QCType;
     project = HarrowProject();
     project.main = main;
 
     const std::string& projectFolder = main.folders.projectFolder;
     const std::string& output = main.folders.outputFolder;
-    Domain::QCParms& qc = project.qc;
+    Siblings::Shared::QCParms& qc = project.qc;
     qc.integrity.txtFile = qcFile(main.folders.reportsFolder, QCType::Integrity, ".txt");
     qc.offsets.configName = "offsets config";
     qc.offsets.csvFile = qcFile(output, QCType::Offsets, ".csv");

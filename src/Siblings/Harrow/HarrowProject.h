@@ -4,15 +4,15 @@
 // Every value of one Harrow project file. Member initializers are the defaults of a new
 // project; the constructor enables the QC kinds a new project starts with.
 
-#include "App/IniSettings.h"
 #include "App/ProjectParms.h"
-#include "Domain/ExtractParms.h"
-#include "Domain/QCCompareParms.h"
-#include "Domain/QCParms.h"
-#include "Domain/QCType.h"
-#include "Domain/SCNParms.h"
-#include "Domain/TideParms.h"
-#include "Domain/WinFrogParms.h"
+#include "Ini/IniSettings.h"
+#include "Siblings/Shared/ExtractParms.h"
+#include "Siblings/Shared/QCCompareParms.h"
+#include "Siblings/Shared/QCParms.h"
+#include "Siblings/Shared/QCType.h"
+#include "Siblings/Shared/SCNParms.h"
+#include "Siblings/Shared/TideParms.h"
+#include "Siblings/Shared/WinFrogParms.h"
 
 #include <cstdint>
 #include <map>
@@ -81,7 +81,7 @@ struct HarrowReplayParms {
     std::int32_t streamerDepthMinColour = 255;      // pure red
     std::int32_t streamerDepthMaxColour = 16711680; // pure blue
     bool plotExtGraphics = false;
-    std::vector<App::GraphicsFileAttributes> graphicsFiles;
+    std::vector<Ini::GraphicsFileAttributes> graphicsFiles;
     bool plotCoastline = false;
     std::int32_t coastlineResolution = 0;
     bool coastlineLimits = false;
@@ -90,7 +90,7 @@ struct HarrowReplayParms {
     std::int32_t coastlineMaxLon = 0;
     std::int32_t coastlineMinLat = 0;
     std::int32_t coastlineMaxLat = 0;
-    App::WindowPlacement window{.height = 400, .width = 600, .visible = true};
+    Ini::WindowPlacement window{.height = 400, .width = 600, .visible = true};
     std::int32_t waypointMode = 0;
 };
 
@@ -150,22 +150,22 @@ struct HarrowProject {
     HarrowProject();
 
     HarrowProjectMainParms main;
-    Domain::SCNParms cloudQc;
-    Domain::QCParms qc;
-    Domain::QCCompareParms compare;
-    std::map<Domain::QCType, std::vector<bool>> plotFlags;
+    Siblings::Shared::SCNParms cloudQc;
+    Siblings::Shared::QCParms qc;
+    Siblings::Shared::QCCompareParms compare;
+    std::map<Siblings::Shared::QCType, std::vector<bool>> plotFlags;
     HarrowTasteTests tasteTests;
     HarrowReplayParms replay;
     HarrowStreamerShapeParms streamerShape;
-    Domain::ExtractParms extract;
+    Siblings::Shared::ExtractParms extract;
     HarrowCoordConvertParms coordConvert;
     std::string postplotNodeConfigName;
-    Domain::TideParms tide;
+    Siblings::Shared::TideParms tide;
     HarrowSteeringSimulatorParms steeringSimulator;
     HarrowSplitFilesParms splitFiles;
     std::string mergeProjectName;
     HarrowIntersectParms intersect;
-    Domain::WinFrogParms winFrog;
+    Siblings::Shared::WinFrogParms winFrog;
 };
 
 // The folder set of a project folder: the folder itself and Harrow's database, output and

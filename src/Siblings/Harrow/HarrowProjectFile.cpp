@@ -7,7 +7,7 @@ namespace Siblings::Harrow {
 
 namespace {
 
-using App::IniSettings;
+using Ini::IniSettings;
 
 // Harrow reads its reals with three decimals, except those of the tide section.
 void writeReal(IniSettings& ini, const std::string& section, const std::string& key, double value) {
@@ -36,7 +36,7 @@ void writeGeneral(IniSettings& ini, const HarrowProjectMainParms& m) {
     ini.writeBool(s, "allow_waypoints_after_header", m.allowWaypointsAfterHeader);
 }
 
-void writeCloudQc(IniSettings& ini, const Domain::SCNParms& c) {
+void writeCloudQc(IniSettings& ini, const Siblings::Shared::SCNParms& c) {
     const std::string s = "CLOUDQC";
     ini.writeBool(s, "apply", c.apply);
     ini.writeBool(s, "local_computer", c.localComputer);
@@ -48,7 +48,7 @@ void writeCloudQc(IniSettings& ini, const Domain::SCNParms& c) {
     ini.writeDateTime(s, "status_report_last_sent_date", c.statusReportLastSent);
 }
 
-void writeQc(IniSettings& ini, const Domain::QCParms& q) {
+void writeQc(IniSettings& ini, const Siblings::Shared::QCParms& q) {
     const std::string s = "QC";
     ini.writeBool(s, "QCIntegrity", q.integrity.enabled);
     ini.writeBool(s, "QCOffsets", q.offsets.enabled);
@@ -88,7 +88,7 @@ void writeQc(IniSettings& ini, const Domain::QCParms& q) {
     ini.writeBool(s, "Runlacqc2", q.nodes.runLacQc);
 }
 
-void writeStreamerDepth(IniSettings& ini, const Domain::QCStreamerDepthParms& d) {
+void writeStreamerDepth(IniSettings& ini, const Siblings::Shared::QCStreamerDepthParms& d) {
     const std::string s = "STREAMER_DEPTH";
     ini.writeBool(s, "SdpUseSdp", d.useSdpFile);
     ini.writeInteger(s, "SdpMode", d.mode);
@@ -101,7 +101,7 @@ void writeStreamerDepth(IniSettings& ini, const Domain::QCStreamerDepthParms& d)
     ini.writeBool(s, "SdpRunlac", d.runLacQc);
 }
 
-void writeRxAnalysis(IniSettings& ini, const Domain::QCRxIntervalParms& r) {
+void writeRxAnalysis(IniSettings& ini, const Siblings::Shared::QCRxIntervalParms& r) {
     const std::string s = "RX_ANALYSIS";
     ini.writeString(s, "Rxanalysiscsvfile", r.csvFile);
     ini.writeBool(s, "RxAnalysisAutocsvfile", r.autoCsvFile);
@@ -109,7 +109,7 @@ void writeRxAnalysis(IniSettings& ini, const Domain::QCRxIntervalParms& r) {
     writeReal(ini, s, "RxAnalysisTolerance", r.tolerance);
 }
 
-void writeFeatherAndAttributes(IniSettings& ini, const Domain::QCParms& q) {
+void writeFeatherAndAttributes(IniSettings& ini, const Siblings::Shared::QCParms& q) {
     const std::string s = "QC";
     ini.writeString(s, "QcFeatherCsvfile", q.feather.csvFile);
     ini.writeBool(s, "QcFeatherAutocsvfile", q.feather.autoCsvFile);
@@ -119,7 +119,7 @@ void writeFeatherAndAttributes(IniSettings& ini, const Domain::QCParms& q) {
     ini.writeBool(s, "qc.attributes.use_modulus_interval", q.attributes.useModulusInterval);
 }
 
-void writeCompare(IniSettings& ini, const Domain::QCCompareParms& c) {
+void writeCompare(IniSettings& ini, const Siblings::Shared::QCCompareParms& c) {
     const std::string s = "COMPARE";
     ini.writeString(s, "default_dir_1", c.defaultFolder1);
     ini.writeString(s, "default_dir_2", c.defaultFolder2);
@@ -196,8 +196,9 @@ void writeStreamerShape(IniSettings& ini, const HarrowStreamerShapeParms& p) {
     ini.writeInteger(s, "P190Shaperxinterval", p.receiverNumberInterval);
 }
 
-void writePlotFlags(IniSettings& ini, const std::map<Domain::QCType, std::vector<bool>>& flags) {
-    using Domain::QCType;
+void writePlotFlags(IniSettings& ini,
+                    const std::map<Siblings::Shared::QCType, std::vector<bool>>& flags) {
+    using Siblings::Shared::QCType;
     static const std::array<std::pair<const char*, QCType>, 7> lists = {{
         {"PlotFlagsOffsets", QCType::Offsets},
         {"PlotFlagsNodes", QCType::Nodes},
@@ -214,7 +215,7 @@ void writePlotFlags(IniSettings& ini, const std::map<Domain::QCType, std::vector
     }
 }
 
-void writeExtract(IniSettings& ini, const Domain::ExtractParms& e) {
+void writeExtract(IniSettings& ini, const Siblings::Shared::ExtractParms& e) {
     const std::string s = "EXTRACT";
     ini.writeString(s, "default_dir", e.defaultFolder);
     ini.writeString(s, "output_file", e.outputFile);
@@ -233,7 +234,7 @@ void writeExtract(IniSettings& ini, const Domain::ExtractParms& e) {
     ini.writeInteger(s, "num_output_records", static_cast<std::int32_t>(e.outputRecords.size()));
     for (std::size_t i = 0; i < e.outputRecords.size(); ++i)
         ini.writeString(s, "output_record_" + std::to_string(i),
-                        Domain::outputRecordName(e.outputRecords[i]));
+                        Siblings::Shared::outputRecordName(e.outputRecords[i]));
 }
 
 void writeCoordConvert(IniSettings& ini, const HarrowCoordConvertParms& c) {
@@ -257,7 +258,7 @@ void writeCoordConvert(IniSettings& ini, const HarrowCoordConvertParms& c) {
     ini.writeInteger(s, "OpWGS84OutputDBSource", c.opWgs84OutputDbSource);
 }
 
-void writeTide(IniSettings& ini, const Domain::TideParms& t) {
+void writeTide(IniSettings& ini, const Siblings::Shared::TideParms& t) {
     // Tide corrections are written with six decimals, unlike every other real of the file.
     const std::string s = "TIDE";
     ini.writeString(s, "output_filename_modifier", t.outputFilenameModifier);
@@ -298,7 +299,7 @@ void writeIntersect(IniSettings& ini, const HarrowIntersectParms& p) {
     ini.writeString(s, "intersect_output_file_path", p.outputFilePath);
 }
 
-void writeWinFrog(IniSettings& ini, const Domain::WinFrogParms& w) {
+void writeWinFrog(IniSettings& ini, const Siblings::Shared::WinFrogParms& w) {
     const std::string s = "WINFROG";
     ini.writeString(s, "header_file_path", w.headerFilePath);
     ini.writeBool(s, "output_single_file", w.outputSingleFile);
@@ -332,7 +333,7 @@ void writeHarrowProject(IniSettings& ini, const HarrowProject& project) {
     writeCoordConvert(ini, project.coordConvert);
     ini.writeString("POSTPLOT", "node_config_name", project.postplotNodeConfigName);
     writeTide(ini, project.tide);
-    Domain::writeExdatParms(ini, "TIDE_EXDAT", project.tide.tideDataFile);
+    Siblings::Shared::writeExdatParms(ini, "TIDE_EXDAT", project.tide.tideDataFile);
     writeSteeringSimulator(ini, project.steeringSimulator);
     ini.writeString("SPLIT_FILES", "SplitProjectFile", project.splitFiles.splitProjectFile);
     ini.writeStringList("SPLIT_FILES", "SplitRecentProjectFiles",
@@ -342,8 +343,8 @@ void writeHarrowProject(IniSettings& ini, const HarrowProject& project) {
     writeWinFrog(ini, project.winFrog);
 }
 
-App::FileResult renderHarrowProject(const App::ProjectParms& project, std::string_view existing,
-                                    std::string& text) {
+Utils::FileResult renderHarrowProject(const App::ProjectParms& project, std::string_view existing,
+                                      std::string& text) {
     HarrowProjectMainParms main;
     setHarrowFolders(main.folders, project.harrow.projectFolder);
     main.sequence.startColumn = project.harrow.seq.startColumn;
@@ -357,13 +358,6 @@ App::FileResult renderHarrowProject(const App::ProjectParms& project, std::strin
     IniSettings ini(IniSettings::FileBytes{existing});
     writeHarrowProject(ini, harrow);
     return ini.render(text);
-}
-
-std::vector<std::string> harrowFoldersToCreate(const App::ProjectParms& project) {
-    HarrowFolders folders;
-    setHarrowFolders(folders, project.harrow.projectFolder);
-    return {folders.projectFolder, folders.databaseFolder, folders.outputFolder,
-            folders.reportsFolder};
 }
 
 } // namespace Siblings::Harrow

@@ -5,7 +5,7 @@
 // Larchet's own keys. Member initializers are Larchet's defaults, except the window fields that
 // depend on the screen and the pick formats: setLarchetDefaults fills those.
 
-#include "App/IniSettings.h"
+#include "Ini/IniSettings.h"
 #include "Siblings/Larchet/PrimaryScreen.h"
 
 #include <array>
@@ -103,13 +103,13 @@ struct larchet_parms_struct {
 
     // FORM_SETTINGS; the main and network windows and the panel widths follow the screen.
     std::int32_t Active_Page = 1;
-    App::WindowPlacement Wp;
+    Ini::WindowPlacement Wp;
     std::array<std::int32_t, 3> Panel_Width{};
-    App::WindowPlacement Network_Wp{.top = 10};
-    App::WindowPlacement Pick_Wp{.top = 10, .left = 10, .height = 100, .width = 200};
-    App::WindowPlacement Tla_Wp{.top = 10, .left = 10, .height = 350, .width = 630};
-    App::WindowPlacement Tla_Rmd_Wp;
-    App::WindowPlacement Rmd_Wp;
+    Ini::WindowPlacement Network_Wp{.top = 10};
+    Ini::WindowPlacement Pick_Wp{.top = 10, .left = 10, .height = 100, .width = 200};
+    Ini::WindowPlacement Tla_Wp{.top = 10, .left = 10, .height = 350, .width = 630};
+    Ini::WindowPlacement Tla_Rmd_Wp;
+    Ini::WindowPlacement Rmd_Wp;
     std::array<bool, 7> Speedbutton_Down{true, true, true, true, true, true, true};
     std::vector<std::int32_t> Transponder_Col_Widths;
     std::vector<std::int32_t> Observation_Col_Widths;

@@ -19,7 +19,7 @@ constexpr int maxPickFormats = 100;
 template <typename T, std::size_t N, typename Write>
 void writeEach(const std::string& key, const std::array<T, N>& values, Write write) {
     for (std::size_t i = 0; i < N; ++i)
-        write(App::indexedKey(key, i), values[i]);
+        write(Ini::indexedKey(key, i), values[i]);
 }
 
 std::string formatKey(std::size_t index, const std::string& name) {
@@ -29,7 +29,7 @@ std::string formatKey(std::size_t index, const std::string& name) {
 // Only these keys of an old format are removed; its other keys stay for Larchet to read. The
 // first `written` formats are written again at once: their keys are overwritten in place (a
 // rewrite with the same values leaves the file as it was), and only the one they lack goes.
-void deleteOldPickFormats(App::IniSettings& ini, std::size_t written) {
+void deleteOldPickFormats(Ini::IniSettings& ini, std::size_t written) {
     static const std::array<std::string, 8> names = {
         "Format",        "Fieldtype", "Fileformat", "Delimiter", "Ignoreconsecdelim",
         "Use_Rline_Num", "Rline_Num", "SlopeRange"};
@@ -41,7 +41,7 @@ void deleteOldPickFormats(App::IniSettings& ini, std::size_t written) {
     }
 }
 
-void writePickFormat(App::IniSettings& ini, std::size_t n, const fbformat_struct& format) {
+void writePickFormat(Ini::IniSettings& ini, std::size_t n, const fbformat_struct& format) {
     ini.writeInteger(fbformats, formatKey(n, "Idx"), format.Idx);
     ini.writeCString(fbformats, formatKey(n, "Format"), format.Format.data(), format.Format.size(),
                      true);
@@ -60,14 +60,14 @@ void writePickFormat(App::IniSettings& ini, std::size_t n, const fbformat_struct
     ini.writeString(fbformats, formatKey(n, "Aux2_Name"), format.Aux2_Name);
 }
 
-void writeFormSettings(App::IniSettings& ini, const larchet_parms_struct& parms) {
+void writeFormSettings(Ini::IniSettings& ini, const larchet_parms_struct& parms) {
     const auto writeInteger = [&ini](const std::string& key, std::int32_t value) {
         ini.writeInteger(form, key, value);
     };
     const auto writeBool = [&ini](const std::string& key, bool value) {
         ini.writeBool(form, key, value);
     };
-    const auto writeWindow = [&ini](const std::string& name, const App::WindowPlacement& window) {
+    const auto writeWindow = [&ini](const std::string& name, const Ini::WindowPlacement& window) {
         ini.writeWindowPlacement(form, name, window);
     };
     ini.writeInteger(form, "Active_Page", parms.Active_Page);
@@ -85,7 +85,7 @@ void writeFormSettings(App::IniSettings& ini, const larchet_parms_struct& parms)
 
 } // namespace
 
-void writeLarchetComputeSettings(App::IniSettings& ini, const larchet_parms_struct& parms) {
+void writeLarchetComputeSettings(Ini::IniSettings& ini, const larchet_parms_struct& parms) {
     ini.writeInteger(compute, "Poly_Order", parms.Poly_Order);
     ini.writeBool(compute, "Slope_Range", parms.Slope_Range);
     ini.writeFloat(compute, "Default_Fb_Sd", parms.Default_Fb_Sd, 2);
@@ -124,7 +124,7 @@ void writeLarchetComputeSettings(App::IniSettings& ini, const larchet_parms_stru
     ini.writeInteger(compute, "RMD_Max_Failures", parms.RMD_Max_Failures);
 }
 
-void writeLarchetParms(App::IniSettings& ini, double version, larchet_parms_struct& parms) {
+void writeLarchetParms(Ini::IniSettings& ini, double version, larchet_parms_struct& parms) {
 
     ini.writeString("APPLICATION", "Name", "Larchet");
     ini.writeDouble("APPLICATION", "Version", version, 2);
@@ -198,8 +198,8 @@ void writeLarchetParms(App::IniSettings& ini, double version, larchet_parms_stru
         writePickFormat(ini, n, parms.Fbformats[n]);
 }
 
-App::FileResult renderLarchetProject(const App::ProjectParms& project, std::string_view existing,
-                                     std::string& text) {
+Utils::FileResult renderLarchetProject(const App::ProjectParms& project, std::string_view existing,
+                                       std::string& text) {
     larchet_parms_struct parms;
     setLarchetDefaults(parms);
     const App::ProjectLarchet& master = project.larchet;
@@ -211,7 +211,7 @@ App::FileResult renderLarchetProject(const App::ProjectParms& project, std::stri
     parms.Source_Matching = 2;
     parms.Transponder_Matching = 0;
 
-    App::IniSettings ini(App::IniSettings::FileBytes{existing});
+    Ini::IniSettings ini(Ini::IniSettings::FileBytes{existing});
     writeLarchetParms(ini, larchetFileVersion, parms);
     return ini.render(text);
 }

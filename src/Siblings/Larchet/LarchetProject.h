@@ -3,10 +3,10 @@
 
 // Larchet's project file: the keys of a record, and the file of the master project.
 
-#include "App/FileResult.h"
-#include "App/IniSettings.h"
 #include "App/ProjectParms.h"
+#include "Ini/IniSettings.h"
 #include "Siblings/Larchet/LarchetParms.h"
+#include "Utils/FileResult.h"
 
 #include <string>
 #include <string_view>
@@ -18,12 +18,12 @@ inline constexpr double larchetFileVersion = 4.52;
 
 // Writes the record over the file's current text; keys the writer neither writes nor deletes
 // keep their old values. A record without pick formats gets the default one first.
-void writeLarchetParms(App::IniSettings& ini, double version, larchet_parms_struct& parms);
-void writeLarchetComputeSettings(App::IniSettings& ini, const larchet_parms_struct& parms);
+void writeLarchetParms(Ini::IniSettings& ini, double version, larchet_parms_struct& parms);
+void writeLarchetComputeSettings(Ini::IniSettings& ini, const larchet_parms_struct& parms);
 
 // The Larchet file of the master project, over the file's current text.
-App::FileResult renderLarchetProject(const App::ProjectParms& project, std::string_view existing,
-                                     std::string& text);
+Utils::FileResult renderLarchetProject(const App::ProjectParms& project, std::string_view existing,
+                                       std::string& text);
 
 } // namespace Siblings::Larchet
 

@@ -1,10 +1,10 @@
 #include "Siblings/Meridale/MeridaleOutputWriters.h"
 
-#include "App/IniSettings.h"
+#include "Ini/IniSettings.h"
 
 namespace Siblings::Meridale {
 
-void writeSurveyOffsetSection(App::IniSettings& ini, const std::string& section,
+void writeSurveyOffsetSection(Ini::IniSettings& ini, const std::string& section,
                               const SurveyOffsetParms& parms) {
     ini.writeBool(section, "apply_to_survey_polygon", parms.applyToSurveyPolygon);
     ini.writeBool(section, "apply_to_exclusion_polygon", parms.applyToExclusionPolygon);
@@ -12,7 +12,7 @@ void writeSurveyOffsetSection(App::IniSettings& ini, const std::string& section,
     ini.writeDouble(section, "bearing", parms.bearing, 6);
 }
 
-void writeLineNameSection(App::IniSettings& ini, const std::string& section,
+void writeLineNameSection(Ini::IniSettings& ini, const std::string& section,
                           const LineNameParms& parms) {
     ini.writeString(section, "name", parms.name);
     ini.writeInteger(section, "pos", parms.pos);
@@ -23,7 +23,7 @@ void writeLineNameSection(App::IniSettings& ini, const std::string& section,
     ini.writeBool(section, "include_dir_in_linename", parms.includeDirInLinename);
 }
 
-void writePxHeaderSection(App::IniSettings& ini, const std::string& section,
+void writePxHeaderSection(Ini::IniSettings& ini, const std::string& section,
                           const InfoParms& parms) {
     const InfoHeader& header = parms.header;
     ini.writeString(section, "project_id", header.projectId);
@@ -49,29 +49,29 @@ void writePxHeaderSection(App::IniSettings& ini, const std::string& section,
     ini.writeStringList(section, "header_client_comment", parms.headerClientComment);
 }
 
-void writeGeneralInfoSection(App::IniSettings& ini, const std::string& section,
+void writeGeneralInfoSection(Ini::IniSettings& ini, const std::string& section,
                              const InfoParms& parms) {
     ini.writeInteger(section, "InfoCount", static_cast<std::int32_t>(parms.entries.size()));
     for (std::size_t i = 0; i < parms.entries.size(); ++i) {
-        ini.writeString(section, App::indexedKey("Info_title", i), parms.entries[i].title);
-        ini.writeString(section, App::indexedKey("Info_text", i), parms.entries[i].text);
+        ini.writeString(section, Ini::indexedKey("Info_title", i), parms.entries[i].title);
+        ini.writeString(section, Ini::indexedKey("Info_text", i), parms.entries[i].text);
     }
 }
 
-void writeImportSection(App::IniSettings& ini, const std::string& section,
+void writeImportSection(Ini::IniSettings& ini, const std::string& section,
                         const GraphicsParms& parms) {
     ini.writeInteger(section, "GraphicsFileCount", static_cast<std::int32_t>(parms.files.size()));
     for (std::size_t i = 0; i < parms.files.size(); ++i) {
         const GraphicsFileInfo& file = parms.files[i];
-        ini.writeString(section, App::indexedKey("GraphicsFile_path", i), file.path);
+        ini.writeString(section, Ini::indexedKey("GraphicsFile_path", i), file.path);
         // Meridale reads the colour as a decimal integer, not in the hexadecimal colour form.
-        ini.writeInteger(section, App::indexedKey("GraphicsFile_colour", i), file.colour);
-        ini.writeBool(section, App::indexedKey("GraphicsFile_plot", i), file.plot);
-        ini.writeBool(section, App::indexedKey("GraphicsFile_report_plot", i), file.reportPlot);
+        ini.writeInteger(section, Ini::indexedKey("GraphicsFile_colour", i), file.colour);
+        ini.writeBool(section, Ini::indexedKey("GraphicsFile_plot", i), file.plot);
+        ini.writeBool(section, Ini::indexedKey("GraphicsFile_report_plot", i), file.reportPlot);
     }
 }
 
-void writeOutputSection(App::IniSettings& ini, const std::string& section,
+void writeOutputSection(Ini::IniSettings& ini, const std::string& section,
                         const OutputParms& parms) {
     ini.writeString(section, "root_file_name", parms.rootFileName);
     ini.writeInteger(section, "sps_format_revision", parms.spsFormatRevision);
@@ -129,7 +129,7 @@ void writeOutputSection(App::IniSettings& ini, const std::string& section,
     ini.writeBool(section, "output_tarnwick", parms.outputTarnwick);
 }
 
-void writeMapSection(App::IniSettings& ini, const std::string& section, const MapParms& parms) {
+void writeMapSection(Ini::IniSettings& ini, const std::string& section, const MapParms& parms) {
     ini.writeBoolArray(section, "layer", parms.layers);
     ini.writeInteger(section, "paper_size", parms.paperSize);
     ini.writeDouble(section, "grid_spacing", parms.gridSpacing, 6);
@@ -154,7 +154,7 @@ void writeMapSection(App::IniSettings& ini, const std::string& section, const Ma
                     6);
 }
 
-void writePlotEditSection(App::IniSettings& ini, const std::string& section,
+void writePlotEditSection(Ini::IniSettings& ini, const std::string& section,
                           const PlotEditParms& parms) {
     ini.writeInteger(section, "obn_node_detour_mode", parms.obnNodeDetourMode);
     ini.writeDouble(section, "obn_node_detour_turn_radius", parms.obnNodeDetourTurnRadius, 3);
@@ -162,7 +162,7 @@ void writePlotEditSection(App::IniSettings& ini, const std::string& section,
     ini.writeDouble(section, "infill_lines_separation", parms.infillLinesSeparation, 3);
 }
 
-void writePlotLayerSection(App::IniSettings& ini, const std::string& section,
+void writePlotLayerSection(Ini::IniSettings& ini, const std::string& section,
                            const PlotLayerParms& parms) {
     ini.writeBool(section, "lines", parms.lines);
     ini.writeBool(section, "lines_sail", parms.linesSail);

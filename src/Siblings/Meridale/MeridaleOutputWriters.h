@@ -8,30 +8,30 @@
 
 #include <string>
 
-namespace App {
+namespace Ini {
 class IniSettings;
 }
 
 namespace Siblings::Meridale {
 
-void writeSurveyOffsetSection(App::IniSettings& ini, const std::string& section,
+void writeSurveyOffsetSection(Ini::IniSettings& ini, const std::string& section,
                               const SurveyOffsetParms& parms);
-void writeLineNameSection(App::IniSettings& ini, const std::string& section,
+void writeLineNameSection(Ini::IniSettings& ini, const std::string& section,
                           const LineNameParms& parms);
 // The info header, then the client comments.
-void writePxHeaderSection(App::IniSettings& ini, const std::string& section,
+void writePxHeaderSection(Ini::IniSettings& ini, const std::string& section,
                           const InfoParms& parms);
 // The info entries.
-void writeGeneralInfoSection(App::IniSettings& ini, const std::string& section,
+void writeGeneralInfoSection(Ini::IniSettings& ini, const std::string& section,
                              const InfoParms& parms);
-void writeImportSection(App::IniSettings& ini, const std::string& section,
+void writeImportSection(Ini::IniSettings& ini, const std::string& section,
                         const GraphicsParms& parms);
-void writeOutputSection(App::IniSettings& ini, const std::string& section,
+void writeOutputSection(Ini::IniSettings& ini, const std::string& section,
                         const OutputParms& parms);
-void writeMapSection(App::IniSettings& ini, const std::string& section, const MapParms& parms);
-void writePlotEditSection(App::IniSettings& ini, const std::string& section,
+void writeMapSection(Ini::IniSettings& ini, const std::string& section, const MapParms& parms);
+void writePlotEditSection(Ini::IniSettings& ini, const std::string& section,
                           const PlotEditParms& parms);
-void writePlotLayerSection(App::IniSettings& ini, const std::string& section,
+void writePlotLayerSection(Ini::IniSettings& ini, const std::string& section,
                            const PlotLayerParms& parms);
 
 } // namespace Siblings::Meridale

@@ -1,6 +1,6 @@
 #include "Siblings/Meridale/MeridaleProjectWriter.h"
 
-#include "App/IniSettings.h"
+#include "Ini/IniSettings.h"
 #include "Siblings/Meridale/MeridaleOutputWriters.h"
 #include "Siblings/Meridale/MeridaleSurveyWriters.h"
 #include "Siblings/Meridale/ProjectSection.h"
@@ -8,7 +8,7 @@
 
 namespace Siblings::Meridale {
 
-void writeMeridaleProject(App::IniSettings& ini, const MeridaleProject& project) {
+void writeMeridaleProject(Ini::IniSettings& ini, const MeridaleProject& project) {
     const std::int32_t version = project.currentVersion;
     const auto name = [version](ProjectSection section) {
         return meridaleSectionName(version, section);
@@ -44,9 +44,9 @@ void writeMeridaleProject(App::IniSettings& ini, const MeridaleProject& project)
     writePlotLayerSection(ini, "PLOT_LAYER", project.plotLayers);
 }
 
-App::FileResult renderMeridaleProject(const App::ProjectParms&, std::string_view existing,
-                                      std::string& text) {
-    App::IniSettings ini(App::IniSettings::FileBytes{existing});
+Utils::FileResult renderMeridaleProject(const App::ProjectParms&, std::string_view existing,
+                                        std::string& text) {
+    Ini::IniSettings ini(Ini::IniSettings::FileBytes{existing});
     writeMeridaleProject(ini, MeridaleProject());
     return ini.render(text);
 }

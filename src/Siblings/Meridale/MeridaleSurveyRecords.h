@@ -4,8 +4,8 @@
 // The survey definition of a Meridale project: the records behind its sections General to
 // Shot Points. Member initializers are Meridale's defaults.
 
-#include "Domain/ExdatParms.h"
 #include "Siblings/Meridale/VesselParms.h"
+#include "Siblings/Shared/ExdatParms.h"
 
 #include <cstdint>
 #include <string>
@@ -17,14 +17,14 @@ namespace Siblings::Meridale {
 inline constexpr std::int32_t polygonFileType = 1;
 inline constexpr std::int32_t lineFileType = 2;
 
-inline Domain::ExdatParms externalFileOfType(std::int32_t type) {
-    Domain::ExdatParms parms;
+inline Siblings::Shared::ExdatParms externalFileOfType(std::int32_t type) {
+    Siblings::Shared::ExdatParms parms;
     parms.type = type;
     return parms;
 }
 
 struct PreplotPolygonParms {
-    Domain::ExdatParms file;
+    Siblings::Shared::ExdatParms file;
     std::int32_t type = 0;
     std::int32_t target = 0;
     std::int32_t action = 0;
@@ -34,7 +34,7 @@ struct PreplotPolygonParms {
 };
 
 struct OBNReceiverFileParms {
-    Domain::ExdatParms file;
+    Siblings::Shared::ExdatParms file;
     double nodeLineDirection = 0.0;
     double nodeAlonglineInterval = 0.0;
     double nodeAcrosslineInterval = 0.0;
@@ -90,8 +90,8 @@ struct BinningGridParms {
 };
 
 struct GeometryParms {
-    Domain::ExdatParms polyfileParms = externalFileOfType(polygonFileType);
-    Domain::ExdatParms linefileParms = externalFileOfType(lineFileType);
+    Siblings::Shared::ExdatParms polyfileParms = externalFileOfType(polygonFileType);
+    Siblings::Shared::ExdatParms linefileParms = externalFileOfType(lineFileType);
     std::vector<PreplotPolygonParms> exclPolyfileParms;
     double lineDirection = 0.0;
     std::int32_t sailLineSeparationMode = 0;
@@ -119,8 +119,8 @@ struct OBNParms {
     std::int32_t nodeNumberingStart = 1;
     std::int32_t nodeNumberingInc = 1;
     std::int32_t sourcePolygonMode = 0;
-    Domain::ExdatParms sourcePolyFileParms = externalFileOfType(polygonFileType);
-    Domain::ExdatParms sourcePolyFileHiresParms = externalFileOfType(polygonFileType);
+    Siblings::Shared::ExdatParms sourcePolyFileParms = externalFileOfType(polygonFileType);
+    Siblings::Shared::ExdatParms sourcePolyFileHiresParms = externalFileOfType(polygonFileType);
     double offsetRadius = 1000.0;
     double maxRcvrDist = 500.0;
     double angularInterpolation = 45.0;

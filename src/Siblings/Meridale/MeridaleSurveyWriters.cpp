@@ -1,11 +1,11 @@
 #include "Siblings/Meridale/MeridaleSurveyWriters.h"
 
-#include "App/IniSettings.h"
+#include "Ini/IniSettings.h"
 
 namespace Siblings::Meridale {
 
-void writeExternalFileParms(App::IniSettings& ini, const std::string& section,
-                            const std::string& prefix, const Domain::ExdatParms& parms) {
+void writeExternalFileParms(Ini::IniSettings& ini, const std::string& section,
+                            const std::string& prefix, const Siblings::Shared::ExdatParms& parms) {
     const std::string p = prefix + "_";
     ini.writeString(section, p + "format", parms.format, true);
     ini.writeString(section, p + "data_file_path", parms.dataFilePath);
@@ -20,44 +20,44 @@ void writeExternalFileParms(App::IniSettings& ini, const std::string& section,
     ini.writeString(section, p + "shpdb_sp_field", parms.shpSpField, true);
 }
 
-void writePolygonFileList(App::IniSettings& ini, const std::string& section,
+void writePolygonFileList(Ini::IniSettings& ini, const std::string& section,
                           const std::string& prefix, const std::vector<PreplotPolygonParms>& list) {
     const std::string p = prefix + "_";
     ini.writeInteger(section, p + "count", static_cast<std::int32_t>(list.size()));
     for (std::size_t i = 0; i < list.size(); ++i) {
         const PreplotPolygonParms& entry = list[i];
-        writeExternalFileParms(ini, section, App::indexedKey(prefix, i), entry.file);
-        ini.writeInteger(section, App::indexedKey(p + "type", i), entry.type);
-        ini.writeInteger(section, App::indexedKey(p + "target", i), entry.target);
-        ini.writeInteger(section, App::indexedKey(p + "action", i), entry.action);
-        ini.writeDouble(section, App::indexedKey(p + "excl_dist", i), entry.exclDist, 3);
-        ini.writeBool(section, App::indexedKey(p + "plot", i), entry.plot);
-        ini.writeInteger(section, App::indexedKey(p + "plot_colour", i), entry.plotColour);
+        writeExternalFileParms(ini, section, Ini::indexedKey(prefix, i), entry.file);
+        ini.writeInteger(section, Ini::indexedKey(p + "type", i), entry.type);
+        ini.writeInteger(section, Ini::indexedKey(p + "target", i), entry.target);
+        ini.writeInteger(section, Ini::indexedKey(p + "action", i), entry.action);
+        ini.writeDouble(section, Ini::indexedKey(p + "excl_dist", i), entry.exclDist, 3);
+        ini.writeBool(section, Ini::indexedKey(p + "plot", i), entry.plot);
+        ini.writeInteger(section, Ini::indexedKey(p + "plot_colour", i), entry.plotColour);
     }
 }
 
-void writeReceiverFileList(App::IniSettings& ini, const std::string& section,
+void writeReceiverFileList(Ini::IniSettings& ini, const std::string& section,
                            const std::string& prefix,
                            const std::vector<OBNReceiverFileParms>& list) {
     const std::string p = prefix + "_";
     ini.writeInteger(section, p + "count", static_cast<std::int32_t>(list.size()));
     for (std::size_t i = 0; i < list.size(); ++i) {
         const OBNReceiverFileParms& entry = list[i];
-        writeExternalFileParms(ini, section, App::indexedKey(prefix, i), entry.file);
-        ini.writeDouble(section, App::indexedKey(p + "node_line_direction", i),
+        writeExternalFileParms(ini, section, Ini::indexedKey(prefix, i), entry.file);
+        ini.writeDouble(section, Ini::indexedKey(p + "node_line_direction", i),
                         entry.nodeLineDirection, 6);
-        ini.writeDouble(section, App::indexedKey(p + "node_alongline_interval", i),
+        ini.writeDouble(section, Ini::indexedKey(p + "node_alongline_interval", i),
                         entry.nodeAlonglineInterval, 6);
-        ini.writeDouble(section, App::indexedKey(p + "node_acrossline_interval", i),
+        ini.writeDouble(section, Ini::indexedKey(p + "node_acrossline_interval", i),
                         entry.nodeAcrosslineInterval, 6);
-        ini.writeDouble(section, App::indexedKey(p + "node_alongline_adjacent_offset", i),
+        ini.writeDouble(section, Ini::indexedKey(p + "node_alongline_adjacent_offset", i),
                         entry.nodeAlonglineAdjacentOffset, 6);
-        ini.writeBool(section, App::indexedKey(p + "plot", i), entry.plot);
-        ini.writeInteger(section, App::indexedKey(p + "plot_colour", i), entry.plotColour);
+        ini.writeBool(section, Ini::indexedKey(p + "plot", i), entry.plot);
+        ini.writeInteger(section, Ini::indexedKey(p + "plot_colour", i), entry.plotColour);
     }
 }
 
-void writeGeneralSection(App::IniSettings& ini, const std::string& section,
+void writeGeneralSection(Ini::IniSettings& ini, const std::string& section,
                          const MeridaleProject& project) {
     ini.writeDateTime(section, "version_date", project.versionDate);
     ini.writeString(section, "version_author", project.versionAuthor);
@@ -66,7 +66,7 @@ void writeGeneralSection(App::IniSettings& ini, const std::string& section,
     ini.writeBool(section, "is_4d_base", project.general.is4dBase);
 }
 
-void writeGeodeticSection(App::IniSettings& ini, const std::string& section,
+void writeGeodeticSection(Ini::IniSettings& ini, const std::string& section,
                           const GeodeticParms& parms) {
     ini.writeInteger(section, "selected_crs_code", parms.selectedCrsCode);
     ini.writeInteger(section, "selected_crs_code_2", parms.selectedCrsCode2);
@@ -79,7 +79,7 @@ void writeGeodeticSection(App::IniSettings& ini, const std::string& section,
     ini.writeString(section, "crs_id_2", parms.crsId2);
 }
 
-void writeBinningGridSection(App::IniSettings& ini, const std::string& section,
+void writeBinningGridSection(Ini::IniSettings& ini, const std::string& section,
                              const BinningGridParms& parms) {
     ini.writeInteger(section, "method", parms.method);
     ini.writeDouble(section, "i_0", parms.i0, 6);
@@ -108,15 +108,15 @@ void writeBinningGridSection(App::IniSettings& ini, const std::string& section,
     ini.writeInteger(section, "polygon_alignment", parms.polygonAlignment);
 }
 
-void writeVesselSection(App::IniSettings& ini, const std::string& section,
+void writeVesselSection(Ini::IniSettings& ini, const std::string& section,
                         const VesselParms& parms) {
     ini.writeInteger(section, "SourceDefinitionCount",
                      static_cast<std::int32_t>(parms.sources.size()));
     for (std::size_t i = 0; i < parms.sources.size(); ++i) {
         const SourceDefinition& source = parms.sources[i];
-        ini.writeInteger(section, App::indexedKey("SourceDefinition_id", i), source.id);
-        ini.writeDouble(section, App::indexedKey("SourceDefinition_X", i), source.x, 8);
-        ini.writeDouble(section, App::indexedKey("SourceDefinition_Y", i), source.y, 8);
+        ini.writeInteger(section, Ini::indexedKey("SourceDefinition_id", i), source.id);
+        ini.writeDouble(section, Ini::indexedKey("SourceDefinition_X", i), source.x, 8);
+        ini.writeDouble(section, Ini::indexedKey("SourceDefinition_Y", i), source.y, 8);
     }
     ini.writeInteger(section, "dflt_num_sources", parms.dfltNumSources);
     ini.writeInteger(section, "dflt_source_start_id", parms.dfltSourceStartId);
@@ -126,10 +126,10 @@ void writeVesselSection(App::IniSettings& ini, const std::string& section,
                      static_cast<std::int32_t>(parms.streamers.size()));
     for (std::size_t i = 0; i < parms.streamers.size(); ++i) {
         const StreamerDefinition& streamer = parms.streamers[i];
-        ini.writeInteger(section, App::indexedKey("StreamerDefinition_id", i), streamer.id);
-        ini.writeInteger(section, App::indexedKey("StreamerDefinition_num_rx", i), streamer.numRx);
-        ini.writeDouble(section, App::indexedKey("StreamerDefinition_X", i), streamer.x, 8);
-        ini.writeDouble(section, App::indexedKey("StreamerDefinition_Y", i), streamer.y, 8);
+        ini.writeInteger(section, Ini::indexedKey("StreamerDefinition_id", i), streamer.id);
+        ini.writeInteger(section, Ini::indexedKey("StreamerDefinition_num_rx", i), streamer.numRx);
+        ini.writeDouble(section, Ini::indexedKey("StreamerDefinition_X", i), streamer.x, 8);
+        ini.writeDouble(section, Ini::indexedKey("StreamerDefinition_Y", i), streamer.y, 8);
     }
     ini.writeInteger(section, "id", parms.id);
     ini.writeDouble(section, "streamer_sep", parms.streamerSep, 6);
@@ -140,7 +140,7 @@ void writeVesselSection(App::IniSettings& ini, const std::string& section,
     ini.writeDouble(section, "dflt_streamer_Y_offset", parms.dfltStreamerYOffset, 6);
 }
 
-void writeGeometrySection(App::IniSettings& ini, const std::string& section,
+void writeGeometrySection(Ini::IniSettings& ini, const std::string& section,
                           const GeometryParms& parms) {
     writeExternalFileParms(ini, section, "polyfile_parms", parms.polyfileParms);
     writeExternalFileParms(ini, section, "linefile_parms", parms.linefileParms);
@@ -164,7 +164,7 @@ void writeGeometrySection(App::IniSettings& ini, const std::string& section,
     ini.writeDouble(section, "min_segment_gap", parms.minSegmentGap, 6);
 }
 
-void writeOBNSection(App::IniSettings& ini, const std::string& section, const OBNParms& parms) {
+void writeOBNSection(Ini::IniSettings& ini, const std::string& section, const OBNParms& parms) {
     ini.writeInteger(section, "receiver_file_type", parms.receiverFileType);
     ini.writeBool(section, "node_receiver_file_has_line_names", parms.nodeReceiverFileHasLineNames);
     ini.writeBool(section, "node_receiver_file_has_node_nums", parms.nodeReceiverFileHasNodeNums);
@@ -186,7 +186,7 @@ void writeOBNSection(App::IniSettings& ini, const std::string& section, const OB
     writePolygonFileList(ini, section, "excl_polyfile_parms_obn", parms.exclPolyfileParmsObn);
 }
 
-void writeShotPointsSection(App::IniSettings& ini, const std::string& section,
+void writeShotPointsSection(Ini::IniSettings& ini, const std::string& section,
                             const ShotPointParms& parms) {
     ini.writeInteger(section, "distance_mode", parms.distanceMode);
     ini.writeInteger(section, "num_source", parms.numSource);

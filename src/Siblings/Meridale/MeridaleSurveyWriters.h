@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace App {
+namespace Ini {
 class IniSettings;
 }
 
@@ -17,28 +17,28 @@ namespace Siblings::Meridale {
 
 // Meridale's own key names for an external file: `prefix`_format, `prefix`_data_file_path, ...
 // The type stays in the model.
-void writeExternalFileParms(App::IniSettings& ini, const std::string& section,
-                            const std::string& prefix, const Domain::ExdatParms& parms);
+void writeExternalFileParms(Ini::IniSettings& ini, const std::string& section,
+                            const std::string& prefix, const Siblings::Shared::ExdatParms& parms);
 // `prefix`_count, then per entry i its file under `prefix`_i and its own keys ending in _i.
-void writePolygonFileList(App::IniSettings& ini, const std::string& section,
+void writePolygonFileList(Ini::IniSettings& ini, const std::string& section,
                           const std::string& prefix, const std::vector<PreplotPolygonParms>& list);
-void writeReceiverFileList(App::IniSettings& ini, const std::string& section,
+void writeReceiverFileList(Ini::IniSettings& ini, const std::string& section,
                            const std::string& prefix,
                            const std::vector<OBNReceiverFileParms>& list);
 
 // Section General also carries the project's version date and author.
-void writeGeneralSection(App::IniSettings& ini, const std::string& section,
+void writeGeneralSection(Ini::IniSettings& ini, const std::string& section,
                          const MeridaleProject& project);
-void writeGeodeticSection(App::IniSettings& ini, const std::string& section,
+void writeGeodeticSection(Ini::IniSettings& ini, const std::string& section,
                           const GeodeticParms& parms);
-void writeBinningGridSection(App::IniSettings& ini, const std::string& section,
+void writeBinningGridSection(Ini::IniSettings& ini, const std::string& section,
                              const BinningGridParms& parms);
-void writeVesselSection(App::IniSettings& ini, const std::string& section,
+void writeVesselSection(Ini::IniSettings& ini, const std::string& section,
                         const VesselParms& parms);
-void writeGeometrySection(App::IniSettings& ini, const std::string& section,
+void writeGeometrySection(Ini::IniSettings& ini, const std::string& section,
                           const GeometryParms& parms);
-void writeOBNSection(App::IniSettings& ini, const std::string& section, const OBNParms& parms);
-void writeShotPointsSection(App::IniSettings& ini, const std::string& section,
+void writeOBNSection(Ini::IniSettings& ini, const std::string& section, const OBNParms& parms);
+void writeShotPointsSection(Ini::IniSettings& ini, const std::string& section,
                             const ShotPointParms& parms);
 
 } // namespace Siblings::Meridale

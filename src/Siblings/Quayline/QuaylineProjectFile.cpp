@@ -1,6 +1,6 @@
 #include "Siblings/Quayline/QuaylineProjectFile.h"
 
-#include "App/IniSettings.h"
+#include "Ini/IniSettings.h"
 #include "Utils/FileUtils.h"
 #include "Utils/StringUtils.h"
 
@@ -9,7 +9,7 @@
 
 namespace Siblings::Quayline {
 
-void writeQuaylineProject(App::IniSettings& ini, const QuaylineProject& q) {
+void writeQuaylineProject(Ini::IniSettings& ini, const QuaylineProject& q) {
     const std::int32_t oldLineCount = ini.readInteger("PROJECT_DETAILS", "NumLines", 0);
 
     const std::string details = "PROJECT_DETAILS";
@@ -94,7 +94,7 @@ void writeQuaylineProject(App::IniSettings& ini, const QuaylineProject& q) {
     }
 }
 
-void writeQuaylineLine(App::IniSettings& ini, std::size_t index, const QuaylineProjectLine& line) {
+void writeQuaylineLine(Ini::IniSettings& ini, std::size_t index, const QuaylineProjectLine& line) {
     const std::string section = "LINE_" + std::to_string(index);
     ini.writeInteger(section, "Seq", line.seq);
     ini.writeInteger(section, "Status", line.status);
@@ -115,8 +115,8 @@ void writeQuaylineLine(App::IniSettings& ini, std::size_t index, const QuaylineP
     ini.writeInteger(section, "SurveyCRSCode", line.surveyCrsCode);
 }
 
-App::FileResult renderQuaylineProject(const App::ProjectParms& project, std::string_view existing,
-                                      std::string& text) {
+Utils::FileResult renderQuaylineProject(const App::ProjectParms& project, std::string_view existing,
+                                        std::string& text) {
     QuaylineProject quayline;
     quayline.resetToDefaults();
     quayline.name = project.details.name;
@@ -129,7 +129,7 @@ App::FileResult renderQuaylineProject(const App::ProjectParms& project, std::str
     quayline.spsLinenumCol = project.quayline.spsLineNumStart;
     quayline.spsLinenumLen = project.quayline.spsLineNumLength;
 
-    App::IniSettings ini(App::IniSettings::FileBytes{existing});
+    Ini::IniSettings ini(Ini::IniSettings::FileBytes{existing});
     writeQuaylineProject(ini, quayline);
     return ini.render(text);
 }

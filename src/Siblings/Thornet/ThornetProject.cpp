@@ -1,6 +1,6 @@
 #include "Siblings/Thornet/ThornetProject.h"
 
-#include "App/IniSettings.h"
+#include "Ini/IniSettings.h"
 #include "Utils/FileUtils.h"
 
 #include <algorithm>
@@ -22,7 +22,7 @@ std::vector<std::string> toStrings(const std::array<std::array<char, Length>, Co
 
 } // namespace
 
-void writeThornetParms(App::IniSettings& ini, const thornet_parm_struct& parms) {
+void writeThornetParms(Ini::IniSettings& ini, const thornet_parm_struct& parms) {
 
     ini.writeDouble("GENERAL", "Version", parms.Version, 2);
 
@@ -101,15 +101,15 @@ void writeThornetParms(App::IniSettings& ini, const thornet_parm_struct& parms) 
     ini.writeIntegerArray("SEARCH", "SrchNdx", parms.SrchNdx);
 }
 
-App::FileResult renderThornetProject(const App::ProjectParms& project, std::string_view existing,
-                                     std::string& text) {
+Utils::FileResult renderThornetProject(const App::ProjectParms& project, std::string_view existing,
+                                       std::string& text) {
     thornet_parm_struct parms;
     // Thornet takes the SEG-Y folder in its file key, and the export file is named after the
     // project as the user typed it.
     parms.SegyFile = project.thornet.segyFolder;
     parms.ExportFile = Utils::joinPath(project.thornet.outputFolder, project.details.name);
 
-    App::IniSettings ini(App::IniSettings::FileBytes{existing});
+    Ini::IniSettings ini(Ini::IniSettings::FileBytes{existing});
     writeThornetParms(ini, parms);
     return ini.render(text);
 }

@@ -3,10 +3,10 @@
 
 // Thornet's project file: the keys of a record, and the file of the master project.
 
-#include "App/FileResult.h"
-#include "App/IniSettings.h"
 #include "App/ProjectParms.h"
+#include "Ini/IniSettings.h"
 #include "Siblings/Thornet/ThornetParms.h"
+#include "Utils/FileResult.h"
 
 #include <string>
 #include <string_view>
@@ -15,11 +15,11 @@
 namespace Siblings::Thornet {
 
 // Writes the record over the file's current text; keys it does not write keep their values.
-void writeThornetParms(App::IniSettings& ini, const thornet_parm_struct& parms);
+void writeThornetParms(Ini::IniSettings& ini, const thornet_parm_struct& parms);
 
 // The Thornet file of the master project, over the file's current text.
-App::FileResult renderThornetProject(const App::ProjectParms& project, std::string_view existing,
-                                     std::string& text);
+Utils::FileResult renderThornetProject(const App::ProjectParms& project, std::string_view existing,
+                                       std::string& text);
 
 } // namespace Siblings::Thornet
 

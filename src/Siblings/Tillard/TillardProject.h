@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace App::Coastlines {
+namespace Siblings::Tillard::Coastlines {
 
 // Coastline plot settings. The fields marked "Tillard's own" are never written here.
 struct parms_struct {
@@ -33,7 +33,7 @@ struct parms_struct {
     bool flag3 = false; // Tillard's own
 };
 
-} // namespace App::Coastlines
+} // namespace Siblings::Tillard::Coastlines
 
 namespace Siblings::Tillard {
 
@@ -278,7 +278,7 @@ struct TillardProject {
     std::int32_t plotOrientation = 0;
 
     // PLOT COASTLINES
-    App::Coastlines::parms_struct coastlines;
+    Coastlines::parms_struct coastlines;
     double autoLimitBorder = 5.0;
 
     // PLOT COVERAGE

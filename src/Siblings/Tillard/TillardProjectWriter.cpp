@@ -1,6 +1,6 @@
 #include "Siblings/Tillard/TillardProjectWriter.h"
 
-#include "App/IniSettings.h"
+#include "Ini/IniSettings.h"
 #include "Utils/StringUtils.h"
 
 #include <algorithm>
@@ -38,7 +38,7 @@ std::string offsetGroupPrefix(std::size_t set) {
 // Erases the offset group sections of a set with indexes first ... end - 1. The old count
 // comes from the file and may be huge, so the file's own sections are looked at rather than
 // every number up to it.
-void eraseOffsetGroups(App::IniSettings& ini, std::size_t set, std::int64_t first,
+void eraseOffsetGroups(Ini::IniSettings& ini, std::size_t set, std::int64_t first,
                        std::int64_t end) {
     const std::string prefix = offsetGroupPrefix(set);
     for (const std::string& name : ini.sectionNames()) {
@@ -48,7 +48,7 @@ void eraseOffsetGroups(App::IniSettings& ini, std::size_t set, std::int64_t firs
     }
 }
 
-void writeOffsetGroup(App::IniSettings& ini, std::size_t set, std::size_t k,
+void writeOffsetGroup(Ini::IniSettings& ini, std::size_t set, std::size_t k,
                       const OffsetGroup& group) {
     const std::string s = offsetGroupPrefix(set) + std::to_string(k);
     ini.writeString(s, "Name", group.name);
@@ -62,7 +62,7 @@ void writeOffsetGroup(App::IniSettings& ini, std::size_t set, std::size_t k,
     ini.writeBool(s, "Plot", group.plot);
 }
 
-void writeSamplingSet(App::IniSettings& ini, std::size_t n, const SamplingParms& set) {
+void writeSamplingSet(Ini::IniSettings& ini, std::size_t n, const SamplingParms& set) {
     const std::string s = numberedSection("SAMPLING", n);
     const std::int64_t oldGroups = ini.readInteger(s, "NumOffsetGroups", 0);
     const auto newGroups = static_cast<std::int64_t>(set.offsetGroups.size());
@@ -83,7 +83,7 @@ void writeSamplingSet(App::IniSettings& ini, std::size_t n, const SamplingParms&
     ini.writeDateTime(s, "FirstSampleDate", set.firstSampleDate);
 }
 
-void writeAuxContent(App::IniSettings& ini, std::size_t n, const AuxContent& entry) {
+void writeAuxContent(Ini::IniSettings& ini, std::size_t n, const AuxContent& entry) {
     const std::string s = numberedSection("AUX CONTENT", n);
     ini.writeString(s, "FilePath", entry.filePath);
     ini.writeInteger(s, "Type", entry.type);
@@ -94,7 +94,7 @@ void writeAuxContent(App::IniSettings& ini, std::size_t n, const AuxContent& ent
     ini.writeInteger(s, "InfillAnalysisUse", entry.infillAnalysisUse);
 }
 
-void writeInfillSector(App::IniSettings& ini, std::size_t i, std::size_t j,
+void writeInfillSector(Ini::IniSettings& ini, std::size_t i, std::size_t j,
                        const InfillAnalysisSectorParms& sector) {
     const std::string s = "INFILL ANALYSIS_" + std::to_string(i) + "_" + std::to_string(j);
     ini.writeInteger(s, "WidthI", truncated(sector.widthI));
@@ -117,9 +117,7 @@ ColourThreshold colourThresholdAt(const PlotColourOptions& options, std::size_t 
     return i < options.colourThresholds.size() ? options.colourThresholds[i] : ColourThreshold{};
 }
 
-void writeTillardKeys(App::IniSettings& ini, const TillardProject& p) {
-    ini.writeString("PATHS", "ProjectPath", p.projectPath);
-
+void writeGeneralSection(Ini::IniSettings& ini, const TillardProject& p) {
     const std::string general = "GENERAL";
     ini.writeInteger(general, "SurveyType", p.surveyType);
     ini.writeInteger(general, "ImportFormat", p.importFormat);
@@ -136,19 +134,24 @@ void writeTillardKeys(App::IniSettings& ini, const TillardProject& p) {
     ini.writeInteger(general, "LineTypeCol", p.lineTypeCol);
     ini.writeInteger(general, "LineTypeLen", p.lineTypeLen);
     ini.writeDateTime(general, "LineLastDeletedDate", p.lineLastDeletedDate);
+}
 
-    ini.writeInteger("SPS", "SPSSrcSeqStart", p.sps.sourceSeq.startColumn);
-    ini.writeInteger("SPS", "SPSSrcSeqLen", p.sps.sourceSeq.length);
-    ini.writeInteger("SPS", "SPSSrcLineNumFromCol", p.sps.sourceLineNum.startColumn);
-    ini.writeInteger("SPS", "SPSSrcLineNumLength", p.sps.sourceLineNum.length);
-    ini.writeInteger("SPS", "SPSRxLineNumFromCol", p.sps.receiverLineNum.startColumn);
-    ini.writeInteger("SPS", "SPSRxLineNumLength", p.sps.receiverLineNum.length);
+void writeSpsSection(Ini::IniSettings& ini, const SPSOptions& sps) {
+    ini.writeInteger("SPS", "SPSSrcSeqStart", sps.sourceSeq.startColumn);
+    ini.writeInteger("SPS", "SPSSrcSeqLen", sps.sourceSeq.length);
+    ini.writeInteger("SPS", "SPSSrcLineNumFromCol", sps.sourceLineNum.startColumn);
+    ini.writeInteger("SPS", "SPSSrcLineNumLength", sps.sourceLineNum.length);
+    ini.writeInteger("SPS", "SPSRxLineNumFromCol", sps.receiverLineNum.startColumn);
+    ini.writeInteger("SPS", "SPSRxLineNumLength", sps.receiverLineNum.length);
+}
 
+void writeGeodeticSection(Ini::IniSettings& ini, const TillardProject& p) {
     ini.writeInteger("GEODETIC", "ProjectedCRSCode", p.projectedCrsCode);
     ini.writeInteger("GEODETIC", "BinGridOpCode", p.binGridOpCode);
+}
 
+void writeBinGridSection(Ini::IniSettings& ini, const BinGridParms& g) {
     const std::string binGrid = "BIN_GRID";
-    const BinGridParms& g = p.binGrid;
     ini.writeInteger(binGrid, "Method", g.method);
     ini.writeInteger(binGrid, "IMax", truncated(g.iMax));
     ini.writeInteger(binGrid, "JMax", truncated(g.jMax));
@@ -164,9 +167,10 @@ void writeTillardKeys(App::IniSettings& ini, const TillardProject& p) {
     ini.writeDouble(binGrid, "I_inc", g.iInc, 6);
     ini.writeDouble(binGrid, "J_inc", g.jInc, 6);
     ini.writeDateTime(binGrid, "LastModifiedDate", g.lastModifiedDate);
+}
 
+void writeSurveyLayoutSection(Ini::IniSettings& ini, const SurveyLayoutParms& l) {
     const std::string layout = "SURVEY LAYOUT";
-    const SurveyLayoutParms& l = p.surveyLayout;
     ini.writeInteger(layout, "NumSources", l.numSources);
     ini.writeDouble(layout, "SPInt", l.spInt, 4);
     ini.writeDouble(layout, "RxInterval", l.rxInterval, 4);
@@ -179,10 +183,16 @@ void writeTillardKeys(App::IniSettings& ini, const TillardProject& p) {
     ini.writeDouble(layout, "OBSOffsetMin", l.obsOffsetMin, 4);
     ini.writeDouble(layout, "OBSOffsetMax", l.obsOffsetMax, 4);
     ini.writeDateTime(layout, "LastModifiedDate", l.lastModifiedDate);
+}
 
+void writeImportSection(Ini::IniSettings& ini, const TillardProject& p) {
     ini.writeBool("IMPORT", "no_overwrite", p.importNoOverwrite);
     ini.writeBool("IMPORT", "automatic_workflow", p.importAutomaticWorkflow);
+}
 
+// The sampling sets' own keys go between the section's first keys and its azimuth keys: entry 0
+// shares the section.
+void writeSamplingSection(Ini::IniSettings& ini, const TillardProject& p) {
     const std::string sampling = "SAMPLING";
     ini.writeBool(sampling, "ApplyAllSamplingSets", p.applyAllSamplingSets);
     ini.writeInteger(sampling, "CurrentSamplingSet", p.currentSamplingSet);
@@ -198,14 +208,16 @@ void writeTillardKeys(App::IniSettings& ini, const TillardProject& p) {
                         azimuthRangeTexts(p.azimuthSampling.ranges));
     ini.writeBool(sampling, "ApplyAttributeSamplingWaterDepth", p.applyAttributeSamplingWaterDepth);
     ini.writeInteger(sampling, "WaterDepthSearchRadius", truncated(p.waterDepthSearchRadius));
+}
 
-    ini.writeInteger("AUX CONTENT", "NumAuxContent",
-                     static_cast<std::int32_t>(p.auxContent.size()));
-    for (std::size_t n = 0; n < p.auxContent.size(); ++n)
-        writeAuxContent(ini, n, p.auxContent[n]);
+void writeAuxContentSection(Ini::IniSettings& ini, const std::vector<AuxContent>& auxContent) {
+    ini.writeInteger("AUX CONTENT", "NumAuxContent", static_cast<std::int32_t>(auxContent.size()));
+    for (std::size_t n = 0; n < auxContent.size(); ++n)
+        writeAuxContent(ini, n, auxContent[n]);
+}
 
+void writePlotLayerSection(Ini::IniSettings& ini, const PlotLayerFlags& f) {
     const std::string layer = "PLOT LAYER";
-    const PlotLayerFlags& f = p.plotLayers;
     ini.writeBool(layer, "Coverage", f.coverage);
     ini.writeBool(layer, "CoverageOffset", f.coverageOffset);
     ini.writeBool(layer, "CoverageAzimuth", f.coverageAzimuth);
@@ -230,12 +242,16 @@ void writeTillardKeys(App::IniSettings& ini, const TillardProject& p) {
     ini.writeBool(layer, "ShotExpanded", f.shotExpanded);
     ini.writeBool(layer, "SPSRxExpanded", f.spsRxExpanded);
     ini.writeBool(layer, "AuxContentExpanded", f.auxContentExpanded);
+}
 
-    ini.writeDouble("PLOT ZOOM", "Emin", p.plotZoom.eMin, 1);
-    ini.writeDouble("PLOT ZOOM", "Emax", p.plotZoom.eMax, 1);
-    ini.writeDouble("PLOT ZOOM", "Nmin", p.plotZoom.nMin, 1);
-    ini.writeDouble("PLOT ZOOM", "Nmax", p.plotZoom.nMax, 1);
+void writePlotZoomSection(Ini::IniSettings& ini, const PlotZoomWindow& zoom) {
+    ini.writeDouble("PLOT ZOOM", "Emin", zoom.eMin, 1);
+    ini.writeDouble("PLOT ZOOM", "Emax", zoom.eMax, 1);
+    ini.writeDouble("PLOT ZOOM", "Nmin", zoom.nMin, 1);
+    ini.writeDouble("PLOT ZOOM", "Nmax", zoom.nMax, 1);
+}
 
+void writePlotSection(Ini::IniSettings& ini, const TillardProject& p) {
     const std::string plot = "Plot";
     const PlotColourOptions& c = p.plotColours;
     ini.writeInteger(plot, "CoverageNumColours", c.coverageNumColours);
@@ -257,12 +273,16 @@ void writeTillardKeys(App::IniSettings& ini, const TillardProject& p) {
     ini.writeInteger(plot, "PlotOrientation", p.plotOrientation);
     ini.writeInteger(plot, "PDFPageSize", p.pdfPageSize);
     ini.writeInteger(plot, "BinLayout", p.binLayout);
+}
 
+void writePlotCoverageSection(Ini::IniSettings& ini, const TillardProject& p) {
     ini.writeInteger("PLOT COVERAGE", "Mode", p.coverageMode);
     ini.writeInteger("PLOT COVERAGE", "Resolution", p.coverageResolution);
+}
 
+void writePlotCoastlinesSection(Ini::IniSettings& ini, const TillardProject& p) {
     const std::string coast = "PLOT COASTLINES";
-    const App::Coastlines::parms_struct& k = p.coastlines;
+    const Coastlines::parms_struct& k = p.coastlines;
     ini.writeInteger(coast, "Resolution", k.resolution);
     ini.writeColour(coast, "Colour", k.colour);
     ini.writeColour(coast, "BackgroundColour", k.backgroundColour);
@@ -273,17 +293,18 @@ void writeTillardKeys(App::IniSettings& ini, const TillardProject& p) {
     ini.writeDouble(coast, "LimitsNMax", k.nMax, 2);
     ini.writeDouble(coast, "LimitsNMin", k.nMin, 2);
     ini.writeDouble(coast, "AutoLimitBorder", p.autoLimitBorder, 2);
+}
 
-    ini.writeColourList("PLOT BIN DETAILS", "Colour", p.binDetailColours);
-
+void writeReportsSection(Ini::IniSettings& ini, const ReportOptions& r) {
     const std::string reports = "REPORTS";
-    ini.writeBool(reports, "IncludeProjectNotes", p.reports.includeProjectNotes);
-    ini.writeStringList(reports, "ProjectNotes", p.reports.projectNotes);
-    ini.writeBool(reports, "IncludeLineNotes", p.reports.includeLineNotes);
-    ini.writeStringList(reports, "LineNotes", p.reports.lineNotes);
+    ini.writeBool(reports, "IncludeProjectNotes", r.includeProjectNotes);
+    ini.writeStringList(reports, "ProjectNotes", r.projectNotes);
+    ini.writeBool(reports, "IncludeLineNotes", r.includeLineNotes);
+    ini.writeStringList(reports, "LineNotes", r.lineNotes);
+}
 
+void writeInfillAnalysisSection(Ini::IniSettings& ini, const InfillAnalysisParms& a) {
     const std::string infill = "INFILL ANALYSIS";
-    const InfillAnalysisParms& a = p.infillAnalysis;
     ini.writeBool(infill, "ApplyAreaLimits", a.applyAreaLimits);
     ini.writeDouble(infill, "AreaLimitFromI", a.areaLimitFromI, 2);
     ini.writeDouble(infill, "AreaLimitFromJ", a.areaLimitFromJ, 2);
@@ -300,24 +321,43 @@ void writeTillardKeys(App::IniSettings& ini, const TillardProject& p) {
         for (std::size_t j = 0; j < sectors.size(); ++j)
             writeInfillSector(ini, i, j, sectors[j]);
     }
+}
 
+void writeTillardKeys(Ini::IniSettings& ini, const TillardProject& p) {
+    ini.writeString("PATHS", "ProjectPath", p.projectPath);
+    writeGeneralSection(ini, p);
+    writeSpsSection(ini, p.sps);
+    writeGeodeticSection(ini, p);
+    writeBinGridSection(ini, p.binGrid);
+    writeSurveyLayoutSection(ini, p.surveyLayout);
+    writeImportSection(ini, p);
+    writeSamplingSection(ini, p);
+    writeAuxContentSection(ini, p.auxContent);
+    writePlotLayerSection(ini, p.plotLayers);
+    writePlotZoomSection(ini, p.plotZoom);
+    writePlotSection(ini, p);
+    writePlotCoverageSection(ini, p);
+    writePlotCoastlinesSection(ini, p);
+    ini.writeColourList("PLOT BIN DETAILS", "Colour", p.binDetailColours);
+    writeReportsSection(ini, p.reports);
+    writeInfillAnalysisSection(ini, p.infillAnalysis);
     ini.writeBool("DEBUG", "show_plot_debug_panel", p.showPlotDebugPanel);
 }
 
 } // namespace
 
-void writeTillardProject(App::IniSettings& ini, const TillardProject& project) {
+void writeTillardProject(Ini::IniSettings& ini, const TillardProject& project) {
     writeTillardKeys(ini, project);
 }
 
-App::FileResult renderTillardProject(const App::ProjectParms& project, std::string_view existing,
-                                     std::string& text) {
+Utils::FileResult renderTillardProject(const App::ProjectParms& project, std::string_view existing,
+                                       std::string& text) {
     TillardProject model;
     model.projectPath = project.tillard.projectFolder;
     model.seq.startColumn = project.tillard.seq.startColumn;
     model.seq.length = project.tillard.seq.length;
     model.seq.fromRight = project.tillard.seq.fromRight;
-    App::IniSettings ini(App::IniSettings::FileBytes{existing});
+    Ini::IniSettings ini(Ini::IniSettings::FileBytes{existing});
     writeTillardKeys(ini, model);
     return ini.render(text);
 }

@@ -2,7 +2,7 @@
 
 namespace Siblings::Wendle {
 
-void writeWendleProject(App::IniSettings& ini, const WendleProject& project) {
+void writeWendleProject(Ini::IniSettings& ini, const WendleProject& project) {
 
     ini.writeInteger("PROJECT", "CRS_Code", project.crsCode);
     ini.writeString("PROJECT", "StationFile", project.stationFile);
@@ -43,14 +43,14 @@ void writeWendleProject(App::IniSettings& ini, const WendleProject& project) {
     ini.writeInteger("STATION_IMPORT", "ndp_deg", in.ndp_deg);
 }
 
-App::FileResult renderWendleProject(const App::ProjectParms& project, std::string_view existing,
-                                    std::string& text) {
+Utils::FileResult renderWendleProject(const App::ProjectParms& project, std::string_view existing,
+                                      std::string& text) {
     WendleProject wendle;
     wendle.crsCode = project.wendle.crsCode;
     wendle.stationFile = project.wendle.stationFile;
     wendle.workFolder = project.wendle.workFolder;
     wendle.projectName = project.details.name;
-    App::IniSettings ini(App::IniSettings::FileBytes{existing});
+    Ini::IniSettings ini(Ini::IniSettings::FileBytes{existing});
     writeWendleProject(ini, wendle);
     return ini.render(text);
 }

@@ -3,10 +3,10 @@
 
 // Wendle's project file: the keys of a project, and the file of the master project.
 
-#include "App/FileResult.h"
-#include "App/IniSettings.h"
 #include "App/ProjectParms.h"
+#include "Ini/IniSettings.h"
 #include "Siblings/Wendle/WendleProject.h"
+#include "Utils/FileResult.h"
 
 #include <string>
 #include <string_view>
@@ -14,11 +14,11 @@
 namespace Siblings::Wendle {
 
 // Writes the project over the file's current text; keys it does not write keep their values.
-void writeWendleProject(App::IniSettings& ini, const WendleProject& project);
+void writeWendleProject(Ini::IniSettings& ini, const WendleProject& project);
 
 // The Wendle file of the master project, over the file's current text.
-App::FileResult renderWendleProject(const App::ProjectParms& project, std::string_view existing,
-                                    std::string& text);
+Utils::FileResult renderWendleProject(const App::ProjectParms& project, std::string_view existing,
+                                      std::string& text);
 
 } // namespace Siblings::Wendle
 

@@ -1,9 +1,10 @@
-#include "App/IniSettings.h"
+#include "App/Settings.h"
 #include "Gui/Qt/ProgressBarMediator.h"
 #include "Gui/Qt/RecentMenuMediator.h"
 #include "Gui/Qt/ScreenPlacement.h"
 #include "Gui/Qt/SingleColumnComboMediator.h"
 #include "Gui/Qt/WinParmsMediator.h"
+#include "Ini/IniSettings.h"
 #include "TestFiles.h"
 
 #include <QComboBox>
@@ -43,7 +44,7 @@ private:
     std::unique_ptr<TestSupport::ApplicationFolderOverride> app;
 
     static void storePlacement(int top, int left, int height, int width) {
-        App::IniSettings settings;
+        App::Settings settings;
         settings.writeWindowPlacement("Window", "Main", {top, left, height, width, 0, true});
     }
     // A form designed at 30, 40 and 300 x 200, shown under the placement mediator.
@@ -126,9 +127,9 @@ private slots:
             form.resize(320, 240);
             form.hide();
         }
-        App::IniSettings settings;
-        const App::WindowPlacement saved = settings.readWindowPlacement("Window", "Main", {});
-        QCOMPARE(saved, (App::WindowPlacement{80, 70, 240, 320, 0, true}));
+        App::Settings settings;
+        const Ini::WindowPlacement saved = settings.readWindowPlacement("Window", "Main", {});
+        QCOMPARE(saved, (Ini::WindowPlacement{80, 70, 240, 320, 0, true}));
     }
 
     void aComboSelectsByTag() {

@@ -1,15 +1,15 @@
 #include "Gui/Qt/QtUserInterface.h"
 
-#include "App/IniSettings.h"
 #include "App/ProjectEditing.h"
 #include "App/ProjectManager.h"
-#include "App/UpdateOffer.h"
 #include "Gui/Qt/TWebUpdateForm.h"
+#include "Ini/IniSettings.h"
 #include "ModalAnswer.h"
 #include "Net/QtUpdateTransport.h"
 #include "ScriptedUpdateTransport.h"
 #include "Siblings/SiblingTable.h"
 #include "TestFiles.h"
+#include "Update/UpdateOffer.h"
 #include "UpdateInformationText.h"
 
 #include <QAbstractButton>
@@ -96,7 +96,7 @@ private slots:
         Gui::QtUserInterface ui;
         App::ProjectManager manager(ui, Siblings::siblingTable());
         const App::PlannedFile planned = manager.planProjectFiles(project, folders).front();
-        App::IniSettings tuned(App::IniSettings::FileBytes{planned.text});
+        Ini::IniSettings tuned(Ini::IniSettings::FileBytes{planned.text});
         const std::string section = tuned.sectionNames().front();
         const std::string key = tuned.keyNames(section).front();
         const std::string value = tuned.readString(section, key);
@@ -151,11 +151,11 @@ private slots:
 
     void updatesGoThroughQtNetworkAndTheUpdateDialog() {
         Gui::QtUserInterface ui;
-        const std::unique_ptr<App::UpdateTransport> transport = ui.createUpdateTransport();
+        const std::unique_ptr<Update::UpdateTransport> transport = ui.createUpdateTransport();
         QVERIFY(dynamic_cast<Net::QtUpdateTransport*>(transport.get()));
 
         TestSupport::ScriptedUpdateTransport server;
-        App::UpdateOffer offer(
+        Update::UpdateOffer offer(
             TestSupport::offeredUpdate("1.31", "https://www.qarn.example/TallyportSetup.exe", "x"),
             server, {});
         QString caption;

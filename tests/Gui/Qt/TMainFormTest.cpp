@@ -4,10 +4,8 @@
 #include "App/ProjectEditing.h"
 #include "App/ProjectType.h"
 #include "App/Settings.h"
-#include "App/UpdateConfiguration.h"
-#include "App/WebUpdateManager.h"
-#include "Gui/MainFormController.h"
-#include "Gui/OptionsGridRows.h"
+#include "Controllers/MainFormController.h"
+#include "Controllers/OptionsGridRows.h"
 #include "Gui/Qt/EllipsisEdit.h"
 #include "Gui/Qt/TProjectFilesPreviewForm.h"
 #include "ModalAnswer.h"
@@ -15,6 +13,8 @@
 #include "ScriptedUserInterface.h"
 #include "Siblings/SiblingTable.h"
 #include "TemporaryInstallation.h"
+#include "Update/UpdateConfiguration.h"
+#include "Update/WebUpdateManager.h"
 #include "UpdateInformationText.h"
 #include "Utils/FileUtils.h"
 #include "Utils/Platform.h"
@@ -55,11 +55,12 @@ namespace {
 class OfferingUserInterface : public TestSupport::ScriptedUserInterface {
 public:
     OfferingUserInterface() {
-        server.bodies[App::updateInformationAddress(App::defaultUpdateSiteAddress, "Tallyport")] =
+        server.bodies[Update::updateInformationAddress(Update::defaultUpdateSiteAddress,
+                                                       "Tallyport")] =
             TestSupport::updateInformationText(TestSupport::offeredUpdate(
                 "1.31", "https://www.qarn.example/TallyportSetup.exe", "setup"));
     }
-    std::unique_ptr<App::UpdateTransport> createUpdateTransport() override {
+    std::unique_ptr<Update::UpdateTransport> createUpdateTransport() override {
         return std::make_unique<TestSupport::ScriptedUpdateTransport>(server);
     }
 
@@ -202,9 +203,9 @@ private slots:
         for (int row : {3, 4, 5, 7, 8})
             node(row)->setCheckState(0, Qt::Checked);
         // The labels themselves are the rows' business; the window must show every row in order.
-        for (int shown = 0; shown < Gui::optionsNodeCount; ++shown) {
-            const std::vector<Gui::OptionsRow> rows =
-                Gui::optionsRows(shown, form->controller().projectParms(), {});
+        for (int shown = 0; shown < Controllers::optionsNodeCount(); ++shown) {
+            const std::vector<Controllers::OptionsRow> rows =
+                Controllers::optionsRows(shown, form->controller().projectParms(), {});
             select(shown);
             QCOMPARE(form->selectedNode(), shown);
             QCOMPARE(grid()->rowCount(), static_cast<int>(rows.size()));
@@ -275,10 +276,11 @@ private slots:
 
     void anInactiveSiblingIsNotInUseUntilItIsCheckedAgain() {
         openForm();
-        App::ProjectTillard tillard = form->controller().projectParms().tillard;
+        App::ProjectParms edited = form->controller().projectParms();
         const std::string folder = *installation / "tillard";
-        tillard.projectFolder = folder;
-        QVERIFY(!form->controller().setTillardParms(tillard));
+        edited.tillard.projectFolder = folder;
+        QVERIFY(!form->controller().setProjectBlock(static_cast<int>(App::SiblingNumber::Tillard),
+                                                    edited));
 
         select(3);
         QCOMPARE(grid()->rowCount(), 1);
@@ -387,7 +389,7 @@ private slots:
         form->controller().setSiblingActive(SiblingNumber::Larchet, true);
         QVERIFY(form->controller().saveProject());
         openForm(); // the saved project is the current one now
-        Gui::MainFormController& controller = form->controller();
+        Controllers::MainFormController& controller = form->controller();
         const App::ProjectParms saved = controller.projectParms();
         QVERIFY(App::isSiblingActive(saved, SiblingNumber::Larchet));
         select(0);
@@ -442,7 +444,7 @@ private slots:
         QVERIFY(button->toolTip().startsWith("Quayline project file: changes"));
 
         // A command saves the master project: the unmodified window shows what it saved.
-        Gui::MainFormController command(*ui);
+        Controllers::MainFormController command(*ui);
         command.setProjectDetails("Watched", 5, *installation / "Survey");
         QVERIFY(command.saveProject());
         QTRY_COMPARE_WITH_TIMEOUT(form->controller().projectParms().details.type, 5, fileStateWait);
@@ -453,27 +455,27 @@ private slots:
     void theLaunchButtonsCarryTheirTagsAndMenus() {
         installation->install(SiblingNumber::Harrow);
         openForm();
-        const QStringList names = {"Quayline", "Harrow",  "Tillard", "Meridale", "Larchet",
-                                   "Corrie",   "Thornet", "Wendle",  "Gorsey"};
-        for (int tag = 1; tag <= 9; ++tag) {
-            auto* button = form->findChild<QToolButton*>("Run" + names[tag - 1] + "Button");
+        for (const App::SiblingEntry& entry : Siblings::siblingTable()) {
+            const SiblingNumber sibling = entry.number;
+            const int tag = static_cast<int>(sibling);
+            const QString name = QString::fromStdString(App::siblingName(sibling));
+            auto* button = form->findChild<QToolButton*>("Run" + name + "Button");
             QVERIFY(button);
-            QCOMPARE(button->text(), names[tag - 1]);
+            QCOMPARE(button->text(), name);
             QCOMPARE(button->property("tag").toInt(), tag);
             QVERIFY(!button->icon().isNull());
             QVERIFY(button->menu());
-            const QString executable =
-                QDir::toNativeSeparators(QString::fromStdString(App::siblingExecutablePath(
-                    installation->programFolder(SiblingNumber(tag)), SiblingNumber(tag))));
+            const QString executable = QDir::toNativeSeparators(QString::fromStdString(
+                App::siblingExecutablePath(installation->programFolder(sibling), sibling)));
             QVERIFY(button->toolTip().endsWith(executable));
-            QCOMPARE(button->property("installed").toBool(), tag == 2);
+            QCOMPARE(button->property("installed").toBool(), sibling == SiblingNumber::Harrow);
 
             emit button->menu()->aboutToShow();
             QCOMPARE(form->dropDownProgram(), tag);
             const QList<QAction*> actions = button->menu()->actions();
             QCOMPARE(actions.size(), 3);
             QCOMPARE(shown(actions[0]), QString("View User Manual"));
-            QCOMPARE(actions[0]->isVisible(), tag <= 8);
+            QCOMPARE(actions[0]->isVisible(), sibling != SiblingNumber::Gorsey);
             QCOMPARE(shown(actions[1]), QString("View Release Notes"));
             QCOMPARE(shown(actions[2]), QString("Open Installation Folder"));
         }
@@ -693,7 +695,7 @@ private slots:
     void theStartupTimerRunsTheScheduledUpdateCheck() {
         {
             App::Settings settings;
-            settings.writeUpdateCheckFrequency(App::UpdateFrequency::always);
+            settings.writeUpdateCheckFrequency(Update::UpdateFrequency::always);
         }
         ui = std::make_unique<OfferingUserInterface>();
         ui->script.defaultAnswer = Result::no;
@@ -704,7 +706,7 @@ private slots:
         QCOMPARE(ui->script.texts(), std::vector<std::string>{question});
         App::Settings settings;
         QVERIFY(settings.keyExists("APPLICATION", "LastUpdateCheck"));
-        QCOMPARE(settings.readUpdateCheckFrequency(), App::UpdateFrequency::always);
+        QCOMPARE(settings.readUpdateCheckFrequency(), Update::UpdateFrequency::always);
     }
 
     void checkForUpdatesRunsTheManualCheck() {

@@ -4,8 +4,8 @@
 #include <QTableWidget>
 #include <QTest>
 
-using App::IniChangeKind;
 using App::PreviewState;
+using Ini::IniChangeKind;
 
 class TProjectFilesPreviewFormTest : public QObject {
     Q_OBJECT

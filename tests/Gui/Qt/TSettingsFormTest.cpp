@@ -3,6 +3,7 @@
 #include "App/Settings.h"
 #include "Gui/Qt/EllipsisEdit.h"
 #include "ScriptedMessages.h"
+#include "Siblings/SiblingTable.h"
 #include "TemporaryInstallation.h"
 #include "TestFiles.h"
 #include "Utils/FileUtils.h"
@@ -54,13 +55,14 @@ private slots:
         QCOMPARE(form.windowTitle(), QString("Options"));
         QCOMPARE(form.defaultProjectFolder()->text().toStdString(), *installation / "Projects");
         auto* grid = form.findChild<QTableWidget*>("OptionsGrid");
-        const QStringList names = {"Quayline", "Harrow",  "Tillard", "Meridale", "Corrie",
-                                   "Larchet",  "Thornet", "Wendle",  "Gorsey"};
-        QCOMPARE(grid->rowCount(), 9);
-        for (int row = 0; row < 9; ++row) {
-            QCOMPARE(grid->item(row, 0)->text(), names[row]);
+        // One row per sibling, in table order.
+        const std::span<const App::SiblingEntry> siblings = Siblings::siblingTable();
+        QCOMPARE(grid->rowCount(), int(siblings.size()));
+        for (int row = 0; row < grid->rowCount(); ++row) {
+            const SiblingNumber sibling = siblings[size_t(row)].number;
+            QCOMPARE(grid->item(row, 0)->text(), QString::fromStdString(App::siblingName(sibling)));
             QCOMPARE(form.programFolderEdit(row)->text().toStdString(),
-                     installation->programFolder(App::programFolderOrder[size_t(row)]));
+                     installation->programFolder(sibling));
             QCOMPARE(form.programFolderEdit(row)->picks(), Gui::EllipsisEdit::Picks::Folder);
         }
         QStringList items;
@@ -144,7 +146,7 @@ private slots:
             QTest::keyClick(focused(), key, modifiers);
         };
         form.programFolderEdit(0)->setFocus(Qt::TabFocusReason);
-        for (int row = 1; row < 9; ++row) {
+        for (int row = 1; row < int(Siblings::siblingTable().size()); ++row) {
             press(Qt::Key_Tab);
             QCOMPARE(focused(), form.programFolderEdit(row)->lineEdit());
         }

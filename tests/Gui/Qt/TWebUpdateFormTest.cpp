@@ -1,10 +1,10 @@
 #include "Gui/Qt/TWebUpdateForm.h"
 
-#include "App/UpdateOffer.h"
 #include "Gui/Qt/TLogViewFrame.h"
 #include "ScriptedMessages.h"
 #include "ScriptedUpdateTransport.h"
 #include "TestFiles.h"
+#include "Update/UpdateOffer.h"
 #include "UpdateInformationText.h"
 #include "Utils/FileUtils.h"
 
@@ -28,9 +28,9 @@ const std::string setupBytes(64, 'x');
 // during the download would see it.
 class WatchedTransport : public TestSupport::ScriptedUpdateTransport {
 public:
-    App::DownloadResult download(const std::string& url, const std::string& target,
-                                 std::int64_t maxSize, const App::DownloadProgress& progress,
-                                 const App::CancelQuery& cancelRequested) override {
+    Update::DownloadResult download(const std::string& url, const std::string& target,
+                                    std::int64_t maxSize, const Update::DownloadProgress& progress,
+                                    const Update::CancelQuery& cancelRequested) override {
         return ScriptedUpdateTransport::download(
             url, target, maxSize,
             [&](std::int64_t received, std::int64_t total) {
@@ -52,12 +52,12 @@ class TWebUpdateFormTest : public QObject {
 private:
     std::unique_ptr<TestSupport::TempFolder> folder;
     std::unique_ptr<WatchedTransport> server;
-    std::unique_ptr<App::UpdateOffer> offer;
+    std::unique_ptr<Update::UpdateOffer> offer;
     std::unique_ptr<Gui::TWebUpdateForm> form;
     TestSupport::ScriptedMessages messages;
     std::vector<std::string> startedSetups;
 
-    void openForm(App::UpdateOffer* shown) {
+    void openForm(Update::UpdateOffer* shown) {
         form = std::make_unique<Gui::TWebUpdateForm>(shown, messages, nullptr);
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
@@ -82,13 +82,13 @@ private slots:
         server->bodies[setupAddress] = setupBytes;
         server->bodies[whatsNewAddress] =
             "Version: 1.31\r\n- Faster project files\r\n\r\nVersion: 1.30\r\n- First release\r\n";
-        App::UpdateConfiguration configuration;
+        Update::UpdateConfiguration configuration;
         configuration.downloadFolder = *folder / "Download";
         configuration.startSetup = [this](const std::string& path) {
             startedSetups.push_back(path);
             return true;
         };
-        offer = std::make_unique<App::UpdateOffer>(
+        offer = std::make_unique<Update::UpdateOffer>(
             TestSupport::offeredUpdate("1.31.2", setupAddress, setupBytes, whatsNewAddress),
             *server, configuration);
         messages = {};

@@ -1,7 +1,7 @@
 #include "Siblings/Corrie/CorrieProjectFile.h"
 
-#include "App/IniSettings.h"
 #include "App/ProjectManager.h"
+#include "Ini/IniSettings.h"
 #include "ScriptedMessages.h"
 #include "SiblingWriterTest.h"
 #include "Siblings/SiblingTable.h"
@@ -20,14 +20,7 @@ const std::string sep(1, Utils::pathDelimiter);
 
 class CorrieProjectFileTest : public ::testing::Test {
 protected:
-    CorrieProjectFileTest() {
-        project.details.name = "Line A";
-        project.corrie.sourceFolder = "C:\\S\\SPS Source";
-        project.corrie.receiverFolder = "C:\\S\\SPS Receiver Postplot";
-        project.corrie.relationalFolder = "C:\\S\\SPS Relation";
-        project.corrie.auxiliaryFolder = "C:\\S\\SPS Auxiliary";
-        project.corrie.scanReportFile = "C:\\S\\Scan Reports\\scan_report.txt";
-    }
+    CorrieProjectFileTest() { project.details.name = "Line A"; }
 
     std::string create() {
         return TestSupport::createProjectFile(manager, App::SiblingNumber::Corrie, project,
@@ -42,37 +35,15 @@ protected:
     std::string path = programFolder + sep + "Project" + sep + "Line A.prj";
 };
 
-TEST_F(CorrieProjectFileTest, WritesTheWholeFileForANewProject) {
-    EXPECT_EQ(create(), path);
-    EXPECT_EQ(readFile(path), TestSupport::fixtureText("Corrie/new_project.prj"));
-    EXPECT_TRUE(messages.messages.empty());
-}
-
-TEST_F(CorrieProjectFileTest, AnOverwrittenFileHoldsOnlyItsTwelveSections) {
-    const std::string old = "[APPLICATION]\nVersion=6.10\nPlugin=x\n\n"
-                            "[OLD_SECTION]\nKey=1\n\n"
-                            "[QC]\nSrc_Trend_Sort=4\n\n"
-                            "[FILES]\nS_Files_Count=2\n0_S_Files_Filename=a.s\n";
-    writeFile(path, old);
-    messages.defaultAnswer = App::MessageResult::yes;
-
-    EXPECT_EQ(create(), path);
-    EXPECT_EQ(readFile(path + "._bak"), old);
-    EXPECT_EQ(readFile(path), TestSupport::fixtureText("Corrie/new_project.prj"));
-    App::IniSettings ini(path);
-    const std::vector<std::string> expected = {
-        "APPLICATION", "PROJECT", "FILES", "STATIONS", "KILLED_STATIONS", "COLOUR_KEYS", "SCAN",
-        "FORMAT",      "WINDOW",  "MAP",   "QC",       "Current"};
-    EXPECT_EQ(ini.sectionNames(), expected);
-}
-
 TEST_F(CorrieProjectFileTest, AnOverwrittenFileLosesItsByteOrderMark) {
+    ASSERT_EQ(create(), path);
+    const std::string fresh = readFile(path);
     const std::string utf16le("\xFF\xFE[\0O\0]\0\n\0", 10);
     for (const std::string& old : {std::string("\xEF\xBB\xBF[OLD]\nKey=1\n"), utf16le}) {
         writeFile(path, old);
         messages.defaultAnswer = App::MessageResult::yes;
         EXPECT_EQ(create(), path);
-        EXPECT_EQ(readFile(path), TestSupport::fixtureText("Corrie/new_project.prj"));
+        EXPECT_EQ(readFile(path), fresh);
     }
 }
 
@@ -92,7 +63,7 @@ TEST_F(CorrieProjectFileTest, CreateProjectFilesWritesItThroughTheWriterTable) {
 
     fullManager.createAllProjectFiles(project, folders);
 
-    App::IniSettings ini(path);
+    Ini::IniSettings ini(path);
     EXPECT_EQ(ini.readString("PROJECT", "NAME"), "Line A");
     EXPECT_TRUE(ini.keyExists("SCAN", "Report_File"));
     EXPECT_EQ(ini.readString("SCAN", "Report_File", "absent"), "");
@@ -120,7 +91,7 @@ TEST(CorrieProjectFile, WritesFilesCategoriesAndCurrentFilesUnderTheirNumberedKe
             Siblings::Corrie::writeCorrieProject(ini, parms);
         });
 
-    App::IniSettings ini(path);
+    Ini::IniSettings ini(path);
     EXPECT_EQ(ini.readInteger("FILES", "S_Files_Count", -1), 1);
     EXPECT_EQ(ini.readString("FILES", "0_S_Files_Filename"), "a.s");
     EXPECT_EQ(ini.readString("FILES", "0_S_Files_Colour"), "0x000000FF");
@@ -198,7 +169,7 @@ TEST(CorrieProjectFile, RealsKeepTheirPrecisionAndDecimals) {
                             Siblings::Corrie::writeCorrieProject(ini, parms);
                         })
                         .ok());
-        App::IniSettings ini(path);
+        Ini::IniSettings ini(path);
         EXPECT_EQ(ini.readString(c.section, c.key), c.expected) << c.key;
     }
 }

@@ -34,7 +34,7 @@ TEST(SetHarrowFolders, DerivesTheThreeFoldersBelowTheProjectFolderAsItIs) {
 
 TEST(HarrowProject, ANewProjectEnablesTheFirstThreeQcKindsOverTheRecordDefaults) {
     const Siblings::Harrow::HarrowProject project;
-    const Domain::QCParms& qc = project.qc;
+    const Siblings::Shared::QCParms& qc = project.qc;
     EXPECT_TRUE(qc.integrity.enabled);
     EXPECT_TRUE(qc.offsets.enabled);
     EXPECT_TRUE(qc.nodes.enabled);
@@ -60,7 +60,7 @@ TEST(InitHarrowProject, ResetsTheProjectAndDerivesFileNamesFromTheFolders) {
     project.replay.gridE = 5;
     project.qc.feather.enabled = true;
     project.splitFiles.recentSplitProjectFiles = {"a.spl", "b.spl"};
-    project.plotFlags[Domain::QCType::Nodes] = {true, false};
+    project.plotFlags[Siblings::Shared::QCType::Nodes] = {true, false};
     Siblings::Harrow::initHarrowProject(main, project);
 
     EXPECT_EQ(project.main.name, "Survey 1");

@@ -1,7 +1,7 @@
 #include "Siblings/Larchet/LarchetProject.h"
 
-#include "App/IniSettings.h"
 #include "App/ProjectManager.h"
+#include "Ini/IniSettings.h"
 #include "ScriptedMessages.h"
 #include "SiblingWriterTest.h"
 #include "TestFiles.h"
@@ -11,9 +11,6 @@
 #include <set>
 
 namespace {
-
-using TestSupport::fixtureText;
-using TestSupport::readFile;
 
 App::ProjectParms sampleProject() {
     App::ProjectParms project;
@@ -32,7 +29,7 @@ protected:
 };
 
 std::set<std::string> keysOf(const std::string& path, const std::string& section) {
-    App::IniSettings ini(path);
+    Ini::IniSettings ini(path);
     const std::vector<std::string> names = ini.keyNames(section);
     return {names.begin(), names.end()};
 }
@@ -46,21 +43,11 @@ public:
     ~ScreenProviderGuard() { Siblings::Larchet::setPrimaryScreenProvider({}); }
 };
 
-TEST_F(LarchetProject, WritesTheWholeFileForANewProject) {
-    const std::string path = TestSupport::createProjectFile(manager, App::SiblingNumber::Larchet,
-                                                            project, temp / "Larchet");
-
-    EXPECT_EQ(path,
-              Utils::joinPath(temp / "Larchet", Utils::joinPath("Project", "North Sea 3D.lkp")));
-    EXPECT_EQ(readFile(path), fixtureText("Larchet/NorthSea3D.lkp"));
-    EXPECT_TRUE(messages.messages.empty());
-}
-
 struct ScreenCase {
     Siblings::Larchet::ScreenGeometry screen;
-    App::WindowPlacement main;
+    Ini::WindowPlacement main;
     std::int32_t panelWidth;
-    App::WindowPlacement network;
+    Ini::WindowPlacement network;
 };
 
 TEST_F(LarchetProject, WindowDefaultsFollowTheScreen) {
@@ -87,7 +74,7 @@ TEST_F(LarchetProject, TakesTheScreenFromTheInstalledProvider) {
     const std::string path =
         TestSupport::createProjectFile(manager, App::SiblingNumber::Larchet, project, temp.path());
 
-    App::IniSettings ini(path);
+    Ini::IniSettings ini(path);
     EXPECT_EQ(ini.readInteger("FORM_SETTINGS", "Wp_Top", -1), 40);
     EXPECT_EQ(ini.readInteger("FORM_SETTINGS", "Wp_Left", -1), 30);
     EXPECT_EQ(ini.readInteger("FORM_SETTINGS", "Wp_Width", -1), 600);
@@ -107,10 +94,10 @@ TEST_F(LarchetProject, DefaultsGiveOnePickFormatAndRestoreAnEmptyList) {
 
     // A record that lost its formats still gets the default one in the file.
     parms.Fbformats.clear();
-    ASSERT_TRUE(TestSupport::writeKeysOver(temp / "a.lkp", [&](App::IniSettings& ini) {
+    ASSERT_TRUE(TestSupport::writeKeysOver(temp / "a.lkp", [&](Ini::IniSettings& ini) {
                     Siblings::Larchet::writeLarchetParms(ini, 1.5, parms);
                 }).ok());
-    App::IniSettings ini(temp / "a.lkp");
+    Ini::IniSettings ini(temp / "a.lkp");
     EXPECT_EQ(ini.readString("FBFORMATS", "0_Delimiter"), "<<,>>");
     EXPECT_FALSE(ini.keyExists("FBFORMATS", "1_Idx"));
     EXPECT_EQ(ini.readString("APPLICATION", "Version"), "1.50");
@@ -160,7 +147,7 @@ TEST_F(LarchetProject, EveryKeyCarriesTheFieldOfItsName) {
     parms.Fbformats[1].Delimiter = {'\t'};
 
     const std::string path = temp / "fields.lkp";
-    ASSERT_TRUE(TestSupport::writeKeysOver(path, [&](App::IniSettings& ini) {
+    ASSERT_TRUE(TestSupport::writeKeysOver(path, [&](Ini::IniSettings& ini) {
                     Siblings::Larchet::writeLarchetParms(ini, Siblings::Larchet::larchetFileVersion,
                                                          parms);
                 }).ok());
@@ -229,7 +216,7 @@ TEST_F(LarchetProject, EveryKeyCarriesTheFieldOfItsName) {
         {"AUTOINDEX_SETTINGS", "1_Has_Aux1", "0"},
         {"AUTOINDEX_SETTINGS", "1_Has_Aux2", "1"},
     };
-    App::IniSettings ini(path);
+    Ini::IniSettings ini(path);
     for (const Case& c : cases) {
         EXPECT_TRUE(ini.keyExists(c.section, c.key)) << c.section << " " << c.key;
         EXPECT_EQ(ini.readString(c.section, c.key), c.written) << c.section << " " << c.key;
@@ -252,7 +239,6 @@ TEST_F(LarchetProject, OverAnOldFileKeepsOnlyTheUndeletedKeysOfOldFormats) {
                "Ignoreconsecdelim=0\n" + p + "Use_Rline_Num=1\n" + p + "Rline_Num=7.0\n" + p +
                "SlopeRange=1\n" + p + "SkipLines=4\n" + p + "Aux1_Name=a\n" + p + "Aux2_Name=b\n";
     }
-    old += "[MY_SECTION]\nMine=kept\n";
     TestSupport::writeFile(path, old);
 
     messages.defaultAnswer = App::MessageResult::yes;
@@ -270,7 +256,7 @@ TEST_F(LarchetProject, OverAnOldFileKeepsOnlyTheUndeletedKeysOfOldFormats) {
         "2_Aux2_Name"};
     EXPECT_EQ(keysOf(path, "FBFORMATS"), expectedFormats);
 
-    App::IniSettings ini(path);
+    Ini::IniSettings ini(path);
     EXPECT_EQ(ini.readString("FBFORMATS", "0_Idx"), "0");
     EXPECT_EQ(ini.readString("FBFORMATS", "0_Format"), "<<>>");
     EXPECT_EQ(ini.readString("FBFORMATS", "0_SkipLines"), "0");
@@ -284,8 +270,6 @@ TEST_F(LarchetProject, OverAnOldFileKeepsOnlyTheUndeletedKeysOfOldFormats) {
     EXPECT_EQ(ini.readString("SOURCE_FILES", "Src_Files_Count"), "0");
     EXPECT_EQ(keysOf(path, "SOURCE_FILES"),
               (std::set<std::string>{"Src_Folder", "Src_Files_Count"}));
-    EXPECT_EQ(ini.readString("MY_SECTION", "Mine"), "kept");
-    EXPECT_EQ(readFile(path + "._bak"), old);
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "App/IniSettings.h"
+#include "Ini/IniSettings.h"
 #include "SiblingWriterTest.h"
 #include "Siblings/Meridale/MeridaleProjectWriter.h"
 #include "Siblings/Meridale/MeridaleSurveyWriters.h"
@@ -97,10 +97,10 @@ TEST(MeridaleVessel, LayoutIsWrittenEntryByEntry) {
     vessel.setSourceLayout(3, 1, 40.0, 0.0);
     vessel.setStreamerLayout(2, 1, 8, 100.0, 0.0);
     {
-        App::IniSettings ini(temp / "v.ini");
+        Ini::IniSettings ini(temp / "v.ini");
         writeVesselSection(ini, "VESSEL", vessel);
     }
-    App::IniSettings ini(temp / "v.ini");
+    Ini::IniSettings ini(temp / "v.ini");
     EXPECT_EQ(ini.readString("VESSEL", "SourceDefinitionCount"), "3");
     EXPECT_EQ(ini.readString("VESSEL", "SourceDefinition_X_0"), "40.00000000");
     EXPECT_EQ(ini.readString("VESSEL", "SourceDefinition_X_1"), "0.00000000");
@@ -150,9 +150,9 @@ TEST(MeridaleVersion, LaterVersionsPrefixTheSettingSectionsOnly) {
     project.currentVersion = 2;
     project.filePath = temp / "v2.mdprj";
     TestSupport::writeKeysOver(project.filePath,
-                               [&](App::IniSettings& ini) { writeMeridaleProject(ini, project); });
+                               [&](Ini::IniSettings& ini) { writeMeridaleProject(ini, project); });
 
-    App::IniSettings ini(project.filePath);
+    Ini::IniSettings ini(project.filePath);
     EXPECT_EQ(ini.sectionNames(),
               (std::vector<std::string>{"VERSION", "2_GENERAL", "MULTIUSER", "GENERAL",
                                         "2_GEODETIC", "2_BINNING_GRID", "2_VESSEL", "2_GEOMETRY",
@@ -188,7 +188,7 @@ TEST(MeridaleLists, PolygonAndReceiverFileEntriesCarryTheirIndex) {
     receivers.nodeAlonglineAdjacentOffset = -1.25;
     receivers.plotColour = 16711680;
     {
-        App::IniSettings ini(temp / "l.ini");
+        Ini::IniSettings ini(temp / "l.ini");
         writePolygonFileList(ini, "P", "excl", {polygon});
         writePolygonFileList(ini, "E", "excl", {});
         writeReceiverFileList(ini, "R", "rcv", {receivers});
@@ -209,9 +209,9 @@ TEST(MeridaleLists, OutputListsAndMapLayers) {
     project.info.headerClientComment = {"first", "second"};
     project.geometry.segmentDirectionNodes = {4, 9};
     TestSupport::writeKeysOver(project.filePath,
-                               [&](App::IniSettings& ini) { writeMeridaleProject(ini, project); });
+                               [&](Ini::IniSettings& ini) { writeMeridaleProject(ini, project); });
 
-    App::IniSettings ini(path);
+    Ini::IniSettings ini(path);
     EXPECT_EQ(ini.keyNames("IMPORT"),
               (std::vector<std::string>{
                   "GraphicsFileCount", "GraphicsFile_path_0", "GraphicsFile_colour_0",
@@ -267,7 +267,7 @@ TEST(MeridaleKeys, ReorderedKeysCarryTheirOwnFields) {
     project.map.coastlineLimitMaxLat = 61.0625;
     project.map.coastlinesAutoLimitBorderDeg = 2;
     TestSupport::writeKeysOver(project.filePath,
-                               [&](App::IniSettings& ini) { writeMeridaleProject(ini, project); });
+                               [&](Ini::IniSettings& ini) { writeMeridaleProject(ini, project); });
 
     struct Case {
         const char* section;
@@ -307,7 +307,7 @@ TEST(MeridaleKeys, ReorderedKeysCarryTheirOwnFields) {
         {"MAP", "coastline_limit_min_lon", "-4.500000"},
         {"MAP", "coastlines_auto_limit_border_deg", "2.000000"},
     };
-    App::IniSettings ini(project.filePath);
+    Ini::IniSettings ini(project.filePath);
     for (const Case& c : cases)
         EXPECT_EQ(ini.readString(c.section, c.key, "-"), c.value) << c.section << "/" << c.key;
 }

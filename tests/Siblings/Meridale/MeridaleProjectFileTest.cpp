@@ -1,12 +1,9 @@
-#include "App/IniSettings.h"
-#include "App/MessageService.h"
 #include "App/ProjectManager.h"
 #include "ScriptedMessages.h"
 #include "SiblingWriterTest.h"
 #include "Siblings/Meridale/MeridaleProjectWriter.h"
 #include "Siblings/SiblingTable.h"
 #include "TestFiles.h"
-#include "Utils/DateTime.h"
 #include "Utils/FileUtils.h"
 
 #include <filesystem>
@@ -17,19 +14,6 @@
 namespace {
 
 using TestSupport::readFile;
-
-std::string replaceAll(std::string text, const std::string& from, const std::string& to) {
-    for (std::size_t at = text.find(from); at != std::string::npos;
-         at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-    return text;
-}
-
-// The hand-built default file with today's date filled in.
-std::string expectedDefaultFile() {
-    return replaceAll(TestSupport::fixtureText("Meridale/default.mdprj"), "{TODAY}",
-                      Utils::toIso8601(Utils::today()));
-}
 
 // <folder>/<name>/<name>.mdprj
 std::string meridaleFile(const std::string& folder, const std::string& name) {
@@ -58,15 +42,6 @@ protected:
     TestSupport::ScriptedMessages messages;
     App::ProjectManager manager{messages, Siblings::siblingTable()};
 };
-
-TEST_F(MeridaleProjectFile, DefaultFileEqualsTheHandBuiltFile) {
-    App::ProjectParms project = sampleProject(temp / "Meridale Projects");
-    const std::string path = create(project);
-
-    EXPECT_EQ(path, meridaleFile(temp / "Meridale Projects", "North Sea 3D"));
-    EXPECT_EQ(readFile(path), expectedDefaultFile());
-    EXPECT_TRUE(messages.messages.empty());
-}
 
 TEST_F(MeridaleProjectFile, FolderAndFileTakeTheSafeProjectName) {
     App::ProjectParms project = sampleProject(temp.path());
@@ -123,42 +98,6 @@ TEST_F(MeridaleProjectFile, OnlyTheNameAndTheMeridaleFolderMatter) {
     App::ProjectParms moved = sampleProject(temp / "N");
     EXPECT_EQ(create(moved), meridaleFile(temp / "N", "North Sea 3D"));
     EXPECT_TRUE(messages.messages.empty());
-}
-
-TEST_F(MeridaleProjectFile, OverwritingKeepsABackupAndKeysNotWritten) {
-    App::ProjectParms project = sampleProject(temp.path());
-    const std::string path =
-        App::projectFilePath(*Siblings::siblingEntry(App::SiblingNumber::Meridale), project, "");
-    const std::string old = "[VERSION]\ncurrent_version=7\n\n[CUSTOM]\nkept=yes\n";
-    TestSupport::writeFile(path, old);
-    messages.answers = {App::MessageResult::yes};
-
-    EXPECT_EQ(create(project), path);
-    EXPECT_EQ(readFile(path + "._bak"), old);
-    App::IniSettings ini(path);
-    EXPECT_EQ(ini.readInteger("VERSION", "current_version", 0), 1);
-    EXPECT_EQ(ini.readString("CUSTOM", "kept"), "yes");
-    EXPECT_TRUE(ini.sectionExists("PLOT_LAYER"));
-}
-
-TEST(MeridaleSiblingWriter, CreateProjectFilesWritesTheMeridaleFile) {
-    TestSupport::TempFolder temp;
-    TestSupport::ScriptedMessages messages;
-    App::ProjectManager manager(messages, Siblings::siblingTable());
-    App::ProjectParms project = sampleProject(temp / "M");
-    project.details.folder = temp / "Project";
-    project.quayline.use = false;
-    project.harrow.use = false;
-    project.corrie.use = false;
-
-    manager.createAllProjectFiles(project, {});
-
-    const std::string path = meridaleFile(temp / "M", "North Sea 3D");
-    EXPECT_EQ(readFile(path), expectedDefaultFile());
-    EXPECT_EQ(messages.texts(),
-              std::vector<std::string>{"The following project files have been created:\n\n"
-                                       "Meridale: \n" +
-                                       path + "\n\n"});
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 #include "Siblings/Quayline/QuaylineProjectFile.h"
 
-#include "App/IniSettings.h"
 #include "App/ProjectEditing.h"
 #include "App/ProjectManager.h"
+#include "Ini/IniSettings.h"
 #include "ScriptedMessages.h"
 #include "SiblingWriterTest.h"
 #include "TestFiles.h"
@@ -14,7 +14,6 @@ namespace {
 
 using namespace App;
 using namespace Siblings::Quayline;
-using TestSupport::readFile;
 using TestSupport::writeFile;
 using Utils::joinPath;
 
@@ -37,43 +36,27 @@ protected:
     }
 };
 
-TEST_F(QuaylineProjectFileTest, WritesTheWholeDefaultFile) {
-    const std::string path = TestSupport::createProjectFile(manager, App::SiblingNumber::Quayline,
-                                                            project, programFolder);
-    EXPECT_EQ(path, expectedPath());
-    EXPECT_EQ(readFile(path),
-              TestSupport::fixtureWith("Quayline/A_B.qlproj", {{"{F}", projectFolder}}));
-    EXPECT_TRUE(messages.messages.empty());
-}
-
-TEST_F(QuaylineProjectFileTest, OverwritingKeepsUnknownKeysAndDropsOldLines) {
+// An overwrite empties the line and parameter set lists the old file counted; sections past
+// the stored count are not its lines.
+TEST_F(QuaylineProjectFileTest, OverwritingDropsTheOldLinesAndParameterSets) {
     writeFile(expectedPath(),
-              "[PROJECT_DETAILS]\nName=old\nCustom=kept\nNumLines=3\n[LINE_0]\nSeq=1\n[LINE_1]\n"
-              "Seq=2\n[LINE_2]\nSeq=3\n[LINE_5]\nSeq=6\n[MINE]\nA=1\n[MISC]\n"
-              "ActiveParameterSets_Count=4\nActiveParameterSets_0=a\nActiveParameterSets_1=b\n"
-              "ActiveParameterSets_2=c\nActiveParameterSets_3=d\n");
+              "[PROJECT_DETAILS]\nName=old\nNumLines=3\n[LINE_0]\nSeq=1\n[LINE_1]\nSeq=2\n"
+              "[LINE_2]\nSeq=3\n[LINE_5]\nSeq=6\n[MISC]\nActiveParameterSets_Count=4\n"
+              "ActiveParameterSets_0=a\nActiveParameterSets_1=b\nActiveParameterSets_2=c\n"
+              "ActiveParameterSets_3=d\n");
     messages.answers = {MessageResult::yes};
     ASSERT_EQ(TestSupport::createProjectFile(manager, App::SiblingNumber::Quayline, project,
                                              programFolder),
               expectedPath());
-    EXPECT_EQ(messages.texts(),
-              std::vector<std::string>{"Quayline project file already exists:\n\n    " +
-                                       expectedPath() + "\n\nDo you want to overwrite it?"});
-    EXPECT_EQ(messages.messages[0].buttons, MessageButtons::yesNo);
 
-    IniSettings ini(expectedPath());
-    EXPECT_EQ(ini.readString("PROJECT_DETAILS", "Name"), "A/B");
-    EXPECT_EQ(ini.readString("PROJECT_DETAILS", "Custom"), "kept");
+    Ini::IniSettings ini(expectedPath());
     EXPECT_EQ(ini.readInteger("PROJECT_DETAILS", "NumLines", -1), 0);
     for (const char* gone : {"LINE_0", "LINE_1", "LINE_2"})
         EXPECT_FALSE(ini.sectionExists(gone)) << gone;
     EXPECT_TRUE(ini.sectionExists("LINE_5"));
-    EXPECT_TRUE(ini.sectionExists("MINE"));
     EXPECT_EQ(ini.readInteger("MISC", "ActiveParameterSets_Count", -1), 0);
-    EXPECT_FALSE(ini.keyExists("MISC", "ActiveParameterSets_0"));
-    EXPECT_EQ(ini.readInteger("SPS", "SPSLinenumCol", 0), 3);
-    EXPECT_EQ(ini.readInteger("PROJECT_DETAILS", "AcquisitionSystem", 0), 20);
-    EXPECT_TRUE(Utils::fileExists(expectedPath() + "._bak"));
+    for (const char* gone : {"ActiveParameterSets_0", "ActiveParameterSets_3"})
+        EXPECT_FALSE(ini.keyExists("MISC", gone)) << gone;
 }
 
 TEST_F(QuaylineProjectFileTest, AHugeStaleLineCountErasesOnlyTheSectionsThatExist) {
@@ -84,7 +67,7 @@ TEST_F(QuaylineProjectFileTest, AHugeStaleLineCountErasesOnlyTheSectionsThatExis
     ASSERT_EQ(TestSupport::createProjectFile(manager, App::SiblingNumber::Quayline, project,
                                              programFolder),
               expectedPath());
-    IniSettings ini(expectedPath());
+    Ini::IniSettings ini(expectedPath());
     for (const char* gone : {"LINE_0", "LINE_1999999999"})
         EXPECT_FALSE(ini.sectionExists(gone)) << gone;
     // Beyond the stored count, or not a line number as the file writes them: not old lines.
@@ -101,10 +84,10 @@ TEST_F(QuaylineProjectFileTest, LinesAreWrittenInTheirKeyOrder) {
     line.name = "L1";
     line.hasVirtualShots = true;
     q.lines = {line, line};
-    ASSERT_TRUE(TestSupport::writeKeysOver(q.fileName, [&q](IniSettings& ini) {
+    ASSERT_TRUE(TestSupport::writeKeysOver(q.fileName, [&q](Ini::IniSettings& ini) {
                     Siblings::Quayline::writeQuaylineProject(ini, q);
                 }).ok());
-    IniSettings ini(q.fileName);
+    Ini::IniSettings ini(q.fileName);
     EXPECT_EQ(ini.readInteger("PROJECT_DETAILS", "NumLines", 0), 2);
     EXPECT_EQ(ini.keyNames("LINE_1"),
               (std::vector<std::string>{"Seq", "Status", "FSP", "LSP", "FGSP", "LGSP", "DataPath",

@@ -1,8 +1,8 @@
 #include "App/ProjectFilesPreview.h"
 
-#include "App/IniSettings.h"
 #include "App/ProjectEditing.h"
 #include "App/ProjectManager.h"
+#include "Ini/IniSettings.h"
 #include "ScriptedMessages.h"
 #include "Siblings/SiblingTable.h"
 #include "TestFiles.h"
@@ -33,6 +33,11 @@ protected:
     std::vector<App::FilePreview> preview() const {
         return App::previewProjectFiles(manager, project, folders);
     }
+    // Every sibling with a file is active.
+    static std::size_t filesCount() {
+        return static_cast<std::size_t>(
+            std::ranges::count_if(Siblings::siblingTable(), &App::SiblingEntry::hasProjectFile));
+    }
 
     TestSupport::TempFolder temp;
     App::ProjectParms project;
@@ -43,7 +48,7 @@ protected:
 
 // A crew's own tuning: the first value of the file changed, and a section of its own.
 std::string tunedByHand(const std::string& text, std::string& section, std::string& key) {
-    App::IniSettings ini(App::IniSettings::FileBytes{text});
+    Ini::IniSettings ini(Ini::IniSettings::FileBytes{text});
     section = ini.sectionNames().front();
     key = ini.keyNames(section).front();
     ini.writeString(section, key, "tuned by hand");
@@ -53,11 +58,11 @@ std::string tunedByHand(const std::string& text, std::string& section, std::stri
 
 TEST_F(ProjectFilesPreviewTest, ShowsExactlyWhatCreateProjectFilesWrites) {
     const std::vector<App::FilePreview> fresh = preview();
-    ASSERT_EQ(fresh.size(), 8u);
+    ASSERT_EQ(fresh.size(), filesCount());
     for (const App::FilePreview& file : fresh) {
         EXPECT_EQ(file.state, PreviewState::NewFile) << file.name;
         EXPECT_FALSE(Utils::fileExists(file.path)) << file.name;
-        EXPECT_GT(App::changedKeyCount(file.changes), 0u) << file.name;
+        EXPECT_GT(Ini::changedKeyCount(file.changes), 0u) << file.name;
     }
     ASSERT_TRUE(manager.createAllProjectFiles(project, folders));
     for (const App::FilePreview& file : fresh)
@@ -72,15 +77,15 @@ TEST_F(ProjectFilesPreviewTest, ShowsExactlyWhatCreateProjectFilesWrites) {
     const std::vector<App::FilePreview> tuned = preview();
     messages.messages.clear();
     ASSERT_TRUE(manager.createAllProjectFiles(project, folders));
-    ASSERT_EQ(tuned.size(), 8u);
+    ASSERT_EQ(tuned.size(), filesCount());
     for (std::size_t i = 0; i < tuned.size(); ++i) {
         const App::FilePreview& file = tuned[i];
         SCOPED_TRACE(file.name);
         EXPECT_EQ(file.state, PreviewState::Changes);
         const auto& [section, key] = tunedKeys[i];
         EXPECT_NE(std::find_if(file.changes.begin(), file.changes.end(),
-                               [&](const App::IniChange& change) {
-                                   return change.kind == App::IniChangeKind::ValueChanged &&
+                               [&](const Ini::IniChange& change) {
+                                   return change.kind == Ini::IniChangeKind::ValueChanged &&
                                           change.section == section && change.key == key &&
                                           change.oldValue == "tuned by hand";
                                }),
@@ -90,7 +95,7 @@ TEST_F(ProjectFilesPreviewTest, ShowsExactlyWhatCreateProjectFilesWrites) {
         ASSERT_GT(messages.messages.size(), i);
         EXPECT_EQ(messages.messages[i].text, file.name + " project file already exists:\n\n    " +
                                                  file.path + "\n\nDo you want to overwrite it?");
-        EXPECT_EQ(messages.messages[i].details, App::describeIniChanges(file.changes));
+        EXPECT_EQ(messages.messages[i].details, Ini::describeIniChanges(file.changes));
     }
 
     // Written once more over itself, nothing changes.

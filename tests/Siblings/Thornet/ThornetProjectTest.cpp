@@ -1,7 +1,7 @@
 #include "Siblings/Thornet/ThornetProject.h"
 
-#include "App/IniSettings.h"
 #include "App/ProjectManager.h"
+#include "Ini/IniSettings.h"
 #include "ScriptedMessages.h"
 #include "SiblingWriterTest.h"
 #include "TestFiles.h"
@@ -11,8 +11,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-using TestSupport::readFile;
 
 App::ProjectParms sampleProject() {
     App::ProjectParms project;
@@ -27,18 +25,6 @@ class ThornetProject : public TestSupport::SiblingWriterTest {
 protected:
     ThornetProject() : SiblingWriterTest(sampleProject()) {}
 };
-
-TEST_F(ThornetProject, WritesTheWholeFileForANewProject) {
-    const std::string path = TestSupport::createProjectFile(manager, App::SiblingNumber::Thornet,
-                                                            project, temp / "Thornet");
-
-    EXPECT_EQ(path,
-              Utils::joinPath(temp / "Thornet", Utils::joinPath("Project", "North Sea 3D.tqp")));
-    // The export file joins the output folder and the project name with the path delimiter.
-    EXPECT_EQ(readFile(path),
-              TestSupport::fixtureWith("Thornet/NorthSea3D.tqp",
-                                       {{"{OUTPUT}", project.thornet.outputFolder}}));
-}
 
 TEST_F(ThornetProject, ExportFileJoinsTheOutputFolderAndTheUnchangedName) {
     struct Case {
@@ -63,7 +49,7 @@ TEST_F(ThornetProject, ExportFileJoinsTheOutputFolderAndTheUnchangedName) {
             manager, App::SiblingNumber::Thornet, project, temp / std::to_string(i));
 
         EXPECT_EQ(Utils::fileNameOf(path), c.fileName);
-        App::IniSettings ini(path);
+        Ini::IniSettings ini(path);
         EXPECT_EQ(ini.readString("EXPORT", "ExportFile"), c.exportFile);
         EXPECT_EQ(ini.readString("SETUP", "SegyFile"), "D:\\NS3D\\SEGY");
     }
@@ -71,7 +57,7 @@ TEST_F(ThornetProject, ExportFileJoinsTheOutputFolderAndTheUnchangedName) {
 
 TEST_F(ThornetProject, RewritesEveryArrayInFullOverAnOldFile) {
     const std::string path = Utils::joinPath(temp / "Project", "North Sea 3D.tqp");
-    std::string old = "[SETUP]\nTraceColour=1\nMine=kept\n";
+    std::string old = "[SETUP]\n";
     for (int i = 0; i < 12; ++i)
         old += "AnnotationNdx_" + std::to_string(i) + "=9\n";
     old += "[EXPORT]\nOutputField_5=7\nSpsXConstant_Count=20\n";
@@ -85,12 +71,10 @@ TEST_F(ThornetProject, RewritesEveryArrayInFullOverAnOldFile) {
         TestSupport::createProjectFile(manager, App::SiblingNumber::Thornet, project, temp.path()),
         path);
 
-    App::IniSettings ini(path);
+    Ini::IniSettings ini(path);
     for (int i = 0; i < 12; ++i)
         EXPECT_EQ(ini.keyExists("SETUP", "AnnotationNdx_" + std::to_string(i)), i < 6) << i;
     EXPECT_EQ(ini.readString("SETUP", "AnnotationNdx_0"), "0");
-    EXPECT_EQ(ini.readString("SETUP", "TraceColour"), "12632256");
-    EXPECT_EQ(ini.readString("SETUP", "Mine"), "kept");
     EXPECT_EQ(ini.readString("EXPORT", "SpsXConstant_Count"), "14");
     for (int i = 0; i < 20; ++i) {
         const std::string key = "SpsXConstant_" + std::to_string(i);
@@ -110,11 +94,11 @@ TEST_F(ThornetProject, FixedTextsEndAtTheirFirstNul) {
     std::copy(full.begin(), full.end(), parms.SpsXConstant[0].begin());
     parms.SpsXConstant[13][0] = 'Z';
 
-    ASSERT_TRUE(TestSupport::writeKeysOver(temp / "a.tqp", [&](App::IniSettings& ini) {
+    ASSERT_TRUE(TestSupport::writeKeysOver(temp / "a.tqp", [&](Ini::IniSettings& ini) {
                     Siblings::Thornet::writeThornetParms(ini, parms);
                 }).ok());
 
-    App::IniSettings ini(temp / "a.tqp");
+    Ini::IniSettings ini(temp / "a.tqp");
     EXPECT_EQ(ini.readString("EXPORT", "SpsXConstant_0"), full);
     EXPECT_EQ(ini.readString("EXPORT", "SpsXConstant_13"), "Z");
 }

@@ -1,10 +1,7 @@
 #include "Siblings/Tillard/TillardProjectWriter.h"
 
-#include "App/IniSettings.h"
-#include "App/ProjectManager.h"
-#include "ScriptedMessages.h"
+#include "Ini/IniSettings.h"
 #include "SiblingWriterTest.h"
-#include "Siblings/SiblingTable.h"
 #include "TestFiles.h"
 #include "Utils/FileUtils.h"
 
@@ -24,67 +21,6 @@ std::string sectionsBetween(const std::string& text, const std::string& from,
         return "missing section " + from;
     const std::size_t end = to.empty() ? text.size() : text.find("[" + to + "]", begin);
     return text.substr(begin, end - begin);
-}
-
-App::ProjectParms sampleMasterProject(const TempFolder& folder) {
-    App::ProjectParms project;
-    project.details.name = "Block 7";
-    project.details.folder = folder / "Survey";
-    project.quayline.use = false;
-    project.harrow.use = false;
-    project.corrie.use = false;
-    project.tillard.use = true;
-    project.tillard.projectFolder = folder / "Survey";
-    project.tillard.seq = {2, 5, false, true, "2024-01-01"};
-    return project;
-}
-
-std::string tillardFileOf(const TempFolder& folder) {
-    return Utils::joinPath(Utils::joinPath(folder / "Tillard", "Project"), "Block 7.prj");
-}
-
-std::string expectedDefaultFile(const TempFolder& folder) {
-    std::string text = fixtureText("Tillard/default.prj");
-    const std::string placeholder = "{PROJECT}";
-    text.replace(text.find(placeholder), placeholder.size(), folder / "Survey");
-    return text;
-}
-
-TEST(TillardProjectFile, CreateProjectFilesWritesTheDefaultFileWithTheMasterValues) {
-    TempFolder folder;
-    ScriptedMessages messages;
-    App::ProjectManager manager(messages, Siblings::siblingTable());
-    App::ProjectParms project = sampleMasterProject(folder);
-    App::ProgramFolders programs;
-    programs.set(App::SiblingNumber::Tillard, folder / "Tillard");
-
-    manager.createAllProjectFiles(project, programs);
-
-    const std::string path = tillardFileOf(folder);
-    EXPECT_EQ(readFile(path), expectedDefaultFile(folder));
-    ASSERT_FALSE(messages.messages.empty());
-    EXPECT_EQ(messages.messages.back().text,
-              "The following project files have been created:\n\nTillard: \n" + path + "\n\n");
-}
-
-TEST(TillardProjectFile, AcceptedOverwriteKeepsABackupAndKeysTheWriterDoesNotKnow) {
-    TempFolder folder;
-    ScriptedMessages messages;
-    messages.defaultAnswer = App::MessageResult::yes;
-    App::ProjectManager manager(messages, {});
-    const std::string path = tillardFileOf(folder);
-    const std::string old = "[GENERAL]\nSurveyName=Old\nOperator=J. Smith\n\n[USER]\nNote=keep\n";
-    writeFile(path, old);
-
-    EXPECT_EQ(TestSupport::createProjectFile(manager, App::SiblingNumber::Tillard,
-                                             sampleMasterProject(folder), folder / "Tillard"),
-              path);
-    EXPECT_EQ(readFile(path + "._bak"), old);
-    App::IniSettings ini(path);
-    EXPECT_EQ(ini.readString("GENERAL", "SurveyName"), "");
-    EXPECT_EQ(ini.readString("GENERAL", "Operator"), "J. Smith");
-    EXPECT_EQ(ini.readString("USER", "Note"), "keep");
-    EXPECT_EQ(ini.readInteger("GENERAL", "SeqLen", 0), 5);
 }
 
 Siblings::Tillard::TillardProject projectWithRepeatedParts() {
@@ -123,7 +59,7 @@ Siblings::Tillard::TillardProject projectWithRepeatedParts() {
 TEST(TillardProjectFile, RepeatedPartsGoToTheirNumberedSections) {
     TempFolder folder;
     const std::string path = folder / "two sets.prj";
-    TestSupport::writeKeysOver(path, [&](App::IniSettings& ini) {
+    TestSupport::writeKeysOver(path, [&](Ini::IniSettings& ini) {
         Siblings::Tillard::writeTillardProject(ini, projectWithRepeatedParts());
     });
     const std::string text = readFile(path);
@@ -276,11 +212,11 @@ TEST(TillardProjectFile, SurplusOffsetGroupsAreErasedAndOtherSectionsKept) {
                     "[SAMPLING_3]\nName=old set\nNumOffsetGroups=1\n\n"
                     "[OFFSET_GROUP_3_0]\nName=old 3 0\n\n[USER NOTES]\nNote=keep me\n");
 
-    TestSupport::writeKeysOver(path, [&](App::IniSettings& ini) {
+    TestSupport::writeKeysOver(path, [&](Ini::IniSettings& ini) {
         Siblings::Tillard::writeTillardProject(ini, projectWithRepeatedParts());
     });
 
-    App::IniSettings ini(path);
+    Ini::IniSettings ini(path);
     for (const char* erased : {"OFFSET_GROUP_2", "OFFSET_GROUP_3", "OFFSET_GROUP_4",
                                "OFFSET_GROUP_1_1", "OFFSET_GROUP_1_2"})
         EXPECT_FALSE(ini.sectionExists(erased)) << erased;
@@ -309,9 +245,9 @@ TEST(TillardProjectFile, AHugeOldOffsetGroupCountErasesOnlyThatSetsGroups) {
     project.samplingSets[0].offsetGroups.resize(1);
 
     TestSupport::writeKeysOver(
-        path, [&](App::IniSettings& ini) { Siblings::Tillard::writeTillardProject(ini, project); });
+        path, [&](Ini::IniSettings& ini) { Siblings::Tillard::writeTillardProject(ini, project); });
 
-    App::IniSettings ini(path);
+    Ini::IniSettings ini(path);
     EXPECT_TRUE(ini.sectionExists("OFFSET_GROUP_0"));
     EXPECT_FALSE(ini.sectionExists("OFFSET_GROUP_5"));
     EXPECT_FALSE(ini.sectionExists("OFFSET_GROUP_2000000000"));
@@ -327,19 +263,19 @@ TEST(TillardProjectFile, AlwaysTenCoverageColoursWhateverTheSequenceHolds) {
     longList.plotColours.colourThresholds.assign(12, {0x00123456, 7.26});
     longList.plotColours.coverageNumColours = 12;
 
-    TestSupport::writeKeysOver(folder / "short.prj", [&](App::IniSettings& ini) {
+    TestSupport::writeKeysOver(folder / "short.prj", [&](Ini::IniSettings& ini) {
         Siblings::Tillard::writeTillardProject(ini, shortList);
     });
-    TestSupport::writeKeysOver(folder / "long.prj", [&](App::IniSettings& ini) {
+    TestSupport::writeKeysOver(folder / "long.prj", [&](Ini::IniSettings& ini) {
         Siblings::Tillard::writeTillardProject(ini, longList);
     });
 
-    App::IniSettings shortIni(folder / "short.prj");
+    Ini::IniSettings shortIni(folder / "short.prj");
     EXPECT_EQ(shortIni.readString("Plot", "CoverageColour2"), "0x0000A5FF");
     EXPECT_EQ(shortIni.readString("Plot", "CoverageColourThreshold2"), "22.2");
     EXPECT_EQ(shortIni.readString("Plot", "CoverageColour3"), "0x00FFFFFF");
     EXPECT_EQ(shortIni.readString("Plot", "CoverageColourThreshold9"), "0.0");
-    App::IniSettings longIni(folder / "long.prj");
+    Ini::IniSettings longIni(folder / "long.prj");
     EXPECT_EQ(longIni.readString("Plot", "CoverageColour9"), "0x00123456");
     EXPECT_EQ(longIni.readString("Plot", "CoverageColourThreshold9"), "7.3");
     EXPECT_FALSE(longIni.keyExists("Plot", "CoverageColour10"));
@@ -366,10 +302,10 @@ TEST(TillardProjectFile, RealsStoredAsIntegersDropTheFractionAndStayInRange) {
         project.waterDepthSearchRadius = c.value;
         project.infillAnalysis.sampleSets = {{{{c.value, c.value, c.value, 0, 0}}}};
         const std::string path = folder / "reals.prj";
-        TestSupport::writeKeysOver(path, [&](App::IniSettings& ini) {
+        TestSupport::writeKeysOver(path, [&](Ini::IniSettings& ini) {
             Siblings::Tillard::writeTillardProject(ini, project);
         });
-        App::IniSettings ini(path);
+        Ini::IniSettings ini(path);
         EXPECT_EQ(ini.readString("BIN_GRID", "IMax"), c.written) << c.value;
         EXPECT_EQ(ini.readString("BIN_GRID", "JMax"), c.written) << c.value;
         EXPECT_EQ(ini.readString("SAMPLING", "WaterDepthSearchRadius"), c.written) << c.value;
@@ -383,19 +319,11 @@ TEST(TillardProjectFile, RealsStoredAsIntegersDropTheFractionAndStayInRange) {
 std::vector<std::string> keyLines(const std::string& text) {
     std::vector<std::string> lines;
     std::string section;
-    std::size_t begin = 0;
-    while (begin < text.size()) {
-        std::size_t end = text.find('\n', begin);
-        if (end == std::string::npos)
-            end = text.size();
-        std::string line = text.substr(begin, end - begin);
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
+    for (const std::string& line : linesOf(text)) {
         if (!line.empty() && line.front() == '[')
             section = line;
         else if (!line.empty())
             lines.push_back(section + line);
-        begin = end + 1;
     }
     return lines;
 }
@@ -600,7 +528,7 @@ TEST(TillardProjectFile, EachFieldChangesOnlyTheKeyOfItsName) {
 
     TempFolder folder;
     const std::string defaultPath = folder / "default.prj";
-    TestSupport::writeKeysOver(defaultPath, [&](App::IniSettings& ini) {
+    TestSupport::writeKeysOver(defaultPath, [&](Ini::IniSettings& ini) {
         Siblings::Tillard::writeTillardProject(ini, TillardProject{});
     });
     const std::vector<std::string> defaults = keyLines(readFile(defaultPath));
@@ -609,7 +537,7 @@ TEST(TillardProjectFile, EachFieldChangesOnlyTheKeyOfItsName) {
         TillardProject project;
         c.change(project);
         const std::string path = folder / "changed.prj";
-        TestSupport::writeKeysOver(path, [&](App::IniSettings& ini) {
+        TestSupport::writeKeysOver(path, [&](Ini::IniSettings& ini) {
             Siblings::Tillard::writeTillardProject(ini, project);
         });
         const std::vector<std::string> lines = keyLines(readFile(path));

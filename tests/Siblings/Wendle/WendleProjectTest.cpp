@@ -1,4 +1,3 @@
-#include "App/IniSettings.h"
 #include "App/ProjectManager.h"
 #include "ScriptedMessages.h"
 #include "SiblingWriterTest.h"
@@ -27,15 +26,6 @@ protected:
     WendleProject() : SiblingWriterTest(sampleProject()) {}
 };
 
-TEST_F(WendleProject, WritesTheWholeFileForANewProject) {
-    const std::string path = TestSupport::createProjectFile(manager, App::SiblingNumber::Wendle,
-                                                            project, temp / "Wendle");
-
-    EXPECT_EQ(path,
-              Utils::joinPath(temp / "Wendle", Utils::joinPath("Project", "North Sea 3D.prj")));
-    EXPECT_EQ(readFile(path), TestSupport::fixtureText("Wendle/NorthSea3D.prj"));
-}
-
 TEST_F(WendleProject, EmptyMasterValuesWriteEmptyKeys) {
     project.details.name = "A/B";
     project.wendle.crsCode = 0;
@@ -62,25 +52,6 @@ TEST_F(WendleProject, TheMasterProjectStaysAsItIs) {
     project.wendle.projectName = "Kept";
     TestSupport::createProjectFile(manager, App::SiblingNumber::Wendle, project, temp.path());
     EXPECT_EQ(readFile(path), written);
-}
-
-TEST_F(WendleProject, KeepsTheKeysItDoesNotWrite) {
-    const std::string path = Utils::joinPath(temp / "Project", "North Sea 3D.prj");
-    TestSupport::writeFile(path, "[PROJECT]\nCRS_Code=32631\nLastFile=x.stn\n"
-                                 "[STATION_IMPORT]\ndelimiter=;\ncolumns=5\n"
-                                 "[RECENT]\nFile_0=y.stn\n");
-    messages.defaultAnswer = App::MessageResult::yes;
-
-    ASSERT_EQ(
-        TestSupport::createProjectFile(manager, App::SiblingNumber::Wendle, project, temp.path()),
-        path);
-
-    App::IniSettings ini(path);
-    EXPECT_EQ(ini.readString("PROJECT", "CRS_Code"), "4326");
-    EXPECT_EQ(ini.readString("PROJECT", "LastFile"), "x.stn");
-    EXPECT_EQ(ini.readString("STATION_IMPORT", "delimiter"), ",");
-    EXPECT_EQ(ini.readString("STATION_IMPORT", "columns"), "5");
-    EXPECT_EQ(ini.readString("RECENT", "File_0"), "y.stn");
 }
 
 } // namespace

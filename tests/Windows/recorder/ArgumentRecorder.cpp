@@ -13,7 +13,6 @@ int wmain(int argc, wchar_t* argv[]) {
         record += Utils::Platform::fromPath(argv[i]);
         record.push_back('\0');
     }
-    std::string error;
     const std::string target = Utils::changeExtension(Utils::applicationPath(), "args");
-    return Utils::Platform::writeFileAtomically(target, record, error) ? 0 : 1;
+    return Utils::Platform::writeFileAtomically(target, record).ok() ? 0 : 1;
 }

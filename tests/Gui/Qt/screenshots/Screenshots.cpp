@@ -5,16 +5,16 @@
 //   tallyport-screenshots APP_FOLDER OUTPUT_FOLDER
 // APP_FOLDER becomes the application folder, so nothing touches a real installation.
 
-#include "App/IniSettings.h"
 #include "App/MessageService.h"
 #include "App/ProjectManager.h"
 #include "App/Settings.h"
-#include "Gui/MainFormController.h"
+#include "Controllers/MainFormController.h"
 #include "Gui/Qt/QtUserInterface.h"
 #include "Gui/Qt/TAboutBox.h"
 #include "Gui/Qt/TMainForm.h"
 #include "Gui/Qt/TProjectFilesPreviewForm.h"
 #include "Gui/Qt/TSettingsForm.h"
+#include "Ini/IniSettings.h"
 #include "Siblings/SiblingTable.h"
 #include "Utils/FileUtils.h"
 #include "Utils/Platform.h"
@@ -57,13 +57,13 @@ void prepareInstallation(const std::string& appFolder) {
     settings.writeRecentProjects({"Previous survey", "Trial 2024"});
 }
 
-void sampleProject(Gui::MainFormController& controller, const std::string& appFolder) {
+void sampleProject(Controllers::MainFormController& controller, const std::string& appFolder) {
     const std::string folder =
         Utils::joinPath(Utils::joinPath(appFolder, "Surveys"), "North Sea 3D");
     controller.setProjectDetails("North Sea 3D", 4, folder);
-    App::ProjectQuayline quayline = controller.projectParms().quayline;
-    quayline.p2Folder = Utils::joinPath(folder, "P2");
-    controller.setQuaylineParms(quayline);
+    App::ProjectParms edited = controller.projectParms();
+    edited.quayline.p2Folder = Utils::joinPath(folder, "P2");
+    controller.setProjectBlock(static_cast<int>(App::SiblingNumber::Quayline), edited);
     controller.saveProject();
 }
 
@@ -92,7 +92,7 @@ void writeTunedProjectFiles(const App::ProjectParms& project) {
     }
     manager.createAllProjectFiles(project, folders);
     for (const App::PlannedFile& file : manager.planProjectFiles(project, folders)) {
-        App::IniSettings ini(App::IniSettings::FileBytes{file.text});
+        Ini::IniSettings ini(Ini::IniSettings::FileBytes{file.text});
         const std::vector<std::string> sections = ini.sectionNames();
         for (std::size_t i = 0; i < sections.size() && i < 3; ++i) {
             const std::vector<std::string> keys = ini.keyNames(sections[i]);

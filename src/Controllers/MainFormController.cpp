@@ -1,0 +1,613 @@
+#include "Controllers/MainFormController.h"
+
+#include "App/MasterProjectFile.h"
+#include "App/ProjectEditing.h"
+#include "App/Settings.h"
+#include "Controllers/UserInterface.h"
+#include "Ini/IniChanges.h"
+#include "Ini/IniSettings.h"
+#include "Siblings/Meridale/MeridaleSettings.h"
+#include "Siblings/SiblingTable.h"
+#include "Update/WebUpdateManager.h"
+#include "Utils/FileUtils.h"
+#include "Utils/Platform.h"
+#include "Utils/ProgramIdentity.h"
+#include "Utils/StringUtils.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace Controllers {
+
+namespace MessageButtons = App::MessageButtons;
+namespace MessageResult = App::MessageResult;
+using App::SiblingNumber;
+
+namespace {
+
+// The day this build was made, shown in the About box; the build states it.
+constexpr std::int32_t buildDayNumber = TALLYPORT_BUILD_DAY;
+
+// Whether two paths name one file (through links, and in any letter case where the file system
+// ignores it).
+bool sameFile(const std::string& a, const std::string& b) {
+    if (a.empty() || b.empty())
+        return false;
+    std::error_code code;
+    const bool same =
+        std::filesystem::equivalent(Utils::Platform::toPath(a), Utils::Platform::toPath(b), code);
+    return code ? Utils::fullPathOf(a) == Utils::fullPathOf(b) : same;
+}
+
+// Keeps the process's current folder for the life of the object.
+class CurrentFolderGuard {
+public:
+    CurrentFolderGuard() : saved_(std::filesystem::current_path(error_)) {}
+    ~CurrentFolderGuard() {
+        if (!error_) {
+            std::error_code ignored;
+            std::filesystem::current_path(saved_, ignored);
+        }
+    }
+    CurrentFolderGuard(const CurrentFolderGuard&) = delete;
+    CurrentFolderGuard& operator=(const CurrentFolderGuard&) = delete;
+
+private:
+    std::error_code error_;
+    std::filesystem::path saved_;
+};
+
+} // namespace
+
+MainFormController::MainFormController(UserInterface& ui) : ui_(ui) {
+    std::string currentProject;
+    {
+        App::Settings settings;
+        if (!settings.isOk())
+            reportSettingsFailure(settings);
+        currentProject = settings.readCurrentProject();
+    }
+    // The stored path needs no writing back: it is what the settings hold.
+    if (currentProject.empty()) {
+        newProject();
+    } else if (!loadProjectFile(currentProject)) {
+        startupOpenFailed_ = true;
+        newProject();
+    }
+    modified_ = false;
+    projectManager_ = std::make_unique<App::ProjectManager>(ui_, Siblings::siblingTable());
+}
+
+MainFormController::~MainFormController() = default;
+
+void MainFormController::takeEdit(App::ProjectParms edited) {
+    // Only a real change counts: committing what is already there leaves the project unmodified.
+    if (edited == project_)
+        return;
+    project_ = std::move(edited);
+    markModified();
+}
+
+App::InputRefusal MainFormController::setProjectDetails(const std::string& name,
+                                                        App::ProjectType type,
+                                                        const std::string& folder) {
+    App::ProjectParms edited = project_;
+    edited.details = {name, type, folder};
+    return setProjectBlock(0, edited);
+}
+
+App::InputRefusal MainFormController::setProjectBlock(int block, const App::ProjectParms& edited) {
+    const std::string_view section = App::blockSection(block);
+    if (section.empty())
+        return {};
+    // The rules check the block as given and tidy it; the tidied values are then stored.
+    App::ProjectParms candidate = project_;
+    App::setProjectBlock(candidate, block, edited);
+    if (App::InputRefusal refusal = App::checkProjectInput(candidate, section))
+        return refusal;
+    App::ProjectParms next = project_;
+    App::setProjectBlock(next, block, candidate);
+    takeEdit(std::move(next));
+    return {};
+}
+
+void MainFormController::setSiblingActive(SiblingNumber sibling, bool use) {
+    App::ProjectParms edited = project_;
+    App::setSiblingActive(edited, sibling, use);
+    takeEdit(std::move(edited));
+}
+
+void MainFormController::newProject() {
+    std::string folder;
+    {
+        App::Settings settings;
+        folder = settings.readDefaultProjectPath();
+    }
+    // A default folder the rules refuse (edited by hand in the settings) is left out rather than
+    // taken relative to wherever the program happens to run.
+    if (!App::folderRefusal(folder).empty())
+        folder.clear();
+    project_ = App::ProjectParms{};
+    projectFile_.clear();
+    onDisk_ = {};
+    // The sibling folders follow the default folder exactly as when the folder is set by hand.
+    App::setProjectDetails(project_, project_.details.name, project_.details.type, folder);
+}
+
+void MainFormController::newProjectWithQuery() {
+    if (modified_) {
+        const int answer = ui_.showWarning("Current project has been changed, would you like to "
+                                           "save it before creating a new one?",
+                                           MessageButtons::yesNoCancel);
+        if (answer == MessageResult::yes) {
+            if (!saveProject())
+                return;
+        } else if (answer != MessageResult::no) {
+            return;
+        }
+    }
+    newProject();
+    markModified();
+}
+
+bool MainFormController::openProjectFile(const std::string& path) {
+    // A mistyped path makes no folders: only a file missing from an existing folder is a new
+    // project.
+    if (const std::string folder = Utils::directoryOf(path); !Utils::folderExists(folder)) {
+        reportOpenFailure(path, "The folder \"" + folder + "\" does not exist.");
+        return false;
+    }
+    return openMasterProject(path);
+}
+
+bool MainFormController::openMasterProject(const std::string& path) {
+    if (!loadProjectFile(path) || !rememberCurrentProject(path))
+        return false;
+    if (projectFile_.empty())
+        ui_.showInformation("The master project file does not exist yet:\n\n    " + path +
+                                "\n\nA new project \"" + project_.details.name +
+                                "\" has been started. It is written when you save it.",
+                            MessageButtons::ok);
+    return true;
+}
+
+void MainFormController::reportOpenFailure(const std::string& path, const std::string& reason) {
+    ui_.showError("Unable to open the master project file:\n\n    " + path + "\n\n" + reason);
+}
+
+bool MainFormController::loadProjectFile(const std::string& path) {
+    // Read into a copy, so that a file that cannot be opened leaves the project as it was.
+    App::ProjectParms opened;
+    std::optional<std::string> bytes;
+    const Utils::FileResult result = App::readMasterProject(path, opened, bytes);
+    if (!result.ok()) {
+        reportOpenFailure(path, result.error);
+        return false;
+    }
+    project_ = opened;
+    projectFile_ = bytes ? path : std::string();
+    onDisk_ = {std::move(bytes), std::move(opened)};
+    modified_ = false;
+    return true;
+}
+
+bool MainFormController::openProjectByName(const std::string& name) {
+    // The program's own Project folder may not exist yet: the project is then a new one.
+    return openMasterProject(App::masterProjectFilePath(name));
+}
+
+bool MainFormController::isSaved() const {
+    return !projectFile_.empty() &&
+           sameFile(projectFile_, App::masterProjectFilePath(project_.details.name));
+}
+
+MainFormController::RecentChoice MainFormController::openRecentProject(const std::string& name) {
+    const std::string path = App::masterProjectFilePath(name);
+    if (!Utils::fileExists(path)) {
+        const int answer =
+            ui_.showWarning("The master project file was not found:\n\n    " + path +
+                                "\n\nDo you want to remove it from the recent projects?",
+                            MessageButtons::yesNo);
+        return answer == MessageResult::yes ? RecentChoice::removeEntry : RecentChoice::kept;
+    }
+    if (!querySaveIfChanged() || !openProjectFile(path))
+        return RecentChoice::kept;
+    return RecentChoice::opened;
+}
+
+bool MainFormController::saveProject() {
+    // The file is named after the project: without a usable name it would be ".prj".
+    std::string name = project_.details.name;
+    if (const std::string reason = App::projectNameRefusal(name); !reason.empty()) {
+        const App::InputRefusal refusal{
+            "Project", "PROJECT", "Name", "Project name", project_.details.name, reason};
+        ui_.showWarning(refusal.describe() + "\n\nThe master project has not been saved.",
+                        MessageButtons::ok);
+        return false;
+    }
+    // Settings that cannot be read cannot record the save either: nothing is written.
+    {
+        const App::Settings settings;
+        if (!settings.isOk()) {
+            reportSettingsFailure(settings);
+            return false;
+        }
+    }
+    const std::string path = App::masterProjectFilePath(name);
+    // What the file must still hold when it is written: what this project read from it, or,
+    // for another project's file, what the user agreed to replace.
+    const bool ownFile = sameFile(path, projectFile_);
+    std::optional<std::string> expected = onDisk_.bytes;
+    if (!ownFile) {
+        if (const Utils::FileResult read = Ini::readStoreFile(path, expected); !read.ok()) {
+            reportSaveFailure(read);
+            return false;
+        }
+        if (expected && !mayReplace(path, *expected))
+            return false;
+    }
+    // The file is compared and written under its lock; whatever someone else saved meanwhile
+    // is settled before anything is written, however often it happens.
+    for (int round = 0; round < 10; ++round) {
+        App::MasterProjectSave save = App::saveMasterProjectOver(project_, expected);
+        if (!save.result.ok()) {
+            reportSaveFailure(save.result);
+            return false;
+        }
+        if (save.saved) {
+            projectFile_ = save.result.path;
+            onDisk_ = {std::move(save.onDisk), project_};
+            modified_ = false;
+            return rememberCurrentProject(projectFile_);
+        }
+        if (save.onDisk &&
+            !(ownFile ? takeChangedFile(path, *save.onDisk) : mayReplace(path, *save.onDisk)))
+            return false;
+        expected = std::move(save.onDisk);
+    }
+    reportSaveFailure({path, "Another program keeps changing the file. Please try again."});
+    return false;
+}
+
+void MainFormController::reportSaveFailure(const Utils::FileResult& result) {
+    ui_.showError("Unable to save the master project file:\n\n    " + result.path + "\n\n" +
+                  result.error);
+}
+
+bool MainFormController::takeChangedFile(const std::string& path, const std::string& bytes) {
+    App::ProjectParms theirs;
+    // What is there now is no master project any more: replacing it is the user's call.
+    if (!App::parseMasterProject(path, bytes, theirs).ok())
+        return mayReplace(path, bytes);
+    const App::ProjectParms kept = App::keepBothEdits(onDisk_.project, project_, theirs);
+    int answer = MessageResult::yes;
+    if (changedFiles_ == ChangedFiles::Ask)
+        answer = ui_.showDetailedMessage(
+            App::MessageKind::Warning,
+            "The master project file\n\n    " + path +
+                "\n\nhas been changed by another program since it was read.\n\nDo you want to "
+                "save your changes into it? Yes saves your changes and keeps its other changes. "
+                "No loads its version and drops your changes. Cancel changes nothing.",
+            Ini::describeRewrite(bytes, App::renderMasterProject(kept, bytes)),
+            MessageButtons::yesNoCancel);
+    if (answer == MessageResult::yes) {
+        project_ = kept;
+        onDisk_ = {bytes, std::move(theirs)};
+        return true;
+    }
+    if (answer == MessageResult::no) {
+        project_ = theirs;
+        onDisk_ = {bytes, std::move(theirs)};
+        modified_ = false;
+    }
+    return false;
+}
+
+bool MainFormController::reviewProjectFileOnDisk() {
+    if (projectFile_.empty())
+        return false;
+    std::optional<std::string> bytes;
+    if (!Ini::readStoreFile(projectFile_, bytes).ok() || !bytes || bytes == onDisk_.bytes)
+        return false;
+    App::ProjectParms theirs;
+    if (!App::parseMasterProject(projectFile_, *bytes, theirs).ok())
+        return false;
+    // Nothing of the user's to lose: the window simply shows what the file holds now.
+    if (!modified_) {
+        project_ = theirs;
+        onDisk_ = {std::move(bytes), std::move(theirs)};
+        return true;
+    }
+    const App::ProjectParms before = project_;
+    const bool kept = takeChangedFile(projectFile_, *bytes);
+    // Yes keeps both sets of edits, to be saved; No loads the file's version.
+    return kept || project_ != before;
+}
+
+bool MainFormController::mayReplace(const std::string& path, const std::string& bytes) {
+    // Another project's file: the project it holds as its owner knows it, by name and folder,
+    // since the two may well share a name.
+    App::ProjectParms other;
+    const bool readable = App::parseMasterProject(path, bytes, other).ok();
+    const std::string otherProject =
+        readable
+            ? "\"" + other.details.name + "\" (project folder \"" + other.details.folder + "\")"
+            : "\"" + Utils::fileNameWithoutExtension(path) + "\"";
+    const int answer = ui_.showWarning(
+        "The master project file\n\n    " + path + "\n\nholds another project, " + otherProject +
+            ". Do you want to replace it with this project, \"" + project_.details.name +
+            "\"?\n\nEverything the other project holds will be lost.",
+        MessageButtons::yesNo);
+    return answer == MessageResult::yes;
+}
+
+bool MainFormController::rememberCurrentProject(const std::string& path) {
+    App::Settings settings(Ini::Access::Update);
+    if (settings.isOk())
+        settings.writeCurrentProject(path);
+    if (settings.close())
+        return true;
+    reportSettingsFailure(settings);
+    return false;
+}
+
+void MainFormController::reportSettingsFailure(const App::Settings& settings) {
+    ui_.showError(settings.failureMessage(), MessageButtons::ok);
+}
+
+bool MainFormController::querySaveIfChanged() {
+    if (!modified_)
+        return true;
+    const int answer =
+        ui_.showWarning("Current project has been changed, would you like to save it now?",
+                        MessageButtons::yesNoCancel);
+    if (answer == MessageResult::yes)
+        return saveProject();
+    return answer == MessageResult::no;
+}
+
+void MainFormController::refuseCreate(const App::InputRefusal& refusal) {
+    ui_.showWarning(refusal.owner + " " + refusal.describe() +
+                        "\n\nNo project files have been created.",
+                    MessageButtons::ok);
+}
+
+std::optional<MainFormController::CreateInput> MainFormController::createInput(bool tellUser) {
+    if (Utils::trim(project_.details.folder).empty()) {
+        if (tellUser)
+            ui_.showWarning("Please specify a project folder.", MessageButtons::ok);
+        return std::nullopt;
+    }
+    CreateInput input;
+    {
+        App::Settings settings;
+        input.folders = settings.readProgramFolders();
+    }
+    // The grid shows the planning tool's folder in place of an empty Meridale folder: the files
+    // go where it shows, and the project keeps the folder empty.
+    input.used = project_;
+    input.meridaleDefault =
+        input.used.meridale.use && input.used.meridale.masterProjectFolder.empty();
+    if (input.meridaleDefault)
+        input.used.meridale.masterProjectFolder = defaultMasterProjectsFolder();
+    // Values from a file written by hand or by an older version are tidied as an edit would be.
+    if (const App::InputRefusal refusal = App::checkCreateInput(input.used, input.folders)) {
+        if (tellUser)
+            refuseCreate(refusal);
+        return std::nullopt;
+    }
+    return input;
+}
+
+bool MainFormController::createProjectFiles() {
+    // Everything is checked before anything, the master project file included, is written.
+    std::optional<CreateInput> input = createInput();
+    if (!input)
+        return false;
+    App::ProjectParms& used = input->used;
+    const App::ProgramFolders& folders = input->folders;
+    App::ProjectParms tidied = used;
+    if (input->meridaleDefault)
+        tidied.meridale = project_.meridale;
+    if (tidied != project_) {
+        project_ = std::move(tidied);
+        markModified();
+    }
+    if (!saveProject())
+        return false;
+    const bool written = projectManager_->createAllProjectFiles(used, folders);
+    for (const App::SiblingEntry& entry : Siblings::siblingTable()) {
+        if (!entry.hasProjectFile() || !App::isSiblingActive(project_, entry.number))
+            continue;
+        const SiblingNumber sibling = entry.number;
+        const std::string executable = App::siblingExecutablePath(folders.of(sibling), sibling);
+        if (!Utils::fileExists(executable))
+            ui_.showWarning("Unable to find " + App::siblingName(sibling) + " in:\n\n" +
+                                executable + "\n\n" +
+                                "Please check your settings or download the program from the QARN "
+                                "website.",
+                            MessageButtons::ok);
+    }
+    return written;
+}
+
+std::optional<std::vector<App::FilePreview>> MainFormController::previewProjectFiles() {
+    const std::optional<CreateInput> input = createInput();
+    if (!input)
+        return std::nullopt;
+    return App::previewProjectFiles(*projectManager_, input->used, input->folders);
+}
+
+std::vector<App::FilePreview> MainFormController::projectFileStates() {
+    const std::optional<CreateInput> input = createInput(false);
+    if (!input)
+        return {};
+    // Shown after every edit: the states alone, without the change lists.
+    return App::previewProjectFiles(*projectManager_, input->used, input->folders,
+                                    App::PreviewDetail::StatesOnly);
+}
+
+bool MainFormController::offerProjectFileUpdate(SiblingNumber sibling) {
+    const App::SiblingEntry* entry = Siblings::siblingEntry(sibling);
+    // Unsaved changes the user chose to keep unsaved are not written into a sibling's file.
+    if (!entry || !entry->hasProjectFile() || !App::isSiblingActive(project_, sibling) || modified_)
+        return true;
+    const std::optional<CreateInput> input = createInput(false);
+    if (!input)
+        return true;
+    const std::string& programFolder = input->folders.of(sibling);
+    App::PlannedFile file = projectManager_->planProjectFile(*entry, input->used, programFolder);
+    if (!file.result.ok() || (file.exists && file.existing == file.text))
+        return true;
+    const std::string name = App::siblingName(sibling);
+    const std::string text =
+        file.exists ? name + " project file is out of date:\n\n    " + file.path +
+                          "\n\nDo you want to update it now, before " + name + " starts?"
+                    : name + " project file does not exist yet:\n\n    " + file.path +
+                          "\n\nDo you want to create it now, before " + name + " starts?";
+    const int answer = ui_.showDetailedMessage(App::MessageKind::Warning, text,
+                                               Ini::describeRewrite(file.existing, file.text),
+                                               MessageButtons::yesNoCancel);
+    if (answer == MessageResult::cancel)
+        return false;
+    if (answer != MessageResult::yes)
+        return true;
+    using Outcome = App::ProjectManager::WriteOutcome;
+    const Outcome outcome = projectManager_->writePlannedFile(
+        std::move(file), input->used, programFolder, App::ProjectManager::Overwrite::agreed);
+    projectManager_->createProjectFolders(input->used);
+    return outcome != Outcome::failed && outcome != Outcome::stopped;
+}
+
+bool MainFormController::launchSibling(SiblingNumber sibling) {
+    if (!querySaveIfChanged())
+        return false;
+    App::Settings settings;
+    const std::string folder = settings.readProgramFolder(App::siblingName(sibling));
+    const std::string executable = App::siblingExecutablePath(folder, sibling);
+    App::ProjectParms used = project_;
+    if (sibling == SiblingNumber::Meridale)
+        used.meridale.masterProjectFolder = meridaleMasterProjectsFolder();
+
+    // The argument goes to the program as one argument vector element; it is never pasted
+    // into a command line that a shell would read.
+    std::vector<std::string> arguments;
+    const App::SiblingEntry* entry = Siblings::siblingEntry(sibling);
+    if (entry && !project_.details.name.empty()) {
+        if (entry->launchArgument == App::LaunchArgument::ProjectFile)
+            arguments.push_back(App::projectFilePath(*entry, used, folder));
+        else if (entry->launchArgument == App::LaunchArgument::ProjectName)
+            arguments.push_back(project_.details.name);
+    }
+
+    if (Utils::fileExists(executable)) {
+        if (!offerProjectFileUpdate(sibling))
+            return false;
+        CurrentFolderGuard keep;
+        std::error_code ignored;
+        std::filesystem::current_path(Utils::Platform::toPath(folder), ignored);
+        return Utils::runProgram(executable, arguments);
+    }
+    const std::string name = Utils::fileNameWithoutExtension(executable);
+    ui_.showError("Unable to find " + name + " at:\n\n" + "    " + executable +
+                      "\n\nPlease check that " + name +
+                      " is installed and that the path in \"Tools/Options\" is set correctly.",
+                  MessageButtons::ok);
+    return false;
+}
+
+std::string MainFormController::programFolderOf(SiblingNumber sibling) const {
+    App::Settings settings;
+    return settings.readProgramFolder(App::siblingName(sibling));
+}
+
+void MainFormController::openDocumentOrWarn(const std::string& path) {
+    if (!Utils::fileExists(path))
+        ui_.showWarning("Unable to find file:\n\n" + path, MessageButtons::ok);
+    else if (!Utils::openDocument(path))
+        ui_.showWarning("Unable to open file:\n\n" + path +
+                            "\n\nNo program to show it was found. Please install a PDF viewer "
+                            "and open the file from its folder.",
+                        MessageButtons::ok);
+}
+
+void MainFormController::openFolderOrWarn(const std::string& folder) {
+    // Only a folder is handed to the system: any other path would be opened, or started.
+    if (folder.empty() || !Utils::folderExists(folder))
+        ui_.showWarning("Unable to find folder:\n\n" + folder, MessageButtons::ok);
+    else if (!Utils::openFolder(folder))
+        ui_.showWarning("Unable to open folder:\n\n" + folder +
+                            "\n\nNo file manager answered. Please open the folder with your file "
+                            "manager.",
+                        MessageButtons::ok);
+}
+
+void MainFormController::openUserManual(SiblingNumber sibling) {
+    openDocumentOrWarn(Utils::joinPath(Utils::joinPath(programFolderOf(sibling), "Manual"),
+                                       App::siblingName(sibling) + "_Manual.pdf"));
+}
+
+void MainFormController::openReleaseNotes(SiblingNumber sibling) {
+    openDocumentOrWarn(
+        Utils::joinPath(programFolderOf(sibling), App::siblingName(sibling) + "_Release.pdf"));
+}
+
+void MainFormController::openInstallationFolder(SiblingNumber sibling) {
+    openFolderOrWarn(programFolderOf(sibling));
+}
+
+void MainFormController::openProjectFolder() {
+    openFolderOrWarn(project_.details.folder);
+}
+
+std::string MainFormController::defaultMasterProjectsFolder() {
+    std::string executable;
+    {
+        App::Settings settings;
+        executable = settings.programExePath(SiblingNumber::Meridale);
+    }
+    return Siblings::Meridale::masterProjectsFolderOf(executable);
+}
+
+std::string MainFormController::meridaleMasterProjectsFolder() {
+    const std::string& folder = project_.meridale.masterProjectFolder;
+    return folder.empty() ? defaultMasterProjectsFolder() : folder;
+}
+
+void MainFormController::showOptions() {
+    ui_.showOptions();
+}
+
+void MainFormController::showProgramAbout(const std::string& caption) {
+    ui_.showAboutBox(caption, App::AboutInfo{"Tallyport", buildDayNumber});
+}
+
+void MainFormController::startupUpdateCheck() {
+    std::int32_t frequency = 0;
+    Utils::DateTime lastCheck = 0;
+    {
+        App::Settings settings;
+        frequency = settings.readUpdateCheckFrequency();
+        lastCheck = settings.readLastUpdateCheck();
+    }
+    // The settings are not held open across the check's dialogs, so that nothing the user
+    // saves meanwhile is overwritten by a stale copy.
+    const std::unique_ptr<Update::UpdateTransport> transport = ui_.createUpdateTransport();
+    Update::WebUpdateManager manager(Utils::productName(), *transport, ui_, ui_);
+    const Utils::DateTime newLastCheck = manager.checkPeriodically(frequency, lastCheck);
+    App::Settings settings(Ini::Access::Update);
+    settings.writeUpdateCheckFrequency(frequency);
+    settings.writeLastUpdateCheck(newLastCheck);
+}
+
+void MainFormController::manualUpdateCheck() {
+    {
+        const std::unique_ptr<Update::UpdateTransport> transport = ui_.createUpdateTransport();
+        Update::WebUpdateManager manager(Utils::productName(), *transport, ui_, ui_);
+        manager.checkNow();
+    }
+    App::Settings settings(Ini::Access::Update);
+    settings.writeLastUpdateCheck(Utils::now());
+}
+
+} // namespace Controllers

@@ -1,0 +1,117 @@
+#include "Controllers/OptionsGridRows.h"
+
+#include "App/InputRules.h"
+#include "App/MasterProjectFields.h"
+#include "App/ProjectEditing.h"
+#include "App/ProjectType.h"
+#include "App/SiblingNumber.h"
+#include "Controllers/MainFormController.h"
+#include "Siblings/SiblingTable.h"
+
+#include <algorithm>
+#include <array>
+
+namespace Controllers {
+
+namespace {
+
+using App::ProjectParms;
+
+using App::FieldKind;
+using App::MasterProjectField;
+
+ParamKind editorOf(FieldKind kind) {
+    switch (kind) {
+    case FieldKind::Flag:
+        return ParamKind::Check;
+    case FieldKind::Folder:
+        return ParamKind::Folder;
+    case FieldKind::File:
+        return ParamKind::File;
+    case FieldKind::Type:
+        return ParamKind::TypeList;
+    case FieldKind::Number:
+        return ParamKind::Number;
+    default:
+        return ParamKind::Name;
+    }
+}
+
+OptionsRow rowOf(const MasterProjectField& field, const ProjectParms& project) {
+    OptionsRow row{field.label, editorOf(field.kind), {}, false, {}};
+    if (field.isText())
+        row.text = field.text(project);
+    else if (field.isFlag())
+        row.checked = field.flag(project);
+    else if (field.kind == FieldKind::Type)
+        row.text = App::projectTypeName(field.number(project));
+    else
+        row.text = std::to_string(field.number(project));
+    return row;
+}
+
+// Why the row's text is refused, or the empty text once its field holds it.
+std::string applyRow(const MasterProjectField& field, const OptionsRow& row,
+                     ProjectParms& project) {
+    if (field.isFlag()) {
+        field.flag(project) = row.checked;
+        return {};
+    }
+    // The type list offers its names alone; a name outside it stands for type 0.
+    if (field.kind == FieldKind::Type && !App::projectTypeOfName(row.text)) {
+        field.number(project) = 0;
+        return {};
+    }
+    return App::assignFieldText(field, row.text, project);
+}
+
+} // namespace
+
+int optionsNodeCount() {
+    const auto table = Siblings::siblingTable();
+    return 1 + static_cast<int>(std::count_if(table.begin(), table.end(),
+                                              [](const auto& s) { return s.hasProjectFile(); }));
+}
+
+std::string optionsNodeCaption(int node) {
+    if (node == 0)
+        return "Project";
+    const App::SiblingEntry* sibling =
+        Siblings::siblingEntry(static_cast<App::SiblingNumber>(node));
+    return sibling && sibling->hasProjectFile() ? App::siblingName(sibling->number) : std::string();
+}
+
+bool isOptionsNodeActive(int node, const App::ProjectParms& project) {
+    const auto sibling = static_cast<App::SiblingNumber>(node);
+    const App::SiblingEntry* entry = Siblings::siblingEntry(sibling);
+    return !entry || !entry->hasProjectFile() || App::isSiblingActive(project, sibling);
+}
+
+std::vector<OptionsRow> optionsRows(int node, const App::ProjectParms& project,
+                                    const std::function<std::string()>& meridaleDefaultFolder) {
+    std::vector<OptionsRow> rows;
+    for (const MasterProjectField* field : App::gridFieldsOf(node))
+        rows.push_back(rowOf(*field, project));
+    if (node == static_cast<int>(App::SiblingNumber::Meridale) && rows.front().text.empty() &&
+        meridaleDefaultFolder)
+        rows.front().placeholder = meridaleDefaultFolder();
+    return rows;
+}
+
+App::InputRefusal commitOptionsRows(int node, bool active, const std::vector<OptionsRow>& rows,
+                                    MainFormController& controller) {
+    ProjectParms edited = controller.projectParms();
+    const std::vector<const MasterProjectField*> fields = App::gridFieldsOf(node);
+    for (size_t i = 0; i < fields.size() && i < rows.size(); ++i) {
+        if (std::string reason = applyRow(*fields[i], rows[i], edited); !reason.empty())
+            return {optionsNodeCaption(node), fields[i]->section, fields[i]->key,
+                    fields[i]->label,         rows[i].text,       std::move(reason)};
+    }
+    for (const MasterProjectField& field : App::masterProjectFields()) {
+        if (field.block == node && field.kind == FieldKind::Use)
+            field.flag(edited) = active;
+    }
+    return controller.setProjectBlock(node, edited);
+}
+
+} // namespace Controllers
