@@ -69,6 +69,20 @@ struct MasterProjectField {
         return number(const_cast<ProjectParms&>(p));
     }
     bool flag(const ProjectParms& p) const { return flag(const_cast<ProjectParms&>(p)); }
+    // Whether two records hold the same value in this field, and the value carried over.
+    bool same(const ProjectParms& a, const ProjectParms& b) const {
+        if (isText())
+            return text(a) == text(b);
+        return isFlag() ? flag(a) == flag(b) : number(a) == number(b);
+    }
+    void copy(const ProjectParms& from, ProjectParms& to) const {
+        if (isText())
+            text(to) = text(from);
+        else if (isFlag())
+            flag(to) = flag(from);
+        else
+            number(to) = number(from);
+    }
 };
 
 // In the order of the file: sections, and keys within each section.

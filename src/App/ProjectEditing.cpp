@@ -101,14 +101,8 @@ constexpr BlockRule blockRules[] = {
 void setProjectBlock(ProjectParms& p, int block, const ProjectParms& edited) {
     const ProjectParms before = p;
     for (const MasterProjectField& field : masterProjectFields()) {
-        if (field.block != block)
-            continue;
-        if (field.isText())
-            field.text(p) = field.text(edited);
-        else if (field.isFlag())
-            field.flag(p) = field.flag(edited);
-        else
-            field.number(p) = field.number(edited);
+        if (field.block == block)
+            field.copy(edited, p);
     }
     for (const BlockRule& rule : blockRules) {
         if (rule.block == block)
@@ -153,15 +147,8 @@ ProjectParms keepBothEdits(const ProjectParms& base, const ProjectParms& mine,
                            const ProjectParms& theirs) {
     ProjectParms kept = theirs;
     for (const MasterProjectField& field : masterProjectFields()) {
-        if (field.isText()) {
-            if (field.text(mine) != field.text(base))
-                field.text(kept) = field.text(mine);
-        } else if (field.isFlag()) {
-            if (field.flag(mine) != field.flag(base))
-                field.flag(kept) = field.flag(mine);
-        } else if (field.number(mine) != field.number(base)) {
-            field.number(kept) = field.number(mine);
-        }
+        if (!field.same(mine, base))
+            field.copy(mine, kept);
     }
     return kept;
 }
