@@ -68,9 +68,14 @@ std::string applyRow(const MasterProjectField& field, const OptionsRow& row,
 } // namespace
 
 int optionsNodeCount() {
-    const auto table = Siblings::siblingTable();
-    return 1 + static_cast<int>(std::count_if(table.begin(), table.end(),
-                                              [](const auto& s) { return s.hasProjectFile(); }));
+    // The table never changes: counted once, though the window asks in its loops.
+    static const int count = [] {
+        const auto table = Siblings::siblingTable();
+        return 1 + static_cast<int>(std::count_if(table.begin(), table.end(), [](const auto& s) {
+                   return s.hasProjectFile();
+               }));
+    }();
+    return count;
 }
 
 std::string optionsNodeCaption(int node) {
