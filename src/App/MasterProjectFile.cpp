@@ -84,8 +84,8 @@ MasterProjectSave saveMasterProject(const ProjectParms& project,
     const std::string path = masterProjectFilePath(project.details.name);
     save.result.path = path;
     Ini::IniSettings ini(path, Ini::Access::Update);
-    if (!ini.isOk()) {
-        save.result.error = ini.errorText();
+    if (!ini.result().ok()) {
+        save.result.error = ini.result().error;
         return save;
     }
     if (expected) {
@@ -100,7 +100,7 @@ MasterProjectSave saveMasterProject(const ProjectParms& project,
     writeMasterProjectKeys(ini, project);
     save.onDisk = ini.text();
     if (!ini.close()) {
-        save.result.error = ini.errorText();
+        save.result.error = ini.result().error;
         return save;
     }
     save.saved = true;

@@ -74,8 +74,8 @@ private:
     bool failed_ = false; // something failed during the current command
 };
 
-// The project file of a sibling (see ProjectFileFolder); made absolute unless told otherwise.
-// Empty for a sibling without a project file.
+// The project file of a sibling (see SiblingEntry::ownFileFolder); made absolute unless told
+// otherwise. Empty for a sibling without a project file.
 std::string projectFilePath(const SiblingEntry& sibling, const ProjectParms& project,
                             const std::string& programFolder, bool absolute = true);
 

@@ -6,7 +6,6 @@
 #include "Controllers/UserInterface.h"
 #include "Ini/IniChanges.h"
 #include "Ini/IniSettings.h"
-#include "Siblings/Meridale/MeridaleSettings.h"
 #include "Siblings/SiblingTable.h"
 #include "Update/WebUpdateManager.h"
 #include "Utils/FileUtils.h"
@@ -63,7 +62,7 @@ MainFormController::MainFormController(UserInterface& ui) : ui_(ui) {
     std::string currentProject;
     {
         App::Settings settings;
-        if (!settings.isOk())
+        if (!settings.result().ok())
             reportSettingsFailure(settings);
         currentProject = settings.readCurrentProject();
     }
@@ -228,7 +227,7 @@ bool MainFormController::saveProject() {
     // Settings that cannot be read cannot record the save either: nothing is written.
     {
         const App::Settings settings;
-        if (!settings.isOk()) {
+        if (!settings.result().ok()) {
             reportSettingsFailure(settings);
             return false;
         }
@@ -343,7 +342,7 @@ bool MainFormController::mayReplace(const std::string& path, const std::string& 
 
 bool MainFormController::rememberCurrentProject(const std::string& path) {
     App::Settings settings(Ini::Access::Update);
-    if (settings.isOk())
+    if (settings.result().ok())
         settings.writeCurrentProject(path);
     if (settings.close())
         return true;
@@ -383,15 +382,16 @@ std::optional<MainFormController::CreateInput> MainFormController::createInput(b
         App::Settings settings;
         input.folders = settings.readProgramFolders();
     }
-    // The grid shows the planning tool's folder in place of an empty Meridale folder: the files
-    // go where it shows, and the project keeps the folder empty.
+    // The files go where the grid shows them, and the project keeps an empty folder empty.
     input.used = project_;
-    input.meridaleDefault =
-        input.used.meridale.use && input.used.meridale.masterProjectFolder.empty();
-    if (input.meridaleDefault)
-        input.used.meridale.masterProjectFolder = defaultMasterProjectsFolder();
+    for (const App::SiblingEntry& entry : Siblings::siblingTable()) {
+        if (App::isSiblingActive(input.used, entry.number) &&
+            fillDefaultFileFolder(entry, input.used))
+            input.defaultedFolders.push_back(&entry);
+    }
     // Values from a file written by hand or by an older version are tidied as an edit would be.
-    if (const App::InputRefusal refusal = App::checkCreateInput(input.used, input.folders)) {
+    if (const App::InputRefusal refusal =
+            App::checkCreateInput(input.used, input.folders, Siblings::siblingTable())) {
         if (tellUser)
             refuseCreate(refusal);
         return std::nullopt;
@@ -407,8 +407,8 @@ bool MainFormController::createProjectFiles() {
     App::ProjectParms& used = input->used;
     const App::ProgramFolders& folders = input->folders;
     App::ProjectParms tidied = used;
-    if (input->meridaleDefault)
-        tidied.meridale = project_.meridale;
+    for (const App::SiblingEntry* entry : input->defaultedFolders)
+        entry->ownFileFolder->in(tidied).clear();
     if (tidied != project_) {
         project_ = std::move(tidied);
         markModified();
@@ -486,13 +486,13 @@ bool MainFormController::launchSibling(SiblingNumber sibling) {
     const std::string folder = settings.readProgramFolder(App::siblingName(sibling));
     const std::string executable = App::siblingExecutablePath(folder, sibling);
     App::ProjectParms used = project_;
-    if (sibling == SiblingNumber::Meridale)
-        used.meridale.masterProjectFolder = meridaleMasterProjectsFolder();
+    const App::SiblingEntry* entry = Siblings::siblingEntry(sibling);
+    if (entry)
+        fillDefaultFileFolder(*entry, used);
 
     // The argument goes to the program as one argument vector element; it is never pasted
     // into a command line that a shell would read.
     std::vector<std::string> arguments;
-    const App::SiblingEntry* entry = Siblings::siblingEntry(sibling);
     if (entry && !project_.details.name.empty()) {
         if (entry->launchArgument == App::LaunchArgument::ProjectFile)
             arguments.push_back(App::projectFilePath(*entry, used, folder));
@@ -560,18 +560,24 @@ void MainFormController::openProjectFolder() {
     openFolderOrWarn(project_.details.folder);
 }
 
-std::string MainFormController::defaultMasterProjectsFolder() {
+std::string MainFormController::defaultOwnFileFolder(SiblingNumber sibling) {
+    const App::SiblingEntry* entry = Siblings::siblingEntry(sibling);
+    if (!entry || !entry->ownFileFolder)
+        return {};
     std::string executable;
     {
         App::Settings settings;
-        executable = settings.programExePath(SiblingNumber::Meridale);
+        executable = settings.programExePath(sibling);
     }
-    return Siblings::Meridale::masterProjectsFolderOf(executable);
+    return entry->ownFileFolder->whenEmpty(executable);
 }
 
-std::string MainFormController::meridaleMasterProjectsFolder() {
-    const std::string& folder = project_.meridale.masterProjectFolder;
-    return folder.empty() ? defaultMasterProjectsFolder() : folder;
+bool MainFormController::fillDefaultFileFolder(const App::SiblingEntry& entry,
+                                               App::ProjectParms& project) {
+    if (!entry.ownFileFolder || !entry.ownFileFolder->of(project).empty())
+        return false;
+    entry.ownFileFolder->in(project) = defaultOwnFileFolder(entry.number);
+    return true;
 }
 
 void MainFormController::showOptions() {

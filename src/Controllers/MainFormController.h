@@ -93,10 +93,9 @@ public:
     void openReleaseNotes(App::SiblingNumber sibling);
     void openInstallationFolder(App::SiblingNumber sibling);
     void openProjectFolder();
-    std::string defaultMasterProjectsFolder();
-    // The folder the Meridale file goes to: the block's own, or the planning tool's default
-    // that the window shows in its place.
-    std::string meridaleMasterProjectsFolder();
+    // For a sibling whose file lies in a folder of its own block: the folder its file goes to
+    // while the block leaves it empty, which the window shows in its place; empty for others.
+    std::string defaultOwnFileFolder(App::SiblingNumber sibling);
     void showOptions();
     void showProgramAbout(const std::string& caption);
     // The scheduled web update check at start-up, and the check on request.
@@ -124,10 +123,14 @@ private:
     struct CreateInput {
         App::ProjectParms used;
         App::ProgramFolders folders;
-        bool meridaleDefault = false; // the Meridale folder is the planning tool's
+        // The siblings whose own file folder is the default, the project leaving it empty.
+        std::vector<const App::SiblingEntry*> defaultedFolders;
     };
     // Nothing, after telling the user why unless told not to, when the command refuses.
     std::optional<CreateInput> createInput(bool tellUser = true);
+    // Sets the sibling's own file folder in `project` to its default when the project leaves
+    // it empty, as the window shows it; true when it did.
+    bool fillDefaultFileFolder(const App::SiblingEntry& entry, App::ProjectParms& project);
     // False when the user cancels the launch.
     bool offerProjectFileUpdate(App::SiblingNumber sibling);
     std::string programFolderOf(App::SiblingNumber sibling) const;

@@ -114,7 +114,7 @@ TEST_F(CommandLineTest, EverySiblingActive) {
             continue;
         ++files;
         const std::string name = "All." + std::string(entry.extension);
-        const std::string path = entry.fileFolder == App::ProjectFileFolder::MeridaleMaster
+        const std::string path = entry.ownFileFolder
                                      ? joinPath(joinPath(meridaleFolder, "All"), name)
                                      : fileOf(entry.number, name);
         EXPECT_TRUE(Utils::fileExists(path)) << path;

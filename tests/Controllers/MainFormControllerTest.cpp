@@ -701,12 +701,13 @@ TEST_F(MainFormControllerTest, DefaultMasterProjectsFolder) {
     installSiblings(false);
     const std::string meridale = installFolder(SiblingNumber::Meridale);
     MainFormController controller(ui);
-    EXPECT_EQ(controller.defaultMasterProjectsFolder(), joinPath(meridale, "Project"));
+    EXPECT_EQ(controller.defaultOwnFileFolder(SiblingNumber::Meridale),
+              joinPath(meridale, "Project"));
     const std::string settingsFile = joinPath(meridale, "Meridale.ini");
     // Looking the folder up reads the planning tool's settings and never writes them.
     EXPECT_FALSE(Utils::folderExists(meridale));
     writeFile(settingsFile, "[APPLICATION]\nMasterProjectsDir=/data/meridale\n");
-    EXPECT_EQ(controller.defaultMasterProjectsFolder(), "/data/meridale");
+    EXPECT_EQ(controller.defaultOwnFileFolder(SiblingNumber::Meridale), "/data/meridale");
 }
 
 TEST_F(MainFormControllerTest, AboutAndOptionsGoThroughTheInterface) {

@@ -466,8 +466,9 @@ void TMainForm::buildGrid() {
     const bool active = Controllers::isOptionsNodeActive(selectedNode_, project);
     std::vector<Controllers::OptionsRow> rows;
     if (active)
-        rows = Controllers::optionsRows(
-            selectedNode_, project, [this] { return controller_->defaultMasterProjectsFolder(); });
+        rows = Controllers::optionsRows(selectedNode_, project, [this](App::SiblingNumber sibling) {
+            return controller_->defaultOwnFileFolder(sibling);
+        });
     if (selectedNode_ != gridNode_ || active != gridActive_)
         createGridRows(rows, active);
     showGridValues(rows);
