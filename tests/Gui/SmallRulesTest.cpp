@@ -30,9 +30,9 @@ TEST(MenuMnemonicsTest, EachCaptionGetsAKeyOfItsOwn) {
         std::vector<std::string> marked;
     } cases[] = {
         // The siblings as the Launch menu lists them: Thornet falls back past T and h.
-        {{"Quayline", "Harrow", "Tillard", "Meridale", "Corrie", "Larchet", "Thornet", "Wendle",
+        {{"Quayline", "Harrow", "Tillard", "Meridale", "Larchet", "Corrie", "Thornet", "Wendle",
           "Gorsey"},
-         {"&Quayline", "&Harrow", "&Tillard", "&Meridale", "&Corrie", "&Larchet", "Th&ornet",
+         {"&Quayline", "&Harrow", "&Tillard", "&Meridale", "&Larchet", "&Corrie", "Th&ornet",
           "&Wendle", "&Gorsey"}},
         {{"abc", "ABC", "a-b"}, {"&abc", "A&BC", "a-b"}},
         {{"R&D", "1 2"}, {"&R&&D", "&1 2"}},

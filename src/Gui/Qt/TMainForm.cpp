@@ -53,6 +53,7 @@
 #include <QTreeWidget>
 #include <QUndoStack>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace Gui {
 
@@ -399,12 +400,17 @@ void TMainForm::createMenus() {
 void TMainForm::createLaunchMenu() {
     QMenu* launch = menuBar()->addMenu(QStringLiteral("&Launch"));
     launch->setObjectName(QStringLiteral("LaunchMenu"));
-    std::vector<std::string> names;
+    // In the launch buttons' order, which is the siblings' numbers.
+    std::vector<App::SiblingNumber> siblings;
     for (const App::SiblingEntry& entry : Siblings::siblingTable())
-        names.push_back(App::siblingName(entry.number));
+        siblings.push_back(entry.number);
+    std::sort(siblings.begin(), siblings.end());
+    std::vector<std::string> names;
+    for (App::SiblingNumber sibling : siblings)
+        names.push_back(App::siblingName(sibling));
     const std::vector<std::string> captions = withMnemonics(names);
     for (size_t i = 0; i < captions.size(); ++i) {
-        const auto tag = static_cast<int>(Siblings::siblingTable()[i].number);
+        const auto tag = static_cast<int>(siblings[i]);
         QAction* action = launch->addAction(QString::fromStdString(captions[i]), this,
                                             [this, tag] { runProgramButtonClick(tag); });
         launchActions_[static_cast<size_t>(tag - 1)] = action;
