@@ -431,11 +431,11 @@ Utils::FileResult unpackProject(std::string_view archive, ProjectPackage& packag
     const Ini::IniSettings manifest(Ini::IniSettings::FileBytes{*manifestBytes});
     if (!manifest.isOk())
         return damagedManifest(manifest.errorText());
-    if (Utils::FileResult checked = checkFiles(manifest, files); !checked.ok())
-        return checked;
     ProjectPackage unpacked;
     if (Utils::FileResult read = readManifest(manifest, files, directories, unpacked); !read.ok())
         return read;
+    if (Utils::FileResult checked = checkFiles(manifest, files); !checked.ok())
+        return checked;
     package = std::move(unpacked);
     return {};
 }

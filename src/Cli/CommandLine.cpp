@@ -88,11 +88,11 @@ constexpr Command commands[] = {
      "something would change",
      0, 2, true, runDiff},
     {"launch", "SIBLING", "start a sibling with the current project", 1, 1, true, runLaunch},
-    {"export", "ARCHIVE",
+    {"export", "ZIP",
      "write the current project, every sibling file and the folder\n"
      "tree into one zip archive",
      1, 1, true, runExport},
-    {"import", "ARCHIVE [--folder DIR]",
+    {"import", "ZIP [--folder DIR]",
      "restore a project archive on this machine, its folders moved\n"
      "under DIR (default: the default project folder and the\n"
      "project's name); shows what it writes where before it does",
