@@ -34,7 +34,8 @@ ProjectManager::ProjectManager(MessageService& messages, std::span<const Sibling
 
 PlannedFile ProjectManager::planProjectFile(const SiblingEntry& sibling,
                                             const ProjectParms& project,
-                                            const std::string& programFolder) const {
+                                            const std::string& programFolder,
+                                            const std::string* over) const {
     PlannedFile file;
     file.sibling = &sibling;
     file.path = projectFilePath(sibling, project, programFolder, !sibling.pathAsBuilt);
@@ -44,7 +45,7 @@ PlannedFile ProjectManager::planProjectFile(const SiblingEntry& sibling,
     if (existing)
         file.existing = std::move(*existing);
     if (file.result.ok()) {
-        file.result = sibling.render(project, file.existing, file.text);
+        file.result = sibling.render(project, over ? *over : file.existing, file.text);
         file.result.path = file.path;
     }
     return file;

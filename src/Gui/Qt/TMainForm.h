@@ -123,6 +123,8 @@ private:
     void createProjectClick();
     // Shows what "Create Project Files" would write; writes nothing.
     void previewProjectFilesClick();
+    void exportProjectClick();
+    void importProjectClick();
     void addCurrentProjectToRecent();
 
     Controllers::UserInterface& ui_;
