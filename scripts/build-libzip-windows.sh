@@ -26,19 +26,7 @@ if [ -f "$prefix/.complete" ]; then
     exit 0
 fi
 
-sudo=""
-[ "$(id -u)" -ne 0 ] && sudo="sudo"
-
-# Debian's sources come from the same suites as its packages (see build-qt-windows.sh).
-if ! grep -rqsE '^(deb-src|Types:.*deb-src)' /etc/apt/sources.list /etc/apt/sources.list.d/; then
-    if [ -f /etc/apt/sources.list.d/debian.sources ]; then
-        $sudo sed -i -E 's/^Types: deb$/Types: deb deb-src/' /etc/apt/sources.list.d/debian.sources
-    elif [ -f /etc/apt/sources.list ]; then
-        grep -E '^deb ' /etc/apt/sources.list | sed 's/^deb /deb-src /' |
-            $sudo tee /etc/apt/sources.list.d/tallyport-src.list >/dev/null
-    fi
-    $sudo apt-get update -qq
-fi
+bash "$repo/scripts/debian-sources.sh" "$package"
 bash "$repo/scripts/install-deps.sh" dpkg-dev g++-mingw-w64-x86-64-posix libz-mingw-w64-dev
 
 # Fetched, checked and unpacked beside, then moved into place whole, so that a fetch cut short
