@@ -867,11 +867,11 @@ private slots:
             Qt::Key key;
             Qt::KeyboardModifiers modifiers;
             QString menu;
-        } keys[] = {{Qt::Key_F, Qt::AltModifier, "FileMenu"},
-                    {Qt::Key_P, Qt::AltModifier, "ProjectMenu"},
-                    {Qt::Key_T, Qt::AltModifier, "ToolsMenu"},
-                    {Qt::Key_H, Qt::AltModifier, "HelpMenu"},
-                    {Qt::Key_F10, Qt::NoModifier, "FileMenu"}};
+        } keys[] = {
+            {Qt::Key_F, Qt::AltModifier, "FileMenu"},    {Qt::Key_E, Qt::AltModifier, "EditMenu"},
+            {Qt::Key_P, Qt::AltModifier, "ProjectMenu"}, {Qt::Key_L, Qt::AltModifier, "LaunchMenu"},
+            {Qt::Key_T, Qt::AltModifier, "ToolsMenu"},   {Qt::Key_H, Qt::AltModifier, "HelpMenu"},
+            {Qt::Key_F10, Qt::NoModifier, "FileMenu"}};
         for (bool slim : {false, true}) {
             if (slim)
                 form->toggleLayout();
@@ -999,12 +999,11 @@ private slots:
         QCOMPARE(ui->script.messages.size(), 1u);
         QVERIFY(ui->script.texts()[0].starts_with("Unable to find file"));
 
-        // The Launch menu: every sibling of the table, each with its own key, only the
-        // installed ones enabled.
+        // The Launch menu: every sibling of the table, only the installed ones enabled when it
+        // opens (its key is tried with the other menus').
         installation->install(SiblingNumber::Harrow);
         QMenu* launch = form->findChild<QMenu*>("LaunchMenu");
-        QVERIFY(menuOpenedBy([&] { QTest::keyClick(form.get(), Qt::Key_L, Qt::AltModifier); }) ==
-                launch);
+        emit launch->aboutToShow();
         QCOMPARE(launch->actions().size(), static_cast<qsizetype>(Siblings::siblingTable().size()));
         for (const App::SiblingEntry& entry : Siblings::siblingTable()) {
             const QString name = QString::fromStdString(App::siblingName(entry.number));
@@ -1013,10 +1012,7 @@ private slots:
             QCOMPARE(action->isEnabled(), entry.number == SiblingNumber::Harrow);
         }
 
-        // Ctrl+Q closes the window. A shortcut reaches only the active window, which the closed
-        // menu does not always give back by itself.
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        // Ctrl+Q closes the window.
         QTest::keyClick(form.get(), Qt::Key_Q, Qt::ControlModifier);
         QVERIFY(!form->isVisible());
     }
