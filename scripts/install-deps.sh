@@ -7,6 +7,8 @@ packages=(cmake ninja-build g++ pkg-config googletest libgtest-dev libgmock-dev 
           qt6-base-dev qt6-svg-dev xvfb xauth
           # The icons and manual pages of the installation, and the Debian package.
           librsvg2-bin help2man dpkg-dev file
+          # The manual and the release notes (PDF).
+          groff
           "$@")
 
 missing=()

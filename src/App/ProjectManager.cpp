@@ -1,5 +1,6 @@
 #include "App/ProjectManager.h"
 
+#include "App/ActivityLog.h"
 #include "App/MessageService.h"
 #include "App/ProjectEditing.h"
 #include "Ini/IniChanges.h"
@@ -29,8 +30,9 @@ std::string projectFilePath(const SiblingEntry& sibling, const ProjectParms& pro
     return absolute ? Utils::fullPathOf(path) : path;
 }
 
-ProjectManager::ProjectManager(MessageService& messages, std::span<const SiblingEntry> siblings)
-    : messages_(messages), siblings_(siblings) {}
+ProjectManager::ProjectManager(MessageService& messages, std::span<const SiblingEntry> siblings,
+                               ActivityLog* log)
+    : messages_(messages), siblings_(siblings), log_(log) {}
 
 PlannedFile ProjectManager::planProjectFile(const SiblingEntry& sibling,
                                             const ProjectParms& project,
@@ -61,20 +63,47 @@ ProjectManager::planProjectFiles(const ProjectParms& project,
     return files;
 }
 
-bool ProjectManager::confirmOverwrite(const PlannedFile& file) {
+namespace {
+
+// What the overwrite would do, in a sentence of the question: the details list the keys.
+std::string rewriteSummary(const PlannedFile& file) {
+    const std::vector<Ini::IniChange> changes = Ini::iniChanges(file.existing, file.text);
+    switch (Ini::rewriteKind(file.existing, file.text, changes)) {
+    case Ini::RewriteKind::KeyOrderOnly:
+        return "It changes the key order only: the same keys and values, in another order.";
+    case Ini::RewriteKind::LayoutOnly:
+        return "It changes no key or value; only the layout of the file changes.";
+    default: {
+        const std::size_t count = Ini::changedKeyCount(changes);
+        return "It changes " + std::to_string(count) + (count == 1 ? " key." : " keys.");
+    }
+    }
+}
+
+} // namespace
+
+ProjectManager::Answer ProjectManager::confirmOverwrite(const PlannedFile& file) {
     // The details show what a Yes would change, before it is given.
     const int answer = messages_.showDetailedMessage(
         MessageKind::Warning,
         siblingName(file.sibling->number) + " project file already exists:\n\n    " + file.path +
-            "\n\nDo you want to overwrite it?",
-        Ini::describeRewrite(file.existing, file.text), MessageButtons::yesNo);
-    return answer == MessageResult::yes;
+            "\n\n" + rewriteSummary(file) + "\n\nDo you want to overwrite it?",
+        Ini::describeRewrite(file.existing, file.text),
+        inSeries_ ? MessageButtons::yesYesToAllNoCancel : MessageButtons::yesNo);
+    if (answer == MessageResult::yesToAll && inSeries_)
+        yesToAll_ = true;
+    if (answer == MessageResult::yes || yesToAll_)
+        return Answer::yes;
+    return answer == MessageResult::cancel && inSeries_ ? Answer::cancel : Answer::no;
 }
 
 bool ProjectManager::backUp(const std::string& from, const std::string& to) {
     const Utils::FileResult copied = Utils::copyFileOver(from, to);
-    if (copied.ok())
+    if (copied.ok()) {
+        if (log_)
+            log_->record(from, "backed up to " + to);
         return true;
+    }
     // The old file could not be kept: nothing else may be written.
     failed_ = true;
     messages_.showError(copied.error);
@@ -103,9 +132,14 @@ ProjectManager::WriteOutcome ProjectManager::writePlannedFile(PlannedFile file,
         if (file.exists && file.existing == file.text)
             return WriteOutcome::unchanged;
         // What the user agreed to is this plan; a file changed since is asked about.
-        const bool asked = round == 0 && overwrite == Overwrite::agreed;
-        if (file.exists && !asked && !confirmOverwrite(file))
-            return WriteOutcome::declined;
+        const bool asked = round == 0 && (overwrite == Overwrite::agreed || yesToAll_);
+        if (file.exists && !asked) {
+            const Answer answer = confirmOverwrite(file);
+            if (answer == Answer::cancel)
+                return WriteOutcome::cancelled;
+            if (answer == Answer::no)
+                return WriteOutcome::declined;
+        }
         std::optional<std::string> now;
         if (const Utils::FileResult read = Ini::readStoreFile(file.path, now); !read.ok()) {
             reportWriteFailure(read);
@@ -126,46 +160,90 @@ ProjectManager::WriteOutcome ProjectManager::writePlannedFile(PlannedFile file,
         reportWriteFailure(saved);
         return WriteOutcome::failed;
     }
-    return WriteOutcome::written;
+    if (log_)
+        log_->record(file.path, file.exists ? "updated" : "created");
+    return file.exists ? WriteOutcome::updated : WriteOutcome::created;
 }
+
+namespace {
+
+// The closing message's headings, in the order it lists them.
+constexpr const char* summaryHeadings[] = {
+    "The following project files have been created:\n\n",
+    "The following project files have been updated (each old file is kept with \"._bak\" "
+    "appended):\n\n",
+    "The following project files are up to date and were left unchanged:\n\n",
+    "The following project files were kept as they were, as you answered No:\n\n",
+    "The following project files could not be written:\n\n",
+    "You cancelled the command: the following project files and the project folders were not "
+    "written:\n\n",
+};
+
+} // namespace
 
 bool ProjectManager::createAllProjectFiles(const ProjectParms& project,
                                            const ProgramFolders& programFolders) {
     failed_ = false;
-    std::vector<PlannedFile> files = planProjectFiles(project, programFolders);
-    std::vector<const PlannedFile*> written;
-    std::vector<const PlannedFile*> unchanged;
+    yesToAll_ = false;
+    cancelled_ = false;
+    inSeries_ = true;
+    const std::vector<PlannedFile> files = planProjectFiles(project, programFolders);
+    // The files of each heading, in table order.
+    enum Listed { created, updated, unchanged, declined, failed, notWritten, headings };
+    std::vector<const PlannedFile*> listed[headings];
     for (const PlannedFile& file : files) {
+        if (cancelled_) {
+            listed[notWritten].push_back(&file);
+            continue;
+        }
         // Two siblings installed in one folder may share a file name: the later one finds the
         // file changed since it was planned, and is worked out again over what the earlier one
         // wrote, as if run one after the other.
-        const WriteOutcome outcome =
-            writePlannedFile(file, project, programFolders.of(file.sibling->number));
-        if (outcome == WriteOutcome::stopped)
+        switch (writePlannedFile(file, project, programFolders.of(file.sibling->number))) {
+        case WriteOutcome::stopped:
+            inSeries_ = false;
             return false;
-        if (outcome == WriteOutcome::written)
-            written.push_back(&file);
-        else if (outcome == WriteOutcome::unchanged)
-            unchanged.push_back(&file);
+        case WriteOutcome::created:
+            listed[created].push_back(&file);
+            break;
+        case WriteOutcome::updated:
+            listed[updated].push_back(&file);
+            break;
+        case WriteOutcome::unchanged:
+            listed[unchanged].push_back(&file);
+            break;
+        case WriteOutcome::declined:
+            listed[declined].push_back(&file);
+            break;
+        case WriteOutcome::cancelled:
+            cancelled_ = true;
+            listed[notWritten].push_back(&file);
+            break;
+        case WriteOutcome::failed:
+            listed[failed].push_back(&file);
+            break;
+        }
     }
+    inSeries_ = false;
+    yesToAll_ = false;
 
-    createProjectFolders(project);
+    if (!cancelled_)
+        createProjectFolders(project);
 
-    const auto list = [](const std::vector<const PlannedFile*>& files) {
-        std::string lines;
-        for (const PlannedFile* file : files)
-            lines += siblingName(file->sibling->number) + ": \n" + file->path +
-                     std::string(file->sibling->summaryEnd);
-        return lines;
-    };
     std::string summary;
-    if (!written.empty())
-        summary = "The following project files have been created:\n\n" + list(written);
-    if (!unchanged.empty())
-        summary += "The following project files are up to date and were left unchanged:\n\n" +
-                   list(unchanged);
-    messages_.showInformation(summary.empty() ? "No project files were created." : summary);
-    return !failed_;
+    for (int heading = created; heading < headings; ++heading) {
+        if (listed[heading].empty())
+            continue;
+        summary += summaryHeadings[heading];
+        for (const PlannedFile* file : listed[heading])
+            summary += siblingName(file->sibling->number) + ": \n" + file->path +
+                       std::string(file->sibling->summaryEnd);
+    }
+    // Whatever else is listed, a run that wrote nothing says so first.
+    if (listed[created].empty() && listed[updated].empty() && listed[unchanged].empty())
+        summary = "No project files were created." + (summary.empty() ? "" : "\n\n" + summary);
+    messages_.showInformation(summary);
+    return !failed_ && !cancelled_;
 }
 
 void ProjectManager::createProjectFolders(const ProjectParms& project) {

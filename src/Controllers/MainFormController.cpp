@@ -1,5 +1,6 @@
 #include "Controllers/MainFormController.h"
 
+#include "App/Documents.h"
 #include "App/MasterProjectFile.h"
 #include "App/ProjectEditing.h"
 #include "App/Settings.h"
@@ -75,7 +76,8 @@ MainFormController::MainFormController(UserInterface& ui) : ui_(ui) {
         newProject();
     }
     modified_ = false;
-    projectManager_ = std::make_unique<App::ProjectManager>(ui_, Siblings::siblingTable());
+    projectManager_ =
+        std::make_unique<App::ProjectManager>(ui_, Siblings::siblingTable(), &activityLog_);
 }
 
 MainFormController::~MainFormController() = default;
@@ -416,6 +418,8 @@ bool MainFormController::createProjectFiles() {
     if (!saveProject())
         return false;
     const bool written = projectManager_->createAllProjectFiles(used, folders);
+    if (projectManager_->cancelled())
+        return false;
     for (const App::SiblingEntry& entry : Siblings::siblingTable()) {
         if (!entry.hasProjectFile() || !App::isSiblingActive(project_, entry.number))
             continue;
@@ -506,7 +510,12 @@ bool MainFormController::launchSibling(SiblingNumber sibling) {
         CurrentFolderGuard keep;
         std::error_code ignored;
         std::filesystem::current_path(Utils::Platform::toPath(folder), ignored);
-        return Utils::runProgram(executable, arguments);
+        if (!Utils::runProgram(executable, arguments))
+            return false;
+        // A sibling gets one argument at most: the project file or the project's name.
+        activityLog_.record(App::siblingName(sibling),
+                            arguments.empty() ? "launched" : "launched with " + arguments.front());
+        return true;
     }
     const std::string name = Utils::fileNameWithoutExtension(executable);
     ui_.showError("Unable to find " + name + " at:\n\n" + "    " + executable +
@@ -522,13 +531,7 @@ std::string MainFormController::programFolderOf(SiblingNumber sibling) const {
 }
 
 void MainFormController::openDocumentOrWarn(const std::string& path) {
-    if (!Utils::fileExists(path))
-        ui_.showWarning("Unable to find file:\n\n" + path, MessageButtons::ok);
-    else if (!Utils::openDocument(path))
-        ui_.showWarning("Unable to open file:\n\n" + path +
-                            "\n\nNo program to show it was found. Please install a PDF viewer "
-                            "and open the file from its folder.",
-                        MessageButtons::ok);
+    App::openDocumentOrTell(ui_, App::MessageKind::Warning, {path});
 }
 
 void MainFormController::openFolderOrWarn(const std::string& folder) {

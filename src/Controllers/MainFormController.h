@@ -5,6 +5,7 @@
 // tracks unsaved changes and carries out every command. It never calls the window; it talks
 // to the user only through the UserInterface.
 
+#include "App/ActivityLog.h"
 #include "App/InputRules.h"
 #include "App/ProjectFilesPreview.h"
 #include "App/ProjectManager.h"
@@ -94,6 +95,8 @@ public:
     void openInstallationFolder(App::SiblingNumber sibling);
     void openProjectFolder();
     std::string defaultMasterProjectsFolder();
+    // Every file written or backed up and every sibling launched since the program started.
+    App::ActivityLog& activityLog() { return activityLog_; }
     // The folder the Meridale file goes to: the block's own, or the planning tool's default
     // that the window shows in its place.
     std::string meridaleMasterProjectsFolder();
@@ -149,6 +152,7 @@ private:
     ChangedFiles changedFiles_ = ChangedFiles::Ask;
     bool modified_ = false;
     bool startupOpenFailed_ = false;
+    App::ActivityLog activityLog_;
     std::unique_ptr<App::ProjectManager> projectManager_;
 };
 

@@ -12,6 +12,7 @@
 
 #include <QIcon>
 #include <QMainWindow>
+#include <QPointer>
 #include <array>
 #include <memory>
 #include <vector>
@@ -102,11 +103,14 @@ private:
     void createProjectClick();
     // Shows what "Create Project Files" would write; writes nothing.
     void previewProjectFilesClick();
+    // Shows the activity log beside the window, or brings it forward when it is open.
+    void activityLogClick();
     void addCurrentProjectToRecent();
 
     Controllers::UserInterface& ui_;
     std::unique_ptr<Controllers::MainFormController> controller_;
     std::unique_ptr<WinParmsMediator> placement_;
+    QPointer<QDialog> activityLog_;
 
     int normalWidth_ = 0;
     int slimView_ = 0;

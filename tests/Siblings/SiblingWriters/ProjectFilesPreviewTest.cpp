@@ -93,8 +93,11 @@ TEST_F(ProjectFilesPreviewTest, ShowsExactlyWhatCreateProjectFilesWrites) {
         EXPECT_EQ(readFile(file.path), file.rendered);
         // The overwrite question for this file carried the same changes as its details.
         ASSERT_GT(messages.messages.size(), i);
-        EXPECT_EQ(messages.messages[i].text, file.name + " project file already exists:\n\n    " +
-                                                 file.path + "\n\nDo you want to overwrite it?");
+        const std::size_t keys = Ini::changedKeyCount(file.changes);
+        EXPECT_EQ(messages.messages[i].text,
+                  file.name + " project file already exists:\n\n    " + file.path +
+                      "\n\nIt changes " + std::to_string(keys) + (keys == 1 ? " key." : " keys.") +
+                      "\n\nDo you want to overwrite it?");
         EXPECT_EQ(messages.messages[i].details, Ini::describeIniChanges(file.changes));
     }
 
