@@ -106,6 +106,19 @@ TEST_F(ProjectFilesPreviewTest, ShowsExactlyWhatCreateProjectFilesWrites) {
         EXPECT_EQ(file.state, PreviewState::Unchanged) << file.name;
 }
 
+// A file whose keys and values would stay is not shown as changes of no keys: a note of the
+// crew's that the rewrite drops is the layout alone, and its diff shows it.
+TEST_F(ProjectFilesPreviewTest, ARewriteOfTheLayoutAloneIsShownSo) {
+    ASSERT_TRUE(manager.createAllProjectFiles(project, folders));
+    const App::FilePreview written = preview().front();
+    TestSupport::writeFile(written.path, "; crew note\n" + written.rendered);
+    const App::FilePreview noted = preview().front();
+    EXPECT_EQ(noted.state, PreviewState::LayoutOnly);
+    EXPECT_EQ(App::previewStateText(noted.state), "layout only");
+    EXPECT_TRUE(noted.changes.empty());
+    EXPECT_NE(App::previewDiff(noted).find("-; crew note"), std::string::npos);
+}
+
 TEST_F(ProjectFilesPreviewTest, AFileThatCannotBeReadIsShownSo) {
     const App::FilePreview quayline = preview().front();
     Utils::forceFolders(quayline.path); // a folder where the file should be
