@@ -163,6 +163,20 @@ TEST_F(CommandLineTest, QuestionsAndTheirAnswers) {
     EXPECT_EQ(all.status, 0);
     EXPECT_EQ(readFile(quayline + "._bak"), "[MINE]\nA=2\n");
     EXPECT_EQ(readFile(corrie + "._bak"), "[MINE]\nC=1\n");
+
+    // A rewrite that only puts keys back in their order is reported as such, and asked about.
+    std::string reordered = readFile(corrie);
+    const std::size_t keys = reordered.find("NAME=Q\nStartDate=\n");
+    ASSERT_NE(keys, std::string::npos);
+    reordered.replace(keys, 18, "StartDate=\nNAME=Q\n");
+    TestSupport::writeFile(corrie, reordered);
+    EXPECT_NE(run({"status"}).out.find("Corrie\tkey order only\t0\t" + corrie + "\n"),
+              std::string::npos);
+    EXPECT_NE(run({"--no", "create-files"})
+                  .err.find("It changes the key order only: the same keys and values, in another "
+                            "order.\n\nDo you want to overwrite it?"),
+              std::string::npos);
+    EXPECT_EQ(readFile(corrie), reordered);
 }
 
 TEST_F(CommandLineTest, ShowPrintsTheFileAsItWouldBeSaved) {
