@@ -7,6 +7,7 @@
 #include "Ini/IniSettings.h"
 #include "Utils/FileUtils.h"
 
+#include <iterator>
 #include <optional>
 
 namespace App {
@@ -167,7 +168,8 @@ ProjectManager::WriteOutcome ProjectManager::writePlannedFile(PlannedFile file,
 
 namespace {
 
-// The closing message's headings, in the order it lists them.
+// The closing message's headings, in the order of the outcomes they list; a stopped command
+// shows none.
 constexpr const char* summaryHeadings[] = {
     "The following project files have been created:\n\n",
     "The following project files have been updated (each old file is kept with \"._bak\" "
@@ -183,46 +185,30 @@ constexpr const char* summaryHeadings[] = {
 
 bool ProjectManager::createAllProjectFiles(const ProjectParms& project,
                                            const ProgramFolders& programFolders) {
+    static_assert(std::size(summaryHeadings) == static_cast<std::size_t>(WriteOutcome::stopped));
     failed_ = false;
     yesToAll_ = false;
     cancelled_ = false;
     inSeries_ = true;
     const std::vector<PlannedFile> files = planProjectFiles(project, programFolders);
-    // The files of each heading, in table order.
-    enum Listed { created, updated, unchanged, declined, failed, notWritten, headings };
-    std::vector<const PlannedFile*> listed[headings];
+    // The files of each outcome, in table order.
+    std::vector<const PlannedFile*> listed[std::size(summaryHeadings)];
+    const auto of = [&listed](WriteOutcome outcome) -> auto& {
+        return listed[static_cast<std::size_t>(outcome)];
+    };
     for (const PlannedFile& file : files) {
-        if (cancelled_) {
-            listed[notWritten].push_back(&file);
-            continue;
-        }
         // Two siblings installed in one folder may share a file name: the later one finds the
         // file changed since it was planned, and is worked out again over what the earlier one
-        // wrote, as if run one after the other.
-        switch (writePlannedFile(file, project, programFolders.of(file.sibling->number))) {
-        case WriteOutcome::stopped:
+        // wrote, as if run one after the other. After a Cancel nothing more is written.
+        const WriteOutcome outcome =
+            cancelled_ ? WriteOutcome::cancelled
+                       : writePlannedFile(file, project, programFolders.of(file.sibling->number));
+        if (outcome == WriteOutcome::stopped) {
             inSeries_ = false;
             return false;
-        case WriteOutcome::created:
-            listed[created].push_back(&file);
-            break;
-        case WriteOutcome::updated:
-            listed[updated].push_back(&file);
-            break;
-        case WriteOutcome::unchanged:
-            listed[unchanged].push_back(&file);
-            break;
-        case WriteOutcome::declined:
-            listed[declined].push_back(&file);
-            break;
-        case WriteOutcome::cancelled:
-            cancelled_ = true;
-            listed[notWritten].push_back(&file);
-            break;
-        case WriteOutcome::failed:
-            listed[failed].push_back(&file);
-            break;
         }
+        cancelled_ = outcome == WriteOutcome::cancelled;
+        of(outcome).push_back(&file);
     }
     inSeries_ = false;
     yesToAll_ = false;
@@ -231,7 +217,7 @@ bool ProjectManager::createAllProjectFiles(const ProjectParms& project,
         createProjectFolders(project);
 
     std::string summary;
-    for (int heading = created; heading < headings; ++heading) {
+    for (std::size_t heading = 0; heading < std::size(summaryHeadings); ++heading) {
         if (listed[heading].empty())
             continue;
         summary += summaryHeadings[heading];
@@ -240,7 +226,8 @@ bool ProjectManager::createAllProjectFiles(const ProjectParms& project,
                        std::string(file->sibling->summaryEnd);
     }
     // Whatever else is listed, a run that wrote nothing says so first.
-    if (listed[created].empty() && listed[updated].empty() && listed[unchanged].empty())
+    if (of(WriteOutcome::created).empty() && of(WriteOutcome::updated).empty() &&
+        of(WriteOutcome::unchanged).empty())
         summary = "No project files were created." + (summary.empty() ? "" : "\n\n" + summary);
     messages_.showInformation(summary);
     return !failed_ && !cancelled_;

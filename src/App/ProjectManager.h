@@ -49,8 +49,8 @@ public:
         updated,
         unchanged, // the file holds these bytes already: nothing was asked or written
         declined,  // the user kept the old file
-        cancelled, // the user stopped the command at this file's question: nothing written
         failed,    // the user was told why; the command goes on
+        cancelled, // the user stopped the command at this file's question: nothing written
         stopped    // a backup failed: the user was told why and the command must end
     };
     // Asks before replacing an existing file, keeps its backups and saves the planned text; a
