@@ -18,12 +18,12 @@ std::string projectFilePath(const SiblingEntry& sibling, const ProjectParms& pro
         return {};
     std::string name = Utils::safeFileName(project.details.name, "_");
     std::string folder;
-    if (sibling.fileFolder == ProjectFileFolder::MeridaleMaster) {
+    if (sibling.ownFileFolder) {
         // The file gets a folder of the project's name: a name of dots alone would climb out of
-        // the master project folder instead.
+        // the sibling's folder instead.
         if (!name.empty() && name.find_first_not_of('.') == std::string::npos)
             name.assign(name.size(), '_');
-        folder = Utils::joinPath(project.meridale.masterProjectFolder, name);
+        folder = Utils::joinPath(sibling.ownFileFolder->of(project), name);
     } else {
         folder = Utils::joinPath(programFolder, "Project");
     }

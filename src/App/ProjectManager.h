@@ -90,8 +90,8 @@ private:
     bool cancelled_ = false;
 };
 
-// The project file of a sibling (see ProjectFileFolder); made absolute unless told otherwise.
-// Empty for a sibling without a project file.
+// The project file of a sibling (see SiblingEntry::ownFileFolder); made absolute unless told
+// otherwise. Empty for a sibling without a project file.
 std::string projectFilePath(const SiblingEntry& sibling, const ProjectParms& project,
                             const std::string& programFolder, bool absolute = true);
 

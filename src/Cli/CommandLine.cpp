@@ -175,15 +175,13 @@ std::optional<App::SiblingNumber> parseSibling(const std::string& text) {
     return std::nullopt;
 }
 
-// A folder given on the command line, tidied by the input rules; false with the reason when
-// refused.
-bool takeFolder(const std::string& given, std::string& folder, std::string& error) {
-    folder = given;
-    if (const std::string reason = App::folderRefusal(folder); !reason.empty()) {
-        error = "invalid folder " + given + " (" + reason + ")";
-        return false;
-    }
-    return true;
+// A folder given on the command line: the result's path is the folder tidied by the input
+// rules, or the folder as given when they refuse it.
+Utils::FileResult takeFolder(const std::string& given) {
+    std::string folder = given;
+    if (const std::string reason = App::folderRefusal(folder); !reason.empty())
+        return {given, "invalid folder " + given + " (" + reason + ")"};
+    return {folder, {}};
 }
 
 int result(bool done) {
@@ -198,15 +196,14 @@ int settingsFailure(CliUserInterface& ui, const App::Settings& settings) {
 // Prints a folder kept in the settings, or sets it to `given` when there is one.
 template <typename Read, typename Write>
 int settingsFolder(const Call& call, const std::string* given, Read read, Write write) {
-    std::string folder;
-    std::string error;
-    if (given && !takeFolder(*given, folder, error))
-        return usageError(call.err, error);
+    const Utils::FileResult folder = given ? takeFolder(*given) : Utils::FileResult{};
+    if (!folder.ok())
+        return usageError(call.err, folder.error);
     App::Settings settings(given ? Ini::Access::Update : Ini::Access::Read);
-    if (!settings.isOk())
+    if (!settings.result().ok())
         return settingsFailure(call.ui, settings);
     if (given) {
-        write(settings, folder);
+        write(settings, folder.path);
         return settings.close() ? exitDone : settingsFailure(call.ui, settings);
     }
     call.out << read(settings) << '\n';
@@ -263,10 +260,11 @@ int runOpenName(Controller& controller, const Call& call) {
 
 int runSet(Controller& controller, const Call& call) {
     std::vector<SectionAssignments> sections;
-    std::string error;
-    if (!parseAssignments(call.args, sections, error) ||
-        !applyAssignments(controller, sections, error))
-        return usageError(call.err, error);
+    Utils::FileResult assigned = parseAssignments(call.args, sections);
+    if (assigned.ok())
+        assigned = applyAssignments(controller, sections);
+    if (!assigned.ok())
+        return usageError(call.err, assigned.error);
     return result(controller.saveProject());
 }
 

@@ -114,7 +114,7 @@ TEST_F(CommandLineTest, EverySiblingActive) {
             continue;
         ++files;
         const std::string name = "All." + std::string(entry.extension);
-        const std::string path = entry.fileFolder == App::ProjectFileFolder::MeridaleMaster
+        const std::string path = entry.ownFileFolder
                                      ? joinPath(joinPath(meridaleFolder, "All"), name)
                                      : fileOf(entry.number, name);
         EXPECT_TRUE(Utils::fileExists(path)) << path;
@@ -595,11 +595,13 @@ TEST_F(CommandLineTest, SettingsFoldersFollowTheFolderRule) {
     EXPECT_EQ(run({"program-folder", "Harrow", "relproj"}).status, 2);
     ASSERT_EQ(run({"default-project-folder", projectFolder + Utils::pathDelimiter}).status, 0);
     EXPECT_EQ(run({"default-project-folder"}).out, projectFolder + "\n");
-    // A new project takes its sibling folders from the default folder, as setting it does.
+    // A new project's folder is its own below the default folder, and its sibling folders
+    // follow it as setting it does.
     ASSERT_EQ(run({"new"}).status, 0);
     const std::string shown = run({"show"}).out;
-    EXPECT_NE(shown.find("P2Folder=" + joinPath(projectFolder, "P2")), std::string::npos) << shown;
-    EXPECT_NE(shown.find("ProjectFolder=" + joinPath(projectFolder, "P1")), std::string::npos);
+    const std::string newFolder = joinPath(projectFolder, "default");
+    EXPECT_NE(shown.find("P2Folder=" + joinPath(newFolder, "P2")), std::string::npos) << shown;
+    EXPECT_NE(shown.find("ProjectFolder=" + joinPath(newFolder, "P1")), std::string::npos);
 }
 
 TEST_F(CommandLineTest, TheExecutableRuns) {
