@@ -37,7 +37,8 @@ ProjectManager::ProjectManager(MessageService& messages, std::span<const Sibling
 
 PlannedFile ProjectManager::planProjectFile(const SiblingEntry& sibling,
                                             const ProjectParms& project,
-                                            const std::string& programFolder) const {
+                                            const std::string& programFolder,
+                                            const std::string* over) const {
     PlannedFile file;
     file.sibling = &sibling;
     file.path = projectFilePath(sibling, project, programFolder, !sibling.pathAsBuilt);
@@ -47,7 +48,7 @@ PlannedFile ProjectManager::planProjectFile(const SiblingEntry& sibling,
     if (existing)
         file.existing = std::move(*existing);
     if (file.result.ok()) {
-        file.result = sibling.render(project, file.existing, file.text);
+        file.result = sibling.render(project, over ? *over : file.existing, file.text);
         file.result.path = file.path;
     }
     return file;
@@ -83,7 +84,11 @@ std::string rewriteSummary(const PlannedFile& file) {
 
 } // namespace
 
-ProjectManager::Answer ProjectManager::confirmOverwrite(const PlannedFile& file) {
+bool ProjectManager::confirmOverwrite(const PlannedFile& file) {
+    return askOverwrite(file) == Answer::yes;
+}
+
+ProjectManager::Answer ProjectManager::askOverwrite(const PlannedFile& file) {
     // The details show what a Yes would change, before it is given.
     const int answer = messages_.showDetailedMessage(
         MessageKind::Warning,
@@ -135,7 +140,7 @@ ProjectManager::WriteOutcome ProjectManager::writePlannedFile(PlannedFile file,
         // What the user agreed to is this plan; a file changed since is asked about.
         const bool asked = round == 0 && (overwrite == Overwrite::agreed || yesToAll_);
         if (file.exists && !asked) {
-            const Answer answer = confirmOverwrite(file);
+            const Answer answer = askOverwrite(file);
             if (answer == Answer::cancel)
                 return WriteOutcome::cancelled;
             if (answer == Answer::no)

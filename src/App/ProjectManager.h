@@ -41,8 +41,11 @@ public:
     // preview of an overwrite shows these texts before anything is written.
     std::vector<PlannedFile> planProjectFiles(const ProjectParms& project,
                                               const ProgramFolders& programFolders) const;
+    // `over`: the text the new one is rendered over in place of the file on disk (a file that
+    // came from another machine).
     PlannedFile planProjectFile(const SiblingEntry& sibling, const ProjectParms& project,
-                                const std::string& programFolder) const;
+                                const std::string& programFolder,
+                                const std::string* over = nullptr) const;
 
     enum class WriteOutcome {
         created,
@@ -74,9 +77,13 @@ public:
     void createProjectFolders(const ProjectParms& project);
     bool createFolder(const std::string& path);
 
+    // The overwrite question of an existing file, with what a Yes would change.
+    bool confirmOverwrite(const PlannedFile& file);
+
 private:
     enum class Answer { yes, no, cancel };
-    Answer confirmOverwrite(const PlannedFile& file);
+    // Within createAllProjectFiles the question offers Yes to All and Cancel too.
+    Answer askOverwrite(const PlannedFile& file);
     bool backUp(const std::string& from, const std::string& to);
     void reportWriteFailure(const Utils::FileResult& result);
 

@@ -62,6 +62,8 @@ int runCreateFiles(Controller& controller, const Call& call);
 int runStatus(Controller& controller, const Call& call);
 int runDiff(Controller& controller, const Call& call);
 int runLaunch(Controller& controller, const Call& call);
+int runExport(Controller& controller, const Call& call);
+int runImport(Controller& controller, const Call& call);
 int runProgramFolder(const Call& call);
 int runDefaultProjectFolder(const Call& call);
 
@@ -86,6 +88,15 @@ constexpr Command commands[] = {
      "something would change",
      0, 2, true, runDiff},
     {"launch", "SIBLING", "start a sibling with the current project", 1, 1, true, runLaunch},
+    {"export", "ZIP",
+     "write the current project, every sibling file and the folder\n"
+     "tree into one zip archive",
+     1, 1, true, runExport},
+    {"import", "ZIP [--folder DIR]",
+     "restore a project archive on this machine, its folders moved\n"
+     "under DIR (default: the default project folder and the\n"
+     "project's name); shows what it writes where before it does",
+     1, 3, false, runImport},
     {"program-folder", "SIBLING [DIR]", "print, or set, a sibling's installation folder", 1, 2,
      false, runProgramFolder},
     {"default-project-folder", "[DIR]", "print, or set, the default project folder", 0, 1, false,
@@ -334,6 +345,34 @@ int runLaunch(Controller& controller, const Call& call) {
     if (!sibling)
         return usageError(call.err, "unknown sibling " + call.args[0]);
     return result(controller.launchSibling(*sibling));
+}
+
+int runExport(Controller& controller, const Call& call) {
+    return result(controller.exportProject(Utils::fullPathOf(call.args[0])));
+}
+
+// `import ARCHIVE [--folder DIR]`.
+int runImport(Controller& controller, const Call& call) {
+    std::optional<std::string> archive;
+    std::string folder;
+    for (std::size_t i = 0; i < call.args.size(); ++i) {
+        const std::string& arg = call.args[i];
+        if (arg == "--folder") {
+            if (i + 1 >= call.args.size())
+                return usageError(call.err, "--folder needs a folder");
+            const Utils::FileResult taken = takeFolder(call.args[++i]);
+            if (!taken.ok())
+                return usageError(call.err, taken.error);
+            folder = taken.path;
+        } else if (arg.starts_with("--") || archive) {
+            return usageError(call.err, "unexpected argument " + arg + " for import");
+        } else {
+            archive = Utils::fullPathOf(arg);
+        }
+    }
+    if (!archive)
+        return usageError(call.err, "import needs an archive");
+    return result(controller.importProject(*archive, folder));
 }
 
 int runCommand(const Command& command, const Call& call) {

@@ -4,6 +4,7 @@
 #include "App/MasterProjectFile.h"
 #include "App/ProjectEditing.h"
 #include "App/Settings.h"
+#include "Archive/ProjectArchive.h"
 #include "Controllers/UserInterface.h"
 #include "Ini/IniChanges.h"
 #include "Ini/IniSettings.h"
@@ -14,6 +15,8 @@
 #include "Utils/ProgramIdentity.h"
 #include "Utils/StringUtils.h"
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <system_error>
 
@@ -547,8 +550,9 @@ void MainFormController::refuseCreate(const App::InputRefusal& refusal) {
                     MessageButtons::ok);
 }
 
-std::optional<MainFormController::CreateInput> MainFormController::createInput(bool tellUser) {
-    if (Utils::trim(project_.details.folder).empty()) {
+std::optional<MainFormController::CreateInput>
+MainFormController::createInput(const App::ProjectParms& project, bool tellUser) {
+    if (Utils::trim(project.details.folder).empty()) {
         if (tellUser)
             ui_.showWarning("Please specify a project folder.", MessageButtons::ok);
         return std::nullopt;
@@ -559,7 +563,7 @@ std::optional<MainFormController::CreateInput> MainFormController::createInput(b
         input.folders = settings.readProgramFolders();
     }
     // The files go where the grid shows them, and the project keeps an empty folder empty.
-    input.used = project_;
+    input.used = project;
     for (const App::SiblingEntry& entry : Siblings::siblingTable()) {
         if (App::isSiblingActive(input.used, entry.number) &&
             fillDefaultFileFolder(entry, input.used))
@@ -577,7 +581,7 @@ std::optional<MainFormController::CreateInput> MainFormController::createInput(b
 
 bool MainFormController::createProjectFiles() {
     // Everything is checked before anything, the master project file included, is written.
-    std::optional<CreateInput> input = createInput();
+    std::optional<CreateInput> input = createInput(project_);
     if (!input)
         return false;
     App::ProjectParms& used = input->used;
@@ -610,14 +614,14 @@ bool MainFormController::createProjectFiles() {
 }
 
 std::optional<std::vector<App::FilePreview>> MainFormController::previewProjectFiles() {
-    const std::optional<CreateInput> input = createInput();
+    const std::optional<CreateInput> input = createInput(project_);
     if (!input)
         return std::nullopt;
     return App::previewProjectFiles(*projectManager_, input->used, input->folders);
 }
 
 std::vector<App::FilePreview> MainFormController::projectFileStates() {
-    const std::optional<CreateInput> input = createInput(false);
+    const std::optional<CreateInput> input = createInput(project_, false);
     if (!input)
         return {};
     // Shown after every edit: the states alone, without the change lists.
@@ -625,12 +629,254 @@ std::vector<App::FilePreview> MainFormController::projectFileStates() {
                                     App::PreviewDetail::StatesOnly);
 }
 
+bool MainFormController::exportProject(const std::string& path) {
+    // What travels is the master project as saved, and the sibling files as they lie on disk.
+    if (!querySaveIfChanged())
+        return false;
+    if (modified_ || projectFile_.empty()) {
+        ui_.showWarning("Please save the project before exporting it.", MessageButtons::ok);
+        return false;
+    }
+    const std::optional<CreateInput> input = createInput(project_);
+    if (!input)
+        return false;
+    const App::ProjectParms& used = input->used;
+    Archive::ProjectPackage package = Archive::localPackage();
+    package.projectFolder = used.details.folder;
+    package.programFolders = input->folders;
+    package.masterFileName = Utils::fileNameOf(projectFile_);
+    std::optional<std::string> bytes;
+    if (const Utils::FileResult read = Ini::readStoreFile(projectFile_, bytes);
+        !read.ok() || !bytes) {
+        reportExportFailure(path, read.ok() ? "The master project file has gone: " + projectFile_
+                                            : read.error);
+        return false;
+    }
+    package.masterBytes = std::move(*bytes);
+    std::string listed;
+    for (const App::SiblingEntry& entry : Siblings::siblingTable()) {
+        if (!entry.hasProjectFile() || !App::isSiblingActive(used, entry.number))
+            continue;
+        const std::string file =
+            App::projectFilePath(entry, used, input->folders.of(entry.number), !entry.pathAsBuilt);
+        if (const Utils::FileResult read = Ini::readStoreFile(file, bytes); !read.ok()) {
+            reportExportFailure(path, read.error);
+            return false;
+        }
+        const std::string name = App::siblingName(entry.number);
+        if (!bytes) {
+            listed += name + ": not created yet, left out\n";
+            continue;
+        }
+        package.siblingFiles.push_back({entry.number, Utils::fileNameOf(file), std::move(*bytes)});
+        listed += name + ": " + file + "\n";
+    }
+    // The folder tree "Create Project Files" makes, as far as it lies in the project folder.
+    std::vector<std::string> folders{used.details.folder};
+    for (const App::SiblingEntry& entry : Siblings::siblingTable()) {
+        if (App::isSiblingActive(used, entry.number))
+            std::ranges::copy(entry.foldersToCreate(used), std::back_inserter(folders));
+    }
+    for (const std::string& folder : folders) {
+        const std::optional<std::string> relative =
+            Archive::relativeFolder(used.details.folder, folder);
+        if (relative && std::ranges::find(package.folders, *relative) == package.folders.end())
+            package.folders.push_back(*relative);
+    }
+    std::string archive;
+    if (const Utils::FileResult packed = Archive::packProject(package, archive); !packed.ok()) {
+        reportExportFailure(path, packed.error);
+        return false;
+    }
+    if (Utils::fileExists(path) && ui_.showWarning("The file already exists:\n\n    " + path +
+                                                       "\n\nDo you want to overwrite it?",
+                                                   MessageButtons::yesNo) != MessageResult::yes)
+        return false;
+    if (const Utils::FileResult saved = Utils::Platform::writeFileAtomically(path, archive);
+        !saved.ok()) {
+        reportExportFailure(path, saved.error);
+        return false;
+    }
+    ui_.showInformation("The project \"" + used.details.name + "\" has been exported to:\n\n    " +
+                            path + "\n\nMaster project: " + projectFile_ + "\n" + listed,
+                        MessageButtons::ok);
+    return true;
+}
+
+void MainFormController::reportExportFailure(const std::string& path, const std::string& reason) {
+    ui_.showError("Unable to export the project to:\n\n    " + path + "\n\n" + reason);
+}
+
+void MainFormController::reportImportFailure(const std::string& path, const std::string& reason) {
+    ui_.showError("Unable to import the project archive:\n\n    " + path + "\n\n" + reason +
+                  "\n\nNothing has been written.");
+}
+
+bool MainFormController::importProject(const std::string& path, const std::string& folder) {
+    if (!querySaveIfChanged())
+        return false;
+    // Stage: the whole archive is read and checked before anything is asked or written.
+    Archive::ProjectPackage package;
+    if (const Utils::FileResult read = Archive::readProjectArchive(path, package); !read.ok()) {
+        reportImportFailure(path, read.error);
+        return false;
+    }
+    App::ProjectParms archived;
+    if (const Utils::FileResult parsed = App::parseMasterProject(
+            package.masterFileName, Archive::toLocalText(package.masterBytes, package), archived);
+        !parsed.ok()) {
+        reportImportFailure(path, parsed.error);
+        return false;
+    }
+    std::string projectFolder = folder;
+    if (projectFolder.empty()) {
+        App::Settings settings;
+        const std::string defaultFolder = settings.readDefaultProjectPath();
+        if (!defaultFolder.empty())
+            projectFolder =
+                Utils::joinPath(defaultFolder, Utils::safeFileName(archived.details.name, "_"));
+    }
+    if (const std::string reason = App::folderRefusal(projectFolder); !reason.empty()) {
+        reportImportFailure(path, "The project folder \"" + projectFolder + "\": " + reason +
+                                      " Please name the folder to import the project into.");
+        return false;
+    }
+    const std::optional<CreateInput> input =
+        createInput(Archive::remapProject(archived, package, projectFolder));
+    if (!input)
+        return false;
+    const App::ProjectParms& used = input->used;
+    App::ProjectParms project = used;
+    for (const App::SiblingEntry* entry : input->defaultedFolders)
+        entry->ownFileFolder->in(project).clear();
+
+    // Verify: every file is worked out, over the archived sibling files, before anything is
+    // written.
+    const std::string masterPath = App::masterProjectFilePath(project.details.name);
+    std::optional<std::string> masterOnDisk;
+    if (const Utils::FileResult read = Ini::readStoreFile(masterPath, masterOnDisk); !read.ok()) {
+        reportImportFailure(path, read.error);
+        return false;
+    }
+    const std::string masterText = App::renderMasterProject(project, masterOnDisk.value_or(""));
+    std::vector<App::PlannedFile> files;
+    for (const App::SiblingEntry& entry : Siblings::siblingTable()) {
+        if (!entry.hasProjectFile() || !App::isSiblingActive(used, entry.number))
+            continue;
+        const auto packed =
+            std::ranges::find(package.siblingFiles, entry.number, &Archive::SiblingFile::sibling);
+        const std::optional<std::string> over =
+            packed == package.siblingFiles.end()
+                ? std::nullopt
+                : std::optional(Archive::toLocalText(packed->bytes, package));
+        files.push_back(projectManager_->planProjectFile(
+            entry, used, input->folders.of(entry.number), over ? &*over : nullptr));
+        if (const Utils::FileResult& planned = files.back().result; !planned.ok()) {
+            reportImportFailure(path, planned.path + ": " + planned.error);
+            return false;
+        }
+    }
+
+    // What is written where, as `status` names it, and the user's go-ahead.
+    const auto state = [](bool exists, const std::string& existing, const std::string& text) {
+        return std::string(App::previewStateText(!exists            ? App::PreviewState::NewFile
+                                                 : existing == text ? App::PreviewState::Unchanged
+                                                                    : App::PreviewState::Changes));
+    };
+    std::string plan = "Tallyport\t" +
+                       state(masterOnDisk.has_value(), masterOnDisk.value_or(""), masterText) +
+                       "\t" + masterPath + "\n";
+    for (const App::PlannedFile& file : files)
+        plan += App::siblingName(file.sibling->number) + "\t" +
+                state(file.exists, file.existing, file.text) + "\t" + file.path + "\n";
+    if (ui_.showInformation("The project \"" + project.details.name + "\" of the archive\n\n    " +
+                                path + "\n\nis imported into the project folder\n\n    " +
+                                projectFolder + "\n\nThese files are written:\n\n" + plan +
+                                "\nDo you want to import it?",
+                            MessageButtons::yesNo) != MessageResult::yes)
+        return false;
+    if (masterOnDisk && *masterOnDisk != masterText &&
+        ui_.showDetailedMessage(App::MessageKind::Warning,
+                                "Master project file already exists:\n\n    " + masterPath +
+                                    "\n\nDo you want to overwrite it?",
+                                Ini::describeRewrite(*masterOnDisk, masterText),
+                                MessageButtons::yesNo) != MessageResult::yes)
+        return false;
+    // Every overwrite is asked about before the first file is written.
+    std::erase_if(files, [this](const App::PlannedFile& file) {
+        return file.exists && file.existing != file.text &&
+               !projectManager_->confirmOverwrite(file);
+    });
+
+    // Write: a failure puts back every file written before it (their backups stay).
+    struct Written {
+        std::string path;
+        std::optional<std::string> before;
+    };
+    std::vector<Written> written;
+    const auto rollBack = [&written] {
+        for (auto file = written.rbegin(); file != written.rend(); ++file) {
+            std::error_code ignored;
+            if (file->before)
+                Ini::saveStoreFile(file->path, *file->before);
+            else
+                std::filesystem::remove(Utils::Platform::toPath(file->path), ignored);
+        }
+    };
+    if (!masterOnDisk || *masterOnDisk != masterText) {
+        if (masterOnDisk) {
+            if (const Utils::FileResult copied =
+                    Utils::copyFileOver(masterPath, masterPath + "._bak");
+                !copied.ok()) {
+                reportImportFailure(path, copied.error);
+                return false;
+            }
+        }
+        const App::MasterProjectSave save = App::saveMasterProjectOver(project, masterOnDisk);
+        if (!save.result.ok() || !save.saved) {
+            reportImportFailure(path, save.result.ok() ? "Another program changed the master "
+                                                         "project file meanwhile: " +
+                                                             masterPath
+                                                       : save.result.error);
+            return false;
+        }
+        written.push_back({masterPath, masterOnDisk});
+    }
+    using Outcome = App::ProjectManager::WriteOutcome;
+    std::string listed;
+    for (App::PlannedFile& file : files) {
+        const SiblingNumber sibling = file.sibling->number;
+        Written before{file.path, file.exists ? std::optional(file.existing) : std::nullopt};
+        const std::string filePath = file.path;
+        const Outcome outcome =
+            projectManager_->writePlannedFile(std::move(file), used, input->folders.of(sibling),
+                                              App::ProjectManager::Overwrite::agreed);
+        if (outcome == Outcome::failed || outcome == Outcome::stopped) {
+            rollBack();
+            ui_.showError("The project has not been imported: every file written is as it was.");
+            return false;
+        }
+        if (outcome == Outcome::written)
+            written.push_back(std::move(before));
+        if (outcome != Outcome::declined)
+            listed += App::siblingName(sibling) + ": " + filePath + "\n";
+    }
+    projectManager_->createProjectFolders(used);
+    if (!loadProjectFile(masterPath) || !rememberCurrentProject(masterPath))
+        return false;
+    ui_.showInformation("The project \"" + project.details.name +
+                            "\" has been imported into:\n\n    " + projectFolder +
+                            "\n\nMaster project: " + masterPath + "\n" + listed,
+                        MessageButtons::ok);
+    return true;
+}
+
 bool MainFormController::offerProjectFileUpdate(SiblingNumber sibling) {
     const App::SiblingEntry* entry = Siblings::siblingEntry(sibling);
     // Unsaved changes the user chose to keep unsaved are not written into a sibling's file.
     if (!entry || !entry->hasProjectFile() || !App::isSiblingActive(project_, sibling) || modified_)
         return true;
-    const std::optional<CreateInput> input = createInput(false);
+    const std::optional<CreateInput> input = createInput(project_, false);
     if (!input)
         return true;
     const std::string& programFolder = input->folders.of(sibling);

@@ -113,6 +113,17 @@ public:
     // The state of every active sibling's file as `status` reports it, worked out without a word
     // to the user; none when the command would refuse.
     std::vector<App::FilePreview> projectFileStates();
+    // Project > Export Project...: the saved master project, every active sibling's file as it
+    // lies on disk and the project's folder tree, in one zip archive at `path`.
+    bool exportProject(const std::string& path);
+    // Project > Import Project...: the archive's project made this machine's, with its project
+    // folder `folder` (empty: the default project folder joined with the project's name) and
+    // every folder that lay under the old one moved under it; its sibling files rewritten from
+    // it over the archived ones into this machine's program folders, and its folder tree made.
+    // The archive is checked whole and the user shown what is written where before anything
+    // is; a write that fails puts back every file written before it. The imported project
+    // becomes the current one.
+    bool importProject(const std::string& path, const std::string& folder);
     // Starts the sibling on the saved project. Its file, when missing or out of date, is offered
     // to be written first (Yes writes it with its backup, No starts the sibling as it is,
     // Cancel starts nothing).
@@ -167,10 +178,12 @@ private:
         std::vector<const App::SiblingEntry*> defaultedFolders;
     };
     // Nothing, after telling the user why unless told not to, when the command refuses.
-    std::optional<CreateInput> createInput(bool tellUser = true);
+    std::optional<CreateInput> createInput(const App::ProjectParms& project, bool tellUser = true);
     // Sets the sibling's own file folder in `project` to its default when the project leaves
     // it empty, as the window shows it; true when it did.
     bool fillDefaultFileFolder(const App::SiblingEntry& entry, App::ProjectParms& project);
+    void reportExportFailure(const std::string& path, const std::string& reason);
+    void reportImportFailure(const std::string& path, const std::string& reason);
     // False when the user cancels the launch.
     bool offerProjectFileUpdate(App::SiblingNumber sibling);
     std::string programFolderOf(App::SiblingNumber sibling) const;

@@ -381,6 +381,11 @@ void TMainForm::createMenus() {
         ->setObjectName(QStringLiteral("PreviewProjectFilesAction"));
     project->addAction(QStringLiteral("Open Project &Folder"), this,
                        [this] { controller_->openProjectFolder(); });
+    project->addSeparator();
+    project->addAction(QStringLiteral("&Export Project..."), this, &TMainForm::exportProjectClick)
+        ->setObjectName(QStringLiteral("ExportProjectAction"));
+    project->addAction(QStringLiteral("&Import Project..."), this, &TMainForm::importProjectClick)
+        ->setObjectName(QStringLiteral("ImportProjectAction"));
 
     createLaunchMenu();
 
@@ -1007,6 +1012,35 @@ void TMainForm::createProjectClick() {
     controller_->createProjectFiles();
     showProjectState();
     addCurrentProjectToRecent();
+}
+
+void TMainForm::exportProjectClick() {
+    const App::ProjectParms project = controller_->projectParms();
+    const QString start = QString::fromStdString(Utils::joinPath(
+        project.details.folder, Utils::safeFileName(project.details.name, "_") + ".zip"));
+    // The controller asks about an existing file itself, for the command line too.
+    const QString path =
+        QFileDialog::getSaveFileName(this, QStringLiteral("Export Project"), start,
+                                     QStringLiteral("Project archives (*.zip);;All files (*)"),
+                                     nullptr, QFileDialog::DontConfirmOverwrite);
+    if (path.isEmpty())
+        return;
+    controller_->exportProject(QDir::toNativeSeparators(path).toStdString());
+    // The export may have saved the project first.
+    showProjectState();
+}
+
+void TMainForm::importProjectClick() {
+    const QString path =
+        QFileDialog::getOpenFileName(this, QStringLiteral("Import Project"), QString(),
+                                     QStringLiteral("Project archives (*.zip);;All files (*)"));
+    if (path.isEmpty())
+        return;
+    if (controller_->importProject(QDir::toNativeSeparators(path).toStdString(), {})) {
+        refresh();
+        addCurrentProjectToRecent();
+    }
+    showProjectState();
 }
 
 void TMainForm::previewProjectFilesClick() {

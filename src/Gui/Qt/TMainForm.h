@@ -126,6 +126,8 @@ private:
     void previewProjectFilesClick();
     // Shows the activity log beside the window, or brings it forward when it is open.
     void activityLogClick();
+    void exportProjectClick();
+    void importProjectClick();
     void addCurrentProjectToRecent();
 
     Controllers::UserInterface& ui_;

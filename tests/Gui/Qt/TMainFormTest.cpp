@@ -1013,7 +1013,10 @@ private slots:
             QCOMPARE(action->isEnabled(), entry.number == SiblingNumber::Harrow);
         }
 
-        // Ctrl+Q closes the window.
+        // Ctrl+Q closes the window. A shortcut reaches only the active window, which the closed
+        // menu does not always give back by itself.
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
         QTest::keyClick(form.get(), Qt::Key_Q, Qt::ControlModifier);
         QVERIFY(!form->isVisible());
     }
