@@ -856,7 +856,7 @@ bool MainFormController::importProject(const std::string& path, const std::strin
             ui_.showError("The project has not been imported: every file written is as it was.");
             return false;
         }
-        if (outcome == Outcome::written)
+        if (outcome == Outcome::created || outcome == Outcome::updated)
             written.push_back(std::move(before));
         if (outcome != Outcome::declined)
             listed += App::siblingName(sibling) + ": " + filePath + "\n";
