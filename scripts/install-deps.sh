@@ -9,6 +9,8 @@ packages=(cmake ninja-build g++ pkg-config googletest libgtest-dev libgmock-dev 
           libzip-dev
           # The icons and manual pages of the installation, and the Debian package.
           librsvg2-bin help2man dpkg-dev file
+          # The manual and the release notes (PDF).
+          groff
           "$@")
 
 missing=()

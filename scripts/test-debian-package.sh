@@ -43,6 +43,11 @@ for page in tallyport tallyport-cli; do
     zcat "$share/man/man1/$page.1.gz" | grep -q "^\.SH SYNOPSIS" || fail "manual page of $page"
 done
 
+# The documents Help opens, where the installed window looks for them.
+for document in Manual/Tallyport_Manual.pdf Tallyport_Release.pdf; do
+    [ "$(head -c 5 "$share/doc/tallyport/$document")" = "%PDF-" ] || fail "document $document"
+done
+
 cli=$root/usr/bin/tallyport-cli
 "$cli" --help | grep -q '^usage: tallyport-cli' || fail "installed tallyport-cli --help"
 app=$work/app

@@ -44,9 +44,10 @@ rm -rf "$folder" "$menu"
 
 wine "$setup" /S
 wineserver -w
-# The setup carries the window and its Qt run time, and the shortcut starts it.
+# The setup carries the window, its Qt run time and the documents Help opens, and the shortcut
+# starts it.
 installed=(tallyport.exe tallyport-cli.exe Uninstall.exe Qt6Core.dll Qt6Widgets.dll
-           platforms/qwindows.dll libstdc++-6.dll)
+           platforms/qwindows.dll libstdc++-6.dll Manual/Tallyport_Manual.pdf Tallyport_Release.pdf)
 shortcut="Tallyport.lnk"
 for file in "${installed[@]}"; do
     [ -f "$folder/$file" ] || fail "$file not installed"

@@ -55,6 +55,7 @@ struct MasterProjectField {
     std::variant<TextMember, NumberMember, FlagMember> member;
     int row;           // its row on the block's grid page; -1 for a Use
     const char* label; // as the grid and the input rules name it; nullptr for a Use
+    const char* tip;   // what the sibling does with the value, for the grid; nullptr for a Use
 
     bool isText() const { return std::holds_alternative<TextMember>(member); }
     bool isFlag() const { return std::holds_alternative<FlagMember>(member); }

@@ -17,6 +17,8 @@ inline constexpr int okCancel = 1;
 inline constexpr int yesNoCancel = 3;
 inline constexpr int yesNo = 4;
 inline constexpr int retryCancel = 5;
+// Yes, Yes to All, No and Cancel: one question of a series, whose Yes to All answers the rest.
+inline constexpr int yesYesToAllNoCancel = 7;
 } // namespace MessageButtons
 
 // Results, the Windows message box codes; any other outcome counts as ok.
@@ -28,6 +30,7 @@ inline constexpr int retry = 4;
 inline constexpr int ignore = 5;
 inline constexpr int yes = 6;
 inline constexpr int no = 7;
+inline constexpr int yesToAll = 10;
 } // namespace MessageResult
 
 class MessageService {

@@ -18,6 +18,10 @@ std::string_view previewStateText(PreviewState state) {
         return "unchanged";
     case PreviewState::Changes:
         return "changes";
+    case PreviewState::KeyOrderOnly:
+        return "key order only";
+    case PreviewState::LayoutOnly:
+        return "layout only";
     case PreviewState::Unreadable:
         return "existing file unreadable";
     case PreviewState::Unwritable:
@@ -36,14 +40,29 @@ FilePreview previewOf(PlannedFile file, PreviewDetail detail) {
         preview.error = file.result.error;
         return preview;
     }
-    if (!file.exists)
+    if (!file.exists) {
         preview.state = PreviewState::NewFile;
-    else if (file.existing == file.text)
+        if (detail == PreviewDetail::Changes)
+            preview.changes = Ini::iniChanges(file.existing, file.text);
+    } else if (file.existing == file.text) {
         preview.state = PreviewState::Unchanged;
-    else
-        preview.state = PreviewState::Changes;
-    if (preview.state != PreviewState::Unchanged && detail == PreviewDetail::Changes)
-        preview.changes = Ini::iniChanges(file.existing, file.text);
+    } else {
+        // A rewrite is told apart from a change only by its keys, so they are compared even
+        // when only the state is wanted.
+        std::vector<Ini::IniChange> changes = Ini::iniChanges(file.existing, file.text);
+        switch (Ini::rewriteKind(file.existing, file.text, changes)) {
+        case Ini::RewriteKind::KeyOrderOnly:
+            preview.state = PreviewState::KeyOrderOnly;
+            break;
+        case Ini::RewriteKind::LayoutOnly:
+            preview.state = PreviewState::LayoutOnly;
+            break;
+        default:
+            preview.state = PreviewState::Changes;
+        }
+        if (detail == PreviewDetail::Changes)
+            preview.changes = std::move(changes);
+    }
     preview.existing = std::move(file.existing);
     preview.rendered = std::move(file.text);
     return preview;
@@ -74,7 +93,8 @@ std::vector<FilePreview> previewProjectFiles(const ProjectManager& manager,
 }
 
 std::string previewDiff(const FilePreview& file) {
-    if (file.state != PreviewState::NewFile && file.state != PreviewState::Changes)
+    if (file.state == PreviewState::Unchanged || file.state == PreviewState::Unreadable ||
+        file.state == PreviewState::Unwritable)
         return {};
     const bool isNew = file.state == PreviewState::NewFile;
     return Utils::unifiedDiff(Utils::decodeText(file.existing).text,

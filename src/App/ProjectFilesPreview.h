@@ -21,8 +21,10 @@ enum class PreviewState {
     NewFile,
     Unchanged,
     Changes,
-    Unreadable, // a file is at the path but cannot be read
-    Unwritable  // the new file cannot be made (a path the system refuses)
+    KeyOrderOnly, // the same keys and values, in another order
+    LayoutOnly,   // the same keys and values in the same order: spacing, comments, encoding
+    Unreadable,   // a file is at the path but cannot be read
+    Unwritable    // the new file cannot be made (a path the system refuses)
 };
 
 struct FilePreview {
@@ -35,7 +37,8 @@ struct FilePreview {
     std::string error; // why it is unreadable or unwritable
 };
 
-// "new file", "unchanged", "changes", "existing file unreadable" or "cannot be written".
+// "new file", "unchanged", "changes", "key order only", "layout only", "existing file
+// unreadable" or "cannot be written".
 std::string_view previewStateText(PreviewState state);
 
 // What a preview holds: every key that changes, or the states alone (no change list), for a

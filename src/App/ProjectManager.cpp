@@ -1,11 +1,13 @@
 #include "App/ProjectManager.h"
 
+#include "App/ActivityLog.h"
 #include "App/MessageService.h"
 #include "App/ProjectEditing.h"
 #include "Ini/IniChanges.h"
 #include "Ini/IniSettings.h"
 #include "Utils/FileUtils.h"
 
+#include <iterator>
 #include <optional>
 
 namespace App {
@@ -29,8 +31,9 @@ std::string projectFilePath(const SiblingEntry& sibling, const ProjectParms& pro
     return absolute ? Utils::fullPathOf(path) : path;
 }
 
-ProjectManager::ProjectManager(MessageService& messages, std::span<const SiblingEntry> siblings)
-    : messages_(messages), siblings_(siblings) {}
+ProjectManager::ProjectManager(MessageService& messages, std::span<const SiblingEntry> siblings,
+                               ActivityLog* log)
+    : messages_(messages), siblings_(siblings), log_(log) {}
 
 PlannedFile ProjectManager::planProjectFile(const SiblingEntry& sibling,
                                             const ProjectParms& project,
@@ -62,20 +65,51 @@ ProjectManager::planProjectFiles(const ProjectParms& project,
     return files;
 }
 
+namespace {
+
+// What the overwrite would do, in a sentence of the question: the details list the keys.
+std::string rewriteSummary(const PlannedFile& file) {
+    const std::vector<Ini::IniChange> changes = Ini::iniChanges(file.existing, file.text);
+    switch (Ini::rewriteKind(file.existing, file.text, changes)) {
+    case Ini::RewriteKind::KeyOrderOnly:
+        return "It changes the key order only: the same keys and values, in another order.";
+    case Ini::RewriteKind::LayoutOnly:
+        return "It changes no key or value; only the layout of the file changes.";
+    default: {
+        const std::size_t count = Ini::changedKeyCount(changes);
+        return "It changes " + std::to_string(count) + (count == 1 ? " key." : " keys.");
+    }
+    }
+}
+
+} // namespace
+
 bool ProjectManager::confirmOverwrite(const PlannedFile& file) {
+    return askOverwrite(file) == Answer::yes;
+}
+
+ProjectManager::Answer ProjectManager::askOverwrite(const PlannedFile& file) {
     // The details show what a Yes would change, before it is given.
     const int answer = messages_.showDetailedMessage(
         MessageKind::Warning,
         siblingName(file.sibling->number) + " project file already exists:\n\n    " + file.path +
-            "\n\nDo you want to overwrite it?",
-        Ini::describeRewrite(file.existing, file.text), MessageButtons::yesNo);
-    return answer == MessageResult::yes;
+            "\n\n" + rewriteSummary(file) + "\n\nDo you want to overwrite it?",
+        Ini::describeRewrite(file.existing, file.text),
+        inSeries_ ? MessageButtons::yesYesToAllNoCancel : MessageButtons::yesNo);
+    if (answer == MessageResult::yesToAll && inSeries_)
+        yesToAll_ = true;
+    if (answer == MessageResult::yes || yesToAll_)
+        return Answer::yes;
+    return answer == MessageResult::cancel && inSeries_ ? Answer::cancel : Answer::no;
 }
 
 bool ProjectManager::backUp(const std::string& from, const std::string& to) {
     const Utils::FileResult copied = Utils::copyFileOver(from, to);
-    if (copied.ok())
+    if (copied.ok()) {
+        if (log_)
+            log_->record(from, "backed up to " + to);
         return true;
+    }
     // The old file could not be kept: nothing else may be written.
     failed_ = true;
     messages_.showError(copied.error);
@@ -104,9 +138,14 @@ ProjectManager::WriteOutcome ProjectManager::writePlannedFile(PlannedFile file,
         if (file.exists && file.existing == file.text)
             return WriteOutcome::unchanged;
         // What the user agreed to is this plan; a file changed since is asked about.
-        const bool asked = round == 0 && overwrite == Overwrite::agreed;
-        if (file.exists && !asked && !confirmOverwrite(file))
-            return WriteOutcome::declined;
+        const bool asked = round == 0 && (overwrite == Overwrite::agreed || yesToAll_);
+        if (file.exists && !asked) {
+            const Answer answer = askOverwrite(file);
+            if (answer == Answer::cancel)
+                return WriteOutcome::cancelled;
+            if (answer == Answer::no)
+                return WriteOutcome::declined;
+        }
         std::optional<std::string> now;
         if (const Utils::FileResult read = Ini::readStoreFile(file.path, now); !read.ok()) {
             reportWriteFailure(read);
@@ -127,46 +166,76 @@ ProjectManager::WriteOutcome ProjectManager::writePlannedFile(PlannedFile file,
         reportWriteFailure(saved);
         return WriteOutcome::failed;
     }
-    return WriteOutcome::written;
+    if (log_)
+        log_->record(file.path, file.exists ? "updated" : "created");
+    return file.exists ? WriteOutcome::updated : WriteOutcome::created;
 }
+
+namespace {
+
+// The closing message's headings, in the order of the outcomes they list; a stopped command
+// shows none.
+constexpr const char* summaryHeadings[] = {
+    "The following project files have been created:\n\n",
+    "The following project files have been updated (each old file is kept with \"._bak\" "
+    "appended):\n\n",
+    "The following project files are up to date and were left unchanged:\n\n",
+    "The following project files were kept as they were, as you answered No:\n\n",
+    "The following project files could not be written:\n\n",
+    "You cancelled the command: the following project files and the project folders were not "
+    "written:\n\n",
+};
+
+} // namespace
 
 bool ProjectManager::createAllProjectFiles(const ProjectParms& project,
                                            const ProgramFolders& programFolders) {
+    static_assert(std::size(summaryHeadings) == static_cast<std::size_t>(WriteOutcome::stopped));
     failed_ = false;
-    std::vector<PlannedFile> files = planProjectFiles(project, programFolders);
-    std::vector<const PlannedFile*> written;
-    std::vector<const PlannedFile*> unchanged;
+    yesToAll_ = false;
+    cancelled_ = false;
+    inSeries_ = true;
+    const std::vector<PlannedFile> files = planProjectFiles(project, programFolders);
+    // The files of each outcome, in table order.
+    std::vector<const PlannedFile*> listed[std::size(summaryHeadings)];
+    const auto of = [&listed](WriteOutcome outcome) -> auto& {
+        return listed[static_cast<std::size_t>(outcome)];
+    };
     for (const PlannedFile& file : files) {
         // Two siblings installed in one folder may share a file name: the later one finds the
         // file changed since it was planned, and is worked out again over what the earlier one
-        // wrote, as if run one after the other.
+        // wrote, as if run one after the other. After a Cancel nothing more is written.
         const WriteOutcome outcome =
-            writePlannedFile(file, project, programFolders.of(file.sibling->number));
-        if (outcome == WriteOutcome::stopped)
+            cancelled_ ? WriteOutcome::cancelled
+                       : writePlannedFile(file, project, programFolders.of(file.sibling->number));
+        if (outcome == WriteOutcome::stopped) {
+            inSeries_ = false;
             return false;
-        if (outcome == WriteOutcome::written)
-            written.push_back(&file);
-        else if (outcome == WriteOutcome::unchanged)
-            unchanged.push_back(&file);
+        }
+        cancelled_ = outcome == WriteOutcome::cancelled;
+        of(outcome).push_back(&file);
     }
+    inSeries_ = false;
+    yesToAll_ = false;
 
-    createProjectFolders(project);
+    if (!cancelled_)
+        createProjectFolders(project);
 
-    const auto list = [](const std::vector<const PlannedFile*>& files) {
-        std::string lines;
-        for (const PlannedFile* file : files)
-            lines += siblingName(file->sibling->number) + ": \n" + file->path +
-                     std::string(file->sibling->summaryEnd);
-        return lines;
-    };
     std::string summary;
-    if (!written.empty())
-        summary = "The following project files have been created:\n\n" + list(written);
-    if (!unchanged.empty())
-        summary += "The following project files are up to date and were left unchanged:\n\n" +
-                   list(unchanged);
-    messages_.showInformation(summary.empty() ? "No project files were created." : summary);
-    return !failed_;
+    for (std::size_t heading = 0; heading < std::size(summaryHeadings); ++heading) {
+        if (listed[heading].empty())
+            continue;
+        summary += summaryHeadings[heading];
+        for (const PlannedFile* file : listed[heading])
+            summary += siblingName(file->sibling->number) + ": \n" + file->path +
+                       std::string(file->sibling->summaryEnd);
+    }
+    // Whatever else is listed, a run that wrote nothing says so first.
+    if (of(WriteOutcome::created).empty() && of(WriteOutcome::updated).empty() &&
+        of(WriteOutcome::unchanged).empty())
+        summary = "No project files were created." + (summary.empty() ? "" : "\n\n" + summary);
+    messages_.showInformation(summary);
+    return !failed_ && !cancelled_;
 }
 
 void ProjectManager::createProjectFolders(const ProjectParms& project) {

@@ -17,6 +17,7 @@
 
 namespace App {
 
+class ActivityLog;
 class MessageService;
 
 // One sibling file as the command would write it, worked out without touching the disk.
@@ -31,8 +32,10 @@ struct PlannedFile {
 
 class ProjectManager {
 public:
-    // `siblings` is the sibling table; it must outlive the manager.
-    ProjectManager(MessageService& messages, std::span<const SiblingEntry> siblings);
+    // `siblings` is the sibling table and `log`, when given, records every file written or
+    // backed up; both must outlive the manager.
+    ProjectManager(MessageService& messages, std::span<const SiblingEntry> siblings,
+                   ActivityLog* log = nullptr);
 
     // The file of every active sibling with a project file, in table order. Reads only: the
     // preview of an overwrite shows these texts before anything is written.
@@ -45,24 +48,31 @@ public:
                                 const std::string* over = nullptr) const;
 
     enum class WriteOutcome {
-        written,
+        created,
+        updated,
         unchanged, // the file holds these bytes already: nothing was asked or written
         declined,  // the user kept the old file
         failed,    // the user was told why; the command goes on
+        cancelled, // the user stopped the command at this file's question: nothing written
         stopped    // a backup failed: the user was told why and the command must end
     };
     // Asks before replacing an existing file, keeps its backups and saves the planned text; a
     // file that already holds the text is left alone. A file that changed on disk while the
     // question was open is worked out again from `project` and asked about again.
-    // `agreed`: the user already agreed to replace the file as planned.
+    // `agreed`: the user already agreed to replace the file as planned. Within
+    // createAllProjectFiles the question offers Yes to All, after which the command's later
+    // files are replaced as planned without asking.
     enum class Overwrite { ask, agreed };
     WriteOutcome writePlannedFile(PlannedFile file, const ProjectParms& project,
                                   const std::string& programFolder,
                                   Overwrite overwrite = Overwrite::ask);
 
-    // False when anything failed (a file, a backup, a folder): the user was told what, and the
-    // summary still lists the files that were written.
+    // False when anything failed (a file, a backup, a folder) or the user cancelled: the user
+    // was told what, and the summary lists each file as created, updated, unchanged, declined,
+    // failed or not written.
     bool createAllProjectFiles(const ProjectParms& project, const ProgramFolders& programFolders);
+    // Whether the last createAllProjectFiles was cancelled at a question.
+    bool cancelled() const { return cancelled_; }
 
     void createProjectFolders(const ProjectParms& project);
     bool createFolder(const std::string& path);
@@ -71,12 +81,20 @@ public:
     bool confirmOverwrite(const PlannedFile& file);
 
 private:
+    enum class Answer { yes, no, cancel };
+    // Within createAllProjectFiles the question offers Yes to All and Cancel too.
+    Answer askOverwrite(const PlannedFile& file);
     bool backUp(const std::string& from, const std::string& to);
     void reportWriteFailure(const Utils::FileResult& result);
 
     MessageService& messages_;
     std::span<const SiblingEntry> siblings_;
-    bool failed_ = false; // something failed during the current command
+    ActivityLog* log_;
+    // Of the current command: something failed; the user answered Yes to All, or Cancel.
+    bool failed_ = false;
+    bool inSeries_ = false; // the questions offer Yes to All and Cancel
+    bool yesToAll_ = false;
+    bool cancelled_ = false;
 };
 
 // The project file of a sibling (see SiblingEntry::ownFileFolder); made absolute unless told

@@ -41,6 +41,11 @@ ButtonSet buttonSet(int buttons) {
                 "[y]es/[n]o/[c]ancel"};
     case MessageButtons::yesNo:
         return {MessageResult::yes, MessageResult::no, MessageResult::no, "[y]es/[n]o"};
+    // One of a series of overwrite questions: with nobody to ask, this file is kept and the
+    // series goes on, as a script that ran before this set existed expects.
+    case MessageButtons::yesYesToAllNoCancel:
+        return {MessageResult::yes, MessageResult::no, MessageResult::no,
+                "[y]es/yes to [a]ll/[n]o/[c]ancel"};
     case MessageButtons::retryCancel:
         return {MessageResult::retry, MessageResult::cancel, MessageResult::cancel,
                 "[r]etry/[c]ancel"};
@@ -58,6 +63,8 @@ int answerOfLetter(char letter, int buttons) {
     switch (letter) {
     case 'y':
         return MessageResult::yes;
+    case 'a':
+        return MessageResult::yesToAll;
     case 'n':
         return MessageResult::no;
     case 'c':

@@ -1,5 +1,6 @@
 #include "Controllers/MainFormController.h"
 
+#include "App/Documents.h"
 #include "App/MasterProjectFile.h"
 #include "App/ProjectEditing.h"
 #include "App/Settings.h"
@@ -79,7 +80,8 @@ MainFormController::MainFormController(UserInterface& ui) : ui_(ui) {
         newProject();
     }
     markSaved();
-    projectManager_ = std::make_unique<App::ProjectManager>(ui_, Siblings::siblingTable());
+    projectManager_ =
+        std::make_unique<App::ProjectManager>(ui_, Siblings::siblingTable(), &activityLog_);
 }
 
 MainFormController::~MainFormController() = default;
@@ -594,6 +596,8 @@ bool MainFormController::createProjectFiles() {
     if (!saveProject())
         return false;
     const bool written = projectManager_->createAllProjectFiles(used, folders);
+    if (projectManager_->cancelled())
+        return false;
     for (const App::SiblingEntry& entry : Siblings::siblingTable()) {
         if (!entry.hasProjectFile() || !App::isSiblingActive(project_, entry.number))
             continue;
@@ -852,7 +856,7 @@ bool MainFormController::importProject(const std::string& path, const std::strin
             ui_.showError("The project has not been imported: every file written is as it was.");
             return false;
         }
-        if (outcome == Outcome::written)
+        if (outcome == Outcome::created || outcome == Outcome::updated)
             written.push_back(std::move(before));
         if (outcome != Outcome::declined)
             listed += App::siblingName(sibling) + ": " + filePath + "\n";
@@ -926,7 +930,12 @@ bool MainFormController::launchSibling(SiblingNumber sibling) {
         CurrentFolderGuard keep;
         std::error_code ignored;
         std::filesystem::current_path(Utils::Platform::toPath(folder), ignored);
-        return Utils::runProgram(executable, arguments);
+        if (!Utils::runProgram(executable, arguments))
+            return false;
+        // A sibling gets one argument at most: the project file or the project's name.
+        activityLog_.record(App::siblingName(sibling),
+                            arguments.empty() ? "launched" : "launched with " + arguments.front());
+        return true;
     }
     const std::string name = Utils::fileNameWithoutExtension(executable);
     ui_.showError("Unable to find " + name + " at:\n\n" + "    " + executable +
@@ -942,13 +951,7 @@ std::string MainFormController::programFolderOf(SiblingNumber sibling) const {
 }
 
 void MainFormController::openDocumentOrWarn(const std::string& path) {
-    if (!Utils::fileExists(path))
-        ui_.showWarning("Unable to find file:\n\n" + path, MessageButtons::ok);
-    else if (!Utils::openDocument(path))
-        ui_.showWarning("Unable to open file:\n\n" + path +
-                            "\n\nNo program to show it was found. Please install a PDF viewer "
-                            "and open the file from its folder.",
-                        MessageButtons::ok);
+    App::openDocumentOrTell(ui_, App::MessageKind::Warning, {path});
 }
 
 void MainFormController::openFolderOrWarn(const std::string& folder) {

@@ -5,6 +5,7 @@
 // tracks unsaved changes and carries out every command. It never calls the window; it talks
 // to the user only through the UserInterface.
 
+#include "App/ActivityLog.h"
 #include "App/InputRules.h"
 #include "App/ProjectFilesPreview.h"
 #include "App/ProjectManager.h"
@@ -134,6 +135,8 @@ public:
     // For a sibling whose file lies in a folder of its own block: the folder its file goes to
     // while the block leaves it empty, which the window shows in its place; empty for others.
     std::string defaultOwnFileFolder(App::SiblingNumber sibling);
+    // Every file written or backed up and every sibling launched since the program started.
+    App::ActivityLog& activityLog() { return activityLog_; }
     void showOptions();
     void showProgramAbout(const std::string& caption);
     // The scheduled web update check at start-up, and the check on request.
@@ -208,6 +211,7 @@ private:
     std::string followedFolder_;
     bool folderFollowsName_ = false;
     bool startupOpenFailed_ = false;
+    App::ActivityLog activityLog_;
     std::unique_ptr<App::ProjectManager> projectManager_;
 };
 

@@ -38,7 +38,7 @@ ParamKind editorOf(FieldKind kind) {
 }
 
 OptionsRow rowOf(const MasterProjectField& field, const ProjectParms& project) {
-    OptionsRow row{field.label, editorOf(field.kind), {}, false, {}};
+    OptionsRow row{field.label, editorOf(field.kind), {}, false, {}, field.tip};
     if (field.isText())
         row.text = field.text(project);
     else if (field.isFlag())

@@ -25,6 +25,7 @@ struct OptionsRow {
     std::string text;        // every kind but Check
     bool checked = false;    // Check only
     std::string placeholder; // shown greyed in an empty cell: what an empty value stands for
+    std::string tip;         // what the sibling does with the value
 
     bool operator==(const OptionsRow&) const = default;
 };

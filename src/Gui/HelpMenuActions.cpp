@@ -1,7 +1,9 @@
 #include "Gui/HelpMenuActions.h"
 
+#include "App/Documents.h"
 #include "App/MessageService.h"
 #include "Utils/FileUtils.h"
+#include "Utils/StringUtils.h"
 
 namespace Gui {
 
@@ -26,22 +28,34 @@ std::vector<HelpMenuActions::Item> HelpMenuActions::items() {
             {"About", aboutTag, {}}};
 }
 
-std::string HelpMenuActions::manualPath() const {
-    return Utils::joinPath(Utils::joinPath(Utils::applicationFolder(), "Manual"),
-                           productName_ + "_Manual.pdf");
+std::vector<std::string> HelpMenuActions::documentPaths(const std::string& subfolder,
+                                                        const std::string& fileName) const {
+    const std::string installation = Utils::applicationFolder();
+    const std::string packageDocs = Utils::joinPath(
+        Utils::joinPath(Utils::joinPath(Utils::directoryOf(installation), "share"), "doc"),
+        Utils::lowerCase(productName_));
+    std::vector<std::string> places;
+    for (const std::string& folder : {installation, packageDocs})
+        places.push_back(Utils::joinPath(
+            subfolder.empty() ? folder : Utils::joinPath(folder, subfolder), fileName));
+    return places;
 }
 
-std::string HelpMenuActions::releaseNotesPath() const {
-    return Utils::joinPath(Utils::applicationFolder(), productName_ + "_Release.pdf");
+std::vector<std::string> HelpMenuActions::manualPaths() const {
+    return documentPaths("Manual", productName_ + "_Manual.pdf");
+}
+
+std::vector<std::string> HelpMenuActions::releaseNotesPaths() const {
+    return documentPaths({}, productName_ + "_Release.pdf");
 }
 
 void HelpMenuActions::choose(int tag) {
     switch (tag) {
     case manualTag:
-        openDocument(manualPath());
+        openDocument(manualPaths());
         break;
     case releaseNotesTag:
-        openDocument(releaseNotesPath());
+        openDocument(releaseNotesPaths());
         break;
     case checkForUpdatesTag:
         if (observer_)
@@ -56,11 +70,11 @@ void HelpMenuActions::choose(int tag) {
     }
 }
 
-void HelpMenuActions::openDocument(const std::string& path) {
-    if (Utils::fileExists(path))
-        Utils::openDocument(path);
-    else
-        messages_.showError("Unable to find file:\n\n" + path, App::MessageButtons::ok);
+void HelpMenuActions::openDocument(const std::vector<std::string>& places) {
+    App::openDocumentOrTell(messages_, App::MessageKind::Error, places,
+                            "The documents come with " + productName_ +
+                                ": please install it again, or open the document from the folder "
+                                "it was installed to.");
 }
 
 } // namespace Gui

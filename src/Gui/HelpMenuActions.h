@@ -2,7 +2,7 @@
 #define TALLYPORT_GUI_HELPMENUACTIONS_H
 
 // What the "Help" menu offers and does, without the menu itself: the program's manual and
-// release notes beside the executable, the update check and the About box.
+// release notes, the update check and the About box.
 
 #include <string>
 #include <vector>
@@ -35,12 +35,16 @@ public:
     static std::vector<Item> items();
     void choose(int tag);
 
-    // The documents below the application folder.
-    std::string manualPath() const;
-    std::string releaseNotesPath() const;
+    // Where each document is looked for, in turn: below the installation folder (a Windows
+    // installation, a build), then in the package's documentation folder beside it
+    // (share/doc/tallyport of a Linux installation).
+    std::vector<std::string> manualPaths() const;
+    std::vector<std::string> releaseNotesPaths() const;
 
 private:
-    void openDocument(const std::string& path);
+    std::vector<std::string> documentPaths(const std::string& subfolder,
+                                           const std::string& fileName) const;
+    void openDocument(const std::vector<std::string>& places);
 
     std::string productName_;
     App::MessageService& messages_;

@@ -78,6 +78,18 @@ std::size_t distinctKeyCount(const IniSettings& store, const std::string& sectio
     return distinctNames(store.keyNames(section)).size();
 }
 
+// Every section and key name as the store reads them, in file order, without regard to case.
+std::vector<std::string> nameOrder(std::string_view bytes) {
+    const IniSettings store(IniSettings::FileBytes{bytes});
+    std::vector<std::string> names;
+    for (const std::string& section : store.sectionNames()) {
+        names.push_back("[" + Utils::lowerCase(section));
+        for (const std::string& key : distinctNames(store.keyNames(section)))
+            names.push_back(Utils::lowerCase(key));
+    }
+    return names;
+}
+
 } // namespace
 
 std::vector<IniChange> iniChanges(std::string_view before, std::string_view after) {
@@ -149,11 +161,26 @@ std::string describeIniChanges(const std::vector<IniChange>& changes) {
     return text;
 }
 
+RewriteKind rewriteKind(std::string_view before, std::string_view after,
+                        const std::vector<IniChange>& changes) {
+    if (!changes.empty())
+        return RewriteKind::Changes;
+    if (before == after)
+        return RewriteKind::Unchanged;
+    return nameOrder(before) == nameOrder(after) ? RewriteKind::LayoutOnly
+                                                 : RewriteKind::KeyOrderOnly;
+}
+
 std::string describeRewrite(std::string_view before, std::string_view after) {
     const std::vector<IniChange> changes = iniChanges(before, after);
-    if (changes.empty() && before != after)
+    switch (rewriteKind(before, after, changes)) {
+    case RewriteKind::KeyOrderOnly:
+        return "key order only: the same keys and values, in another order";
+    case RewriteKind::LayoutOnly:
         return "no key or value changes; only the layout of the file changes";
-    return describeIniChanges(changes);
+    default:
+        return describeIniChanges(changes);
+    }
 }
 
 } // namespace Ini

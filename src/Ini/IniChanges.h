@@ -35,8 +35,17 @@ std::size_t changedKeyCount(const std::vector<IniChange>& changes);
 // The changes as plain text, one per line ("Section / Key: old -> new"), or "no changes".
 std::string describeIniChanges(const std::vector<IniChange>& changes);
 
+// What replacing the file bytes `before` by `after` does, in a word: a rewrite that keeps every
+// key and value may still move keys or sections about, or change only the spacing, comments or
+// encoding; neither is a change of what the sibling reads.
+enum class RewriteKind { Unchanged, Changes, KeyOrderOnly, LayoutOnly };
+// `changes` are iniChanges(before, after).
+RewriteKind rewriteKind(std::string_view before, std::string_view after,
+                        const std::vector<IniChange>& changes);
+
 // What replacing the file bytes `before` by `after` changes, described: the changes, or
-// "no changes" when the bytes stay the same, or a note that only the layout changes.
+// "no changes" when the bytes stay the same, or a note that only the key order or the layout
+// changes.
 std::string describeRewrite(std::string_view before, std::string_view after);
 
 } // namespace Ini

@@ -151,8 +151,36 @@ TEST_F(CommandLineTest, QuestionsAndTheirAnswers) {
     // On a terminal the user is asked; an unknown letter asks again.
     const CliRun asked = run({"create-files"}, "x\ny\ny\ny\n", true);
     EXPECT_EQ(asked.status, 0);
-    EXPECT_NE(asked.err.find("[y]es/[n]o? "), std::string::npos);
+    EXPECT_NE(asked.err.find("[y]es/yes to [a]ll/[n]o/[c]ancel? "), std::string::npos);
     EXPECT_EQ(readFile(quayline + "._bak"), "[MINE]\nA=1\n");
+
+    // Cancel stops the command: the next file is left alone and the status says so.
+    const std::string corrie = fileOf(SiblingNumber::Corrie, "Q.prj");
+    TestSupport::writeFile(quayline, "[MINE]\nA=2\n");
+    TestSupport::writeFile(corrie, "[MINE]\nC=1\n");
+    const CliRun cancelled = run({"create-files"}, "c\n", true);
+    EXPECT_EQ(cancelled.status, 1);
+    EXPECT_EQ(readFile(quayline), "[MINE]\nA=2\n");
+    EXPECT_EQ(readFile(corrie), "[MINE]\nC=1\n");
+    // Yes to All answers this question and every later one.
+    const CliRun all = run({"create-files"}, "a\n", true);
+    EXPECT_EQ(all.status, 0);
+    EXPECT_EQ(readFile(quayline + "._bak"), "[MINE]\nA=2\n");
+    EXPECT_EQ(readFile(corrie + "._bak"), "[MINE]\nC=1\n");
+
+    // A rewrite that only puts keys back in their order is reported as such, and asked about.
+    std::string reordered = readFile(corrie);
+    const std::size_t keys = reordered.find("NAME=Q\nStartDate=\n");
+    ASSERT_NE(keys, std::string::npos);
+    reordered.replace(keys, 18, "StartDate=\nNAME=Q\n");
+    TestSupport::writeFile(corrie, reordered);
+    EXPECT_NE(run({"status"}).out.find("Corrie\tkey order only\t0\t" + corrie + "\n"),
+              std::string::npos);
+    EXPECT_NE(run({"--no", "create-files"})
+                  .err.find("It changes the key order only: the same keys and values, in another "
+                            "order.\n\nDo you want to overwrite it?"),
+              std::string::npos);
+    EXPECT_EQ(readFile(corrie), reordered);
 }
 
 TEST_F(CommandLineTest, ShowPrintsTheFileAsItWouldBeSaved) {
@@ -394,7 +422,10 @@ TEST_F(CommandLineTest, FilesThatCannotBeWrittenFailTheCommand) {
     EXPECT_EQ(readFile(corrie), "[MINE]\nA=1\n");
     EXPECT_NE(create.out.find("Quayline: \n" + fileOf(SiblingNumber::Quayline, "W.qlproj")),
               std::string::npos);
-    EXPECT_EQ(create.out.find("Harrow: "), std::string::npos);
+    EXPECT_NE(
+        create.out.find("The following project files could not be written:\n\nHarrow: \n" + harrow),
+        std::string::npos)
+        << create.out;
     setWritable(corrie, true);
 
     // A master project the user made read-only is read, never replaced.

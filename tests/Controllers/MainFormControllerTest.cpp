@@ -406,7 +406,10 @@ TEST_F(MainFormControllerTest, OverwritesAskAndKeepBackups) {
     const std::string quayline = handEditedQuaylineFile(controller, "A");
     ui.script.answers = {MessageResult::no};
     ASSERT_TRUE(controller.createProjectFiles());
-    EXPECT_EQ(messageTexts().back(), "No project files were created.");
+    EXPECT_EQ(messageTexts().back(), "No project files were created.\n\nThe following project "
+                                     "files were kept as they were, as you answered No:\n\n"
+                                     "Quayline: \n" +
+                                         quayline + "\n\n");
     EXPECT_EQ(readFile(quayline), "[MINE]\nrun=1\n");
 
     ui.script.answers = {MessageResult::yes};
@@ -416,6 +419,139 @@ TEST_F(MainFormControllerTest, OverwritesAskAndKeepBackups) {
     ui.script.answers = {MessageResult::yes};
     ASSERT_TRUE(controller.createProjectFiles());
     EXPECT_EQ(readFile(quayline + "._bak"), "[MINE]\nrun=2\n"); // the backup is replaced
+}
+
+// The overwrite question of each of three hand-edited files, answered in turn.
+TEST_F(MainFormControllerTest, TheOverwriteQuestionsFourAnswers) {
+    installSiblings(true);
+    MainFormController controller(ui);
+    controller.setProjectDetails("Four", 0, folder / "survey");
+    ASSERT_TRUE(controller.createProjectFiles());
+    std::vector<std::string> files;
+    for (SiblingNumber s : {SiblingNumber::Quayline, SiblingNumber::Harrow, SiblingNumber::Corrie})
+        files.push_back(projectFilePath(*Siblings::siblingEntry(s), controller.projectParms(),
+                                        installFolder(s)));
+    const std::string mine = "[MINE]\nrun=1\n";
+    struct Case {
+        const char* name;
+        std::vector<int> answers;
+        std::size_t asked;
+        std::vector<bool> written; // Quayline, Harrow, Corrie
+        bool done;
+    };
+    const Case cases[] = {
+        {"Yes writes this one and asks the next",
+         {MessageResult::yes, MessageResult::no, MessageResult::no},
+         3,
+         {true, false, false},
+         true},
+        {"Yes to All writes the rest without asking",
+         {MessageResult::no, MessageResult::yesToAll},
+         2,
+         {false, true, true},
+         true},
+        {"No skips this one",
+         {MessageResult::no, MessageResult::no, MessageResult::no},
+         3,
+         {false, false, false},
+         true},
+        {"Cancel stops the run with nothing more written",
+         {MessageResult::yes, MessageResult::cancel},
+         2,
+         {true, false, false},
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const std::string& file : files)
+            writeFile(file, mine);
+        ui.script.messages.clear();
+        ui.script.answers.assign(c.answers.begin(), c.answers.end());
+        EXPECT_EQ(controller.createProjectFiles(), c.done);
+        std::size_t asked = 0;
+        for (const TestSupport::RecordedMessage& message : ui.script.messages) {
+            if (message.buttons == MessageButtons::yesYesToAllNoCancel)
+                ++asked;
+        }
+        EXPECT_EQ(asked, c.asked);
+        for (std::size_t i = 0; i < files.size(); ++i)
+            EXPECT_EQ(readFile(files[i]) != mine, c.written[i]) << files[i];
+        EXPECT_EQ(messageTexts().back().find("You cancelled the command") != std::string::npos,
+                  !c.done);
+    }
+}
+
+// The closing message lists each file as what happened to it, in the order of its headings.
+TEST_F(MainFormControllerTest, TheClosingMessageListsEachFileAsWhatHappenedToIt) {
+    installSiblings(true);
+    MainFormController controller(ui);
+    controller.setProjectDetails("Each", 0, folder / "survey");
+    controller.setSiblingActive(SiblingNumber::Larchet, true);
+    controller.setSiblingActive(SiblingNumber::Thornet, true);
+    ASSERT_TRUE(controller.createProjectFiles());
+    const auto fileOf = [&](SiblingNumber s) {
+        return projectFilePath(*Siblings::siblingEntry(s), controller.projectParms(),
+                               installFolder(s));
+    };
+    const auto line = [&](SiblingNumber s) {
+        return siblingName(s) + ": \n" + fileOf(s) +
+               std::string(Siblings::siblingEntry(s)->summaryEnd);
+    };
+    std::filesystem::remove(Utils::Platform::toPath(fileOf(SiblingNumber::Quayline)));
+    writeFile(fileOf(SiblingNumber::Harrow), "[MINE]\nrun=1\n");
+    std::filesystem::remove(Utils::Platform::toPath(fileOf(SiblingNumber::Larchet)));
+    std::filesystem::create_directory(Utils::Platform::toPath(fileOf(SiblingNumber::Larchet)));
+    writeFile(fileOf(SiblingNumber::Thornet), "[MINE]\nrun=1\n");
+    ui.script.messages.clear();
+    ui.script.answers = {MessageResult::yes, MessageResult::no};
+
+    EXPECT_FALSE(controller.createProjectFiles());
+    std::vector<std::string> summaries;
+    for (const TestSupport::RecordedMessage& message : ui.script.messages) {
+        if (message.kind == MessageKind::Information)
+            summaries.push_back(message.text);
+    }
+    EXPECT_EQ(
+        summaries,
+        std::vector<std::string>{
+            "The following project files have been created:\n\n" + line(SiblingNumber::Quayline) +
+            "The following project files have been updated (each old file is kept with "
+            "\"._bak\" appended):\n\n" +
+            line(SiblingNumber::Harrow) +
+            "The following project files are up to date and were left unchanged:\n\n" +
+            line(SiblingNumber::Corrie) +
+            "The following project files were kept as they were, as you answered No:\n\n" +
+            line(SiblingNumber::Thornet) + "The following project files could not be written:\n\n" +
+            line(SiblingNumber::Larchet)});
+}
+
+// What a create run with a backup and a launch leave in the activity log.
+TEST_F(MainFormControllerTest, TheActivityLogRecordsWhatWasWrittenBackedUpAndLaunched) {
+    MainFormController controller(ui);
+    const std::string quayline = handEditedQuaylineFile(controller, "Logged");
+    const std::size_t before = controller.activityLog().entries().size();
+    ui.script.answers = {MessageResult::yes};
+    ASSERT_TRUE(controller.createProjectFiles());
+#ifndef _WIN32
+    const std::string exe =
+        siblingExecutablePath(installFolder(SiblingNumber::Thornet), SiblingNumber::Thornet);
+    writeFile(exe, "#!/bin/sh\n");
+    std::filesystem::permissions(exe, std::filesystem::perms::owner_all);
+    ASSERT_TRUE(controller.launchSibling(SiblingNumber::Thornet));
+#endif
+    std::vector<std::pair<std::string, std::string>> recorded;
+    const std::vector<Activity>& entries = controller.activityLog().entries();
+    for (std::size_t i = before; i < entries.size(); ++i)
+        recorded.emplace_back(entries[i].subject, entries[i].action);
+    std::vector<std::pair<std::string, std::string>> expected = {
+        {quayline, "backed up to " + quayline + "._bak"}, {quayline, "updated"}};
+#ifndef _WIN32
+    expected.emplace_back("Thornet", "launched with Logged");
+#endif
+    EXPECT_EQ(recorded, expected);
+    EXPECT_EQ(activityText({entries.back()}), activityTimeText(entries.back().time) + "\t" +
+                                                  entries.back().subject + "\t" +
+                                                  entries.back().action + "\n");
 }
 
 TEST_F(MainFormControllerTest, AMasterProjectThatCannotBeSavedStopsCreateProjectFiles) {

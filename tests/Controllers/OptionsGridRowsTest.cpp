@@ -5,6 +5,7 @@
 #include "TestFiles.h"
 
 #include <gtest/gtest.h>
+#include <set>
 
 namespace {
 
@@ -68,6 +69,19 @@ TEST_F(OptionsGridRowsTest, EachNodeHasItsLabelsAndEditors) {
     }
     EXPECT_EQ(Controllers::optionsNodeCaption(5), "Larchet");
     EXPECT_EQ(Controllers::optionsNodeCaption(6), "Corrie");
+}
+
+// Each row's tooltip says what the sibling does with the value, not the label again; no two
+// rows of a node share one.
+TEST_F(OptionsGridRowsTest, EveryRowHasATipOfItsOwn) {
+    for (int node = 0; node < Controllers::optionsNodeCount(); ++node) {
+        std::set<std::string> tips;
+        for (const OptionsRow& row : rows(node)) {
+            EXPECT_GT(row.tip.size(), row.label.size()) << row.label;
+            EXPECT_EQ(row.tip.find(row.label), std::string::npos) << row.label;
+            EXPECT_TRUE(tips.insert(row.tip).second) << row.label;
+        }
+    }
 }
 
 TEST_F(OptionsGridRowsTest, ValuesAreShownAsText) {

@@ -34,16 +34,28 @@ TEST_F(HelpMenuActionsTest, TheMenuHoldsItsItemsInOrderWithTheirTags) {
                                                                {"About", 8}}));
 }
 
-TEST_F(HelpMenuActionsTest, AMissingDocumentIsReportedWithItsFullPath) {
+TEST_F(HelpMenuActionsTest, AMissingDocumentSaysWhereItWasLookedForAndWhatToDo) {
     Gui::HelpMenuActions actions("Tallyport", messages, &observer);
-    EXPECT_EQ(actions.manualPath(), Utils::joinPath(folder / "Manual", "Tallyport_Manual.pdf"));
-    EXPECT_EQ(actions.releaseNotesPath(), folder / "Tallyport_Release.pdf");
+    const std::string packageDocs = Utils::joinPath(
+        Utils::joinPath(Utils::joinPath(Utils::directoryOf(folder.path()), "share"), "doc"),
+        "tallyport");
+    EXPECT_EQ(actions.manualPaths(),
+              (std::vector<std::string>{Utils::joinPath(folder / "Manual", "Tallyport_Manual.pdf"),
+                                        Utils::joinPath(Utils::joinPath(packageDocs, "Manual"),
+                                                        "Tallyport_Manual.pdf")}));
+    EXPECT_EQ(actions.releaseNotesPaths(),
+              (std::vector<std::string>{folder / "Tallyport_Release.pdf",
+                                        Utils::joinPath(packageDocs, "Tallyport_Release.pdf")}));
     actions.choose(1);
     actions.choose(4);
+    const std::string remedy = "The documents come with Tallyport: please install it again, or "
+                               "open the document from the folder it was installed to.";
     ASSERT_EQ(messages.messages.size(), 2u);
     EXPECT_EQ(messages.messages[0].kind, App::MessageKind::Error);
-    EXPECT_EQ(messages.texts()[0], "Unable to find file:\n\n" + actions.manualPath());
-    EXPECT_EQ(messages.texts()[1], "Unable to find file:\n\n" + actions.releaseNotesPath());
+    EXPECT_EQ(messages.texts()[0], "Unable to find file:\n\n" + actions.manualPaths()[0] + "\n\n" +
+                                       actions.manualPaths()[1] + "\n\n" + remedy);
+    EXPECT_EQ(messages.texts()[1], "Unable to find file:\n\n" + actions.releaseNotesPaths()[0] +
+                                       "\n\n" + actions.releaseNotesPaths()[1] + "\n\n" + remedy);
 }
 
 TEST_F(HelpMenuActionsTest, TheObserverGetsAboutAndTheUpdateCheckWhenThereIsOne) {

@@ -88,6 +88,35 @@ TEST(IniChanges, DescribesEachChangeOnALine) {
     EXPECT_EQ(Ini::describeRewrite("; tuned by hand\n[A]\nx=1\n", "[A]\nx=1\n"),
               "no key or value changes; only the layout of the file changes");
     EXPECT_EQ(Ini::describeRewrite("[A]\nx=1\n", "[A]\nx=2\n"), "A / x: 1 -> 2\n");
+    EXPECT_EQ(Ini::describeRewrite("[A]\ny=2\nx=1\n", "[A]\nx=1\ny=2\n"),
+              "key order only: the same keys and values, in another order");
+}
+
+// A rewrite that keeps every key and value is told apart from a change, and a reorder from a
+// change of layout alone.
+TEST(IniChanges, TellsAReorderFromAChangeAndFromLayout) {
+    using Ini::RewriteKind;
+    const struct {
+        const char* name;
+        const char* before;
+        const char* after;
+        RewriteKind expected;
+    } cases[] = {
+        {"the same bytes", "[A]\nx=1\n", "[A]\nx=1\n", RewriteKind::Unchanged},
+        {"a value", "[A]\nx=1\n", "[A]\nx=2\n", RewriteKind::Changes},
+        {"a value and the order", "[A]\ny=2\nx=1\n", "[A]\nx=1\ny=3\n", RewriteKind::Changes},
+        {"keys reordered", "[A]\nlayer_2=b\nlayer_1=a\n", "[A]\nlayer_1=a\nlayer_2=b\n",
+         RewriteKind::KeyOrderOnly},
+        {"sections reordered", "[B]\ny=2\n[A]\nx=1\n", "[A]\nx=1\n[B]\ny=2\n",
+         RewriteKind::KeyOrderOnly},
+        {"a comment and spacing", "; mine\n[A]\r\n x = 1 \r\n", "[A]\nx=1\n",
+         RewriteKind::LayoutOnly},
+        {"the case of a name", "[a]\nX=1\n", "[A]\nx=1\n", RewriteKind::LayoutOnly},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Ini::rewriteKind(c.before, c.after, Ini::iniChanges(c.before, c.after)),
+                  c.expected)
+            << c.name;
 }
 
 } // namespace

@@ -8,7 +8,10 @@ std::string createProjectFile(App::ProjectManager& manager, App::SiblingNumber s
         manager.planProjectFile(*Siblings::siblingEntry(sibling), project, programFolder);
     using Outcome = App::ProjectManager::WriteOutcome;
     const Outcome outcome = manager.writePlannedFile(file, project, programFolder);
-    return outcome == Outcome::written || outcome == Outcome::unchanged ? file.path : std::string();
+    return outcome == Outcome::created || outcome == Outcome::updated ||
+                   outcome == Outcome::unchanged
+               ? file.path
+               : std::string();
 }
 
 } // namespace TestSupport

@@ -25,6 +25,8 @@ QMessageBox::StandardButtons buttonSet(int code) {
         return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
     case Buttons::yesNo:
         return QMessageBox::Yes | QMessageBox::No;
+    case Buttons::yesYesToAllNoCancel:
+        return QMessageBox::Yes | QMessageBox::YesToAll | QMessageBox::No | QMessageBox::Cancel;
     case Buttons::retryCancel:
         return QMessageBox::Retry | QMessageBox::Cancel;
     default:
@@ -44,6 +46,8 @@ int resultCode(QMessageBox::StandardButton button) {
         return Result::ignore;
     case QMessageBox::Yes:
         return Result::yes;
+    case QMessageBox::YesToAll:
+        return Result::yesToAll;
     case QMessageBox::No:
         return Result::no;
     default:

@@ -16,6 +16,7 @@
 #include "Gui/Qt/OptionsTable.h"
 #include "Gui/Qt/ProjectEditCommand.h"
 #include "Gui/Qt/ScreenPlacement.h"
+#include "Gui/Qt/TActivityLogForm.h"
 #include "Gui/Qt/TDialog.h"
 #include "Gui/Qt/TProjectFilesPreviewForm.h"
 #include "Gui/Qt/WinParmsMediator.h"
@@ -176,6 +177,8 @@ TMainForm::~TMainForm() {
     // then reach this form after its members are gone: nothing may call back from here on.
     for (QObject* child : findChildren<QObject*>())
         child->disconnect(this);
+    // The log it shows goes with the controller.
+    delete activityLog_;
     controller_.reset();
     {
         App::Settings settings(Ini::Access::Update);
@@ -389,6 +392,10 @@ void TMainForm::createMenus() {
     QMenu* tools = menuBar()->addMenu(QStringLiteral("&Tools"));
     tools->setObjectName(QStringLiteral("ToolsMenu"));
     tools->addAction(QStringLiteral("&Options"), this, &TMainForm::optionsClick);
+    tools
+        ->addAction(QStringLiteral("&Activity Log"), QKeySequence(QStringLiteral("Ctrl+L")), this,
+                    &TMainForm::activityLogClick)
+        ->setObjectName(QStringLiteral("ActivityLogAction"));
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("HelpMenu"));
@@ -400,6 +407,17 @@ void TMainForm::createMenus() {
 
     recent_ = new RecentMenuMediator(recentMenu, *this, recentProjectsShown);
     help_ = new HelpMenuMediator(help, Utils::productName(), ui_, this);
+}
+
+void TMainForm::activityLogClick() {
+    // Not modal: the log follows what the window does while it stays open.
+    if (!activityLog_) {
+        activityLog_ = new TActivityLogForm(controller_->activityLog(), this);
+        activityLog_->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    activityLog_->show();
+    activityLog_->raise();
+    activityLog_->activateWindow();
 }
 
 void TMainForm::createLaunchMenu() {
@@ -614,7 +632,14 @@ void TMainForm::createGridRows(const std::vector<Controllers::OptionsRow>& rows,
     grid_->setRowCount(static_cast<int>(rows.size()));
     for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
         const Controllers::OptionsRow& option = rows[static_cast<size_t>(row)];
-        grid_->setItem(row, 0, optionsLabelItem(*grid_, QString::fromStdString(option.label)));
+        const QString caption = QString::fromStdString(option.label);
+        QTableWidgetItem* label = optionsLabelItem(*grid_, caption);
+        // The label in full, and what the sibling does with the value; as markup, so that a
+        // long text wraps.
+        label->setToolTip(
+            QStringLiteral("<p><b>%1</b></p><p>%2</p>")
+                .arg(caption.toHtmlEscaped(), QString::fromStdString(option.tip).toHtmlEscaped()));
+        grid_->setItem(row, 0, label);
         QWidget* editor = nullptr;
         switch (option.kind) {
         case Controllers::ParamKind::Check: {
@@ -776,6 +801,8 @@ QIcon fileStateIcon(const QStyle& style, App::PreviewState state) {
     case App::PreviewState::Unchanged:
         return style.standardIcon(QStyle::SP_DialogApplyButton);
     case App::PreviewState::Changes:
+    case App::PreviewState::KeyOrderOnly:
+    case App::PreviewState::LayoutOnly:
         return style.standardIcon(QStyle::SP_BrowserReload);
     default:
         return style.standardIcon(QStyle::SP_MessageBoxWarning);

@@ -13,6 +13,7 @@
 
 #include <QIcon>
 #include <QMainWindow>
+#include <QPointer>
 #include <array>
 #include <memory>
 #include <optional>
@@ -123,6 +124,8 @@ private:
     void createProjectClick();
     // Shows what "Create Project Files" would write; writes nothing.
     void previewProjectFilesClick();
+    // Shows the activity log beside the window, or brings it forward when it is open.
+    void activityLogClick();
     void exportProjectClick();
     void importProjectClick();
     void addCurrentProjectToRecent();
@@ -130,6 +133,7 @@ private:
     Controllers::UserInterface& ui_;
     std::unique_ptr<Controllers::MainFormController> controller_;
     std::unique_ptr<WinParmsMediator> placement_;
+    QPointer<QDialog> activityLog_;
 
     int normalWidth_ = 0;
     int slimView_ = 0;

@@ -1,5 +1,7 @@
 #include "Gui/Qt/TProjectFilesPreviewForm.h"
 
+#include "Gui/Qt/ReadOnlyTable.h"
+
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -11,46 +13,21 @@ namespace Gui {
 
 namespace {
 
-QString text(std::string_view value) {
-    return QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size()));
-}
-
-QTableWidget* readOnlyTable(const QString& name, const QStringList& headers) {
-    auto* table = new QTableWidget(0, static_cast<int>(headers.size()));
-    table->setObjectName(name);
-    table->setHorizontalHeaderLabels(headers);
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table->setSelectionMode(QAbstractItemView::SingleSelection);
-    table->verticalHeader()->hide();
-    table->horizontalHeader()->setStretchLastSection(true);
-    table->setWordWrap(false);
-    return table;
-}
-
-void setRow(QTableWidget* table, int row, const QStringList& cells) {
-    for (int column = 0; column < cells.size(); ++column) {
-        auto* item = new QTableWidgetItem(cells[column]);
-        item->setToolTip(cells[column]);
-        table->setItem(row, column, item);
-    }
-}
-
 QString keysText(std::size_t count) {
     return QString::number(count) + (count == 1 ? QStringLiteral(" key") : QStringLiteral(" keys"));
 }
 
 QStringList changeCells(const Ini::IniChange& change) {
-    const QString section = text(change.section);
-    const QString key = text(change.key);
+    const QString section = qtText(change.section);
+    const QString key = qtText(change.key);
     switch (change.kind) {
     case Ini::IniChangeKind::ValueChanged:
-        return {QStringLiteral("changed"), section, key, text(change.oldValue),
-                text(change.newValue)};
+        return {QStringLiteral("changed"), section, key, qtText(change.oldValue),
+                qtText(change.newValue)};
     case Ini::IniChangeKind::KeyAdded:
-        return {QStringLiteral("added"), section, key, {}, text(change.newValue)};
+        return {QStringLiteral("added"), section, key, {}, qtText(change.newValue)};
     case Ini::IniChangeKind::KeyRemoved:
-        return {QStringLiteral("removed"), section, key, text(change.oldValue), {}};
+        return {QStringLiteral("removed"), section, key, qtText(change.oldValue), {}};
     case Ini::IniChangeKind::SectionAdded:
         return {QStringLiteral("section added"), section, keysText(change.keyCount), {}, {}};
     case Ini::IniChangeKind::SectionRemoved:
@@ -60,24 +37,27 @@ QStringList changeCells(const Ini::IniChange& change) {
 }
 
 QString captionOf(const App::FilePreview& file) {
-    const QString name = text(file.name) + QStringLiteral(": ");
+    const QString name = qtText(file.name) + QStringLiteral(": ");
     switch (file.state) {
     case App::PreviewState::NewFile:
         return name + QStringLiteral("a new file.");
     case App::PreviewState::Unchanged:
         return name + QStringLiteral("no changes; the file is written as it is.");
+    case App::PreviewState::KeyOrderOnly:
+        return name + QStringLiteral("key order only: the same keys and values, in another "
+                                     "order.");
+    case App::PreviewState::LayoutOnly:
+        return name + QStringLiteral("no key or value changes; only the layout of the file "
+                                     "changes.");
     case App::PreviewState::Changes: {
         const std::size_t count = Ini::changedKeyCount(file.changes);
-        if (count == 0)
-            return name + QStringLiteral("no key or value changes; only the layout of the file "
-                                         "changes.");
         return name + QString::number(count) +
                (count == 1 ? QStringLiteral(" changed key.") : QStringLiteral(" changed keys."));
     }
     case App::PreviewState::Unreadable:
-        return name + QStringLiteral("the existing file cannot be read: ") + text(file.error);
+        return name + QStringLiteral("the existing file cannot be read: ") + qtText(file.error);
     case App::PreviewState::Unwritable:
-        return name + QStringLiteral("the file cannot be written: ") + text(file.error);
+        return name + QStringLiteral("the file cannot be written: ") + qtText(file.error);
     }
     return name;
 }
@@ -103,9 +83,9 @@ TProjectFilesPreviewForm::TProjectFilesPreviewForm(std::vector<App::FilePreview>
         const bool counted = file.state != App::PreviewState::Unreadable &&
                              file.state != App::PreviewState::Unwritable;
         setRow(files_, row,
-               {text(file.name), text(App::previewStateText(file.state)),
+               {qtText(file.name), qtText(App::previewStateText(file.state)),
                 counted ? QString::number(Ini::changedKeyCount(file.changes)) : QString(),
-                text(file.path)});
+                qtText(file.path)});
     }
     files_->resizeColumnsToContents();
 

@@ -115,10 +115,11 @@ private slots:
             box->button(QMessageBox::No)->click();
         });
         manager.createAllProjectFiles(project, folders);
-        QCOMPARE(question.text,
-                 QString::fromStdString("Wendle project file already exists:\n\n    " +
-                                        planned.path + "\n\nDo you want to overwrite it?"));
-        QCOMPARE(question.buttons, QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(question.text, QString::fromStdString(
+                                    "Wendle project file already exists:\n\n    " + planned.path +
+                                    "\n\nIt changes 1 key.\n\nDo you want to overwrite it?"));
+        QCOMPARE(question.buttons,
+                 QMessageBox::Yes | QMessageBox::YesToAll | QMessageBox::No | QMessageBox::Cancel);
         QCOMPARE(question.details,
                  QString::fromStdString(section + " / " + key + ": tuned by hand -> " +
                                         (value.empty() ? "(empty)" : value) + "\n"));
@@ -139,6 +140,10 @@ private slots:
             {Buttons::yesNo, SB::Yes | SB::No, SB::Yes, Result::yes},
             {Buttons::yesNo, SB::Yes | SB::No, SB::No, Result::no},
             {Buttons::retryCancel, SB::Retry | SB::Cancel, SB::Retry, Result::retry},
+            {Buttons::yesYesToAllNoCancel, SB::Yes | SB::YesToAll | SB::No | SB::Cancel,
+             SB::YesToAll, Result::yesToAll},
+            {Buttons::yesYesToAllNoCancel, SB::Yes | SB::YesToAll | SB::No | SB::Cancel,
+             SB::NoButton, Result::cancel},
             {2, SB::Ok, SB::Ok, Result::ok},
             {99, SB::Ok, SB::NoButton, Result::ok},
         };

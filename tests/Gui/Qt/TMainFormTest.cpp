@@ -1082,7 +1082,13 @@ private slots:
             int rowsHeight = 0;
             for (int row = 0; row < grid()->rowCount(); ++row) {
                 const QTableWidgetItem* item = grid()->item(row, 0);
-                QCOMPARE(item->toolTip(), item->text());
+                // The tooltip holds the label in full and, on a field's row, what the sibling
+                // does with the value.
+                const bool field = item->text() != QLatin1String(Controllers::notInUseText);
+                const QString label = field ? item->text().toHtmlEscaped() : item->text();
+                QVERIFY2(item->toolTip().contains(label) &&
+                             (item->toolTip().size() > item->text().size() + 20) == field,
+                         qPrintable(item->toolTip()));
                 // A label too long for its column wraps onto a row tall enough for it.
                 const QRect lines = grid()->fontMetrics().boundingRect(
                     QRect(0, 0, grid()->columnWidth(0) - 12, 1000), Qt::TextWordWrap, item->text());

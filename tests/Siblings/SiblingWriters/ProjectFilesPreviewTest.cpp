@@ -93,14 +93,30 @@ TEST_F(ProjectFilesPreviewTest, ShowsExactlyWhatCreateProjectFilesWrites) {
         EXPECT_EQ(readFile(file.path), file.rendered);
         // The overwrite question for this file carried the same changes as its details.
         ASSERT_GT(messages.messages.size(), i);
-        EXPECT_EQ(messages.messages[i].text, file.name + " project file already exists:\n\n    " +
-                                                 file.path + "\n\nDo you want to overwrite it?");
+        const std::size_t keys = Ini::changedKeyCount(file.changes);
+        EXPECT_EQ(messages.messages[i].text,
+                  file.name + " project file already exists:\n\n    " + file.path +
+                      "\n\nIt changes " + std::to_string(keys) + (keys == 1 ? " key." : " keys.") +
+                      "\n\nDo you want to overwrite it?");
         EXPECT_EQ(messages.messages[i].details, Ini::describeIniChanges(file.changes));
     }
 
     // Written once more over itself, nothing changes.
     for (const App::FilePreview& file : preview())
         EXPECT_EQ(file.state, PreviewState::Unchanged) << file.name;
+}
+
+// A file whose keys and values would stay is not shown as changes of no keys: a note of the
+// crew's that the rewrite drops is the layout alone, and its diff shows it.
+TEST_F(ProjectFilesPreviewTest, ARewriteOfTheLayoutAloneIsShownSo) {
+    ASSERT_TRUE(manager.createAllProjectFiles(project, folders));
+    const App::FilePreview written = preview().front();
+    TestSupport::writeFile(written.path, "; crew note\n" + written.rendered);
+    const App::FilePreview noted = preview().front();
+    EXPECT_EQ(noted.state, PreviewState::LayoutOnly);
+    EXPECT_EQ(App::previewStateText(noted.state), "layout only");
+    EXPECT_TRUE(noted.changes.empty());
+    EXPECT_NE(App::previewDiff(noted).find("-; crew note"), std::string::npos);
 }
 
 TEST_F(ProjectFilesPreviewTest, AFileThatCannotBeReadIsShownSo) {

@@ -215,15 +215,21 @@ protected:
         folders.set(entry().number, temp / name());
         return manager.createAllProjectFiles(project, folders);
     }
+    // The closing message's list of this one file under `heading`.
+    std::string listed(const std::string& heading) const {
+        return heading + name() + ": \n" + path + std::string(file->summaryEnd);
+    }
     std::string createdSummary() const {
-        return "The following project files have been created:\n\n" + name() + ": \n" + path +
-               std::string(file->summaryEnd);
+        return listed("The following project files have been created:\n\n");
     }
     void expectOverwriteQuestion(const TestSupport::RecordedMessage& message) const {
         EXPECT_EQ(message.kind, App::MessageKind::Warning);
-        EXPECT_EQ(message.text, name() + " project file already exists:\n\n    " + path +
-                                    "\n\nDo you want to overwrite it?");
-        EXPECT_EQ(message.buttons, App::MessageButtons::yesNo);
+        EXPECT_TRUE(message.text.starts_with(name() + " project file already exists:\n\n    " +
+                                             path + "\n\nIt changes "))
+            << message.text;
+        EXPECT_TRUE(message.text.ends_with(" keys.\n\nDo you want to overwrite it?"))
+            << message.text;
+        EXPECT_EQ(message.buttons, App::MessageButtons::yesYesToAllNoCancel);
     }
     void expectWriteFailure() {
         EXPECT_FALSE(create(App::MessageResult::ok));
@@ -232,7 +238,9 @@ protected:
         EXPECT_TRUE(
             messages.messages[0].text.starts_with("Unable to write file:\n\n    " + path + "\n\n"))
             << messages.messages[0].text;
-        EXPECT_EQ(messages.messages[1].text, "No project files were created.");
+        EXPECT_EQ(messages.messages[1].text,
+                  "No project files were created.\n\n" +
+                      listed("The following project files could not be written:\n\n"));
     }
 
     TempFolder temp;
@@ -259,7 +267,9 @@ TEST_P(SiblingFileTest, AnAcceptedOverwriteKeepsABackupAndWritesEveryKey) {
 
     ASSERT_EQ(messages.messages.size(), 2u);
     expectOverwriteQuestion(messages.messages[0]);
-    EXPECT_EQ(messages.messages[1].text, createdSummary());
+    EXPECT_EQ(messages.messages[1].text,
+              listed("The following project files have been updated (each old file is kept with "
+                     "\"._bak\" appended):\n\n"));
     EXPECT_EQ(readFile(path + "._bak"), old);
     if (file->keepsBakCopy) {
         EXPECT_EQ(readFile(path + ".bak"), old);
@@ -286,7 +296,10 @@ TEST_P(SiblingFileTest, ADeclinedOverwriteLeavesTheFileAlone) {
 
     ASSERT_EQ(messages.messages.size(), 2u);
     expectOverwriteQuestion(messages.messages[0]);
-    EXPECT_EQ(messages.messages[1].text, "No project files were created.");
+    EXPECT_EQ(messages.messages[1].text,
+              "No project files were created.\n\n" +
+                  listed("The following project files were kept as they were, as you answered "
+                         "No:\n\n"));
     EXPECT_EQ(readFile(path), old);
     EXPECT_FALSE(Utils::fileExists(path + "._bak"));
     EXPECT_FALSE(Utils::fileExists(path + ".bak"));
