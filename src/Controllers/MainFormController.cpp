@@ -14,6 +14,9 @@
 #include "Utils/ProgramIdentity.h"
 #include "Utils/StringUtils.h"
 
+// TALLYPORT_BUILD_DAY, written by every build.
+#include "BuildDay.h"
+
 #include <filesystem>
 #include <system_error>
 

@@ -86,7 +86,7 @@ bool createFolderOf(const std::string& path, std::string& error) {
     std::error_code code;
     std::filesystem::create_directories(Utils::Platform::toPath(folder), code);
     if (code || !Utils::folderExists(folder)) {
-        error = "Unable to create directory \"" + folder + "\"" +
+        error = "Unable to create folder \"" + folder + "\"" +
                 (code ? ". " + code.message() : std::string());
         return false;
     }

@@ -4,6 +4,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStyle>
 #include <QWidget>
 
 namespace Gui {
@@ -27,16 +28,25 @@ Bounds workArea() {
     return screen ? boundsOf(screen->availableGeometry()) : Bounds{};
 }
 
-int desktopWidth() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? screen->virtualSize().width() : 0;
+std::vector<Bounds> workAreas() {
+    std::vector<Bounds> areas;
+    if (const QScreen* primary = QGuiApplication::primaryScreen())
+        areas.push_back(boundsOf(primary->availableGeometry()));
+    for (const QScreen* screen : QGuiApplication::screens())
+        if (screen != QGuiApplication::primaryScreen())
+            areas.push_back(boundsOf(screen->availableGeometry()));
+    return areas;
 }
 
-std::vector<Bounds> monitorBounds() {
-    std::vector<Bounds> monitors;
-    for (const QScreen* screen : QGuiApplication::screens())
-        monitors.push_back(boundsOf(screen->geometry()));
-    return monitors;
+Margins frameMargins(const QWidget* form) {
+    const QRect frame = form->frameGeometry();
+    const QRect client = form->geometry();
+    if (frame != client)
+        return {client.left() - frame.left(), client.top() - frame.top(),
+                frame.right() - client.right(), frame.bottom() - client.bottom()};
+    const int border = form->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, form);
+    const int title = form->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, form);
+    return {border, title + border, border, border};
 }
 
 void placeOnWorkArea(QWidget* form, int dx, int dy) {

@@ -15,8 +15,11 @@ namespace Gui {
 Bounds boundsOf(const QRect& rect);
 // The primary screen's work area (the screen less the task bar and docks).
 Bounds workArea();
-int desktopWidth();
-std::vector<Bounds> monitorBounds();
+// Every screen's work area, the primary screen's first.
+std::vector<Bounds> workAreas();
+// The room the window manager's frame takes around the form: measured once the form has a
+// frame, until then the style's title bar and border.
+Margins frameMargins(const QWidget* form);
 
 // Moves the form to the work area's top-left corner plus the offsets.
 void placeOnWorkArea(QWidget* form, int dx, int dy);

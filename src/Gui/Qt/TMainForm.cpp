@@ -16,10 +16,12 @@
 #include "Gui/Qt/ScreenPlacement.h"
 #include "Gui/Qt/TProjectFilesPreviewForm.h"
 #include "Gui/Qt/WinParmsMediator.h"
+#include "Gui/StartFolder.h"
 #include "Siblings/SiblingTable.h"
 #include "Utils/FileUtils.h"
 #include "Utils/ProgramIdentity.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -39,6 +41,8 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QStyle>
@@ -47,6 +51,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace Gui {
 
@@ -64,6 +69,10 @@ constexpr int minimumLabelWidth = 150;
 constexpr int minimumValueWidth = 240;
 // The room a label cell leaves around its text.
 constexpr int labelPadding = 12;
+
+// The layout button folds the project's tree and grid away and brings them back.
+constexpr const char* hideDetailsText = "<< Hide Project &Details";
+constexpr const char* showDetailsText = ">> Show Project &Details";
 
 const char* launchButtonStyle = R"(
 QToolButton {
@@ -116,20 +125,37 @@ TMainForm::TMainForm(Controllers::UserInterface& ui, QWidget* parent)
       caption_(QString::fromStdString(Utils::mainCaption({}))), logo_(logoIcon()) {
     setObjectName(QStringLiteral("MainForm"));
     setWindowIcon(logo_);
-    // As designed, unless the screen is smaller.
+    // As designed at the work area's top-left corner, unless the screen is smaller.
     const Bounds screenArea = workArea();
-    resize(std::min(1025, screenArea.width), std::min(662, screenArea.height));
+    const Bounds designed =
+        onWorkArea({screenArea.left, screenArea.top, 1025, 662}, workAreas(), frameMargins(this));
+    resize(designed.width, designed.height);
     placeOnWorkArea(this, 0, 0);
     normalWidth_ = width();
     mutedLogo_.addPixmap(logo_.pixmap(QSize(128, 128), QIcon::Disabled));
 
-    auto* central = new QWidget(this);
-    auto* layout = new QHBoxLayout(central);
+    content_ = new QWidget;
+    content_->setObjectName(QStringLiteral("Content"));
+    auto* layout = new QHBoxLayout(content_);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(createLaunchPanel());
     layout->addWidget(createMainPanel(), 1);
-    setCentralWidget(central);
+    // On a small or zoomed screen the window is smaller than its content needs: the content
+    // scrolls then, and the control that takes the focus is scrolled into view.
+    scroll_ = new QScrollArea(this);
+    scroll_->setObjectName(QStringLiteral("ContentScrollArea"));
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setWidgetResizable(true);
+    // The controls take the focus, not the area that holds them.
+    scroll_->setFocusPolicy(Qt::NoFocus);
+    scroll_->setWidget(content_);
+    setCentralWidget(scroll_);
+    content_->installEventFilter(this);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && content_->isAncestorOf(now))
+            showWholly(now);
+    });
 
     statusLabel_ = new QLabel(this);
     statusLabel_->setObjectName(QStringLiteral("StatusLabel"));
@@ -167,6 +193,10 @@ TMainForm::~TMainForm() {
     // then reach this form after its members are gone: nothing may call back from here on.
     for (QObject* child : findChildren<QObject*>())
         child->disconnect(this);
+    // The focus moves, and the window may change screens, as the window goes.
+    QObject::disconnect(qApp, nullptr, this, nullptr);
+    if (windowHandle())
+        windowHandle()->disconnect(this);
     controller_.reset();
     {
         App::Settings settings(Ini::Access::Update);
@@ -229,7 +259,7 @@ QWidget* TMainForm::createLaunchPanel() {
         launchButtons_[static_cast<size_t>(tag - 1)] = button;
     }
 
-    layoutButton_ = new QPushButton(QStringLiteral("<< Hide Options"));
+    layoutButton_ = new QPushButton(QString::fromLatin1(hideDetailsText));
     layoutButton_->setObjectName(QStringLiteral("LayoutButton"));
     layoutButton_->setAutoDefault(true);
     connect(layoutButton_, &QPushButton::clicked, this, &TMainForm::toggleLayout);
@@ -362,6 +392,9 @@ void TMainForm::updateLaunchButtons() {
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
     if (watched == grid_->viewport() && event->type() == QEvent::Resize)
         fitGridColumns();
+    // What the content needs changes as its fonts and rows do.
+    if (watched == content_ && event->type() == QEvent::LayoutRequest)
+        fitToScreen();
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -370,6 +403,8 @@ void TMainForm::showEvent(QShowEvent* event) {
     if (formShown_ || event->spontaneous())
         return;
     formShown_ = true;
+    // Another screen may have room for more, or for less.
+    connect(windowHandle(), &QWindow::screenChanged, this, &TMainForm::fitToScreen);
     bool hasLayout = false;
     bool slim = false;
     std::vector<std::string> recentNames;
@@ -424,26 +459,56 @@ void TMainForm::setLayout(bool slim, bool keepNormalWidth) {
         statusPrefix_.clear();
         mainPanel_->hide();
         // The hidden panel's minimum width must go before the window can narrow.
-        centralWidget()->layout()->activate();
-        layout()->activate();
-        resize(slimLayoutWidth(launchPanel_->width(), menuBar()->sizeHint().width()), height());
-        layoutButton_->setText(QStringLiteral(">> Show Options"));
+        fitToScreen();
+        resize(std::max(slimLayoutWidth(launchPanel_->width(), menuBar()->sizeHint().width()),
+                        minimumSizeHint().width()),
+               height());
+        layoutButton_->setText(QString::fromLatin1(showDetailsText));
     } else {
         slimView_ = 0;
         caption_ = QString::fromStdString(Utils::mainCaption({}));
         statusPrefix_ = QStringLiteral("Project: ");
         mainPanel_->show();
-        centralWidget()->layout()->activate();
-        layout()->activate();
-        resize(
-            normalLayoutWidth(normalWidth_, minimumWidth(), screen()->availableGeometry().width()),
-            height());
-        layoutButton_->setText(QStringLiteral("<< Hide Options"));
+        fitToScreen();
+        const Margins frame = frameMargins(this);
+        resize(normalLayoutWidth(normalWidth_, minimumSizeHint().width(),
+                                 screen()->availableGeometry().width() - frame.left - frame.right),
+               height());
+        layoutButton_->setText(QString::fromLatin1(hideDetailsText));
     }
     // A slim window wider than its launch panel (for the menu bar) keeps the buttons centred.
-    centralWidget()->layout()->setAlignment(launchPanel_,
-                                            slim ? Qt::AlignHCenter : Qt::Alignment());
+    content_->layout()->setAlignment(launchPanel_, slim ? Qt::AlignHCenter : Qt::Alignment());
     showProjectState();
+}
+
+void TMainForm::showWholly(const QWidget* control) {
+    // All of the control, not only its text cursor as ensureWidgetVisible would; one larger
+    // than the view shows its top-left part.
+    const QRect place(control->mapTo(content_, QPoint(0, 0)), control->size());
+    const auto show = [](QScrollBar* bar, int first, int last, int room) {
+        if (last - bar->value() > room)
+            bar->setValue(last - room);
+        if (first < bar->value())
+            bar->setValue(first);
+    };
+    const QSize view = scroll_->viewport()->size();
+    show(scroll_->horizontalScrollBar(), place.left(), place.right() + 1, view.width());
+    show(scroll_->verticalScrollBar(), place.top(), place.bottom() + 1, view.height());
+}
+
+void TMainForm::fitToScreen() {
+    content_->layout()->activate();
+    const QRect area = screen()->availableGeometry();
+    const Margins frame = frameMargins(this);
+    // The menu bar and the status bar stay; the content gets the rest of the screen.
+    const int bars = menuBar()->sizeHint().height() + statusBar()->sizeHint().height();
+    const QSize content = content_->minimumSizeHint();
+    const Size fitted = scrolledContentMinimum(
+        {content.width(), content.height()},
+        {area.width() - frame.left - frame.right, area.height() - frame.top - frame.bottom - bars},
+        style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll_));
+    scroll_->setMinimumSize(fitted.width, fitted.height);
+    layout()->activate();
 }
 
 void TMainForm::refresh() {
@@ -506,6 +571,12 @@ void TMainForm::createGridRows(const std::vector<Controllers::OptionsRow>& rows,
             auto* edit = new EllipsisEdit(option.kind == Controllers::ParamKind::Folder
                                               ? EllipsisEdit::Picks::Folder
                                               : EllipsisEdit::Picks::File);
+            // A folder not made yet picks from the project's folder, or the default one.
+            edit->setFallbackFolder([this] {
+                return QString::fromStdString(
+                    startFolder(controller_->projectParms().details.folder,
+                                App::Settings().readDefaultProjectPath()));
+            });
             connect(edit, &EllipsisEdit::edited, this, &TMainForm::cellEdited);
             editor = edit;
             break;
@@ -812,6 +883,10 @@ bool TMainForm::openRecentProject(const std::string& name) {
         break;
     }
     return false;
+}
+
+std::string TMainForm::recentProjectCaption(const std::string& name) {
+    return App::masterProjectNameOf(name);
 }
 
 void TMainForm::about() {

@@ -21,6 +21,7 @@ class QFileSystemWatcher;
 class QLabel;
 class QMenu;
 class QPushButton;
+class QScrollArea;
 class QTableWidget;
 class QTimer;
 class QToolButton;
@@ -57,6 +58,8 @@ public:
     void openProjectWithQuery(const QString& path);
 
     bool openRecentProject(const std::string& name) override;
+    // The project's own name, as its file holds it, not the file's name.
+    std::string recentProjectCaption(const std::string& name) override;
     void about() override;
     void checkForUpdates() override;
 
@@ -75,6 +78,10 @@ private:
     // At start-up the restored width may be a slim window's: it is no width for the normal
     // layout to come back at.
     void setLayout(bool slim, bool keepNormalWidth = true);
+    // The window's minimum size: what its content needs, but no more than its screen holds.
+    void fitToScreen();
+    // Scrolls the content so that the control is in view.
+    void showWholly(const QWidget* control);
     void refresh();
     void buildGrid();
     void createGridRows(const std::vector<Controllers::OptionsRow>& rows, bool active);
@@ -127,6 +134,8 @@ private:
 
     QIcon logo_;
     QIcon mutedLogo_;
+    QWidget* content_ = nullptr;
+    QScrollArea* scroll_ = nullptr;
     QWidget* launchPanel_ = nullptr;
     QWidget* mainPanel_ = nullptr;
     std::array<QToolButton*, App::siblingCount> launchButtons_{};

@@ -5,6 +5,7 @@
 #include "Gui/Qt/EllipsisEdit.h"
 #include "Gui/Qt/OptionsTable.h"
 #include "Gui/Qt/TApplicationSettingsFrame.h"
+#include "Utils/FileUtils.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -25,8 +26,16 @@ TSettingsForm::TSettingsForm(App::MessageService& messages, QWidget* parent)
     const Controllers::ProgramOptions loaded = controller_.loadOptions();
 
     frame_ = new TApplicationSettingsFrame(loaded.application, this);
-    defaultProjectFolder_ = new QLineEdit(QString::fromStdString(loaded.defaultProjectFolder));
+    // The programs are usually installed beside this one.
+    const auto besideThisProgram = [] {
+        return QString::fromStdString(Utils::directoryOf(Utils::applicationFolder()));
+    };
+    defaultProjectFolder_ = new EllipsisEdit(EllipsisEdit::Picks::Folder);
     defaultProjectFolder_->setObjectName(QStringLiteral("DefaultProjectFolder"));
+    defaultProjectFolder_->setText(QString::fromStdString(loaded.defaultProjectFolder));
+    defaultProjectFolder_->setFallbackFolder(besideThisProgram);
+    // Outside a grid's cell the edit shows its own frame.
+    defaultProjectFolder_->lineEdit()->setFrame(true);
 
     optionsGrid_ = createOptionsTable(QStringLiteral("OptionsGrid"),
                                       static_cast<int>(App::programFolderOrder.size()), 150);
@@ -38,6 +47,7 @@ TSettingsForm::TSettingsForm(App::MessageService& messages, QWidget* parent)
             optionsLabelItem(*optionsGrid_, QString::fromStdString(App::siblingName(sibling))));
         auto* edit = new EllipsisEdit(EllipsisEdit::Picks::Folder);
         edit->setText(QString::fromStdString(loaded.programFolders.of(sibling)));
+        edit->setFallbackFolder(besideThisProgram);
         optionsGrid_->setCellWidget(row, 1, edit);
         folderEdits_[static_cast<size_t>(row)] = edit;
     }

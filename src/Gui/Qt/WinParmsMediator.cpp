@@ -76,29 +76,27 @@ void WinParmsMediator::restorePlacement() {
         Ini::IniSettings settings(settingsFile());
         stored = settings.readWindowPlacement(section, name_, defaults);
     }
-    const std::optional<Bounds> bounds = restoredBounds(stored, workArea(), desktopWidth());
+    const std::optional<Bounds> bounds = restoredBounds(stored, workAreas(), frameMargins(form_));
     if (!bounds)
         return;
-    const QRect designed(form_->pos(), form_->size());
     form_->move(bounds->left, bounds->top);
     form_->resize(bounds->width, bounds->height);
-    if (!isOnAnyMonitor(boundsOf(QRect(form_->pos(), form_->size())), monitorBounds())) {
-        form_->move(designed.topLeft());
-        form_->resize(designed.size());
-    }
-    framePosition_ = form_->pos();
+    wanted_ = *bounds;
 }
 
 void WinParmsMediator::placeFrame() {
     // The stored position is the frame's. A window not yet on the screen has no frame to
     // measure, so under X11 its client area lands where the frame was to go, the title bar
-    // off the top of the screen; once the frame is known, move the frame there.
-    if (!framePosition_ || form_->frameGeometry() == form_->geometry())
+    // off the top of the screen, and the size was fitted to a frame only guessed at; once the
+    // frame is known, fit the window to the real frame and move the frame there.
+    if (!wanted_ || form_->frameGeometry() == form_->geometry())
         return;
-    const QPoint wanted = *framePosition_;
-    framePosition_.reset();
-    if (form_->pos() != wanted)
-        form_->move(wanted);
+    const Bounds bounds = onWorkArea(*wanted_, workAreas(), frameMargins(form_));
+    wanted_.reset();
+    if (form_->size() != QSize(bounds.width, bounds.height))
+        form_->resize(bounds.width, bounds.height);
+    if (form_->pos() != QPoint(bounds.left, bounds.top))
+        form_->move(bounds.left, bounds.top);
 }
 
 } // namespace Gui
