@@ -3,6 +3,7 @@
 #include "Gui/StartFolder.h"
 #include "Utils/FileUtils.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 
@@ -32,6 +33,9 @@ void prepareFolderDialog(QFileDialog& dialog, const QString& title, const std::s
     dialog.setOption(QFileDialog::ShowDirsOnly);
     dialog.setWindowTitle(title);
     dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Folder:"));
+    // Qt's own dialog (not the system's) names its one filter "Directories".
+    if (auto* types = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo")))
+        types->setItemText(0, QStringLiteral("Folders"));
     dialog.setDirectory(QString::fromStdString(startFolder(path, fallback)));
     dialog.selectFile(QString());
 }

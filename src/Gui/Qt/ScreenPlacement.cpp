@@ -49,6 +49,13 @@ Margins frameMargins(const QWidget* form) {
     return {border, title + border, border, border};
 }
 
+void resizeWithinScreen(QWidget* form, int width, int height) {
+    const Bounds area = boundsOf(screenOf(form)->availableGeometry());
+    const Bounds fitted =
+        onWorkArea({area.left, area.top, width, height}, {area}, frameMargins(form));
+    form->resize(fitted.width, fitted.height);
+}
+
 void placeOnWorkArea(QWidget* form, int dx, int dy) {
     if (!form)
         return;

@@ -21,6 +21,9 @@ std::vector<Bounds> workAreas();
 // frame, until then the style's title bar and border.
 Margins frameMargins(const QWidget* form);
 
+// Gives the form its designed size, shrunk to what its screen's work area leaves beside the
+// frame.
+void resizeWithinScreen(QWidget* form, int width, int height);
 // Moves the form to the work area's top-left corner plus the offsets.
 void placeOnWorkArea(QWidget* form, int dx, int dy);
 // Moves the form near the reference form (20 right, 60 down when both offsets are 0).

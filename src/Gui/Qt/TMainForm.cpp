@@ -11,6 +11,7 @@
 #include "Gui/Qt/Branding.h"
 #include "Gui/Qt/EllipsisEdit.h"
 #include "Gui/Qt/FileDialogs.h"
+#include "Gui/Qt/FittingScrollArea.h"
 #include "Gui/Qt/LaunchButton.h"
 #include "Gui/Qt/OptionsTable.h"
 #include "Gui/Qt/ScreenPlacement.h"
@@ -21,7 +22,6 @@
 #include "Utils/FileUtils.h"
 #include "Utils/ProgramIdentity.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -41,8 +41,6 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QStyle>
@@ -51,7 +49,6 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
-#include <QWindow>
 
 namespace Gui {
 
@@ -70,9 +67,10 @@ constexpr int minimumValueWidth = 240;
 // The room a label cell leaves around its text.
 constexpr int labelPadding = 12;
 
-// The layout button folds the project's tree and grid away and brings them back.
-constexpr const char* hideDetailsText = "<< Hide Project &Details";
-constexpr const char* showDetailsText = ">> Show Project &Details";
+// The layout button folds the project's tree and grid away and brings them back; its caption
+// fits the launch panel's width.
+constexpr const char* hideDetailsText = "<< Hide &Details";
+constexpr const char* showDetailsText = ">> Show &Details";
 
 const char* launchButtonStyle = R"(
 QToolButton {
@@ -126,10 +124,7 @@ TMainForm::TMainForm(Controllers::UserInterface& ui, QWidget* parent)
     setObjectName(QStringLiteral("MainForm"));
     setWindowIcon(logo_);
     // As designed at the work area's top-left corner, unless the screen is smaller.
-    const Bounds screenArea = workArea();
-    const Bounds designed =
-        onWorkArea({screenArea.left, screenArea.top, 1025, 662}, workAreas(), frameMargins(this));
-    resize(designed.width, designed.height);
+    resizeWithinScreen(this, 1025, 662);
     placeOnWorkArea(this, 0, 0);
     normalWidth_ = width();
     mutedLogo_.addPixmap(logo_.pixmap(QSize(128, 128), QIcon::Disabled));
@@ -141,21 +136,10 @@ TMainForm::TMainForm(Controllers::UserInterface& ui, QWidget* parent)
     layout->setSpacing(0);
     layout->addWidget(createLaunchPanel());
     layout->addWidget(createMainPanel(), 1);
-    // On a small or zoomed screen the window is smaller than its content needs: the content
-    // scrolls then, and the control that takes the focus is scrolled into view.
-    scroll_ = new QScrollArea(this);
+    // On a small or zoomed screen the content scrolls.
+    scroll_ = new FittingScrollArea(content_, this);
     scroll_->setObjectName(QStringLiteral("ContentScrollArea"));
-    scroll_->setFrameShape(QFrame::NoFrame);
-    scroll_->setWidgetResizable(true);
-    // The controls take the focus, not the area that holds them.
-    scroll_->setFocusPolicy(Qt::NoFocus);
-    scroll_->setWidget(content_);
     setCentralWidget(scroll_);
-    content_->installEventFilter(this);
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        if (now && content_->isAncestorOf(now))
-            showWholly(now);
-    });
 
     statusLabel_ = new QLabel(this);
     statusLabel_->setObjectName(QStringLiteral("StatusLabel"));
@@ -193,10 +177,6 @@ TMainForm::~TMainForm() {
     // then reach this form after its members are gone: nothing may call back from here on.
     for (QObject* child : findChildren<QObject*>())
         child->disconnect(this);
-    // The focus moves, and the window may change screens, as the window goes.
-    QObject::disconnect(qApp, nullptr, this, nullptr);
-    if (windowHandle())
-        windowHandle()->disconnect(this);
     controller_.reset();
     {
         App::Settings settings(Ini::Access::Update);
@@ -261,6 +241,8 @@ QWidget* TMainForm::createLaunchPanel() {
 
     layoutButton_ = new QPushButton(QString::fromLatin1(hideDetailsText));
     layoutButton_->setObjectName(QStringLiteral("LayoutButton"));
+    layoutButton_->setToolTip(
+        QStringLiteral("Hides or shows the project's tree and settings beside the launch buttons"));
     layoutButton_->setAutoDefault(true);
     connect(layoutButton_, &QPushButton::clicked, this, &TMainForm::toggleLayout);
     layout->addWidget(layoutButton_, 1, Qt::AlignCenter);
@@ -392,9 +374,6 @@ void TMainForm::updateLaunchButtons() {
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
     if (watched == grid_->viewport() && event->type() == QEvent::Resize)
         fitGridColumns();
-    // What the content needs changes as its fonts and rows do.
-    if (watched == content_ && event->type() == QEvent::LayoutRequest)
-        fitToScreen();
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -403,8 +382,6 @@ void TMainForm::showEvent(QShowEvent* event) {
     if (formShown_ || event->spontaneous())
         return;
     formShown_ = true;
-    // Another screen may have room for more, or for less.
-    connect(windowHandle(), &QWindow::screenChanged, this, &TMainForm::fitToScreen);
     bool hasLayout = false;
     bool slim = false;
     std::vector<std::string> recentNames;
@@ -459,7 +436,7 @@ void TMainForm::setLayout(bool slim, bool keepNormalWidth) {
         statusPrefix_.clear();
         mainPanel_->hide();
         // The hidden panel's minimum width must go before the window can narrow.
-        fitToScreen();
+        scroll_->fit();
         resize(std::max(slimLayoutWidth(launchPanel_->width(), menuBar()->sizeHint().width()),
                         minimumSizeHint().width()),
                height());
@@ -469,7 +446,7 @@ void TMainForm::setLayout(bool slim, bool keepNormalWidth) {
         caption_ = QString::fromStdString(Utils::mainCaption({}));
         statusPrefix_ = QStringLiteral("Project: ");
         mainPanel_->show();
-        fitToScreen();
+        scroll_->fit();
         const Margins frame = frameMargins(this);
         resize(normalLayoutWidth(normalWidth_, minimumSizeHint().width(),
                                  screen()->availableGeometry().width() - frame.left - frame.right),
@@ -479,36 +456,6 @@ void TMainForm::setLayout(bool slim, bool keepNormalWidth) {
     // A slim window wider than its launch panel (for the menu bar) keeps the buttons centred.
     content_->layout()->setAlignment(launchPanel_, slim ? Qt::AlignHCenter : Qt::Alignment());
     showProjectState();
-}
-
-void TMainForm::showWholly(const QWidget* control) {
-    // All of the control, not only its text cursor as ensureWidgetVisible would; one larger
-    // than the view shows its top-left part.
-    const QRect place(control->mapTo(content_, QPoint(0, 0)), control->size());
-    const auto show = [](QScrollBar* bar, int first, int last, int room) {
-        if (last - bar->value() > room)
-            bar->setValue(last - room);
-        if (first < bar->value())
-            bar->setValue(first);
-    };
-    const QSize view = scroll_->viewport()->size();
-    show(scroll_->horizontalScrollBar(), place.left(), place.right() + 1, view.width());
-    show(scroll_->verticalScrollBar(), place.top(), place.bottom() + 1, view.height());
-}
-
-void TMainForm::fitToScreen() {
-    content_->layout()->activate();
-    const QRect area = screen()->availableGeometry();
-    const Margins frame = frameMargins(this);
-    // The menu bar and the status bar stay; the content gets the rest of the screen.
-    const int bars = menuBar()->sizeHint().height() + statusBar()->sizeHint().height();
-    const QSize content = content_->minimumSizeHint();
-    const Size fitted = scrolledContentMinimum(
-        {content.width(), content.height()},
-        {area.width() - frame.left - frame.right, area.height() - frame.top - frame.bottom - bars},
-        style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll_));
-    scroll_->setMinimumSize(fitted.width, fitted.height);
-    layout()->activate();
 }
 
 void TMainForm::refresh() {

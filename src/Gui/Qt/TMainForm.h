@@ -21,7 +21,6 @@ class QFileSystemWatcher;
 class QLabel;
 class QMenu;
 class QPushButton;
-class QScrollArea;
 class QTableWidget;
 class QTimer;
 class QToolButton;
@@ -35,6 +34,7 @@ class UserInterface;
 
 namespace Gui {
 
+class FittingScrollArea;
 class WinParmsMediator;
 
 class TMainForm : public QMainWindow,
@@ -78,10 +78,6 @@ private:
     // At start-up the restored width may be a slim window's: it is no width for the normal
     // layout to come back at.
     void setLayout(bool slim, bool keepNormalWidth = true);
-    // The window's minimum size: what its content needs, but no more than its screen holds.
-    void fitToScreen();
-    // Scrolls the content so that the control is in view.
-    void showWholly(const QWidget* control);
     void refresh();
     void buildGrid();
     void createGridRows(const std::vector<Controllers::OptionsRow>& rows, bool active);
@@ -135,7 +131,7 @@ private:
     QIcon logo_;
     QIcon mutedLogo_;
     QWidget* content_ = nullptr;
-    QScrollArea* scroll_ = nullptr;
+    FittingScrollArea* scroll_ = nullptr;
     QWidget* launchPanel_ = nullptr;
     QWidget* mainPanel_ = nullptr;
     std::array<QToolButton*, App::siblingCount> launchButtons_{};

@@ -3,7 +3,9 @@
 #include "App/SiblingNumber.h"
 #include "Gui/Qt/Branding.h"
 #include "Gui/Qt/EllipsisEdit.h"
+#include "Gui/Qt/FittingScrollArea.h"
 #include "Gui/Qt/OptionsTable.h"
+#include "Gui/Qt/ScreenPlacement.h"
 #include "Gui/Qt/TApplicationSettingsFrame.h"
 #include "Utils/FileUtils.h"
 
@@ -21,7 +23,7 @@ TSettingsForm::TSettingsForm(App::MessageService& messages, QWidget* parent)
     setObjectName(QStringLiteral("SettingsForm"));
     setWindowTitle(QStringLiteral("Options"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    resize(708, 614);
+    resizeWithinScreen(this, 708, 614);
 
     const Controllers::ProgramOptions loaded = controller_.loadOptions();
 
@@ -56,8 +58,9 @@ TSettingsForm::TSettingsForm(App::MessageService& messages, QWidget* parent)
     connect(buttons, &QDialogButtonBox::accepted, this, &TSettingsForm::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &TSettingsForm::reject);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(24, 24, 24, 12);
+    auto* body = new QWidget;
+    auto* layout = new QVBoxLayout(body);
+    layout->setContentsMargins(24, 24, 24, 0);
     layout->addWidget(frame_);
     layout->addSpacing(12);
     layout->addWidget(new QLabel(QStringLiteral("Default Project Folder:")));
@@ -66,8 +69,12 @@ TSettingsForm::TSettingsForm(App::MessageService& messages, QWidget* parent)
     layout->addWidget(new QLabel(QStringLiteral("Program Folders:")));
     layout->addWidget(optionsGrid_, 1);
     layout->addWidget(createWebsiteLabel(this));
-    layout->addSpacing(8);
-    layout->addWidget(buttons);
+    // On a small or zoomed screen the options scroll; OK and Cancel stay in view.
+    auto* dialogLayout = new QVBoxLayout(this);
+    dialogLayout->setContentsMargins(0, 0, 24, 12);
+    dialogLayout->addWidget(new FittingScrollArea(body, this), 1);
+    dialogLayout->addSpacing(8);
+    dialogLayout->addWidget(buttons);
 }
 
 Controllers::ProgramOptions TSettingsForm::options() const {

@@ -537,7 +537,7 @@ private slots:
         QCOMPARE(form->windowTitle(), QString("default - QARN - Tallyport - 1.30"));
         QCOMPARE(statusText(), QString("default"));
         auto* layoutButton = form->findChild<QPushButton*>("LayoutButton");
-        QCOMPARE(layoutButton->text(), QString("<< Hide Project &Details"));
+        QCOMPARE(layoutButton->text(), QString("<< Hide &Details"));
         const int normalWidth = form->width();
 
         layoutButton->click();
@@ -545,7 +545,7 @@ private slots:
         QVERIFY(form->width() >= form->findChild<QWidget*>("LaunchPanel")->width() + 15);
         QVERIFY(wholeMenuBarShown());
         QCOMPARE(form->windowTitle(), QString("default"));
-        QCOMPARE(layoutButton->text(), QString(">> Show Project &Details"));
+        QCOMPARE(layoutButton->text(), QString(">> Show &Details"));
         QVERIFY(!form->findChild<QWidget*>("MainPanel")->isVisible());
 
         layoutButton->click();
@@ -554,7 +554,7 @@ private slots:
         QVERIFY(wholeMenuBarShown());
         QCOMPARE(form->windowTitle(), QString("default - QARN - Tallyport - 1.30"));
         QCOMPARE(statusText(), QString("Project: default"));
-        QCOMPARE(layoutButton->text(), QString("<< Hide Project &Details"));
+        QCOMPARE(layoutButton->text(), QString("<< Hide &Details"));
     }
 
     void theLayoutAndRecentProjectsAreKeptBetweenRuns() {
@@ -571,7 +571,7 @@ private slots:
         openForm();
         QVERIFY(form->isSlimView());
         QCOMPARE(form->findChild<QPushButton*>("LayoutButton")->text(),
-                 QString(">> Show Project &Details"));
+                 QString(">> Show &Details"));
         // The restored width is the slim one: showing the options again brings back the normal
         // width, not a window too narrow for the values.
         form->toggleLayout();
@@ -874,13 +874,6 @@ private slots:
 
     void theMenusOpenByTheirMnemonicsAndF10() {
         openActiveForm();
-        // The layout button has its own, clear of the menus'; a button pressed by its
-        // mnemonic shows itself pressed for a moment first.
-        QTest::keyClick(form.get(), Qt::Key_D, Qt::AltModifier);
-        QTRY_VERIFY(form->isSlimView());
-        QTest::keyClick(form.get(), Qt::Key_D, Qt::AltModifier);
-        QTRY_VERIFY(!form->isSlimView());
-
         const struct {
             Qt::Key key;
             Qt::KeyboardModifiers modifiers;
@@ -900,6 +893,15 @@ private slots:
                 QCOMPARE(opened->objectName(), k.menu);
             }
         }
+
+        // The layout button has its own, clear of the menus'; a button pressed by its
+        // mnemonic shows itself pressed for a moment first.
+        QVERIFY(form->isSlimView());
+        form->findChild<QPushButton*>("LayoutButton")->setFocus();
+        QTest::keyClick(form.get(), Qt::Key_D, Qt::AltModifier);
+        QTRY_VERIFY(!form->isSlimView());
+        QTest::keyClick(form.get(), Qt::Key_D, Qt::AltModifier);
+        QTRY_VERIFY(form->isSlimView());
 
         // Every item has a mnemonic, and no two in one menu share theirs.
         QList<QList<QAction*>> menus = {form->menuBar()->actions()};

@@ -3,10 +3,12 @@
 
 #include "App/Settings.h"
 #include "Gui/Qt/TMainForm.h"
+#include "Gui/Qt/TSettingsForm.h"
 #include "ScriptedUserInterface.h"
 #include "TemporaryInstallation.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
@@ -96,6 +98,18 @@ private slots:
             QVERIFY(reached.contains("LayoutButton"));
             QCOMPARE(reached.contains("CreateProjectButton"), !slim);
         }
+    }
+
+    void theOptionsDialogFitsWithItsButtonsInView() {
+        Gui::TSettingsForm options(*ui);
+        options.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&options));
+        QTest::qWait(20);
+        QVERIFY(options.screen()->availableGeometry().contains(options.frameGeometry()));
+        for (const QPushButton* button :
+             options.findChild<QDialogButtonBox*>()->findChildren<QPushButton*>())
+            QVERIFY(options.rect().contains(
+                QRect(button->mapTo(&options, QPoint(0, 0)), button->size())));
     }
 
     void aPlacementKeptFromALargerZoomComesBackOnTheScreen() {
