@@ -65,7 +65,7 @@ constexpr const char* changedValue = "D:\\Surveys\\Changed.p190";
 bool runTallyport(const std::string& path) {
     Ini::IniSettings ini(path);
     ini.writeString(changedSection, changedKey, changedValue);
-    return ini.isOk() && ini.close();
+    return ini.result().ok() && ini.close();
 }
 
 bool runSimpleIni(const std::string& path) {

@@ -28,28 +28,11 @@ if [ -f "$prefix/.complete" ]; then
     exit 0
 fi
 
-sudo=""
-[ "$(id -u)" -ne 0 ] && sudo="sudo"
-
-# Debian's sources come from the same suites as its packages. The deb822 file gets the
-# deb-src type beside deb; a one-line list gets matching deb-src lines.
-sources_added=false
-if ! grep -rqsE '^(deb-src|Types:.*deb-src)' /etc/apt/sources.list /etc/apt/sources.list.d/; then
-    if [ -f /etc/apt/sources.list.d/debian.sources ]; then
-        $sudo sed -i -E 's/^Types: deb$/Types: deb deb-src/' /etc/apt/sources.list.d/debian.sources
-    elif [ -f /etc/apt/sources.list ]; then
-        grep -E '^deb ' /etc/apt/sources.list | sed 's/^deb /deb-src /' |
-            $sudo tee /etc/apt/sources.list.d/tallyport-src.list >/dev/null
-    fi
-    sources_added=true
-fi
-
 # The host tools (moc, rcc, uic, syncqt) and the CMake packages that describe them.
 bash "$repo/scripts/install-deps.sh" qt6-base-dev-tools dpkg-dev perl g++-mingw-w64-x86-64-posix \
     libwine-dev
-if $sources_added || ! apt-cache showsrc qt6-base 2>/dev/null | grep -qx "Version: ${base_package#*=}"; then
-    $sudo apt-get update -qq
-fi
+bash "$repo/scripts/debian-sources.sh" "$base_package"
+bash "$repo/scripts/debian-sources.sh" "$svg_package"
 # A cross build of Qt runs the host's moc, rcc and uic, which must be the same version.
 host_version=$(dpkg-query -W -f='${Version}' qt6-base-dev-tools)
 if [ "${host_version%%+*}" != "$version" ]; then

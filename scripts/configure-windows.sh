@@ -15,13 +15,19 @@ if [ ! -f "$qt/.complete" ]; then
     time TALLYPORT_QT_MINGW=$qt bash scripts/build-qt-windows.sh
 fi
 
+# libzip for Windows, static over Debian's zlib for mingw-w64: a minute, once per machine.
+libzip=${TALLYPORT_LIBZIP_MINGW:-$HOME/.cache/tallyport/libzip-mingw-1.7.3}
+if [ ! -f "$libzip/.complete" ]; then
+    TALLYPORT_LIBZIP_MINGW=$libzip bash scripts/build-libzip-windows.sh
+fi
+
 # nsis before the build is configured: the setup's target exists only where makensis does.
 bash scripts/install-deps.sh g++-mingw-w64-x86-64-posix nsis qt6-base-dev-tools librsvg2-bin \
-    icoutils
+    icoutils libz-mingw-w64-dev
 host_cmake=$(dirname "$(dirname "$(find /usr/lib -path '*/cmake/Qt6HostInfo/Qt6HostInfoConfig.cmake' | head -1)")")
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
       -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DTALLYPORT_BUILD_GUI=ON \
-      -DCMAKE_FIND_ROOT_PATH="$qt" -DCMAKE_PREFIX_PATH="$qt" \
+      -DCMAKE_FIND_ROOT_PATH="$qt;$libzip" -DCMAKE_PREFIX_PATH="$qt;$libzip" \
       -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="$host_cmake" >/dev/null
 # The top-level build leaves the window out quietly when Qt is not found.
 grep -qx "Qt6Widgets_DIR:PATH=$qt/lib/cmake/Qt6Widgets" "$build/CMakeCache.txt" || {

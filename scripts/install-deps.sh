@@ -5,6 +5,8 @@ set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config googletest libgtest-dev libgmock-dev libbenchmark-dev
           qt6-base-dev qt6-svg-dev xvfb xauth
+          # The zip archives of a project's export and import.
+          libzip-dev
           # The icons and manual pages of the installation, and the Debian package.
           librsvg2-bin help2man dpkg-dev file
           "$@")

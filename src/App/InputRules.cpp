@@ -92,7 +92,7 @@ bool holdsControlCharacter(std::string_view text) {
 } // namespace
 
 std::string InputRefusal::describe() const {
-    return "\"" + label + "\" " + reason + (value.empty() ? "." : ":\n\n    " + value);
+    return "\"" + label + "\" " + error + (value.empty() ? "." : ":\n\n    " + value);
 }
 
 std::string textRefusal(std::string_view text) {
@@ -210,7 +210,8 @@ InputRefusal checkProjectInput(ProjectParms& p, std::string_view section) {
     return {};
 }
 
-InputRefusal checkCreateInput(ProjectParms& p, ProgramFolders& programFolders) {
+InputRefusal checkCreateInput(ProjectParms& p, ProgramFolders& programFolders,
+                              std::span<const SiblingEntry> siblings) {
     for (const MasterProjectField* field : checkedFieldsOf({})) {
         if (field->block != 0 && !isSiblingActive(p, static_cast<SiblingNumber>(field->block)))
             continue;
@@ -221,9 +222,10 @@ InputRefusal checkCreateInput(ProjectParms& p, ProgramFolders& programFolders) {
         if (!reason.empty())
             return refusalOf(*field, given, std::move(reason));
     }
-    // Every sibling file but Meridale's lies below the sibling's program folder.
+    // A sibling's file lies below its program folder unless it has a folder of its own.
     for (SiblingNumber sibling : programFolderOrder) {
-        if (sibling == SiblingNumber::Meridale || !isSiblingActive(p, sibling))
+        const auto entry = std::ranges::find(siblings, sibling, &SiblingEntry::number);
+        if ((entry != siblings.end() && entry->ownFileFolder) || !isSiblingActive(p, sibling))
             continue;
         std::string folder = programFolders.of(sibling);
         std::string reason = folderRefusal(folder);

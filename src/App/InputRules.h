@@ -8,8 +8,10 @@
 #include "App/MasterProjectFields.h"
 #include "App/ProgramFolders.h"
 #include "App/ProjectParms.h"
+#include "App/SiblingEntry.h"
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -19,11 +21,11 @@ struct InputRefusal {
     std::string owner;   // "Project" or the sibling's name
     std::string section; // the field's place in the master project or settings file
     std::string key;
-    std::string label;  // the field as the window names it
-    std::string value;  // as given
-    std::string reason; // "must ..."; empty when nothing was refused
+    std::string label; // the field as the window names it
+    std::string value; // as given
+    std::string error; // "must ..."; empty when nothing was refused
 
-    explicit operator bool() const { return !reason.empty(); }
+    explicit operator bool() const { return !error.empty(); }
     // "Label" must ...: value
     std::string describe() const;
 };
@@ -68,11 +70,12 @@ std::string assignFieldText(const MasterProjectField& field, std::string_view te
 InputRefusal checkProjectInput(ProjectParms& project, std::string_view section = {});
 
 // What "Create Project Files" is about to use, checked before it writes anything: the project
-// name, type and folder, and for each active sibling its program folder (or the Meridale master
-// project folder) and every folder, file and number of its block. Folders that paths are joined
-// onto must be set; every other one may be empty, but no set one may be relative. What is checked
-// is tidied in place; inactive blocks are left as they are.
-InputRefusal checkCreateInput(ProjectParms& project, ProgramFolders& programFolders);
+// name, type and folder, and for each active sibling of `siblings` its program folder (unless its
+// file lies in a folder of its own block) and every folder, file and number of its block. Folders
+// that paths are joined onto must be set; every other one may be empty, but no set one may be
+// relative. What is checked is tidied in place; inactive blocks are left as they are.
+InputRefusal checkCreateInput(ProjectParms& project, ProgramFolders& programFolders,
+                              std::span<const SiblingEntry> siblings);
 
 } // namespace App
 

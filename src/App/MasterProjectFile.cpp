@@ -84,8 +84,8 @@ MasterProjectSave saveMasterProject(const ProjectParms& project,
     const std::string path = masterProjectFilePath(project.details.name);
     save.result.path = path;
     Ini::IniSettings ini(path, Ini::Access::Update);
-    if (!ini.isOk()) {
-        save.result.error = ini.errorText();
+    if (!ini.result().ok()) {
+        save.result.error = ini.result().error;
         return save;
     }
     if (expected) {
@@ -100,7 +100,7 @@ MasterProjectSave saveMasterProject(const ProjectParms& project,
     writeMasterProjectKeys(ini, project);
     save.onDisk = ini.text();
     if (!ini.close()) {
-        save.result.error = ini.errorText();
+        save.result.error = ini.result().error;
         return save;
     }
     save.saved = true;
@@ -116,6 +116,59 @@ Utils::FileResult writeMasterProject(const ProjectParms& project) {
 MasterProjectSave saveMasterProjectOver(const ProjectParms& project,
                                         const std::optional<std::string>& expected) {
     return saveMasterProject(project, &expected);
+}
+
+namespace {
+
+// Runs `change` on the file at `path` while its lock is held, with what the file holds then.
+template <typename Change>
+MasterProjectSave changeLockedFile(const std::string& path, Change change) {
+    MasterProjectSave outcome;
+    outcome.result.path = path;
+    // A store opened to update takes the file's lock; it changes nothing itself, so it writes
+    // nothing when it closes.
+    const Ini::IniSettings lock(path, Ini::Access::Update);
+    if (const Utils::FileResult locked = lock.result(); !locked.ok()) {
+        outcome.result.error = locked.error;
+        return outcome;
+    }
+    if (Utils::FileResult read = Ini::readStoreFile(path, outcome.onDisk); !read.ok()) {
+        outcome.result = read;
+        return outcome;
+    }
+    change(outcome);
+    return outcome;
+}
+
+} // namespace
+
+MasterProjectSave createMasterProjectFile(const std::string& path, std::string_view bytes) {
+    return changeLockedFile(path, [&](MasterProjectSave& outcome) {
+        if (outcome.onDisk)
+            return;
+        outcome.result = Ini::saveStoreFile(path, bytes);
+        if (outcome.result.ok()) {
+            outcome.onDisk = std::string(bytes);
+            outcome.saved = true;
+        }
+    });
+}
+
+MasterProjectSave removeMasterProjectFile(const std::string& path,
+                                          const std::optional<std::string>& expected) {
+    return changeLockedFile(path, [&](MasterProjectSave& outcome) {
+        if (!outcome.onDisk || outcome.onDisk != expected)
+            return;
+        std::error_code code;
+        // A link is removed, never what it points to.
+        std::filesystem::remove(Utils::Platform::toPath(path), code);
+        if (code) {
+            outcome.result.error = code.message();
+            return;
+        }
+        outcome.onDisk.reset();
+        outcome.saved = true;
+    });
 }
 
 std::string renderMasterProject(const ProjectParms& project, std::string_view bytes) {

@@ -45,6 +45,15 @@ struct MasterProjectSave {
 MasterProjectSave saveMasterProjectOver(const ProjectParms& project,
                                         const std::optional<std::string>& expected);
 
+// Writes `bytes` as a new master project file at `path`, under its lock. A file that is there
+// already, or appeared meanwhile, is never replaced: `saved` is then false and `onDisk` holds it.
+MasterProjectSave createMasterProjectFile(const std::string& path, std::string_view bytes);
+
+// Removes the master project file at `path`, under its lock, only when it still holds `expected`:
+// `saved` is false, with `onDisk` as found, when someone else changed it since it was read.
+MasterProjectSave removeMasterProjectFile(const std::string& path,
+                                          const std::optional<std::string>& expected);
+
 // The text a save of the record over a file holding `bytes` writes.
 std::string renderMasterProject(const ProjectParms& project, std::string_view bytes);
 

@@ -16,12 +16,12 @@ std::string projectFilePath(const SiblingEntry& sibling, const ProjectParms& pro
         return {};
     std::string name = Utils::safeFileName(project.details.name, "_");
     std::string folder;
-    if (sibling.fileFolder == ProjectFileFolder::MeridaleMaster) {
+    if (sibling.ownFileFolder) {
         // The file gets a folder of the project's name: a name of dots alone would climb out of
-        // the master project folder instead.
+        // the sibling's folder instead.
         if (!name.empty() && name.find_first_not_of('.') == std::string::npos)
             name.assign(name.size(), '_');
-        folder = Utils::joinPath(project.meridale.masterProjectFolder, name);
+        folder = Utils::joinPath(sibling.ownFileFolder->of(project), name);
     } else {
         folder = Utils::joinPath(programFolder, "Project");
     }
@@ -34,7 +34,8 @@ ProjectManager::ProjectManager(MessageService& messages, std::span<const Sibling
 
 PlannedFile ProjectManager::planProjectFile(const SiblingEntry& sibling,
                                             const ProjectParms& project,
-                                            const std::string& programFolder) const {
+                                            const std::string& programFolder,
+                                            const std::string* over) const {
     PlannedFile file;
     file.sibling = &sibling;
     file.path = projectFilePath(sibling, project, programFolder, !sibling.pathAsBuilt);
@@ -44,7 +45,7 @@ PlannedFile ProjectManager::planProjectFile(const SiblingEntry& sibling,
     if (existing)
         file.existing = std::move(*existing);
     if (file.result.ok()) {
-        file.result = sibling.render(project, file.existing, file.text);
+        file.result = sibling.render(project, over ? *over : file.existing, file.text);
         file.result.path = file.path;
     }
     return file;

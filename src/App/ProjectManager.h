@@ -38,8 +38,11 @@ public:
     // preview of an overwrite shows these texts before anything is written.
     std::vector<PlannedFile> planProjectFiles(const ProjectParms& project,
                                               const ProgramFolders& programFolders) const;
+    // `over`: the text the new one is rendered over in place of the file on disk (a file that
+    // came from another machine).
     PlannedFile planProjectFile(const SiblingEntry& sibling, const ProjectParms& project,
-                                const std::string& programFolder) const;
+                                const std::string& programFolder,
+                                const std::string* over = nullptr) const;
 
     enum class WriteOutcome {
         written,
@@ -64,8 +67,10 @@ public:
     void createProjectFolders(const ProjectParms& project);
     bool createFolder(const std::string& path);
 
-private:
+    // The overwrite question of an existing file, with what a Yes would change.
     bool confirmOverwrite(const PlannedFile& file);
+
+private:
     bool backUp(const std::string& from, const std::string& to);
     void reportWriteFailure(const Utils::FileResult& result);
 
@@ -74,8 +79,8 @@ private:
     bool failed_ = false; // something failed during the current command
 };
 
-// The project file of a sibling (see ProjectFileFolder); made absolute unless told otherwise.
-// Empty for a sibling without a project file.
+// The project file of a sibling (see SiblingEntry::ownFileFolder); made absolute unless told
+// otherwise. Empty for a sibling without a project file.
 std::string projectFilePath(const SiblingEntry& sibling, const ProjectParms& project,
                             const std::string& programFolder, bool absolute = true);
 

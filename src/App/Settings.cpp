@@ -26,7 +26,7 @@ Settings::Settings(Ini::Access access) : Ini::IniSettings(defaultSettingsFileNam
 
 std::string Settings::failureMessage() const {
     return "The program settings cannot be read or saved:\n\n    " + fileName() + "\n\n" +
-           errorText();
+           result().error;
 }
 
 std::string Settings::readCurrentProject() const {

@@ -17,7 +17,7 @@ class Settings : public Ini::IniSettings {
 public:
     explicit Settings(Ini::Access access = Ini::Access::Read);
 
-    // What the user is told when the settings file cannot be read or saved (isOk false).
+    // What the user is told when the settings file cannot be read or saved (its result a failure).
     std::string failureMessage() const;
 
     std::string readCurrentProject() const;

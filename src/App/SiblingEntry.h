@@ -16,10 +16,16 @@ namespace App {
 
 struct ProjectParms;
 
-// Where a sibling's project file lies.
-enum class ProjectFileFolder {
-    ProgramProject, // <program folder>/Project/<safe name>.<extension>
-    MeridaleMaster  // <Meridale master project folder>/<safe name>/<safe name>.<extension>
+// A sibling whose project file lies in a folder its own block of the master project names, as
+// <that folder>/<safe name>/<safe name>.<extension>, rather than below its program folder.
+struct OwnFileFolder {
+    // The block's folder field.
+    std::string& (*in)(ProjectParms&);
+    // The folder used while the project leaves the field empty: the one the sibling installed as
+    // `executable` uses by itself. Only reads.
+    std::string (*whenEmpty)(const std::string& executable);
+
+    const std::string& of(const ProjectParms& p) const { return in(const_cast<ProjectParms&>(p)); }
 };
 
 // What a sibling is started with.
@@ -33,7 +39,8 @@ using SiblingRenderer = Utils::FileResult (*)(const ProjectParms& project,
 struct SiblingEntry {
     SiblingNumber number;       // its use flag is the Use field of the master block of that number
     std::string_view extension; // of its project file; empty when it has none
-    ProjectFileFolder fileFolder;
+    // Null when the file lies in <program folder>/Project/<safe name>.<extension>.
+    const OwnFileFolder* ownFileFolder;
     bool pathAsBuilt;            // its file is written at the path as joined, not made absolute
     std::string_view summaryEnd; // what ends its entry in the summary of the files created
     std::vector<std::string> (*foldersToCreate)(const ProjectParms&);

@@ -62,6 +62,8 @@ int runCreateFiles(Controller& controller, const Call& call);
 int runStatus(Controller& controller, const Call& call);
 int runDiff(Controller& controller, const Call& call);
 int runLaunch(Controller& controller, const Call& call);
+int runExport(Controller& controller, const Call& call);
+int runImport(Controller& controller, const Call& call);
 int runProgramFolder(const Call& call);
 int runDefaultProjectFolder(const Call& call);
 
@@ -86,6 +88,15 @@ constexpr Command commands[] = {
      "something would change",
      0, 2, true, runDiff},
     {"launch", "SIBLING", "start a sibling with the current project", 1, 1, true, runLaunch},
+    {"export", "ZIP",
+     "write the current project, every sibling file and the folder\n"
+     "tree into one zip archive",
+     1, 1, true, runExport},
+    {"import", "ZIP [--folder FOLDER]",
+     "restore a project archive on this machine, its folders moved\n"
+     "under FOLDER (default: the default project folder and the\n"
+     "project's name); shows what it writes where before it does",
+     1, 3, false, runImport},
     {"program-folder", "SIBLING [FOLDER]", "print, or set, a sibling's installation folder", 1, 2,
      false, runProgramFolder},
     {"default-project-folder", "[FOLDER]", "print, or set, the default project folder", 0, 1, false,
@@ -175,15 +186,13 @@ std::optional<App::SiblingNumber> parseSibling(const std::string& text) {
     return std::nullopt;
 }
 
-// A folder given on the command line, tidied by the input rules; false with the reason when
-// refused.
-bool takeFolder(const std::string& given, std::string& folder, std::string& error) {
-    folder = given;
-    if (const std::string reason = App::folderRefusal(folder); !reason.empty()) {
-        error = "invalid folder " + given + " (" + reason + ")";
-        return false;
-    }
-    return true;
+// A folder given on the command line: the result's path is the folder tidied by the input
+// rules, or the folder as given when they refuse it.
+Utils::FileResult takeFolder(const std::string& given) {
+    std::string folder = given;
+    if (const std::string reason = App::folderRefusal(folder); !reason.empty())
+        return {given, "invalid folder " + given + " (" + reason + ")"};
+    return {folder, {}};
 }
 
 int result(bool done) {
@@ -198,15 +207,14 @@ int settingsFailure(CliUserInterface& ui, const App::Settings& settings) {
 // Prints a folder kept in the settings, or sets it to `given` when there is one.
 template <typename Read, typename Write>
 int settingsFolder(const Call& call, const std::string* given, Read read, Write write) {
-    std::string folder;
-    std::string error;
-    if (given && !takeFolder(*given, folder, error))
-        return usageError(call.err, error);
+    const Utils::FileResult folder = given ? takeFolder(*given) : Utils::FileResult{};
+    if (!folder.ok())
+        return usageError(call.err, folder.error);
     App::Settings settings(given ? Ini::Access::Update : Ini::Access::Read);
-    if (!settings.isOk())
+    if (!settings.result().ok())
         return settingsFailure(call.ui, settings);
     if (given) {
-        write(settings, folder);
+        write(settings, folder.path);
         return settings.close() ? exitDone : settingsFailure(call.ui, settings);
     }
     call.out << read(settings) << '\n';
@@ -263,10 +271,11 @@ int runOpenName(Controller& controller, const Call& call) {
 
 int runSet(Controller& controller, const Call& call) {
     std::vector<SectionAssignments> sections;
-    std::string error;
-    if (!parseAssignments(call.args, sections, error) ||
-        !applyAssignments(controller, sections, error))
-        return usageError(call.err, error);
+    Utils::FileResult assigned = parseAssignments(call.args, sections);
+    if (assigned.ok())
+        assigned = applyAssignments(controller, sections);
+    if (!assigned.ok())
+        return usageError(call.err, assigned.error);
     return result(controller.saveProject());
 }
 
@@ -336,6 +345,34 @@ int runLaunch(Controller& controller, const Call& call) {
     if (!sibling)
         return usageError(call.err, "unknown sibling " + call.args[0]);
     return result(controller.launchSibling(*sibling));
+}
+
+int runExport(Controller& controller, const Call& call) {
+    return result(controller.exportProject(Utils::fullPathOf(call.args[0])));
+}
+
+// `import ARCHIVE [--folder FOLDER]`.
+int runImport(Controller& controller, const Call& call) {
+    std::optional<std::string> archive;
+    std::string folder;
+    for (std::size_t i = 0; i < call.args.size(); ++i) {
+        const std::string& arg = call.args[i];
+        if (arg == "--folder") {
+            if (i + 1 >= call.args.size())
+                return usageError(call.err, "--folder needs a folder");
+            const Utils::FileResult taken = takeFolder(call.args[++i]);
+            if (!taken.ok())
+                return usageError(call.err, taken.error);
+            folder = taken.path;
+        } else if (arg.starts_with("--") || archive) {
+            return usageError(call.err, "unexpected argument " + arg + " for import");
+        } else {
+            archive = Utils::fullPathOf(arg);
+        }
+    }
+    if (!archive)
+        return usageError(call.err, "import needs an archive");
+    return result(controller.importProject(*archive, folder));
 }
 
 int runCommand(const Command& command, const Call& call) {

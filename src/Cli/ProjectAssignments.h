@@ -4,6 +4,8 @@
 // "SECTION.Key=VALUE" assignments to the master project, named by the section and key of the
 // master project file and applied through the editing rules, one block setter per section.
 
+#include "Utils/FileResult.h"
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,16 +21,16 @@ struct SectionAssignments {
     std::vector<std::pair<std::string, std::string>> values; // key, value
 };
 
-// Groups "SECTION.Key=VALUE" texts by section, sections in the order they first appear. On a
-// malformed text returns false with the reason in `error`.
-bool parseAssignments(const std::vector<std::string>& texts, std::vector<SectionAssignments>& out,
-                      std::string& error);
+// Groups "SECTION.Key=VALUE" texts by section, sections in the order they first appear. A
+// malformed text fails the result, which names it and says why.
+Utils::FileResult parseAssignments(const std::vector<std::string>& texts,
+                                   std::vector<SectionAssignments>& out);
 
 // Checks every assignment first, then applies each section through its block's setter, so
-// that a bad value changes nothing. False with the reason in `error` for an unknown section or
-// key or a value of the wrong kind.
-bool applyAssignments(Controllers::MainFormController& controller,
-                      const std::vector<SectionAssignments>& sections, std::string& error);
+// that a bad value changes nothing. An unknown section or key or a value of the wrong kind
+// fails the result, which names the text and says why.
+Utils::FileResult applyAssignments(Controllers::MainFormController& controller,
+                                   const std::vector<SectionAssignments>& sections);
 
 } // namespace Cli
 

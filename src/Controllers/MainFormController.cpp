@@ -3,10 +3,10 @@
 #include "App/MasterProjectFile.h"
 #include "App/ProjectEditing.h"
 #include "App/Settings.h"
+#include "Archive/ProjectArchive.h"
 #include "Controllers/UserInterface.h"
 #include "Ini/IniChanges.h"
 #include "Ini/IniSettings.h"
-#include "Siblings/Meridale/MeridaleSettings.h"
 #include "Siblings/SiblingTable.h"
 #include "Update/WebUpdateManager.h"
 #include "Utils/FileUtils.h"
@@ -17,6 +17,8 @@
 // TALLYPORT_BUILD_DAY, written by every build.
 #include "BuildDay.h"
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <system_error>
 
@@ -27,6 +29,8 @@ namespace MessageResult = App::MessageResult;
 using App::SiblingNumber;
 
 namespace {
+
+const std::string changedOnDisk = "The file has been changed by another program since it was read.";
 
 // The day this build was made, shown in the About box; the build states it.
 constexpr std::int32_t buildDayNumber = TALLYPORT_BUILD_DAY;
@@ -66,7 +70,7 @@ MainFormController::MainFormController(UserInterface& ui) : ui_(ui) {
     std::string currentProject;
     {
         App::Settings settings;
-        if (!settings.isOk())
+        if (!settings.result().ok())
             reportSettingsFailure(settings);
         currentProject = settings.readCurrentProject();
     }
@@ -77,11 +81,32 @@ MainFormController::MainFormController(UserInterface& ui) : ui_(ui) {
         startupOpenFailed_ = true;
         newProject();
     }
-    modified_ = false;
+    markSaved();
     projectManager_ = std::make_unique<App::ProjectManager>(ui_, Siblings::siblingTable());
 }
 
 MainFormController::~MainFormController() = default;
+
+void MainFormController::markSaved() {
+    modified_ = false;
+    saved_ = project_;
+}
+
+void MainFormController::restore(const Snapshot& snapshot) {
+    project_ = snapshot.project;
+    folderFollowsName_ = snapshot.folderFollowsName;
+    modified_ = !saved_ || project_ != *saved_;
+}
+
+std::optional<std::string> MainFormController::folderFollowingName(const std::string& name) const {
+    if (!folderFollowsName_)
+        return std::nullopt;
+    const std::string leaf = App::masterProjectFileName(Utils::trim(name));
+    // A name of dots alone would lead out of the default folder; without a name there is none.
+    if (leaf.find_first_not_of('.') == std::string::npos)
+        return followedFolder_;
+    return Utils::joinPath(followedFolder_, leaf);
+}
 
 void MainFormController::takeEdit(App::ProjectParms edited) {
     // Only a real change counts: committing what is already there leaves the project unmodified.
@@ -108,6 +133,16 @@ App::InputRefusal MainFormController::setProjectBlock(int block, const App::Proj
     App::setProjectBlock(candidate, block, edited);
     if (App::InputRefusal refusal = App::checkProjectInput(candidate, section))
         return refusal;
+    if (block == 0) {
+        // The folder follows the name unless the user gave another; one the window filled in
+        // from the name as it was typed is still the name's.
+        App::ProjectDetails& details = candidate.details;
+        const std::optional<std::string> following = folderFollowingName(details.name);
+        folderFollowsName_ = following && (details.folder == project_.details.folder ||
+                                           details.folder == *following);
+        if (folderFollowsName_)
+            details.folder = *following;
+    }
     App::ProjectParms next = project_;
     App::setProjectBlock(next, block, candidate);
     takeEdit(std::move(next));
@@ -133,24 +168,31 @@ void MainFormController::newProject() {
     project_ = App::ProjectParms{};
     projectFile_.clear();
     onDisk_ = {};
-    // The sibling folders follow the default folder exactly as when the folder is set by hand.
-    App::setProjectDetails(project_, project_.details.name, project_.details.type, folder);
+    // Each new project gets a folder of its own below the default one, so that two never write
+    // into one tree.
+    followedFolder_ = folder;
+    folderFollowsName_ = !folder.empty();
+    // The sibling folders follow the project folder exactly as when the folder is set by hand.
+    App::setProjectDetails(project_, project_.details.name, project_.details.type,
+                           folderFollowingName(project_.details.name).value_or(folder));
 }
 
-void MainFormController::newProjectWithQuery() {
+bool MainFormController::newProjectWithQuery() {
     if (modified_) {
         const int answer = ui_.showWarning("Current project has been changed, would you like to "
                                            "save it before creating a new one?",
                                            MessageButtons::yesNoCancel);
         if (answer == MessageResult::yes) {
             if (!saveProject())
-                return;
+                return false;
         } else if (answer != MessageResult::no) {
-            return;
+            return false;
         }
     }
     newProject();
     markModified();
+    saved_.reset();
+    return true;
 }
 
 bool MainFormController::openProjectFile(const std::string& path) {
@@ -190,7 +232,8 @@ bool MainFormController::loadProjectFile(const std::string& path) {
     project_ = opened;
     projectFile_ = bytes ? path : std::string();
     onDisk_ = {std::move(bytes), std::move(opened)};
-    modified_ = false;
+    folderFollowsName_ = false;
+    markSaved();
     return true;
 }
 
@@ -220,23 +263,19 @@ MainFormController::RecentChoice MainFormController::openRecentProject(const std
 
 bool MainFormController::saveProject() {
     // The file is named after the project: without a usable name it would be ".prj".
-    std::string name = project_.details.name;
-    if (const std::string reason = App::projectNameRefusal(name); !reason.empty()) {
-        const App::InputRefusal refusal{
-            "Project", "PROJECT", "Name", "Project name", project_.details.name, reason};
-        ui_.showWarning(refusal.describe() + "\n\nThe master project has not been saved.",
-                        MessageButtons::ok);
+    const std::optional<std::string> name =
+        acceptedName(project_.details.name, "The master project has not been saved.");
+    if (!name)
         return false;
-    }
     // Settings that cannot be read cannot record the save either: nothing is written.
     {
         const App::Settings settings;
-        if (!settings.isOk()) {
+        if (!settings.result().ok()) {
             reportSettingsFailure(settings);
             return false;
         }
     }
-    const std::string path = App::masterProjectFilePath(name);
+    const std::string path = App::masterProjectFilePath(*name);
     // What the file must still hold when it is written: what this project read from it, or,
     // for another project's file, what the user agreed to replace.
     const bool ownFile = sameFile(path, projectFile_);
@@ -260,7 +299,9 @@ bool MainFormController::saveProject() {
         if (save.saved) {
             projectFile_ = save.result.path;
             onDisk_ = {std::move(save.onDisk), project_};
-            modified_ = false;
+            // Once on disk, the folder may hold the project's files: renaming no longer moves it.
+            folderFollowsName_ = false;
+            markSaved();
             return rememberCurrentProject(projectFile_);
         }
         if (save.onDisk &&
@@ -270,6 +311,140 @@ bool MainFormController::saveProject() {
     }
     reportSaveFailure({path, "Another program keeps changing the file. Please try again."});
     return false;
+}
+
+std::optional<std::string> MainFormController::acceptedName(const std::string& name,
+                                                            const std::string& consequence) {
+    std::string tidied = name;
+    if (const std::string reason = App::projectNameRefusal(tidied); !reason.empty()) {
+        const App::InputRefusal refusal{"Project", "PROJECT", "Name", "Project name", name, reason};
+        ui_.showWarning(refusal.describe() + "\n\n" + consequence, MessageButtons::ok);
+        return std::nullopt;
+    }
+    return tidied;
+}
+
+void MainFormController::refuseTakenName(const std::string& path) {
+    ui_.showWarning("A master project file of that name exists already:\n\n    " + path +
+                        "\n\nPlease choose another name.",
+                    MessageButtons::ok);
+}
+
+bool MainFormController::writeProjectFileAs(const App::ProjectParms& project) {
+    const std::string path = App::masterProjectFilePath(project.details.name);
+    if (Utils::fileExists(path)) {
+        refuseTakenName(path);
+        return false;
+    }
+    // Keys this program does not know go along, as a save keeps them.
+    const std::string bytes = App::renderMasterProject(project, onDisk_.bytes.value_or(""));
+    const App::MasterProjectSave save = App::createMasterProjectFile(path, bytes);
+    if (!save.result.ok()) {
+        reportSaveFailure(save.result);
+        return false;
+    }
+    if (!save.saved) {
+        refuseTakenName(path);
+        return false;
+    }
+    projectFile_ = path;
+    onDisk_ = {bytes, project};
+    folderFollowsName_ = false;
+    return true;
+}
+
+bool MainFormController::saveProjectAs(const std::string& name) {
+    const std::optional<std::string> tidied =
+        acceptedName(name, "The master project has not been saved.");
+    if (!tidied)
+        return false;
+    App::ProjectParms renamed = project_;
+    renamed.details.name = *tidied;
+    // A name that leads to the project's own file makes this a plain save.
+    if (sameFile(App::masterProjectFilePath(*tidied), projectFile_)) {
+        takeEdit(std::move(renamed));
+        return saveProject();
+    }
+    if (!writeProjectFileAs(renamed))
+        return false;
+    project_ = std::move(renamed);
+    markSaved();
+    return rememberCurrentProject(projectFile_);
+}
+
+bool MainFormController::renameProject(const std::string& name) {
+    if (projectFile_.empty()) {
+        ui_.showWarning("The project \"" + project_.details.name +
+                            "\" has no master project file to rename yet. Please save it first.",
+                        MessageButtons::ok);
+        return false;
+    }
+    const std::optional<std::string> tidied =
+        acceptedName(name, "The master project file has not been renamed.");
+    if (!tidied)
+        return false;
+    // The file holds the project as it was read; the unsaved edits stay unsaved.
+    App::ProjectParms renamed = onDisk_.project;
+    renamed.details.name = *tidied;
+    const std::string oldFile = projectFile_;
+    const std::optional<std::string> oldBytes = onDisk_.bytes;
+    if (sameFile(App::masterProjectFilePath(*tidied), oldFile)) {
+        // The names differ only where a file name cannot: the file keeps its name.
+        App::MasterProjectSave save = App::saveMasterProjectOver(renamed, oldBytes);
+        if (!save.result.ok() || !save.saved) {
+            reportSaveFailure(save.result.ok() ? Utils::FileResult{oldFile, changedOnDisk}
+                                               : save.result);
+            return false;
+        }
+        onDisk_ = {std::move(save.onDisk), renamed};
+    } else {
+        if (!writeProjectFileAs(renamed))
+            return false;
+        const App::MasterProjectSave removal = App::removeMasterProjectFile(oldFile, oldBytes);
+        // Both files stay rather than lose what someone else saved into the old one.
+        if (!removal.saved)
+            ui_.showWarning("The master project file has been saved under its new name, but the "
+                            "old file has been kept:\n\n    " +
+                                oldFile + "\n\n" +
+                                (removal.result.ok() ? changedOnDisk : removal.result.error),
+                            MessageButtons::ok);
+    }
+    project_.details.name = *tidied;
+    folderFollowsName_ = false;
+    saved_ = renamed;
+    modified_ = project_ != renamed;
+    return rememberCurrentProject(projectFile_);
+}
+
+bool MainFormController::deleteProject() {
+    const std::string& name = project_.details.name;
+    if (projectFile_.empty()) {
+        ui_.showWarning("The project \"" + name + "\" has no master project file to delete.",
+                        MessageButtons::ok);
+        return false;
+    }
+    const int answer = ui_.showWarning(
+        "Do you want to delete the master project file of \"" + name + "\"?\n\n    " +
+            projectFile_ +
+            "\n\nOnly this file is deleted: the project files of the programs and the project "
+            "folder are kept." +
+            (modified_ ? "\n\nThe unsaved changes of the project are lost." : ""),
+        MessageButtons::yesNo);
+    if (answer != MessageResult::yes)
+        return false;
+    const App::MasterProjectSave removal =
+        App::removeMasterProjectFile(projectFile_, onDisk_.bytes);
+    if (!removal.saved) {
+        ui_.showWarning("Unable to delete the master project file:\n\n    " + projectFile_ +
+                            "\n\n" + (removal.result.ok() ? changedOnDisk : removal.result.error),
+                        MessageButtons::ok);
+        return false;
+    }
+    // The next start must not bring the deleted file back as an empty project.
+    newProject();
+    markSaved();
+    rememberCurrentProject({});
+    return true;
 }
 
 void MainFormController::reportSaveFailure(const Utils::FileResult& result) {
@@ -301,7 +476,7 @@ bool MainFormController::takeChangedFile(const std::string& path, const std::str
     if (answer == MessageResult::no) {
         project_ = theirs;
         onDisk_ = {bytes, std::move(theirs)};
-        modified_ = false;
+        markSaved();
     }
     return false;
 }
@@ -319,6 +494,7 @@ bool MainFormController::reviewProjectFileOnDisk() {
     if (!modified_) {
         project_ = theirs;
         onDisk_ = {std::move(bytes), std::move(theirs)};
+        markSaved();
         return true;
     }
     const App::ProjectParms before = project_;
@@ -346,7 +522,7 @@ bool MainFormController::mayReplace(const std::string& path, const std::string& 
 
 bool MainFormController::rememberCurrentProject(const std::string& path) {
     App::Settings settings(Ini::Access::Update);
-    if (settings.isOk())
+    if (settings.result().ok())
         settings.writeCurrentProject(path);
     if (settings.close())
         return true;
@@ -375,8 +551,9 @@ void MainFormController::refuseCreate(const App::InputRefusal& refusal) {
                     MessageButtons::ok);
 }
 
-std::optional<MainFormController::CreateInput> MainFormController::createInput(bool tellUser) {
-    if (Utils::trim(project_.details.folder).empty()) {
+std::optional<MainFormController::CreateInput>
+MainFormController::createInput(const App::ProjectParms& project, bool tellUser) {
+    if (Utils::trim(project.details.folder).empty()) {
         if (tellUser)
             ui_.showWarning("Please specify a project folder.", MessageButtons::ok);
         return std::nullopt;
@@ -386,15 +563,16 @@ std::optional<MainFormController::CreateInput> MainFormController::createInput(b
         App::Settings settings;
         input.folders = settings.readProgramFolders();
     }
-    // The grid shows the planning tool's folder in place of an empty Meridale folder: the files
-    // go where it shows, and the project keeps the folder empty.
-    input.used = project_;
-    input.meridaleDefault =
-        input.used.meridale.use && input.used.meridale.masterProjectFolder.empty();
-    if (input.meridaleDefault)
-        input.used.meridale.masterProjectFolder = defaultMasterProjectsFolder();
+    // The files go where the grid shows them, and the project keeps an empty folder empty.
+    input.used = project;
+    for (const App::SiblingEntry& entry : Siblings::siblingTable()) {
+        if (App::isSiblingActive(input.used, entry.number) &&
+            fillDefaultFileFolder(entry, input.used))
+            input.defaultedFolders.push_back(&entry);
+    }
     // Values from a file written by hand or by an older version are tidied as an edit would be.
-    if (const App::InputRefusal refusal = App::checkCreateInput(input.used, input.folders)) {
+    if (const App::InputRefusal refusal =
+            App::checkCreateInput(input.used, input.folders, Siblings::siblingTable())) {
         if (tellUser)
             refuseCreate(refusal);
         return std::nullopt;
@@ -404,14 +582,14 @@ std::optional<MainFormController::CreateInput> MainFormController::createInput(b
 
 bool MainFormController::createProjectFiles() {
     // Everything is checked before anything, the master project file included, is written.
-    std::optional<CreateInput> input = createInput();
+    std::optional<CreateInput> input = createInput(project_);
     if (!input)
         return false;
     App::ProjectParms& used = input->used;
     const App::ProgramFolders& folders = input->folders;
     App::ProjectParms tidied = used;
-    if (input->meridaleDefault)
-        tidied.meridale = project_.meridale;
+    for (const App::SiblingEntry* entry : input->defaultedFolders)
+        entry->ownFileFolder->in(tidied).clear();
     if (tidied != project_) {
         project_ = std::move(tidied);
         markModified();
@@ -435,14 +613,14 @@ bool MainFormController::createProjectFiles() {
 }
 
 std::optional<std::vector<App::FilePreview>> MainFormController::previewProjectFiles() {
-    const std::optional<CreateInput> input = createInput();
+    const std::optional<CreateInput> input = createInput(project_);
     if (!input)
         return std::nullopt;
     return App::previewProjectFiles(*projectManager_, input->used, input->folders);
 }
 
 std::vector<App::FilePreview> MainFormController::projectFileStates() {
-    const std::optional<CreateInput> input = createInput(false);
+    const std::optional<CreateInput> input = createInput(project_, false);
     if (!input)
         return {};
     // Shown after every edit: the states alone, without the change lists.
@@ -450,12 +628,254 @@ std::vector<App::FilePreview> MainFormController::projectFileStates() {
                                     App::PreviewDetail::StatesOnly);
 }
 
+bool MainFormController::exportProject(const std::string& path) {
+    // What travels is the master project as saved, and the sibling files as they lie on disk.
+    if (!querySaveIfChanged())
+        return false;
+    if (modified_ || projectFile_.empty()) {
+        ui_.showWarning("Please save the project before exporting it.", MessageButtons::ok);
+        return false;
+    }
+    const std::optional<CreateInput> input = createInput(project_);
+    if (!input)
+        return false;
+    const App::ProjectParms& used = input->used;
+    Archive::ProjectPackage package = Archive::localPackage();
+    package.projectFolder = used.details.folder;
+    package.programFolders = input->folders;
+    package.masterFileName = Utils::fileNameOf(projectFile_);
+    std::optional<std::string> bytes;
+    if (const Utils::FileResult read = Ini::readStoreFile(projectFile_, bytes);
+        !read.ok() || !bytes) {
+        reportExportFailure(path, read.ok() ? "The master project file has gone: " + projectFile_
+                                            : read.error);
+        return false;
+    }
+    package.masterBytes = std::move(*bytes);
+    std::string listed;
+    for (const App::SiblingEntry& entry : Siblings::siblingTable()) {
+        if (!entry.hasProjectFile() || !App::isSiblingActive(used, entry.number))
+            continue;
+        const std::string file =
+            App::projectFilePath(entry, used, input->folders.of(entry.number), !entry.pathAsBuilt);
+        if (const Utils::FileResult read = Ini::readStoreFile(file, bytes); !read.ok()) {
+            reportExportFailure(path, read.error);
+            return false;
+        }
+        const std::string name = App::siblingName(entry.number);
+        if (!bytes) {
+            listed += name + ": not created yet, left out\n";
+            continue;
+        }
+        package.siblingFiles.push_back({entry.number, Utils::fileNameOf(file), std::move(*bytes)});
+        listed += name + ": " + file + "\n";
+    }
+    // The folder tree "Create Project Files" makes, as far as it lies in the project folder.
+    std::vector<std::string> folders{used.details.folder};
+    for (const App::SiblingEntry& entry : Siblings::siblingTable()) {
+        if (App::isSiblingActive(used, entry.number))
+            std::ranges::copy(entry.foldersToCreate(used), std::back_inserter(folders));
+    }
+    for (const std::string& folder : folders) {
+        const std::optional<std::string> relative =
+            Archive::relativeFolder(used.details.folder, folder);
+        if (relative && std::ranges::find(package.folders, *relative) == package.folders.end())
+            package.folders.push_back(*relative);
+    }
+    std::string archive;
+    if (const Utils::FileResult packed = Archive::packProject(package, archive); !packed.ok()) {
+        reportExportFailure(path, packed.error);
+        return false;
+    }
+    if (Utils::fileExists(path) && ui_.showWarning("The file already exists:\n\n    " + path +
+                                                       "\n\nDo you want to overwrite it?",
+                                                   MessageButtons::yesNo) != MessageResult::yes)
+        return false;
+    if (const Utils::FileResult saved = Utils::Platform::writeFileAtomically(path, archive);
+        !saved.ok()) {
+        reportExportFailure(path, saved.error);
+        return false;
+    }
+    ui_.showInformation("The project \"" + used.details.name + "\" has been exported to:\n\n    " +
+                            path + "\n\nMaster project: " + projectFile_ + "\n" + listed,
+                        MessageButtons::ok);
+    return true;
+}
+
+void MainFormController::reportExportFailure(const std::string& path, const std::string& reason) {
+    ui_.showError("Unable to export the project to:\n\n    " + path + "\n\n" + reason);
+}
+
+void MainFormController::reportImportFailure(const std::string& path, const std::string& reason) {
+    ui_.showError("Unable to import the project archive:\n\n    " + path + "\n\n" + reason +
+                  "\n\nNothing has been written.");
+}
+
+bool MainFormController::importProject(const std::string& path, const std::string& folder) {
+    if (!querySaveIfChanged())
+        return false;
+    // Stage: the whole archive is read and checked before anything is asked or written.
+    Archive::ProjectPackage package;
+    if (const Utils::FileResult read = Archive::readProjectArchive(path, package); !read.ok()) {
+        reportImportFailure(path, read.error);
+        return false;
+    }
+    App::ProjectParms archived;
+    if (const Utils::FileResult parsed = App::parseMasterProject(
+            package.masterFileName, Archive::toLocalText(package.masterBytes, package), archived);
+        !parsed.ok()) {
+        reportImportFailure(path, parsed.error);
+        return false;
+    }
+    std::string projectFolder = folder;
+    if (projectFolder.empty()) {
+        App::Settings settings;
+        const std::string defaultFolder = settings.readDefaultProjectPath();
+        if (!defaultFolder.empty())
+            projectFolder =
+                Utils::joinPath(defaultFolder, Utils::safeFileName(archived.details.name, "_"));
+    }
+    if (const std::string reason = App::folderRefusal(projectFolder); !reason.empty()) {
+        reportImportFailure(path, "The project folder \"" + projectFolder + "\": " + reason +
+                                      " Please name the folder to import the project into.");
+        return false;
+    }
+    const std::optional<CreateInput> input =
+        createInput(Archive::remapProject(archived, package, projectFolder));
+    if (!input)
+        return false;
+    const App::ProjectParms& used = input->used;
+    App::ProjectParms project = used;
+    for (const App::SiblingEntry* entry : input->defaultedFolders)
+        entry->ownFileFolder->in(project).clear();
+
+    // Verify: every file is worked out, over the archived sibling files, before anything is
+    // written.
+    const std::string masterPath = App::masterProjectFilePath(project.details.name);
+    std::optional<std::string> masterOnDisk;
+    if (const Utils::FileResult read = Ini::readStoreFile(masterPath, masterOnDisk); !read.ok()) {
+        reportImportFailure(path, read.error);
+        return false;
+    }
+    const std::string masterText = App::renderMasterProject(project, masterOnDisk.value_or(""));
+    std::vector<App::PlannedFile> files;
+    for (const App::SiblingEntry& entry : Siblings::siblingTable()) {
+        if (!entry.hasProjectFile() || !App::isSiblingActive(used, entry.number))
+            continue;
+        const auto packed =
+            std::ranges::find(package.siblingFiles, entry.number, &Archive::SiblingFile::sibling);
+        const std::optional<std::string> over =
+            packed == package.siblingFiles.end()
+                ? std::nullopt
+                : std::optional(Archive::toLocalText(packed->bytes, package));
+        files.push_back(projectManager_->planProjectFile(
+            entry, used, input->folders.of(entry.number), over ? &*over : nullptr));
+        if (const Utils::FileResult& planned = files.back().result; !planned.ok()) {
+            reportImportFailure(path, planned.path + ": " + planned.error);
+            return false;
+        }
+    }
+
+    // What is written where, as `status` names it, and the user's go-ahead.
+    const auto state = [](bool exists, const std::string& existing, const std::string& text) {
+        return std::string(App::previewStateText(!exists            ? App::PreviewState::NewFile
+                                                 : existing == text ? App::PreviewState::Unchanged
+                                                                    : App::PreviewState::Changes));
+    };
+    std::string plan = "Tallyport\t" +
+                       state(masterOnDisk.has_value(), masterOnDisk.value_or(""), masterText) +
+                       "\t" + masterPath + "\n";
+    for (const App::PlannedFile& file : files)
+        plan += App::siblingName(file.sibling->number) + "\t" +
+                state(file.exists, file.existing, file.text) + "\t" + file.path + "\n";
+    if (ui_.showInformation("The project \"" + project.details.name + "\" of the archive\n\n    " +
+                                path + "\n\nis imported into the project folder\n\n    " +
+                                projectFolder + "\n\nThese files are written:\n\n" + plan +
+                                "\nDo you want to import it?",
+                            MessageButtons::yesNo) != MessageResult::yes)
+        return false;
+    if (masterOnDisk && *masterOnDisk != masterText &&
+        ui_.showDetailedMessage(App::MessageKind::Warning,
+                                "Master project file already exists:\n\n    " + masterPath +
+                                    "\n\nDo you want to overwrite it?",
+                                Ini::describeRewrite(*masterOnDisk, masterText),
+                                MessageButtons::yesNo) != MessageResult::yes)
+        return false;
+    // Every overwrite is asked about before the first file is written.
+    std::erase_if(files, [this](const App::PlannedFile& file) {
+        return file.exists && file.existing != file.text &&
+               !projectManager_->confirmOverwrite(file);
+    });
+
+    // Write: a failure puts back every file written before it (their backups stay).
+    struct Written {
+        std::string path;
+        std::optional<std::string> before;
+    };
+    std::vector<Written> written;
+    const auto rollBack = [&written] {
+        for (auto file = written.rbegin(); file != written.rend(); ++file) {
+            std::error_code ignored;
+            if (file->before)
+                Ini::saveStoreFile(file->path, *file->before);
+            else
+                std::filesystem::remove(Utils::Platform::toPath(file->path), ignored);
+        }
+    };
+    if (!masterOnDisk || *masterOnDisk != masterText) {
+        if (masterOnDisk) {
+            if (const Utils::FileResult copied =
+                    Utils::copyFileOver(masterPath, masterPath + "._bak");
+                !copied.ok()) {
+                reportImportFailure(path, copied.error);
+                return false;
+            }
+        }
+        const App::MasterProjectSave save = App::saveMasterProjectOver(project, masterOnDisk);
+        if (!save.result.ok() || !save.saved) {
+            reportImportFailure(path, save.result.ok() ? "Another program changed the master "
+                                                         "project file meanwhile: " +
+                                                             masterPath
+                                                       : save.result.error);
+            return false;
+        }
+        written.push_back({masterPath, masterOnDisk});
+    }
+    using Outcome = App::ProjectManager::WriteOutcome;
+    std::string listed;
+    for (App::PlannedFile& file : files) {
+        const SiblingNumber sibling = file.sibling->number;
+        Written before{file.path, file.exists ? std::optional(file.existing) : std::nullopt};
+        const std::string filePath = file.path;
+        const Outcome outcome =
+            projectManager_->writePlannedFile(std::move(file), used, input->folders.of(sibling),
+                                              App::ProjectManager::Overwrite::agreed);
+        if (outcome == Outcome::failed || outcome == Outcome::stopped) {
+            rollBack();
+            ui_.showError("The project has not been imported: every file written is as it was.");
+            return false;
+        }
+        if (outcome == Outcome::written)
+            written.push_back(std::move(before));
+        if (outcome != Outcome::declined)
+            listed += App::siblingName(sibling) + ": " + filePath + "\n";
+    }
+    projectManager_->createProjectFolders(used);
+    if (!loadProjectFile(masterPath) || !rememberCurrentProject(masterPath))
+        return false;
+    ui_.showInformation("The project \"" + project.details.name +
+                            "\" has been imported into:\n\n    " + projectFolder +
+                            "\n\nMaster project: " + masterPath + "\n" + listed,
+                        MessageButtons::ok);
+    return true;
+}
+
 bool MainFormController::offerProjectFileUpdate(SiblingNumber sibling) {
     const App::SiblingEntry* entry = Siblings::siblingEntry(sibling);
     // Unsaved changes the user chose to keep unsaved are not written into a sibling's file.
     if (!entry || !entry->hasProjectFile() || !App::isSiblingActive(project_, sibling) || modified_)
         return true;
-    const std::optional<CreateInput> input = createInput(false);
+    const std::optional<CreateInput> input = createInput(project_, false);
     if (!input)
         return true;
     const std::string& programFolder = input->folders.of(sibling);
@@ -489,13 +909,13 @@ bool MainFormController::launchSibling(SiblingNumber sibling) {
     const std::string folder = settings.readProgramFolder(App::siblingName(sibling));
     const std::string executable = App::siblingExecutablePath(folder, sibling);
     App::ProjectParms used = project_;
-    if (sibling == SiblingNumber::Meridale)
-        used.meridale.masterProjectFolder = meridaleMasterProjectsFolder();
+    const App::SiblingEntry* entry = Siblings::siblingEntry(sibling);
+    if (entry)
+        fillDefaultFileFolder(*entry, used);
 
     // The argument goes to the program as one argument vector element; it is never pasted
     // into a command line that a shell would read.
     std::vector<std::string> arguments;
-    const App::SiblingEntry* entry = Siblings::siblingEntry(sibling);
     if (entry && !project_.details.name.empty()) {
         if (entry->launchArgument == App::LaunchArgument::ProjectFile)
             arguments.push_back(App::projectFilePath(*entry, used, folder));
@@ -563,18 +983,24 @@ void MainFormController::openProjectFolder() {
     openFolderOrWarn(project_.details.folder);
 }
 
-std::string MainFormController::defaultMasterProjectsFolder() {
+std::string MainFormController::defaultOwnFileFolder(SiblingNumber sibling) {
+    const App::SiblingEntry* entry = Siblings::siblingEntry(sibling);
+    if (!entry || !entry->ownFileFolder)
+        return {};
     std::string executable;
     {
         App::Settings settings;
-        executable = settings.programExePath(SiblingNumber::Meridale);
+        executable = settings.programExePath(sibling);
     }
-    return Siblings::Meridale::masterProjectsFolderOf(executable);
+    return entry->ownFileFolder->whenEmpty(executable);
 }
 
-std::string MainFormController::meridaleMasterProjectsFolder() {
-    const std::string& folder = project_.meridale.masterProjectFolder;
-    return folder.empty() ? defaultMasterProjectsFolder() : folder;
+bool MainFormController::fillDefaultFileFolder(const App::SiblingEntry& entry,
+                                               App::ProjectParms& project) {
+    if (!entry.ownFileFolder || !entry.ownFileFolder->of(project).empty())
+        return false;
+    entry.ownFileFolder->in(project) = defaultOwnFileFolder(entry.number);
+    return true;
 }
 
 void MainFormController::showOptions() {

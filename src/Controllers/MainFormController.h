@@ -41,6 +41,21 @@ public:
     // from or last saved to.
     bool isSaved() const;
 
+    // What an undo needs: the master project, and whether its folder still follows its name,
+    // as they stood at one moment. Restoring one puts both back, derived folders included; the
+    // project then counts as modified unless it is what was last opened or saved.
+    struct Snapshot {
+        App::ProjectParms project;
+        bool folderFollowsName = false;
+        bool operator==(const Snapshot&) const = default;
+    };
+    Snapshot snapshot() const { return {project_, folderFollowsName_}; }
+    void restore(const Snapshot& snapshot);
+    // A new project's folder is the default project folder joined with its name, and follows
+    // the name until the folder is edited or the project saved: the folder that `name` would
+    // bring then, nothing once the folder no longer follows.
+    std::optional<std::string> folderFollowingName(const std::string& name) const;
+
     // Each setter goes through the input rules first: a refused value changes nothing and the
     // refusal says which field and why; an accepted one is stored as tidied.
     App::InputRefusal setProjectDetails(const std::string& name, App::ProjectType type,
@@ -52,7 +67,8 @@ public:
     void setSiblingActive(App::SiblingNumber sibling, bool use);
 
     void newProject();
-    void newProjectWithQuery();
+    // False when the user kept the current project.
+    bool newProjectWithQuery();
     // False, after telling the user why, when the file cannot be opened (its folder is missing,
     // it is not a master project); the current project then stays as it was. A file missing
     // from an existing folder gives a new project of its name, written only when saved.
@@ -66,6 +82,17 @@ public:
     // stays modified) or the current project setting cannot be saved; false too when the
     // settings cannot be read, and when the user keeps another project that the file holds.
     bool saveProject();
+    // The project under another name in a file of its own; the file it came from is kept. A name
+    // whose master project file exists already is refused.
+    bool saveProjectAs(const std::string& name);
+    // The project's master project file takes the new name, and the file the old one; unsaved
+    // edits stay unsaved. A name whose file exists already is refused.
+    bool renameProject(const std::string& name);
+    // After asking, removes the project's master project file, and nothing else (the siblings'
+    // files and the folders stay); a new project follows. False when nothing was deleted.
+    bool deleteProject();
+    // Whether the project was opened from, or saved to, a master project file.
+    bool hasProjectFile() const { return !projectFile_.empty(); }
     // The master project file changed on disk (another window, a command, a hand edit): an
     // unmodified project takes the file's version; a modified one asks (save mine keeping
     // theirs, load theirs, or cancel). True when the project changed, for the window to show.
@@ -85,6 +112,17 @@ public:
     // The state of every active sibling's file as `status` reports it, worked out without a word
     // to the user; none when the command would refuse.
     std::vector<App::FilePreview> projectFileStates();
+    // Project > Export Project...: the saved master project, every active sibling's file as it
+    // lies on disk and the project's folder tree, in one zip archive at `path`.
+    bool exportProject(const std::string& path);
+    // Project > Import Project...: the archive's project made this machine's, with its project
+    // folder `folder` (empty: the default project folder joined with the project's name) and
+    // every folder that lay under the old one moved under it; its sibling files rewritten from
+    // it over the archived ones into this machine's program folders, and its folder tree made.
+    // The archive is checked whole and the user shown what is written where before anything
+    // is; a write that fails puts back every file written before it. The imported project
+    // becomes the current one.
+    bool importProject(const std::string& path, const std::string& folder);
     // Starts the sibling on the saved project. Its file, when missing or out of date, is offered
     // to be written first (Yes writes it with its backup, No starts the sibling as it is,
     // Cancel starts nothing).
@@ -93,10 +131,9 @@ public:
     void openReleaseNotes(App::SiblingNumber sibling);
     void openInstallationFolder(App::SiblingNumber sibling);
     void openProjectFolder();
-    std::string defaultMasterProjectsFolder();
-    // The folder the Meridale file goes to: the block's own, or the planning tool's default
-    // that the window shows in its place.
-    std::string meridaleMasterProjectsFolder();
+    // For a sibling whose file lies in a folder of its own block: the folder its file goes to
+    // while the block leaves it empty, which the window shows in its place; empty for others.
+    std::string defaultOwnFileFolder(App::SiblingNumber sibling);
     void showOptions();
     void showProgramAbout(const std::string& caption);
     // The scheduled web update check at start-up, and the check on request.
@@ -105,6 +142,16 @@ public:
 
 private:
     void markModified() { modified_ = true; }
+    // The project is as it was opened or saved.
+    void markSaved();
+    // The name tidied by the input rules, or nothing after telling the user why it is refused
+    // and that `consequence`.
+    std::optional<std::string> acceptedName(const std::string& name,
+                                            const std::string& consequence);
+    // Writes `project` into a new master project file of its name, carrying the keys of the
+    // file the project came from; refuses, after telling the user, a name whose file exists.
+    bool writeProjectFileAs(const App::ProjectParms& project);
+    void refuseTakenName(const std::string& path);
     bool loadProjectFile(const std::string& path);
     bool openMasterProject(const std::string& path);
     void reportOpenFailure(const std::string& path, const std::string& reason);
@@ -124,10 +171,16 @@ private:
     struct CreateInput {
         App::ProjectParms used;
         App::ProgramFolders folders;
-        bool meridaleDefault = false; // the Meridale folder is the planning tool's
+        // The siblings whose own file folder is the default, the project leaving it empty.
+        std::vector<const App::SiblingEntry*> defaultedFolders;
     };
     // Nothing, after telling the user why unless told not to, when the command refuses.
-    std::optional<CreateInput> createInput(bool tellUser = true);
+    std::optional<CreateInput> createInput(const App::ProjectParms& project, bool tellUser = true);
+    // Sets the sibling's own file folder in `project` to its default when the project leaves
+    // it empty, as the window shows it; true when it did.
+    bool fillDefaultFileFolder(const App::SiblingEntry& entry, App::ProjectParms& project);
+    void reportExportFailure(const std::string& path, const std::string& reason);
+    void reportImportFailure(const std::string& path, const std::string& reason);
     // False when the user cancels the launch.
     bool offerProjectFileUpdate(App::SiblingNumber sibling);
     std::string programFolderOf(App::SiblingNumber sibling) const;
@@ -148,6 +201,12 @@ private:
     DiskCopy onDisk_;
     ChangedFiles changedFiles_ = ChangedFiles::Ask;
     bool modified_ = false;
+    // The project as last opened, saved or started; nothing after New Project, which counts as
+    // unsaved until it is saved.
+    std::optional<App::ProjectParms> saved_;
+    // The default project folder a new project's folder follows its name in.
+    std::string followedFolder_;
+    bool folderFollowsName_ = false;
     bool startupOpenFailed_ = false;
     std::unique_ptr<App::ProjectManager> projectManager_;
 };

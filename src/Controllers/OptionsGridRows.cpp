@@ -92,14 +92,19 @@ bool isOptionsNodeActive(int node, const App::ProjectParms& project) {
     return !entry || !entry->hasProjectFile() || App::isSiblingActive(project, sibling);
 }
 
-std::vector<OptionsRow> optionsRows(int node, const App::ProjectParms& project,
-                                    const std::function<std::string()>& meridaleDefaultFolder) {
+std::vector<OptionsRow>
+optionsRows(int node, const App::ProjectParms& project,
+            const std::function<std::string(App::SiblingNumber)>& defaultFileFolder) {
+    const App::SiblingEntry* sibling =
+        Siblings::siblingEntry(static_cast<App::SiblingNumber>(node));
+    const App::OwnFileFolder* own = sibling ? sibling->ownFileFolder : nullptr;
     std::vector<OptionsRow> rows;
-    for (const MasterProjectField* field : App::gridFieldsOf(node))
+    for (const MasterProjectField* field : App::gridFieldsOf(node)) {
         rows.push_back(rowOf(*field, project));
-    if (node == static_cast<int>(App::SiblingNumber::Meridale) && rows.front().text.empty() &&
-        meridaleDefaultFolder)
-        rows.front().placeholder = meridaleDefaultFolder();
+        if (own && field->isText() && &field->text(project) == &own->of(project) &&
+            rows.back().text.empty() && defaultFileFolder)
+            rows.back().placeholder = defaultFileFolder(sibling->number);
+    }
     return rows;
 }
 

@@ -40,11 +40,12 @@ std::string optionsNodeCaption(int node);
 // Whether the node's block is in use; the project node always is.
 bool isOptionsNodeActive(int node, const App::ProjectParms& project);
 
-// The node's rows filled from the project. An empty Meridale folder shows, as its placeholder,
-// the planning tool's folder that is used in its place, asked for only then (asking creates the
-// tool's settings file).
-std::vector<OptionsRow> optionsRows(int node, const App::ProjectParms& project,
-                                    const std::function<std::string()>& meridaleDefaultFolder);
+// The node's rows filled from the project. A sibling's empty own file folder shows, as its
+// placeholder, the folder used in its place (`defaultFileFolder`), asked for only then (asking
+// creates the sibling's settings file).
+std::vector<OptionsRow>
+optionsRows(int node, const App::ProjectParms& project,
+            const std::function<std::string(App::SiblingNumber)>& defaultFileFolder);
 
 // Passes the node's rows, as edited, with the node's use flag to the controller's setter of
 // that block. Number texts must be whole decimal numbers in the field's range; a type name that is

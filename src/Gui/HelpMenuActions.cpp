@@ -19,11 +19,11 @@ HelpMenuActions::HelpMenuActions(const std::string& productName, App::MessageSer
     : productName_(productName), messages_(messages), observer_(observer) {}
 
 std::vector<HelpMenuActions::Item> HelpMenuActions::items() {
-    return {{"Manual", manualTag},
-            {"Release Notes", releaseNotesTag},
-            {"-", 0},
-            {"Check For Updates", checkForUpdatesTag},
-            {"About", aboutTag}};
+    return {{"Manual", manualTag, "F1"},
+            {"Release Notes", releaseNotesTag, {}},
+            {"-", 0, {}},
+            {"Check For Updates", checkForUpdatesTag, {}},
+            {"About", aboutTag, {}}};
 }
 
 std::string HelpMenuActions::manualPath() const {

@@ -25,6 +25,7 @@ public:
     struct Item {
         std::string caption; // "-" for a separator
         int tag = 0;
+        std::string shortcut; // the key that chooses it from anywhere in the window, if any
     };
 
     // The observer may be missing; its items then do nothing.

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
-#include <stdexcept>
 
 namespace Ini {
 
@@ -161,9 +160,9 @@ void IniDocument::NameIndex::grow() {
 IniDocument::IniDocument() = default;
 IniDocument::~IniDocument() = default;
 
-void IniDocument::load(std::string text) {
+Utils::FileResult IniDocument::load(std::string text) {
     if (text.size() > maxTextSize)
-        throw std::length_error("The file is too large for an INI file.");
+        return {{}, "The file is too large for an INI file."};
     sections_.clear();
     removedSections_ = 0;
     sectionIndex_.clear();
@@ -257,6 +256,7 @@ void IniDocument::load(std::string text) {
         ++pendingPairs;
     }
     completeSection();
+    return {};
 }
 
 std::string_view IniDocument::save(std::string& out, std::string_view lineEnding) const {
@@ -339,26 +339,32 @@ std::optional<std::string_view> IniDocument::find(std::string_view section,
     return text(found.lines[*position].value);
 }
 
-void IniDocument::set(std::string_view section, std::string_view key, std::string_view value) {
+Utils::FileResult IniDocument::set(std::string_view section, std::string_view key,
+                                   std::string_view value) {
     if (holds(section) || holds(key) || holds(value)) {
         // Texts of this document move while others are stored: store copies of them.
-        set(std::string(section), std::string(key), std::string(value));
-        return;
+        return set(std::string(section), std::string(key), std::string(value));
     }
-    const bool full =
-        loaded_.size() + added_.size() + section.size() + key.size() + value.size() > maxTextSize;
-    if (full || (addedGarbage_ > addedGarbageThreshold && addedGarbage_ * 2 > added_.size()))
+    const auto full = [&] {
+        return loaded_.size() + added_.size() + section.size() + key.size() + value.size() >
+               maxTextSize;
+    };
+    if (full() || (addedGarbage_ > addedGarbageThreshold && addedGarbage_ * 2 > added_.size()))
         compactAddedText();
+    // Checked before anything changes, so that a refused value leaves the document whole.
+    if (full())
+        return {{}, "The INI file has grown too large."};
     ++changes_;
     Section& s = obtainSection(section);
     const auto position =
         s.index.find(key, [this, &s](std::uint32_t i) { return text(s.lines[i].key); });
     if (position) {
         replaceText(s.lines[*position].value, value);
-        return;
+        return {};
     }
     const Text storedKey = addText(key);
     addLine(s, {storedKey, addText(value), LineKind::Pair});
+    return {};
 }
 
 void IniDocument::remove(std::string_view section, std::string_view key) {
@@ -464,9 +470,8 @@ bool IniDocument::holds(std::string_view piece) const {
 }
 
 IniDocument::Text IniDocument::addText(std::string_view piece) {
+    // set() has made sure that the piece fits.
     const std::size_t offset = loaded_.size() + added_.size();
-    if (offset + piece.size() > maxTextSize)
-        throw std::length_error("The INI file has grown too large.");
     added_ += piece;
     return {static_cast<std::uint32_t>(offset), static_cast<std::uint32_t>(piece.size())};
 }

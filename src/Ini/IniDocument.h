@@ -10,6 +10,8 @@
 // so that loading a large file costs one pass and no copy per line; texts written later go to
 // a second buffer.
 
+#include "Utils/FileResult.h"
+
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -26,8 +28,9 @@ public:
 
     // Replaces the content with the parsed text, which the document keeps: lines are trimmed,
     // blank and ';' lines and lines ahead of the first section dropped, a repeated section
-    // skipped with its lines.
-    void load(std::string text);
+    // skipped with its lines. A text too large to hold is refused and the document left as it
+    // was (the result has no path: the document does not know its file).
+    Utils::FileResult load(std::string text);
     // The normal form: each section as its header, its lines and one empty line. Renders into
     // `out`, whose room is used again, unless the loaded text is the normal form already;
     // the result is valid until the next change.
@@ -37,7 +40,8 @@ public:
 
     // The value of the first key of that name in the section; valid until the next change.
     std::optional<std::string_view> find(std::string_view section, std::string_view key) const;
-    void set(std::string_view section, std::string_view key, std::string_view value);
+    // Refused, the document unchanged, when the document would grow too large to hold.
+    Utils::FileResult set(std::string_view section, std::string_view key, std::string_view value);
     void remove(std::string_view section, std::string_view key);
     bool hasSection(std::string_view section) const;
     void removeSection(std::string_view section);

@@ -9,7 +9,6 @@
 #include <array>
 #include <chrono>
 #include <cstdio>
-#include <exception>
 #include <fstream>
 #include <optional>
 #include <system_error>
@@ -33,23 +32,19 @@ std::string hexText(std::int32_t value) {
 constexpr std::size_t maxFileSize = 128 * 1024 * 1024;
 constexpr const char* maxFileSizeText = "128 MiB";
 
-std::string readWholeFile(const std::string& path, std::string& error) {
+// The file's whole content into `content`.
+Utils::FileResult readWholeFile(const std::string& path, std::string& content) {
     std::ifstream file(Utils::Platform::toPath(path), std::ios::binary | std::ios::ate);
-    if (!file) {
-        error = "Cannot open file \"" + path + "\".";
-        return {};
-    }
-    const auto tooLarge = [&error, &path] {
-        error = "Cannot open file \"" + path + "\". It is larger than " + maxFileSizeText +
-                ", the most this program reads.";
-        return std::string();
-    };
+    if (!file)
+        return {path, "Cannot open file \"" + path + "\"."};
+    const Utils::FileResult tooLarge{path, "Cannot open file \"" + path + "\". It is larger than " +
+                                               maxFileSizeText + ", the most this program reads."};
     const auto size = static_cast<std::size_t>(std::max<std::streamoff>(file.tellg(), 0));
     if (size > maxFileSize)
-        return tooLarge();
+        return tooLarge;
     // One buffer of the file's size, read at once; a file that grows meanwhile is read on, up to
     // the bound.
-    std::string content(size, '\0');
+    content.assign(size, '\0');
     file.seekg(0);
     file.read(content.data(), static_cast<std::streamsize>(content.size()));
     content.resize(static_cast<std::size_t>(file.gcount()));
@@ -58,43 +53,37 @@ std::string readWholeFile(const std::string& path, std::string& error) {
         file.read(block.data(), block.size());
         content.append(block.data(), static_cast<std::size_t>(file.gcount()));
     }
-    if (file.bad()) {
-        error = "Cannot read file \"" + path + "\".";
-        return {};
-    }
-    return content.size() > maxFileSize ? tooLarge() : content;
+    if (file.bad())
+        return {path, "Cannot read file \"" + path + "\"."};
+    return content.size() > maxFileSize ? tooLarge : Utils::FileResult{path, {}};
 }
 
-// The full path of a file; `error` says why the store may not open it (no file system could
-// hold it, or its drive is missing).
-std::string checkedPath(const std::string& fileName, std::string& error) {
-    if (fileName.empty() || !Utils::isValidPath(fileName)) {
-        error = "Invalid characters in path";
-        return {};
-    }
+// The full path of a file, and why the store may not open it (no file system could hold it, or
+// its drive is missing).
+Utils::FileResult checkedPath(const std::string& fileName) {
+    if (fileName.empty() || !Utils::isValidPath(fileName))
+        return {{}, "Invalid characters in path"};
     std::string path = Utils::fullPathOf(fileName);
     const std::string root = Utils::Platform::pathRoot(path);
     if (root.empty() || !Utils::folderExists(root))
-        error = "cannot find drive " + root;
-    return path;
+        return {path, "cannot find drive " + root};
+    return {path, {}};
 }
 
-bool createFolderOf(const std::string& path, std::string& error) {
+Utils::FileResult createFolderOf(const std::string& path) {
     const std::string folder = Utils::directoryOf(path);
     if (folder.empty() || Utils::folderExists(folder))
-        return true;
+        return {folder, {}};
     std::error_code code;
     std::filesystem::create_directories(Utils::Platform::toPath(folder), code);
-    if (code || !Utils::folderExists(folder)) {
-        error = "Unable to create folder \"" + folder + "\"" +
-                (code ? ". " + code.message() : std::string());
-        return false;
-    }
-    return true;
+    if (code || !Utils::folderExists(folder))
+        return {folder, "Unable to create folder \"" + folder + "\"" +
+                            (code ? ". " + code.message() : std::string())};
+    return {folder, {}};
 }
 
 // The bytes of the file at `path`, or nothing when there is no file.
-bool readExisting(const std::string& path, std::optional<std::string>& bytes, std::string& error) {
+Utils::FileResult readExisting(const std::string& path, std::optional<std::string>& bytes) {
     bytes.reset();
     std::error_code code;
     const auto file = Utils::Platform::toPath(path);
@@ -105,40 +94,37 @@ bool readExisting(const std::string& path, std::optional<std::string>& bytes, st
                above != above.parent_path())
             above = above.parent_path();
         if (!above.empty() && std::filesystem::exists(above, code) &&
-            !std::filesystem::is_directory(above, code)) {
-            error = "Cannot open file \"" + path + "\". \"" + Utils::Platform::fromPath(above) +
-                    "\" is not a folder.";
-            return false;
-        }
-        return true;
+            !std::filesystem::is_directory(above, code))
+            return {path, "Cannot open file \"" + path + "\". \"" +
+                              Utils::Platform::fromPath(above) + "\" is not a folder."};
+        return {path, {}};
     }
-    if (!std::filesystem::is_regular_file(file, code)) {
-        error = "Cannot open file \"" + path + "\". It is not a file.";
-        return false;
-    }
-    std::string content = readWholeFile(path, error);
-    if (!error.empty())
-        return false;
+    if (!std::filesystem::is_regular_file(file, code))
+        return {path, "Cannot open file \"" + path + "\". It is not a file."};
+    std::string content;
+    if (Utils::FileResult read = readWholeFile(path, content); !read.ok())
+        return read;
     bytes = std::move(content);
-    return true;
+    return {path, {}};
 }
 
 } // namespace
 
 Utils::FileResult readStoreFile(const std::string& path, std::optional<std::string>& bytes) {
-    std::string error;
-    const std::string fullPath = checkedPath(path, error);
-    if (error.empty())
-        readExisting(fullPath, bytes, error);
-    return {path, error};
+    const Utils::FileResult checked = checkedPath(path);
+    if (!checked.ok())
+        return {path, checked.error};
+    return {path, readExisting(checked.path, bytes).error};
 }
 
 Utils::FileResult saveStoreFile(const std::string& path, std::string_view bytes) {
-    std::string error;
-    const std::string fullPath = checkedPath(path, error);
-    if (error.empty() && createFolderOf(fullPath, error))
-        error = Utils::Platform::writeFileAtomically(fullPath, bytes).error;
-    return {path, error};
+    const Utils::FileResult checked = checkedPath(path);
+    Utils::FileResult done = checked;
+    if (done.ok())
+        done = createFolderOf(checked.path);
+    if (done.ok())
+        done = Utils::Platform::writeFileAtomically(checked.path, bytes);
+    return {path, done.error};
 }
 
 std::string indexedKey(const std::string& key, std::size_t index) {
@@ -147,44 +133,33 @@ std::string indexedKey(const std::string& key, std::size_t index) {
 
 IniSettings::IniSettings(const std::string& fileName, Access access)
     : document_(std::make_unique<IniDocument>()) {
-    try {
-        open(fileName, access);
-    } catch (const std::exception& e) {
-        fileOpened_ = false;
-        fail(e.what());
-    } catch (...) {
-        fileOpened_ = false;
-        fail("Unknown error while opening the file.");
-    }
+    open(fileName, access);
 }
 
 IniSettings::IniSettings(FileBytes contents) : document_(std::make_unique<IniDocument>()) {
     Utils::DecodedText decoded = Utils::decodeText(std::string(contents.bytes));
     encoding_ = decoded.encoding;
-    document_->load(std::move(decoded.text));
+    if (const Utils::FileResult loaded = document_->load(std::move(decoded.text)); !loaded.ok())
+        fail(loaded.error);
 }
 
 IniSettings::~IniSettings() {
-    try {
-        updateFile();
-    } catch (...) {
-        // A destructor must not throw; updateFile records its own failures.
-    }
+    updateFile();
 }
 
 void IniSettings::open(const std::string& fileName, Access access) {
-    std::string error;
-    fileName_ = checkedPath(fileName, error);
-    if (!error.empty()) {
-        fail(error);
+    const Utils::FileResult checked = checkedPath(fileName);
+    fileName_ = checked.path;
+    if (!checked.ok()) {
+        fail(checked.error);
         return;
     }
     if (access == Access::Update) {
         // The lock lies beside the file, so its folder is made now: the store is opened to
         // write there.
         lock_ = std::make_unique<Utils::Platform::FileLock>();
-        if (!createFolderOf(fileName_, error)) {
-            fail(error);
+        if (const Utils::FileResult folder = createFolderOf(fileName_); !folder.ok()) {
+            fail(folder.error);
             return;
         }
         if (const Utils::FileResult locked = lock_->lock(fileName_, std::chrono::seconds(30));
@@ -194,14 +169,18 @@ void IniSettings::open(const std::string& fileName, Access access) {
         }
     }
     std::optional<std::string> bytes;
-    if (!readExisting(fileName_, bytes, error)) {
-        fail(error);
+    if (const Utils::FileResult read = readExisting(fileName_, bytes); !read.ok()) {
+        fail(read.error);
         return;
     }
     if (bytes) {
         Utils::DecodedText decoded = Utils::decodeText(std::move(*bytes));
         encoding_ = decoded.encoding;
-        document_->load(std::move(decoded.text));
+        if (const Utils::FileResult loaded = document_->load(std::move(decoded.text));
+            !loaded.ok()) {
+            fail(loaded.error);
+            return;
+        }
     }
     // Reading never writes: neither the file nor its folder appears, and an existing file keeps
     // its bytes, until a change is saved. A file that can be read but not written still opens:
@@ -211,8 +190,19 @@ void IniSettings::open(const std::string& fileName, Access access) {
 }
 
 void IniSettings::fail(const std::string& reason) {
-    ok_ = false;
-    errorText_ = reason;
+    error_ = reason;
+}
+
+Utils::FileResult IniSettings::result() const {
+    return {fileName_, error_};
+}
+
+void IniSettings::store(std::string_view section, std::string_view key, std::string_view value) {
+    // A file saved without one of its values would lose it: nothing is written instead.
+    if (const Utils::FileResult stored = document_->set(section, key, value); !stored.ok()) {
+        fail(stored.error);
+        fileOpened_ = false;
+    }
 }
 
 bool IniSettings::close() {
@@ -223,7 +213,7 @@ bool IniSettings::close() {
     bytesChangeCount_.reset();
     bytes_ = {};
     std::string().swap(rendered_);
-    return ok_;
+    return error_.empty();
 }
 
 Utils::TextEncoding IniSettings::encoding() const {
@@ -256,16 +246,15 @@ std::string_view IniSettings::fileBytes() const {
 }
 
 Utils::FileResult IniSettings::render(std::string& text) const {
-    if (!ok_)
-        return {fileName_, errorText_};
+    if (!error_.empty())
+        return result();
     text = this->text();
     return {fileName_, {}};
 }
 
 Utils::FileResult IniSettings::saveFile() const {
-    std::string error;
-    if (!createFolderOf(fileName_, error))
-        return {fileName_, error};
+    if (const Utils::FileResult folder = createFolderOf(fileName_); !folder.ok())
+        return {fileName_, folder.error};
     return Utils::Platform::writeFileAtomically(fileName_, fileBytes());
 }
 
@@ -289,7 +278,7 @@ void IniSettings::writeString(const std::string& section, const std::string& key
         fileOpened_ = false;
         return;
     }
-    document_->set(section, key, wrap ? "<<" + value + ">>" : value);
+    store(section, key, wrap ? "<<" + value + ">>" : value);
 }
 
 std::string IniSettings::readString(const std::string& section, const std::string& key,
@@ -319,7 +308,7 @@ void IniSettings::writeChar(const std::string& section, const std::string& key, 
 
 void IniSettings::writeInteger(const std::string& section, const std::string& key,
                                std::int32_t value) {
-    document_->set(section, key, std::to_string(value));
+    store(section, key, std::to_string(value));
 }
 
 void IniSettings::writeShort(const std::string& section, const std::string& key,
@@ -334,7 +323,7 @@ std::int32_t IniSettings::readInteger(const std::string& section, const std::str
 }
 
 void IniSettings::writeHex(const std::string& section, const std::string& key, std::int32_t value) {
-    document_->set(section, key, hexText(value));
+    store(section, key, hexText(value));
 }
 
 void IniSettings::writeColour(const std::string& section, const std::string& key,
@@ -343,7 +332,7 @@ void IniSettings::writeColour(const std::string& section, const std::string& key
 }
 
 void IniSettings::writeBool(const std::string& section, const std::string& key, bool value) {
-    document_->set(section, key, value ? "1" : "0");
+    store(section, key, value ? "1" : "0");
 }
 
 bool IniSettings::readBool(const std::string& section, const std::string& key,
@@ -357,17 +346,17 @@ bool IniSettings::readBool(const std::string& section, const std::string& key,
 
 void IniSettings::writeFloat(const std::string& section, const std::string& key, float value,
                              int decimals) {
-    document_->set(section, key, Utils::formatFixed(static_cast<double>(value), decimals));
+    store(section, key, Utils::formatFixed(static_cast<double>(value), decimals));
 }
 
 void IniSettings::writeDouble(const std::string& section, const std::string& key, double value,
                               int decimals) {
-    document_->set(section, key, Utils::formatFixed(value, decimals));
+    store(section, key, Utils::formatFixed(value, decimals));
 }
 
 void IniSettings::writeDateTime(const std::string& section, const std::string& key,
                                 Utils::DateTime value) {
-    document_->set(section, key, Utils::toIso8601(value));
+    store(section, key, Utils::toIso8601(value));
 }
 
 Utils::DateTime IniSettings::readDateTime(const std::string& section, const std::string& key,

@@ -4,8 +4,8 @@
 // The typed INI store through which every file of the program is read and written. One object
 // lives for one load or one save: it loads the file when constructed and, when its content was
 // changed, saves it when closed or destroyed; a store that was only read never writes. Failures
-// never throw; they clear isOk and fill errorText. A file that can be read but not written opens
-// all the same; only a later save that fails clears isOk.
+// never throw; the last one is kept as the store's result. A file that can be read but not
+// written opens all the same; only a later save that fails makes the result a failure.
 
 #include "Utils/DateTime.h"
 #include "Utils/FileResult.h"
@@ -72,8 +72,8 @@ public:
     IniSettings(const IniSettings&) = delete;
     IniSettings& operator=(const IniSettings&) = delete;
 
-    bool isOk() const { return ok_; }
-    const std::string& errorText() const { return errorText_; }
+    // The file's path and the store's last failure, if any.
+    Utils::FileResult result() const;
     const std::string& fileName() const { return fileName_; }
     std::int32_t defaultListLength() const { return defaultListLength_; }
     Utils::TextEncoding encoding() const;
@@ -149,7 +149,7 @@ public:
     // saved: the old file stays whole when this fails.
     void updateFile();
     // Saves now and releases the file, so that the caller can learn whether the last save
-    // worked; the destructor then saves nothing more. Returns isOk.
+    // worked; the destructor then saves nothing more. Returns whether the result is a success.
     bool close();
 
 protected:
@@ -164,9 +164,11 @@ private:
     std::string_view fileBytes() const;
     Utils::FileResult saveFile() const;
     void fail(const std::string& reason);
+    // Sets a value; a value the document cannot hold fails the store, which then saves nothing.
+    void store(std::string_view section, std::string_view key, std::string_view value);
 
     std::string fileName_;
-    // Always present, so that a caller who ignores isOk reads defaults instead of crashing;
+    // Always present, so that a caller who ignores the result reads defaults instead of crashing;
     // only a file that was opened is ever saved.
     std::unique_ptr<IniDocument> document_;
     bool fileOpened_ = false;
@@ -180,8 +182,7 @@ private:
     mutable std::string_view bytes_;
     mutable std::optional<std::size_t> bytesChangeCount_;
     Utils::TextEncoding encoding_ = Utils::TextEncoding::SystemCodePage;
-    bool ok_ = true;
-    std::string errorText_;
+    std::string error_; // the last failure; empty while all is well
     std::int32_t defaultListLength_ = 100;
 };
 

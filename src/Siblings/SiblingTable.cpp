@@ -6,6 +6,7 @@
 #include "Siblings/Harrow/HarrowProjectFile.h"
 #include "Siblings/Larchet/LarchetProject.h"
 #include "Siblings/Meridale/MeridaleProjectWriter.h"
+#include "Siblings/Meridale/MeridaleSettings.h"
 #include "Siblings/Quayline/QuaylineProjectFile.h"
 #include "Siblings/Thornet/ThornetProject.h"
 #include "Siblings/Tillard/TillardProjectWriter.h"
@@ -19,7 +20,6 @@ namespace Siblings {
 namespace {
 
 using App::LaunchArgument;
-using App::ProjectFileFolder;
 using App::ProjectParms;
 using App::SiblingNumber;
 
@@ -69,31 +69,36 @@ std::vector<std::string> wendleFolders(const ProjectParms& p) {
     return {p.wendle.workFolder};
 }
 
+// Meridale's file lies in its master project folder, by default the planning tool's own.
+constexpr App::OwnFileFolder meridaleFileFolder{
+    [](ProjectParms& p) -> std::string& { return p.meridale.masterProjectFolder; },
+    &Meridale::masterProjectsFolderOf};
+
 // Thornet and Wendle end their summary entry with a blank.
 constexpr std::string_view plainEnd = "\n\n";
 constexpr std::string_view blankEnd = " \n\n";
 
 constexpr std::array<App::SiblingEntry, App::siblingCount> table = {{
-    {SiblingNumber::Quayline, "qlproj", ProjectFileFolder::ProgramProject, false, plainEnd,
-     &quaylineFolders, LaunchArgument::ProjectFile, &Quayline::renderQuaylineProject, false},
+    {SiblingNumber::Quayline, "qlproj", nullptr, false, plainEnd, &quaylineFolders,
+     LaunchArgument::ProjectFile, &Quayline::renderQuaylineProject, false},
     // Harrow is handed its path as built, and reads its own ".bak" copy of an older file.
-    {SiblingNumber::Harrow, "prj", ProjectFileFolder::ProgramProject, true, plainEnd,
-     &harrowFolders, LaunchArgument::ProjectFile, &Harrow::renderHarrowProject, true},
-    {SiblingNumber::Tillard, "prj", ProjectFileFolder::ProgramProject, false, plainEnd,
-     &tillardFolders, LaunchArgument::ProjectFile, &Tillard::renderTillardProject, false},
-    {SiblingNumber::Meridale, "mdprj", ProjectFileFolder::MeridaleMaster, false, plainEnd,
-     &meridaleFolders, LaunchArgument::ProjectFile, &Meridale::renderMeridaleProject, false},
-    {SiblingNumber::Corrie, "prj", ProjectFileFolder::ProgramProject, false, plainEnd,
-     &corrieFolders, LaunchArgument::ProjectFile, &Corrie::renderCorrieProject, false},
-    {SiblingNumber::Larchet, "lkp", ProjectFileFolder::ProgramProject, false, plainEnd,
-     &larchetFolders, LaunchArgument::ProjectFile, &Larchet::renderLarchetProject, false},
-    {SiblingNumber::Thornet, "tqp", ProjectFileFolder::ProgramProject, false, blankEnd,
-     &thornetFolders, LaunchArgument::ProjectName, &Thornet::renderThornetProject, false},
-    {SiblingNumber::Wendle, "prj", ProjectFileFolder::ProgramProject, false, blankEnd,
-     &wendleFolders, LaunchArgument::ProjectName, &Wendle::renderWendleProject, false},
+    {SiblingNumber::Harrow, "prj", nullptr, true, plainEnd, &harrowFolders,
+     LaunchArgument::ProjectFile, &Harrow::renderHarrowProject, true},
+    {SiblingNumber::Tillard, "prj", nullptr, false, plainEnd, &tillardFolders,
+     LaunchArgument::ProjectFile, &Tillard::renderTillardProject, false},
+    {SiblingNumber::Meridale, "mdprj", &meridaleFileFolder, false, plainEnd, &meridaleFolders,
+     LaunchArgument::ProjectFile, &Meridale::renderMeridaleProject, false},
+    {SiblingNumber::Corrie, "prj", nullptr, false, plainEnd, &corrieFolders,
+     LaunchArgument::ProjectFile, &Corrie::renderCorrieProject, false},
+    {SiblingNumber::Larchet, "lkp", nullptr, false, plainEnd, &larchetFolders,
+     LaunchArgument::ProjectFile, &Larchet::renderLarchetProject, false},
+    {SiblingNumber::Thornet, "tqp", nullptr, false, blankEnd, &thornetFolders,
+     LaunchArgument::ProjectName, &Thornet::renderThornetProject, false},
+    {SiblingNumber::Wendle, "prj", nullptr, false, blankEnd, &wendleFolders,
+     LaunchArgument::ProjectName, &Wendle::renderWendleProject, false},
     // Gorsey has no project file and no block of the master project: it is only started.
-    {SiblingNumber::Gorsey, "", ProjectFileFolder::ProgramProject, false, plainEnd, &noFolders,
-     LaunchArgument::None, nullptr, false},
+    {SiblingNumber::Gorsey, "", nullptr, false, plainEnd, &noFolders, LaunchArgument::None, nullptr,
+     false},
 }};
 
 // One entry per sibling of the list, in its order (a missing entry has no number).

@@ -37,7 +37,8 @@ bool isSha256Hex(const std::string& text) {
 
 std::optional<UpdateInformation> UpdateInformation::parse(std::string_view bytes) {
     Ini::IniDocument document;
-    document.load(Utils::decodeText(std::string(bytes)).text);
+    if (!document.load(Utils::decodeText(std::string(bytes)).text).ok())
+        return std::nullopt;
     const auto value = [&document](const char* key) {
         return std::string(document.find(section, key).value_or(std::string_view()));
     };

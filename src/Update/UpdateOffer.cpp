@@ -129,7 +129,7 @@ UpdateResult UpdateOffer::install(const SetupProgress& progress,
         discard(target);
         if (download.status == DownloadStatus::Cancelled)
             return {UpdateStatus::Cancelled, {}};
-        return failure(download.errorText + ", error code " + std::to_string(download.errorCode));
+        return failure(download.error + ", error code " + std::to_string(download.errorCode));
     }
 
     const std::optional<std::string> digest = Utils::Sha256::hexOfFile(target);

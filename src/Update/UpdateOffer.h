@@ -19,7 +19,7 @@ enum class UpdateStatus { SetupStarted, Cancelled, Failed };
 
 struct UpdateResult {
     UpdateStatus status = UpdateStatus::Failed;
-    std::string errorText; // for Failed: what to show the user
+    std::string error; // for Failed: what to show the user
 };
 
 // The setup's local path, the bytes downloaded so far and its size.

@@ -13,7 +13,7 @@ namespace Update {
 struct FetchResult {
     bool ok = false;
     std::string body;
-    std::string errorText;
+    std::string error;
     int errorCode = 0;
 };
 
@@ -21,7 +21,7 @@ enum class DownloadStatus { Done, Failed, Cancelled };
 
 struct DownloadResult {
     DownloadStatus status = DownloadStatus::Failed;
-    std::string errorText;
+    std::string error;
     int errorCode = 0;
 };
 

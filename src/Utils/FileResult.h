@@ -5,8 +5,9 @@
 
 namespace Utils {
 
-// The outcome of reading, rendering or writing a file: its path, and the reason when it failed.
-// Every layer reports a file's failure in this one shape; none throws.
+// The outcome of work on a file or on a value: the file's path (or the value concerned), and
+// the reason when it failed. Every layer reports a failure on a file or a value in this one
+// shape; none throws.
 struct FileResult {
     std::string path;
     std::string error; // empty on success

@@ -25,7 +25,7 @@ protected:
 
 TEST_F(SettingsTest, ProgramFoldersFallBackToTheDefaultInstallation) {
     Settings settings;
-    ASSERT_TRUE(settings.isOk()) << settings.errorText();
+    ASSERT_TRUE(settings.result().ok()) << settings.result().error;
     EXPECT_EQ(settings.fileName(), settingsFile());
     const std::string harrow = joinPath(Utils::Platform::defaultInstallationRoot(), "Harrow");
     EXPECT_EQ(settings.readProgramFolder("Harrow"), harrow);

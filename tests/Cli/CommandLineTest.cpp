@@ -1,19 +1,23 @@
 #include "Cli/CommandLine.h"
 
 #include "App/SiblingNumber.h"
+#include "Archive/ProjectArchive.h"
 #include "Ini/IniSettings.h"
 #include "InputRuleCases.h"
 #include "Siblings/SiblingTable.h"
 #include "TestFiles.h"
 #include "Utils/FileUtils.h"
 #include "Utils/Platform.h"
+#include "Utils/StringUtils.h"
 
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
+#include <map>
 #include <sstream>
 #include <thread>
 
@@ -114,7 +118,7 @@ TEST_F(CommandLineTest, EverySiblingActive) {
             continue;
         ++files;
         const std::string name = "All." + std::string(entry.extension);
-        const std::string path = entry.fileFolder == App::ProjectFileFolder::MeridaleMaster
+        const std::string path = entry.ownFileFolder
                                      ? joinPath(joinPath(meridaleFolder, "All"), name)
                                      : fileOf(entry.number, name);
         EXPECT_TRUE(Utils::fileExists(path)) << path;
@@ -564,11 +568,13 @@ TEST_F(CommandLineTest, SettingsFoldersFollowTheFolderRule) {
     EXPECT_EQ(run({"program-folder", "Harrow", "relproj"}).status, 2);
     ASSERT_EQ(run({"default-project-folder", projectFolder + Utils::pathDelimiter}).status, 0);
     EXPECT_EQ(run({"default-project-folder"}).out, projectFolder + "\n");
-    // A new project takes its sibling folders from the default folder, as setting it does.
+    // A new project's folder is its own below the default folder, and its sibling folders
+    // follow it as setting it does.
     ASSERT_EQ(run({"new"}).status, 0);
     const std::string shown = run({"show"}).out;
-    EXPECT_NE(shown.find("P2Folder=" + joinPath(projectFolder, "P2")), std::string::npos) << shown;
-    EXPECT_NE(shown.find("ProjectFolder=" + joinPath(projectFolder, "P1")), std::string::npos);
+    const std::string newFolder = joinPath(projectFolder, "default");
+    EXPECT_NE(shown.find("P2Folder=" + joinPath(newFolder, "P2")), std::string::npos) << shown;
+    EXPECT_NE(shown.find("ProjectFolder=" + joinPath(newFolder, "P1")), std::string::npos);
 }
 
 TEST_F(CommandLineTest, TheExecutableRuns) {
@@ -705,3 +711,159 @@ TEST_F(CommandLineTest, TheBashCompletionFollowsTheProgram) {
 }
 
 } // namespace
+
+// The project archive: what a survey takes to another machine.
+class ProjectArchiveTest : public CommandLineTest {
+protected:
+    std::string archive = folder / "Survey.zip";
+
+    // The sibling's path in each line of `status`, by sibling name, with its state.
+    std::map<std::string, std::pair<std::string, std::string>> statusFiles() {
+        const CliRun status = run({"status"});
+        EXPECT_EQ(status.status, 0) << status.err;
+        std::map<std::string, std::pair<std::string, std::string>> files;
+        for (const std::string& line : TestSupport::linesOf(status.out)) {
+            const std::vector<std::string> fields = Utils::splitText(line, '\t', false);
+            if (fields.size() == 4)
+                files[fields[0]] = {fields[1], fields[3]};
+        }
+        return files;
+    }
+};
+
+TEST_F(ProjectArchiveTest, ExportThenImportOnAnotherMachine) {
+    installAll();
+    ASSERT_EQ(
+        run({"set", "PROJECT.Name=Survey", "PROJECT.Folder=" + projectFolder, "TILLARD.Use=1",
+             "MERIDALE.Use=1", "MERIDALE.ProjectFolder=" + joinPath(projectFolder, "Planning"),
+             "LARCHET.Use=1", "THORNET.Use=1", "WENDLE.Use=1"})
+            .status,
+        0);
+    ASSERT_EQ(run({"--yes", "create-files"}).status, 0);
+    // A section the user added to Quayline's file by hand.
+    const std::string quayline = fileOf(SiblingNumber::Quayline, "Survey.qlproj");
+    TestSupport::writeFile(quayline, readFile(quayline) +
+                                         TestSupport::nativeLines("[Custom]\nNote=by hand\n"));
+    const auto exported = statusFiles();
+    const CliRun exportRun = run({"export", archive});
+    ASSERT_EQ(exportRun.status, 0) << exportRun.err;
+
+    // Another machine: its own program folders, and the project in another folder.
+    appFolder = folder / "other";
+    for (SiblingNumber s : App::programFolderOrder)
+        ASSERT_EQ(
+            run({"program-folder", App::siblingName(s), folder / ("other-" + App::siblingName(s))})
+                .status,
+            0);
+    const std::string newFolder = joinPath(folder / "elsewhere", "S2");
+    const CliRun imported = run({"--yes", "import", archive, "--folder", newFolder});
+    ASSERT_EQ(imported.status, 0) << imported.err;
+    EXPECT_NE(imported.out.find("Quayline\tnew file\t" + folder / "other-Quayline"),
+              std::string::npos)
+        << imported.out;
+
+    const auto restored = statusFiles();
+    ASSERT_EQ(restored.size(), 8u);
+    for (const auto& [name, file] : restored) {
+        EXPECT_EQ(file.first, "unchanged") << name;
+        const std::string text = readFile(file.second);
+        EXPECT_EQ(text.find(projectFolder), std::string::npos) << name;
+        // Every other key as exported: only the project folder differs.
+        std::string asExported = text;
+        for (std::size_t at; (at = asExported.find(newFolder)) != std::string::npos;)
+            asExported.replace(at, newFolder.size(), projectFolder);
+        // The hand-edited file is compared as the rewrite lays it out: its ending aside.
+        const auto trimmed = [](std::string text) {
+            return text.erase(text.find_last_not_of("\r\n") + 1);
+        };
+        EXPECT_EQ(trimmed(asExported), trimmed(readFile(exported.at(name).second))) << name;
+    }
+    EXPECT_NE(readFile(restored.at("Quayline").second).find("Note=by hand"), std::string::npos);
+    EXPECT_TRUE(Utils::folderExists(joinPath(joinPath(newFolder, "P1"), "Harrow Output")));
+}
+
+TEST_F(ProjectArchiveTest, HostileArchivesAreRefusedWithNothingWritten) {
+    Archive::ProjectPackage package = Archive::localPackage();
+    package.projectFolder = projectFolder;
+    package.masterFileName = "Survey.prj";
+    package.masterBytes = "[PROJECT]\nName=Survey\nFolder=" + projectFolder + "\n";
+    package.siblingFiles = {{SiblingNumber::Quayline, "Survey.qlproj", "[General]\nA=1\n"}};
+    package.folders = {"", "P2"};
+    Archive::ProjectPackage newer = package;
+    newer.version = "99.0";
+    using Entries = std::vector<Archive::ArchiveEntry>;
+    const auto with = [](Archive::ArchiveEntry entry) {
+        return [entry](Entries& entries) { entries.push_back(entry); };
+    };
+    const struct {
+        const char* fault;
+        const Archive::ProjectPackage& package;
+        std::function<void(Entries&)> change;
+        bool link;
+        std::string message;
+    } cases[] = {
+        {"damaged checksum", package, [](Entries& e) { e[2].bytes += "B=2\n"; }, false,
+         "\"Quayline/Survey.qlproj\" is damaged: its SHA-256 does not match the manifest."},
+        {"../ entry", package, with({"../evil.prj", "x"}), false, "climbs out of its folder"},
+        {"nested ../", package, with({"Quayline/../../evil.prj", "x"}), false, "climbs out"},
+        {"absolute path", package, with({"/tmp/evil.prj", "x"}), false, "an absolute path"},
+        {"drive letter", package, with({"C:/evil.prj", "x"}), false, "names a drive"},
+        {"backslash", package, with({"..\\evil.prj", "x"}), false, "holds a backslash"},
+        {"link", package, [](Entries&) {}, true,
+         "\"Quayline/Survey.qlproj\" is refused: it is a link"},
+        {"unlisted file", package, with({"Quayline/extra.prj", "x"}), false, "does not list it"},
+        {"newer version", newer, [](Entries&) {}, false, "made by Tallyport 99.0, which is newer"},
+        {"missing manifest", package, [](Entries& e) { e.erase(e.begin()); }, false,
+         "holds no manifest"},
+        {"damaged manifest", package, [](Entries& e) { e[0].bytes = "[ARCHIVE]\nVersion=1\n"; },
+         false, "manifest is damaged"},
+    };
+    for (const auto& c : cases) {
+        Entries entries = Archive::archiveEntries(c.package);
+        c.change(entries);
+        std::string bytes;
+        ASSERT_TRUE(Archive::packEntries(entries, bytes).ok()) << c.fault;
+        if (c.link) {
+            // The central directory's entry of the Quayline file made a Unix symbolic link.
+            const std::string name = "Quayline/Survey.qlproj";
+            const std::size_t at = bytes.find(std::string("PK\x01\x02", 4));
+            std::size_t entry = at;
+            while (entry != std::string::npos && bytes.compare(entry + 46, name.size(), name) != 0)
+                entry = bytes.find(std::string("PK\x01\x02", 4), entry + 4);
+            ASSERT_NE(entry, std::string::npos);
+            bytes[entry + 5] = 3;
+            const std::uint32_t attributes = 0120777u << 16;
+            for (int i = 0; i < 4; ++i)
+                bytes[entry + 38 + i] = static_cast<char>(attributes >> (8 * i));
+        }
+        const std::string hostile = folder / "hostile.zip";
+        TestSupport::writeFile(hostile, bytes);
+        const auto before = TestSupport::treeSnapshot(folder.path());
+        const CliRun imported = run({"--yes", "import", hostile, "--folder", folder / "target"});
+        EXPECT_EQ(imported.status, 1) << c.fault;
+        EXPECT_NE(imported.err.find(c.message), std::string::npos)
+            << c.fault << ": " << imported.err;
+        EXPECT_NE(imported.err.find("Nothing has been written."), std::string::npos) << c.fault;
+        EXPECT_EQ(TestSupport::treeSnapshot(folder.path()), before) << c.fault;
+    }
+}
+
+// An archive made on Linux, with /data/... paths, imported on this machine.
+TEST_F(ProjectArchiveTest, ImportsAnArchiveMadeOnLinux) {
+    installAll();
+    const std::string newFolder = folder / "Survey";
+    const CliRun imported =
+        run({"--yes", "import", TestSupport::fixturePath("Archive/linux-survey.zip"), "--folder",
+             newFolder});
+    ASSERT_EQ(imported.status, 0) << imported.err;
+    const auto restored = statusFiles();
+    ASSERT_FALSE(restored.empty());
+    for (const auto& [name, file] : restored) {
+        EXPECT_EQ(file.first, "unchanged") << name;
+        const std::string text = readFile(file.second);
+        EXPECT_EQ(text.find("/data/"), std::string::npos) << name;
+    }
+    EXPECT_NE(readFile(restored.at("Quayline").second).find(joinPath(newFolder, "P2")),
+              std::string::npos);
+    EXPECT_TRUE(Utils::folderExists(joinPath(newFolder, "P2")));
+}

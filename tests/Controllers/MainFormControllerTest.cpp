@@ -127,7 +127,7 @@ TEST_F(MainFormControllerTest, StartReopensTheProjectUsedLast) {
     }
     {
         MainFormController first(ui);
-        EXPECT_EQ(first.projectParms().details.folder, folder / "data");
+        EXPECT_EQ(first.projectParms().details.folder, joinPath(folder / "data", "default"));
         first.setProjectDetails("Reopened", 3, folder / "survey");
         ASSERT_TRUE(first.saveProject());
         EXPECT_FALSE(first.modified());
@@ -499,15 +499,225 @@ TEST_F(MainFormControllerTest, ANewProjectsFilesGoBelowTheDefaultProjectFolder) 
     Settings().writeDefaultProjectPath(survey);
     MainFormController controller(ui);
     controller.newProjectWithQuery();
-    const std::string p1 = joinPath(survey, "P1");
+    const std::string p1 = joinPath(joinPath(survey, "default"), "P1");
     EXPECT_EQ(controller.projectParms().harrow.projectFolder, p1);
-    EXPECT_EQ(controller.projectParms().quayline.p2Folder, joinPath(survey, "P2"));
+    EXPECT_EQ(controller.projectParms().quayline.p2Folder,
+              joinPath(joinPath(survey, "default"), "P2"));
     ASSERT_TRUE(controller.createProjectFiles());
     const std::string harrow =
         readFile(projectFilePath(*Siblings::siblingEntry(SiblingNumber::Harrow),
                                  controller.projectParms(), installFolder(SiblingNumber::Harrow)));
     EXPECT_NE(harrow.find("database_dir=" + joinPath(p1, "Harrow Database")), std::string::npos);
     EXPECT_TRUE(Utils::folderExists(joinPath(p1, "Harrow Database")));
+}
+
+// Every kind of edit the window makes, each taken back and made again through snapshots: the
+// derived folders go and come with it, and the project is unmodified exactly when it is back
+// at what was saved.
+TEST_F(MainFormControllerTest, EveryEditIsUndoneAndRedoneWithWhatItDerives) {
+    MainFormController controller(ui);
+    ASSERT_FALSE(controller.setProjectDetails("Survey", 0, folder / "survey"));
+    ASSERT_TRUE(controller.saveProject());
+    const auto withBlock = [](int block, auto change) {
+        return [block, change](MainFormController& c) {
+            ProjectParms edited = c.projectParms();
+            change(edited);
+            ASSERT_FALSE(c.setProjectBlock(block, edited));
+        };
+    };
+    const struct {
+        const char* name;
+        std::function<void(MainFormController&)> edit;
+    } edits[] = {
+        {"name", withBlock(0, [](ProjectParms& p) { p.details.name = "North"; })},
+        // An OBS receiver type turns Larchet on and moves the output folders.
+        {"type", withBlock(0, [](ProjectParms& p) { p.details.type = 10; })},
+        {"folder", withBlock(0, [&](ProjectParms& p) { p.details.folder = folder / "other"; })},
+        {"Quayline output folder",
+         withBlock(1, [&](ProjectParms& p) { p.quayline.outputFolder = folder / "out"; })},
+        {"Harrow from right",
+         withBlock(2, [](ProjectParms& p) { p.harrow.seq.fromRight = false; })},
+        {"Wendle EPSG code", withBlock(8, [](ProjectParms& p) { p.wendle.crsCode = 32631; })},
+        {"use Meridale",
+         [](MainFormController& c) { c.setSiblingActive(SiblingNumber::Meridale, true); }},
+        {"stop using Harrow",
+         [](MainFormController& c) { c.setSiblingActive(SiblingNumber::Harrow, false); }},
+    };
+    for (const auto& e : edits) {
+        SCOPED_TRACE(e.name);
+        const MainFormController::Snapshot before = controller.snapshot();
+        e.edit(controller);
+        const MainFormController::Snapshot after = controller.snapshot();
+        ASSERT_NE(after, before);
+        ASSERT_TRUE(controller.modified());
+        controller.restore(before);
+        EXPECT_EQ(controller.snapshot(), before);
+        EXPECT_FALSE(controller.modified());
+        controller.restore(after);
+        EXPECT_EQ(controller.snapshot(), after);
+        EXPECT_TRUE(controller.modified());
+        controller.restore(before);
+    }
+    // The derived values are part of what comes back, not worked out again.
+    const ProjectParms saved = controller.projectParms();
+    controller.setProjectDetails("Survey", 10, folder / "obs");
+    const MainFormController::Snapshot obs = controller.snapshot();
+    EXPECT_TRUE(obs.project.larchet.use);
+    EXPECT_EQ(obs.project.larchet.acousticDataFileFolder,
+              joinPath(folder / "obs", "Acoustic Data"));
+    // After a save the saved state is the new one: going back is a change.
+    ASSERT_TRUE(controller.saveProject());
+    controller.restore({saved, false});
+    EXPECT_EQ(controller.projectParms(), saved);
+    EXPECT_TRUE(controller.modified());
+    controller.restore(obs);
+    EXPECT_FALSE(controller.modified());
+}
+
+// A new project's folder is the default folder joined with the name, following the name until
+// the folder is edited by hand or the project saved, so that two new projects never share one.
+TEST_F(MainFormControllerTest, ANewProjectsFolderFollowsItsName) {
+    const std::string base = folder / "projects";
+    Settings().writeDefaultProjectPath(base);
+    MainFormController controller(ui);
+    const auto details = [&] { return controller.projectParms().details; };
+    const auto rename = [&](const std::string& name, const std::string& folderGiven) {
+        ASSERT_FALSE(controller.setProjectDetails(name, 0, folderGiven));
+    };
+    EXPECT_EQ(details().folder, joinPath(base, "default"));
+    rename("North", details().folder);
+    EXPECT_EQ(details().folder, joinPath(base, "North"));
+    EXPECT_EQ(controller.projectParms().quayline.p2Folder, joinPath(joinPath(base, "North"), "P2"));
+    // The window shows the folder as the name is typed; committing that folder keeps following.
+    ASSERT_EQ(controller.folderFollowingName(" Block 12/B "), joinPath(base, "Block 12_B"));
+    rename("Block 12/B", joinPath(base, "Block 12_B"));
+    EXPECT_EQ(details().folder, joinPath(base, "Block 12_B"));
+    // A name of dots alone never leads out of the default folder.
+    EXPECT_EQ(controller.folderFollowingName(".."), base);
+
+    const MainFormController::Snapshot following = controller.snapshot();
+    rename("Block 12/B", folder / "mine");
+    EXPECT_FALSE(controller.folderFollowingName("South"));
+    rename("South", folder / "mine");
+    EXPECT_EQ(details().folder, folder / "mine");
+    // Undoing the hand edit brings the following back.
+    controller.restore(following);
+    rename("South", details().folder);
+    EXPECT_EQ(details().folder, joinPath(base, "South"));
+    ASSERT_TRUE(controller.saveProject());
+    rename("South 2", details().folder);
+    EXPECT_EQ(details().folder, joinPath(base, "South"));
+    ui.script.defaultAnswer = MessageResult::no; // the edits are not saved
+
+    // The next new project gets its own tree; without a default folder there is nothing to
+    // follow.
+    ASSERT_TRUE(controller.newProjectWithQuery());
+    rename("East", details().folder);
+    EXPECT_EQ(details().folder, joinPath(base, "East"));
+    Settings().writeDefaultProjectPath("");
+    ASSERT_TRUE(controller.newProjectWithQuery());
+    rename("West", details().folder);
+    EXPECT_EQ(details().folder, "");
+    EXPECT_FALSE(controller.folderFollowingName("West"));
+}
+
+// Save As writes a new file and keeps the old; Rename moves the file; Delete removes the file
+// alone. None of them writes over another project, or over what someone else saved.
+TEST_F(MainFormControllerTest, SaveAsRenameAndDeleteTouchOnlyTheProjectsOwnFile) {
+    MainFormController controller(ui);
+    ASSERT_FALSE(controller.setProjectDetails("A", 0, folder / "survey"));
+    ASSERT_TRUE(controller.saveProject());
+    const std::string fileA = masterProjectFilePath("A");
+    writeFile(fileA, readFile(fileA) + "[EXTRA]\nkeep=1\n");
+    ASSERT_TRUE(controller.openProjectFile(fileA));
+    const std::string bytesA = readFile(fileA);
+
+    ASSERT_TRUE(controller.saveProjectAs("B/1"));
+    const std::string fileB = masterProjectFilePath("B/1");
+    EXPECT_EQ(readFile(fileA), bytesA);
+    EXPECT_NE(readFile(fileB).find("Name=B/1"), std::string::npos);
+    EXPECT_NE(readFile(fileB).find("keep=1"), std::string::npos);
+    EXPECT_EQ(controller.projectParms().details.name, "B/1");
+    EXPECT_FALSE(controller.modified());
+    EXPECT_EQ(Settings().readCurrentProject(), fileB);
+
+    // Names that are taken or not names at all change nothing.
+    const std::string bytesB = readFile(fileB);
+    const struct {
+        std::function<bool(const std::string&)> command;
+        std::string name;
+        std::string message;
+    } refusals[] = {
+        {[&](const std::string& n) { return controller.saveProjectAs(n); }, "A",
+         "A master project file of that name exists already:\n\n    " + fileA +
+             "\n\nPlease choose another name."},
+        {[&](const std::string& n) { return controller.renameProject(n); }, "A",
+         "A master project file of that name exists already:\n\n    " + fileA +
+             "\n\nPlease choose another name."},
+        {[&](const std::string& n) { return controller.renameProject(n); }, " ",
+         "\"Project name\" must not be empty:\n\n     \n\nThe master project file has not been "
+         "renamed."},
+    };
+    for (const auto& r : refusals) {
+        ui.script.messages.clear();
+        EXPECT_FALSE(r.command(r.name));
+        EXPECT_EQ(messageTexts(), std::vector<std::string>{r.message});
+        EXPECT_EQ(readFile(fileA), bytesA);
+        EXPECT_EQ(readFile(fileB), bytesB);
+        EXPECT_EQ(controller.projectParms().details.name, "B/1");
+    }
+
+    // Rename takes the file along; an unsaved edit stays unsaved.
+    ASSERT_FALSE(controller.setProjectDetails("B/1", 3, folder / "survey"));
+    ASSERT_TRUE(controller.renameProject("C"));
+    const std::string fileC = masterProjectFilePath("C");
+    EXPECT_FALSE(Utils::fileExists(fileB));
+    EXPECT_NE(readFile(fileC).find("Name=C"), std::string::npos);
+    EXPECT_NE(readFile(fileC).find("Type=0"), std::string::npos);
+    EXPECT_EQ(controller.projectParms().details.name, "C");
+    EXPECT_EQ(controller.projectParms().details.type, 3);
+    EXPECT_TRUE(controller.modified());
+    EXPECT_EQ(Settings().readCurrentProject(), fileC);
+    ASSERT_TRUE(controller.saveProject());
+
+    // A file someone else changed meanwhile is kept beside the new one.
+    writeFile(fileC, readFile(fileC) + "[THEIRS]\nx=1\n");
+    ui.script.messages.clear();
+    ASSERT_TRUE(controller.renameProject("D"));
+    EXPECT_TRUE(Utils::fileExists(fileC));
+    EXPECT_TRUE(Utils::fileExists(masterProjectFilePath("D")));
+    ASSERT_EQ(ui.script.messages.size(), 1u);
+    EXPECT_NE(messageTexts()[0].find("the old file has been kept"), std::string::npos);
+
+    // Delete asks first, then removes the master project file and nothing else.
+    installSiblings(true);
+    ASSERT_TRUE(controller.createProjectFiles());
+    const std::string fileD = masterProjectFilePath("D");
+    const std::string quaylineFile =
+        projectFilePath(*Siblings::siblingEntry(SiblingNumber::Quayline), controller.projectParms(),
+                        installFolder(SiblingNumber::Quayline));
+    ASSERT_TRUE(Utils::fileExists(quaylineFile));
+    for (int answer : {MessageResult::no, MessageResult::yes}) {
+        ui.script.messages.clear();
+        ui.script.answers = {answer};
+        EXPECT_EQ(controller.deleteProject(), answer == MessageResult::yes);
+        EXPECT_EQ(ui.script.messages.size(), 1u);
+        EXPECT_EQ(Utils::fileExists(fileD), answer != MessageResult::yes);
+    }
+    EXPECT_TRUE(Utils::fileExists(fileC));
+    EXPECT_TRUE(Utils::folderExists(folder / "survey"));
+    EXPECT_TRUE(Utils::fileExists(quaylineFile));
+    EXPECT_EQ(controller.projectParms().details.name, "default");
+    EXPECT_FALSE(controller.hasProjectFile());
+    EXPECT_EQ(Settings().readCurrentProject(), "");
+    EXPECT_FALSE(controller.deleteProject());
+
+    // A file changed on disk since it was read is not deleted.
+    ASSERT_TRUE(controller.openProjectFile(fileC));
+    writeFile(fileC, readFile(fileC) + "[LATER]\ny=1\n");
+    ui.script.answers = {MessageResult::yes};
+    EXPECT_FALSE(controller.deleteProject());
+    EXPECT_TRUE(Utils::fileExists(fileC));
 }
 
 // Values a hand-edited master project file brings, which no edit would let through.
@@ -701,12 +911,13 @@ TEST_F(MainFormControllerTest, DefaultMasterProjectsFolder) {
     installSiblings(false);
     const std::string meridale = installFolder(SiblingNumber::Meridale);
     MainFormController controller(ui);
-    EXPECT_EQ(controller.defaultMasterProjectsFolder(), joinPath(meridale, "Project"));
+    EXPECT_EQ(controller.defaultOwnFileFolder(SiblingNumber::Meridale),
+              joinPath(meridale, "Project"));
     const std::string settingsFile = joinPath(meridale, "Meridale.ini");
     // Looking the folder up reads the planning tool's settings and never writes them.
     EXPECT_FALSE(Utils::folderExists(meridale));
     writeFile(settingsFile, "[APPLICATION]\nMasterProjectsDir=/data/meridale\n");
-    EXPECT_EQ(controller.defaultMasterProjectsFolder(), "/data/meridale");
+    EXPECT_EQ(controller.defaultOwnFileFolder(SiblingNumber::Meridale), "/data/meridale");
 }
 
 TEST_F(MainFormControllerTest, AboutAndOptionsGoThroughTheInterface) {

@@ -19,8 +19,9 @@ protected:
     Controllers::MainFormController controller{ui};
 
     std::vector<OptionsRow> rows(int node) {
-        return Controllers::optionsRows(node, controller.projectParms(),
-                                        [] { return std::string("/default/meridale"); });
+        return Controllers::optionsRows(node, controller.projectParms(), [](App::SiblingNumber) {
+            return std::string("/default/meridale");
+        });
     }
 };
 
@@ -77,9 +78,9 @@ TEST_F(OptionsGridRowsTest, ValuesAreShownAsText) {
     project.harrow.seq.fromRight = false;
     project.meridale.masterProjectFolder = "/plans";
     bool asked = false;
-    auto ask = [&] {
+    auto ask = [&](App::SiblingNumber sibling) {
         asked = true;
-        return std::string("/default");
+        return sibling == App::SiblingNumber::Meridale ? std::string("/default") : std::string();
     };
     EXPECT_EQ(Controllers::optionsRows(0, project, ask)[0].text, "North");
     EXPECT_EQ(Controllers::optionsRows(0, project, ask)[1].text, App::projectTypeName(4));

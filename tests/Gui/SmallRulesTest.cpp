@@ -1,4 +1,5 @@
 #include "Gui/ComboSelection.h"
+#include "Gui/MenuMnemonics.h"
 #include "Gui/ProgressCounter.h"
 #include "Gui/StartFolder.h"
 #include "TestFiles.h"
@@ -21,6 +22,24 @@ TEST(ComboSelectionTest, ATagNoItemHasSelectsTheFallback) {
     EXPECT_EQ(Gui::comboIndexOfTag(tags, 9, 2), 2);
     EXPECT_EQ(Gui::comboIndexOfTag(tags, 9, 7), 0);
     EXPECT_EQ(Gui::comboIndexOfTag({4, 2, 2}, 2, 0), 1); // the first with the tag
+}
+
+TEST(MenuMnemonicsTest, EachCaptionGetsAKeyOfItsOwn) {
+    const struct {
+        std::vector<std::string> captions;
+        std::vector<std::string> marked;
+    } cases[] = {
+        // The siblings as the Launch menu lists them: Thornet falls back past T and h.
+        {{"Quayline", "Harrow", "Tillard", "Meridale", "Larchet", "Corrie", "Thornet", "Wendle",
+          "Gorsey"},
+         {"&Quayline", "&Harrow", "&Tillard", "&Meridale", "&Larchet", "&Corrie", "Th&ornet",
+          "&Wendle", "&Gorsey"}},
+        {{"abc", "ABC", "a-b"}, {"&abc", "A&BC", "a-b"}},
+        {{"R&D", "1 2"}, {"&R&&D", "&1 2"}},
+        {{"\xC3\xA9t\xC3\xA9"}, {"\xC3\xA9&t\xC3\xA9"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Gui::withMnemonics(c.captions), c.marked);
 }
 
 TEST(ProgressCounterTest, OnlyAChangedPercentMovesTheBar) {

@@ -22,7 +22,7 @@ using TestSupport::writeFile;
 std::string roundTrip(const std::string& path) {
     {
         IniSettings ini(path);
-        EXPECT_TRUE(ini.isOk()) << ini.errorText();
+        EXPECT_TRUE(ini.result().ok()) << ini.result().error;
         ini.writeInteger("General", "Count", ini.readInteger("General", "Count", 0));
     }
     return readFile(path);
@@ -51,7 +51,7 @@ TEST(IniSettings, ReadingNeverWrites) {
         folder / "a" + Utils::pathDelimiter + "b" + Utils::pathDelimiter + "new.ini";
     for (const std::string& path : {folder / "messy.ini", missing}) {
         IniSettings ini(path);
-        ASSERT_TRUE(ini.isOk()) << ini.errorText();
+        ASSERT_TRUE(ini.result().ok()) << ini.result().error;
         EXPECT_EQ(ini.fileName(), path);
         ini.readString("General", "Name");
         EXPECT_TRUE(ini.close());
@@ -202,8 +202,8 @@ TEST(IniSettings, AFileAboveTheSizeBoundIsRefusedUnread) {
                              "\". It is larger than 128 MiB, the most this program reads.";
     {
         IniSettings ini(path);
-        EXPECT_FALSE(ini.isOk());
-        EXPECT_EQ(ini.errorText(), told);
+        EXPECT_FALSE(ini.result().ok());
+        EXPECT_EQ(ini.result().error, told);
     }
     std::optional<std::string> bytes;
     EXPECT_EQ(Ini::readStoreFile(path, bytes).error, told);
@@ -220,9 +220,9 @@ TEST(IniSettings, MissingFolderAndFileAreCreatedByTheFirstSave) {
     const std::string path =
         folder / "a" + Utils::pathDelimiter + "b" + Utils::pathDelimiter + "new.ini";
     IniSettings ini(path);
-    ASSERT_TRUE(ini.isOk()) << ini.errorText();
+    ASSERT_TRUE(ini.result().ok()) << ini.result().error;
     ini.writeString("S", "K", "v");
-    EXPECT_TRUE(ini.close()) << ini.errorText();
+    EXPECT_TRUE(ini.close()) << ini.result().error;
     EXPECT_EQ(readFile(path), nativeLines("[S]\nK=v\n\n"));
 }
 
@@ -233,8 +233,8 @@ TEST(IniSettings, OpeningFailuresAreReportedNotThrown) {
     const std::string cases[] = {throughFile, folder.path(), std::string("bad\x01name.ini")};
     for (const std::string& path : cases) {
         IniSettings ini(path);
-        EXPECT_FALSE(ini.isOk()) << path;
-        EXPECT_FALSE(ini.errorText().empty()) << path;
+        EXPECT_FALSE(ini.result().ok()) << path;
+        EXPECT_FALSE(ini.result().error.empty()) << path;
         // A caller who carries on anyway gets defaults and changes nothing on disk.
         EXPECT_EQ(ini.readInteger("S", "K", 7), 7);
         ini.writeString("S", "K", "v");
@@ -439,7 +439,7 @@ TEST(IniSettings, BrokenFilesLoadWhatTheyCan) {
         TempFolder folder;
         writeFile(folder / "broken.ini", bytes);
         IniSettings ini(folder / "broken.ini");
-        EXPECT_TRUE(ini.isOk()) << name;
+        EXPECT_TRUE(ini.result().ok()) << name;
         EXPECT_TRUE(ini.keyExists("S", "K")) << name;
         EXPECT_EQ(ini.readInteger("S", "L", 2), 2) << name;
     }
@@ -462,11 +462,11 @@ TEST(IniSettings, AFileThatCannotBeWrittenStillOpensForReading) {
     readOnly(true);
     {
         IniSettings ini(path);
-        EXPECT_TRUE(ini.isOk()) << ini.errorText();
+        EXPECT_TRUE(ini.result().ok()) << ini.result().error;
         EXPECT_EQ(ini.readString("S", "K"), "v");
         ini.writeString("S", "K", "changed");
         EXPECT_FALSE(ini.close());
-        EXPECT_EQ(ini.errorText(), "The file \"" + path + "\" is read-only.");
+        EXPECT_EQ(ini.result().error, "The file \"" + path + "\" is read-only.");
     }
     EXPECT_EQ(readFile(path), original);
     TestSupport::setWritable(path, true);
@@ -475,7 +475,7 @@ TEST(IniSettings, AFileThatCannotBeWrittenStillOpensForReading) {
     // A full disk: no byte may be written while the file is opened.
     TestSupport::withDiskFullAfter(0, [&] {
         IniSettings full(path);
-        EXPECT_TRUE(full.isOk()) << full.errorText();
+        EXPECT_TRUE(full.result().ok()) << full.result().error;
         EXPECT_EQ(full.readString("S", "K"), "v");
         full.close();
     });
@@ -494,7 +494,7 @@ TEST(IniSettings, AnUnchangedStoreIsNotWrittenAgain) {
         IniSettings ini(path);
         ini.writeString("S", "K", "v");
         ini.updateFile();
-        EXPECT_TRUE(ini.isOk());
+        EXPECT_TRUE(ini.result().ok());
     }
     EXPECT_EQ(std::filesystem::last_write_time(Utils::Platform::toPath(path)), old);
 }
@@ -507,13 +507,13 @@ TEST(IniSettings, AFailedSaveLeavesThePreviousFileWhole) {
     const std::string original = "[S]\nK=original\n\n";
     writeFile(path, original);
     IniSettings ini(path);
-    ASSERT_TRUE(ini.isOk());
+    ASSERT_TRUE(ini.result().ok());
     ini.writeString("S", "Big", std::string(64 * 1024, 'x'));
 
     TestSupport::withDiskFullAfter(4096, [&] { ini.updateFile(); });
 
-    EXPECT_FALSE(ini.isOk());
-    EXPECT_NE(ini.errorText().find(path), std::string::npos) << ini.errorText();
+    EXPECT_FALSE(ini.result().ok());
+    EXPECT_NE(ini.result().error.find(path), std::string::npos) << ini.result().error;
     EXPECT_EQ(readFile(path), original);
     EXPECT_EQ(std::filesystem::directory_iterator(folder.path())->path().filename(), "keep.ini")
         << "no temporary file is left behind";
@@ -532,11 +532,11 @@ TEST(IniSettings, AValueWithALineBreakIsNeverWritten) {
             writeFile(path, nativeLines("[S]\nK=original\n\n"));
             {
                 IniSettings ini(path);
-                ASSERT_TRUE(ini.isOk());
+                ASSERT_TRUE(ini.result().ok());
                 ini.writeString("S", "K", "changed");
                 ini.writeString("S", "Bad", value, wrap);
-                EXPECT_FALSE(ini.isOk());
-                EXPECT_NE(ini.errorText().find("Bad"), std::string::npos) << ini.errorText();
+                EXPECT_FALSE(ini.result().ok());
+                EXPECT_NE(ini.result().error.find("Bad"), std::string::npos) << ini.result().error;
                 ini.writeStringList("S", "List", {"a", value});
                 EXPECT_FALSE(ini.close());
             }

@@ -137,7 +137,7 @@ TEST_F(QtUpdateTransportTest, ANewerVersionIsOfferedDownloadedCheckedAndStarted)
     EXPECT_EQ(messages.texts(), std::vector<std::string>{newVersionQuestion});
     EXPECT_EQ(prompts.dialogVersions, std::vector<std::string>{newer});
     EXPECT_EQ(whatsNew, (std::vector<std::string>{"Version: " + newer, "- Faster", ""}));
-    EXPECT_EQ(result.status, UpdateStatus::SetupStarted) << result.errorText;
+    EXPECT_EQ(result.status, UpdateStatus::SetupStarted) << result.error;
     EXPECT_EQ(started, std::vector<std::string>{setupPath()});
     EXPECT_EQ(TestSupport::readFile(setupPath()), setupBytes.toStdString());
     ASSERT_FALSE(positions.empty());
@@ -181,8 +181,8 @@ TEST_F(QtUpdateTransportTest, ASetupWithTheWrongChecksumIsDeletedAndNeverStarted
     manager().checkNow();
 
     EXPECT_EQ(result.status, UpdateStatus::Failed);
-    EXPECT_EQ(result.errorText, "The downloaded setup does not match the SHA-256 checksum of the "
-                                "update information. It was deleted and not started.");
+    EXPECT_EQ(result.error, "The downloaded setup does not match the SHA-256 checksum of the "
+                            "update information. It was deleted and not started.");
     EXPECT_TRUE(started.empty());
     EXPECT_FALSE(Utils::fileExists(setupPath()));
     EXPECT_TRUE(server.requests().contains("GET /files/TallyportSetup.exe"));
@@ -220,7 +220,7 @@ TEST_F(QtUpdateTransportTest, AStalledDownloadEndsAfterTheSilenceLimit) {
     const DownloadResult result =
         impatient.download(at("/stalled"), folder / "x.bin", setupBytes.size(), {}, {});
     EXPECT_EQ(result.status, DownloadStatus::Failed);
-    EXPECT_EQ(result.errorText, "The update server did not answer in time");
+    EXPECT_EQ(result.error, "The update server did not answer in time");
     EXPECT_LT(clock.elapsed(), 1500);
 }
 
@@ -231,17 +231,17 @@ TEST_F(QtUpdateTransportTest, RedirectsAreFollowedOnlyToAcceptedAddresses) {
 
     const DownloadResult followed =
         transport.download(at("/moved"), target, setupBytes.size(), {}, {});
-    EXPECT_EQ(followed.status, DownloadStatus::Done) << followed.errorText;
+    EXPECT_EQ(followed.status, DownloadStatus::Done) << followed.error;
     EXPECT_EQ(TestSupport::readFile(target), setupBytes.toStdString());
 
     const DownloadResult refused =
         transport.download(at("/outside"), target, setupBytes.size(), {}, {});
     EXPECT_EQ(refused.status, DownloadStatus::Failed);
-    EXPECT_EQ(refused.errorText, "The update server redirected to an address that is not secure: "
-                                 "http://updates.invalid/Setup.exe");
+    EXPECT_EQ(refused.error, "The update server redirected to an address that is not secure: "
+                             "http://updates.invalid/Setup.exe");
     const FetchResult fetched = transport.fetch(at("/outside"), maxUpdateInformationSize);
     EXPECT_FALSE(fetched.ok);
-    EXPECT_EQ(fetched.errorText, refused.errorText);
+    EXPECT_EQ(fetched.error, refused.error);
 }
 
 // Plain HTTP to the loopback host is the tests' own seam: without it neither the check nor a
@@ -259,7 +259,7 @@ TEST_F(QtUpdateTransportTest, PlainHttpIsRefusedUnlessTheTestsAllowIt) {
     Net::QtUpdateTransport users(testTimeouts());
     const FetchResult redirected = users.fetch(at("/moved"), maxUpdateInformationSize);
     EXPECT_FALSE(redirected.ok);
-    EXPECT_EQ(redirected.errorText,
+    EXPECT_EQ(redirected.error,
               "The update server redirected to an address that is not secure: " + at("/probe"));
 }
 
@@ -272,7 +272,7 @@ TEST_F(QtUpdateTransportTest, NothingIsReadPastItsBound) {
         server.answer("/large", {200, information, {}, -1, false, unannounced});
         const FetchResult large = transport.fetch(at("/large"), maxUpdateInformationSize);
         EXPECT_FALSE(large.ok);
-        EXPECT_EQ(large.errorText, tooLargeText(maxUpdateInformationSize));
+        EXPECT_EQ(large.error, tooLargeText(maxUpdateInformationSize));
         server.answer(
             "/fits", {200, information.left(maxUpdateInformationSize), {}, -1, false, unannounced});
         EXPECT_TRUE(transport.fetch(at("/fits"), maxUpdateInformationSize).ok);
@@ -296,7 +296,7 @@ TEST_F(QtUpdateTransportTest, NothingIsReadPastItsBound) {
         manager().checkNow();
         EXPECT_TRUE(whatsNew.empty());
         EXPECT_EQ(result.status, UpdateStatus::Failed);
-        EXPECT_EQ(result.errorText, tooLargeText(setupBytes.size()) + ", error code 299");
+        EXPECT_EQ(result.error, tooLargeText(setupBytes.size()) + ", error code 299");
         EXPECT_TRUE(started.empty());
         EXPECT_FALSE(Utils::fileExists(setupPath()));
     }
@@ -306,7 +306,7 @@ TEST_F(QtUpdateTransportTest, HttpErrorsComeBackWithTheirStatus) {
     const FetchResult missing = transport.fetch(at("/missing"), maxUpdateInformationSize);
     EXPECT_FALSE(missing.ok);
     EXPECT_EQ(missing.errorCode, 404);
-    EXPECT_FALSE(missing.errorText.empty());
+    EXPECT_FALSE(missing.error.empty());
 
     const DownloadResult download =
         transport.download(at("/missing"), folder / "x.bin", setupBytes.size(), {}, {});

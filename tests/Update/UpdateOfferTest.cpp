@@ -68,7 +68,7 @@ protected:
 
 TEST_F(UpdateOfferTest, AMatchingSetupIsStarted) {
     const UpdateResult result = install(offeredUpdate(newer, setupAddress, setupBytes));
-    EXPECT_EQ(result.status, UpdateStatus::SetupStarted) << result.errorText;
+    EXPECT_EQ(result.status, UpdateStatus::SetupStarted) << result.error;
     EXPECT_EQ(started, std::vector<std::string>{target()});
     EXPECT_EQ(startedBytes, setupBytes);
     ASSERT_FALSE(progress.empty());
@@ -89,8 +89,8 @@ TEST_F(UpdateOfferTest, ASetupThatDoesNotMatchItsDigestIsDeletedAndNotStarted) {
     const UpdateResult result =
         install(offeredUpdate(newer, setupAddress, std::string(setupBytes.size(), 'x')));
     EXPECT_EQ(result.status, UpdateStatus::Failed);
-    EXPECT_EQ(result.errorText, "The downloaded setup does not match the SHA-256 checksum of the "
-                                "update information. It was deleted and not started.");
+    EXPECT_EQ(result.error, "The downloaded setup does not match the SHA-256 checksum of the "
+                            "update information. It was deleted and not started.");
     EXPECT_TRUE(started.empty());
     EXPECT_FALSE(Utils::fileExists(target()));
 }
@@ -110,7 +110,7 @@ TEST_F(UpdateOfferTest, ASetupLargerThanPublishedIsStoppedThereAndNotStarted) {
     information.setupSize -= 1;
     const UpdateResult result = install(information);
     EXPECT_EQ(result.status, UpdateStatus::Failed);
-    EXPECT_EQ(result.errorText, tooLargeText(information.setupSize) + ", error code 299");
+    EXPECT_EQ(result.error, tooLargeText(information.setupSize) + ", error code 299");
     ASSERT_FALSE(progress.empty());
     EXPECT_LE(progress.back().position, information.setupSize);
     EXPECT_TRUE(started.empty());
@@ -121,7 +121,7 @@ TEST_F(UpdateOfferTest, ADownloadErrorSaysWhyWithItsCode) {
     transport.bodies.clear();
     const UpdateResult result = install(offeredUpdate(newer, setupAddress, setupBytes));
     EXPECT_EQ(result.status, UpdateStatus::Failed);
-    EXPECT_EQ(result.errorText, "Not Found, error code 404");
+    EXPECT_EQ(result.error, "Not Found, error code 404");
     EXPECT_TRUE(started.empty());
 }
 
@@ -129,7 +129,7 @@ TEST_F(UpdateOfferTest, ASetupThatCannotBeStartedIsAnError) {
     startSucceeds = false;
     const UpdateResult result = install(offeredUpdate(newer, setupAddress, setupBytes));
     EXPECT_EQ(result.status, UpdateStatus::Failed);
-    EXPECT_EQ(result.errorText, "Unable to start the setup:\n\n" + target());
+    EXPECT_EQ(result.error, "Unable to start the setup:\n\n" + target());
 }
 
 TEST_F(UpdateOfferTest, ASetupOnPlainHttpIsNeverDownloaded) {
@@ -137,7 +137,7 @@ TEST_F(UpdateOfferTest, ASetupOnPlainHttpIsNeverDownloaded) {
     transport.bodies[insecure] = setupBytes;
     const UpdateResult result = install(offeredUpdate(newer, insecure, setupBytes));
     EXPECT_EQ(result.status, UpdateStatus::Failed);
-    EXPECT_EQ(result.errorText,
+    EXPECT_EQ(result.error,
               "The setup is not offered over HTTPS and was not downloaded:\n\n" + insecure);
     EXPECT_TRUE(transport.requests.empty());
     EXPECT_TRUE(started.empty());

@@ -32,8 +32,8 @@ TEST(IniSettingsOnWindows, MissingDriveFailsAndCreatesNothing) {
     const std::string path = root + "Surveys\\North\\Tallyport.ini";
     {
         Ini::IniSettings settings(path);
-        EXPECT_FALSE(settings.isOk());
-        EXPECT_EQ(settings.errorText(), "cannot find drive " + root);
+        EXPECT_FALSE(settings.result().ok());
+        EXPECT_EQ(settings.result().error, "cannot find drive " + root);
         settings.writeString("PROJECTS", "CurrentProject", "x");
     }
     EXPECT_EQ(unusedDriveRoot(), root);
@@ -50,7 +50,7 @@ TEST(IniSettingsOnWindows, FileWithoutByteOrderMarkIsReadAndWrittenInTheAnsiCode
     writeFile(path, "[PROJECT]\r\nName=Caf\xE9\r\n");
     {
         Ini::IniSettings settings(path);
-        ASSERT_TRUE(settings.isOk()) << settings.errorText();
+        ASSERT_TRUE(settings.result().ok()) << settings.result().error;
         EXPECT_EQ(settings.readString("PROJECT", "Name"), "Caf\xC3\xA9");
         settings.writeString("PROJECT", "Season", "\xC3\xA9t\xC3\xA9");
     }
@@ -93,7 +93,7 @@ TEST(IniSettingsOnWindows, TheRoamingFolderIsTheShellsAndItsSettingsCopyWins) {
     EXPECT_EQ(App::defaultSettingsFileName(), roaming);
     {
         App::Settings settings;
-        ASSERT_TRUE(settings.isOk()) << settings.errorText();
+        ASSERT_TRUE(settings.result().ok()) << settings.result().error;
         EXPECT_EQ(settings.fileName(), roaming);
         EXPECT_EQ(settings.readString("PROJECTS", "DefaultProjectPath"), "D:\\Roaming");
     }

@@ -1,5 +1,6 @@
 #include "Gui/Qt/HelpMenuMediator.h"
 
+#include <QKeySequence>
 #include <QMenu>
 
 namespace Gui {
@@ -15,7 +16,8 @@ HelpMenuMediator::HelpMenuMediator(QMenu* menu, const std::string& productName,
         }
         const int tag = item.tag;
         // Each caption begins with a letter of its own: it is the item's mnemonic.
-        menu->addAction(QStringLiteral("&") + QString::fromStdString(item.caption), this,
+        menu->addAction(QStringLiteral("&") + QString::fromStdString(item.caption),
+                        QKeySequence(QString::fromStdString(item.shortcut)), this,
                         [this, tag] { actions_.choose(tag); });
     }
 }

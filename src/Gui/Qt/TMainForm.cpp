@@ -8,13 +8,16 @@
 #include "Controllers/UserInterface.h"
 #include "Gui/MainWindowLayout.h"
 #include "Gui/MainWindowTitle.h"
+#include "Gui/MenuMnemonics.h"
 #include "Gui/Qt/Branding.h"
 #include "Gui/Qt/EllipsisEdit.h"
 #include "Gui/Qt/FileDialogs.h"
 #include "Gui/Qt/FittingScrollArea.h"
 #include "Gui/Qt/LaunchButton.h"
 #include "Gui/Qt/OptionsTable.h"
+#include "Gui/Qt/ProjectEditCommand.h"
 #include "Gui/Qt/ScreenPlacement.h"
+#include "Gui/Qt/TDialog.h"
 #include "Gui/Qt/TProjectFilesPreviewForm.h"
 #include "Gui/Qt/WinParmsMediator.h"
 #include "Gui/StartFolder.h"
@@ -31,8 +34,10 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -48,7 +53,9 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QUndoStack>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace Gui {
 
@@ -146,6 +153,8 @@ TMainForm::TMainForm(Controllers::UserInterface& ui, QWidget* parent)
     statusLabel_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     statusBar()->addWidget(statusLabel_, 1);
 
+    undoStack_ = new QUndoStack(this);
+    undoStack_->setObjectName(QStringLiteral("UndoStack"));
     createMenus();
     // What is on disk is shown as it changes: the master project file and every active
     // sibling's file, with the folders they lie in (a save replaces a file, and a new one
@@ -265,6 +274,7 @@ QWidget* TMainForm::createMainPanel() {
     titleFont.setItalic(true);
     title->setFont(titleFont);
     layout->addWidget(title);
+    layout->addWidget(createNoProgramsNotice());
 
     tree_ = new QTreeWidget;
     tree_->setObjectName(QStringLiteral("TreeView"));
@@ -314,10 +324,43 @@ QWidget* TMainForm::createMainPanel() {
     return mainPanel_;
 }
 
+QWidget* TMainForm::createNoProgramsNotice() {
+    noProgramsNotice_ = new QFrame;
+    noProgramsNotice_->setObjectName(QStringLiteral("NoProgramsNotice"));
+    noProgramsNotice_->setStyleSheet(
+        QStringLiteral("#NoProgramsNotice { background: #fff4ce; border: 1px solid #e0c060; "
+                       "border-radius: 4px; }"));
+    auto* layout = new QHBoxLayout(noProgramsNotice_);
+    layout->setContentsMargins(8, 4, 8, 4);
+    auto* text = new QLabel(QStringLiteral(
+        "No QARN program was found. Please set the program folders in Tools > Options."));
+    text->setWordWrap(true);
+    auto* options = new QPushButton(QStringLiteral("&Options..."));
+    options->setObjectName(QStringLiteral("NoProgramsOptionsButton"));
+    options->setAutoDefault(true);
+    connect(options, &QPushButton::clicked, this, &TMainForm::optionsClick);
+    layout->addWidget(text, 1);
+    layout->addWidget(options);
+    return noProgramsNotice_;
+}
+
 void TMainForm::createMenus() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("FileMenu"));
-    file->addAction(QStringLiteral("E&xit"), this, &QWidget::close);
+    // Ctrl+Q on every platform: the standard Quit key is none on Windows.
+    file->addAction(QStringLiteral("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_Q), this,
+                    &QWidget::close);
+
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    edit->setObjectName(QStringLiteral("EditMenu"));
+    QAction* undo = undoStack_->createUndoAction(this, QStringLiteral("&Undo"));
+    undo->setShortcut(QKeySequence::Undo);
+    QAction* redo = undoStack_->createRedoAction(this, QStringLiteral("&Redo"));
+    // Both keys people know for it, whatever the platform's own choice.
+    redo->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    edit->addAction(undo);
+    edit->addAction(redo);
 
     QMenu* project = menuBar()->addMenu(QStringLiteral("&Project"));
     project->setObjectName(QStringLiteral("ProjectMenu"));
@@ -327,15 +370,33 @@ void TMainForm::createMenus() {
                        &TMainForm::openProjectClick);
     project->addAction(QStringLiteral("&Save Project"), QKeySequence::Save, this,
                        &TMainForm::saveProjectClick);
+    project->addAction(QStringLiteral("Save Project &As..."),
+                       QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), this,
+                       &TMainForm::saveProjectAsClick);
+    renameAction_ = project->addAction(QStringLiteral("Rena&me Project..."), this,
+                                       &TMainForm::renameProjectClick);
+    deleteAction_ = project->addAction(QStringLiteral("&Delete Project..."), this,
+                                       &TMainForm::deleteProjectClick);
     QMenu* recentMenu = project->addMenu(QStringLiteral("&Recent Projects"));
     recentMenu->setObjectName(QStringLiteral("RecentProjectsMenu"));
     project->addSeparator();
+    project
+        ->addAction(QStringLiteral("&Create Project Files"), QKeySequence(Qt::CTRL | Qt::Key_R),
+                    this, &TMainForm::createProjectClick)
+        ->setObjectName(QStringLiteral("CreateProjectFilesAction"));
     project
         ->addAction(QStringLiteral("Pre&view Project Files..."), this,
                     &TMainForm::previewProjectFilesClick)
         ->setObjectName(QStringLiteral("PreviewProjectFilesAction"));
     project->addAction(QStringLiteral("Open Project &Folder"), this,
                        [this] { controller_->openProjectFolder(); });
+    project->addSeparator();
+    project->addAction(QStringLiteral("&Export Project..."), this, &TMainForm::exportProjectClick)
+        ->setObjectName(QStringLiteral("ExportProjectAction"));
+    project->addAction(QStringLiteral("&Import Project..."), this, &TMainForm::importProjectClick)
+        ->setObjectName(QStringLiteral("ImportProjectAction"));
+
+    createLaunchMenu();
 
     QMenu* tools = menuBar()->addMenu(QStringLiteral("&Tools"));
     tools->setObjectName(QStringLiteral("ToolsMenu"));
@@ -353,8 +414,31 @@ void TMainForm::createMenus() {
     help_ = new HelpMenuMediator(help, Utils::productName(), ui_, this);
 }
 
+void TMainForm::createLaunchMenu() {
+    QMenu* launch = menuBar()->addMenu(QStringLiteral("&Launch"));
+    launch->setObjectName(QStringLiteral("LaunchMenu"));
+    // In the launch buttons' order, which is the siblings' numbers.
+    std::vector<App::SiblingNumber> siblings;
+    for (const App::SiblingEntry& entry : Siblings::siblingTable())
+        siblings.push_back(entry.number);
+    std::sort(siblings.begin(), siblings.end());
+    std::vector<std::string> names;
+    for (App::SiblingNumber sibling : siblings)
+        names.push_back(App::siblingName(sibling));
+    const std::vector<std::string> captions = withMnemonics(names);
+    for (size_t i = 0; i < captions.size(); ++i) {
+        const auto tag = static_cast<int>(siblings[i]);
+        QAction* action = launch->addAction(QString::fromStdString(captions[i]), this,
+                                            [this, tag] { runProgramButtonClick(tag); });
+        launchActions_[static_cast<size_t>(tag - 1)] = action;
+    }
+    // A program installed meanwhile is offered without a restart.
+    connect(launch, &QMenu::aboutToShow, this, &TMainForm::updateLaunchButtons);
+}
+
 void TMainForm::updateLaunchButtons() {
     App::Settings settings;
+    bool anyInstalled = false;
     for (int tag = 1; tag <= launchButtonCount; ++tag) {
         QToolButton* button = launchButtons_[static_cast<size_t>(tag - 1)];
         const QString executable = QDir::toNativeSeparators(
@@ -368,12 +452,27 @@ void TMainForm::updateLaunchButtons() {
         button->setProperty("installed", installed);
         button->style()->unpolish(button);
         button->style()->polish(button);
+        if (QAction* action = launchActions_[static_cast<size_t>(tag - 1)])
+            action->setEnabled(installed);
+        anyInstalled = anyInstalled || installed;
     }
+    noProgramsNotice_->setVisible(!anyInstalled);
 }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
     if (watched == grid_->viewport() && event->type() == QEvent::Resize)
         fitGridColumns();
+    // A cell takes Ctrl+Z for its own typing; once it has none to undo (or redo), the keys
+    // undo the project's edits.
+    if (auto* edit = qobject_cast<QLineEdit*>(watched);
+        edit && event->type() == QEvent::ShortcutOverride) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->matches(QKeySequence::Undo) && !edit->isUndoAvailable()) ||
+            ((key->matches(QKeySequence::Redo) ||
+              key->keyCombination() == QKeyCombination(Qt::CTRL, Qt::Key_Y)) &&
+             !edit->isRedoAvailable()))
+            return true;
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -459,12 +558,35 @@ void TMainForm::setLayout(bool slim, bool keepNormalWidth) {
 }
 
 void TMainForm::refresh() {
+    undoStack_->clear();
     selectedNode_ = 0;
     {
         const QSignalBlocker blocker(tree_);
         tree_->setCurrentItem(tree_->topLevelItem(0));
     }
     buildGrid();
+}
+
+void TMainForm::showSnapshot(const Controllers::MainFormController::Snapshot& snapshot, int node) {
+    controller_->restore(snapshot);
+    selectedNode_ = node;
+    {
+        const QSignalBlocker blocker(tree_);
+        QTreeWidgetItem* root = tree_->topLevelItem(0);
+        tree_->setCurrentItem(node == 0 ? root : root->child(node - 1));
+    }
+    buildGrid();
+}
+
+void TMainForm::recordEdit(const Controllers::MainFormController::Snapshot& before, int node,
+                           const QString& what) {
+    Controllers::MainFormController::Snapshot after = controller_->snapshot();
+    if (after == before)
+        return;
+    undoStack_->push(
+        new ProjectEditCommand(what, before, std::move(after), node,
+                               [this](const Controllers::MainFormController::Snapshot& shown,
+                                      int at) { showSnapshot(shown, at); }));
 }
 
 void TMainForm::buildGrid() {
@@ -478,8 +600,9 @@ void TMainForm::buildGrid() {
     const bool active = Controllers::isOptionsNodeActive(selectedNode_, project);
     std::vector<Controllers::OptionsRow> rows;
     if (active)
-        rows = Controllers::optionsRows(
-            selectedNode_, project, [this] { return controller_->defaultMasterProjectsFolder(); });
+        rows = Controllers::optionsRows(selectedNode_, project, [this](App::SiblingNumber sibling) {
+            return controller_->defaultOwnFileFolder(sibling);
+        });
     if (selectedNode_ != gridNode_ || active != gridActive_)
         createGridRows(rows, active);
     showGridValues(rows);
@@ -542,10 +665,17 @@ void TMainForm::createGridRows(const std::vector<Controllers::OptionsRow>& rows,
             auto* edit = new QLineEdit;
             edit->setFrame(false);
             connect(edit, &QLineEdit::editingFinished, this, &TMainForm::cellEdited);
+            if (option.kind == Controllers::ParamKind::Name)
+                connect(edit, &QLineEdit::textEdited, this, &TMainForm::showFolderFollowingName);
             editor = edit;
             break;
         }
         }
+        auto* line = qobject_cast<QLineEdit*>(editor);
+        if (!line)
+            line = editor->findChild<QLineEdit*>();
+        if (line)
+            line->installEventFilter(this);
         editor->setProperty("kind", static_cast<int>(option.kind));
         grid_->setCellWidget(row, 1, editor);
     }
@@ -609,15 +739,32 @@ void TMainForm::cellEdited() {
         commitGrid();
 }
 
+void TMainForm::showFolderFollowingName(const QString& name) {
+    const std::optional<std::string> folder = controller_->folderFollowingName(name.toStdString());
+    if (!folder)
+        return;
+    for (int row = 0; row < static_cast<int>(gridRows_.size()); ++row)
+        if (gridRows_[static_cast<size_t>(row)].kind == Controllers::ParamKind::Folder)
+            if (auto* edit = qobject_cast<EllipsisEdit*>(grid_->cellWidget(row, 1)))
+                edit->setText(QString::fromStdString(*folder));
+}
+
 void TMainForm::commitGrid() {
     if (updating_ || gridRows_.empty())
         return;
+    const Controllers::MainFormController::Snapshot before = controller_->snapshot();
     const std::vector<Controllers::OptionsRow> rows = gridValues();
+    // The undo item is named after the first row the user changed.
+    QString what;
+    for (size_t row = 0; row < rows.size() && row < gridRows_.size() && what.isEmpty(); ++row)
+        if (rows[row] != gridRows_[row])
+            what = QString::fromStdString(rows[row].label);
     const bool active =
         selectedNode_ == 0 ||
         tree_->topLevelItem(0)->child(selectedNode_ - 1)->checkState(0) == Qt::Checked;
     const App::InputRefusal refusal =
         Controllers::commitOptionsRows(selectedNode_, active, rows, *controller_);
+    recordEdit(before, selectedNode_, what);
     // The stored values go back into the cells first, so that the message box taking the focus
     // does not commit the refused text once more.
     buildGrid();
@@ -631,6 +778,8 @@ void TMainForm::showProjectState() {
     statusLabel_->setText(statusPrefix_ + QString::fromStdString(name));
     setWindowTitle(QString::fromStdString(
         mainWindowTitle(name, controller_->modified(), caption_.toStdString())));
+    renameAction_->setEnabled(controller_->hasProjectFile());
+    deleteAction_->setEnabled(controller_->hasProjectFile());
     // An edit changes what the files would become.
     if (fileStatesTimer_)
         fileStatesTimer_->start();
@@ -737,13 +886,73 @@ void TMainForm::treeCheckChange(QTreeWidgetItem* item) {
     if (updating_ || !item || !item->parent())
         return;
     const int node = item->parent()->indexOfChild(item) + 1;
-    controller_->setSiblingActive(static_cast<SiblingNumber>(node),
-                                  item->checkState(0) == Qt::Checked);
+    const bool use = item->checkState(0) == Qt::Checked;
+    const Controllers::MainFormController::Snapshot before = controller_->snapshot();
+    controller_->setSiblingActive(static_cast<SiblingNumber>(node), use);
+    recordEdit(before, node,
+               (use ? QStringLiteral("Use ") : QStringLiteral("Stop Using ")) + item->text(0));
     buildGrid();
 }
 
 void TMainForm::newProjectClick() {
-    controller_->newProjectWithQuery();
+    if (!controller_->newProjectWithQuery()) {
+        // The question may have saved the project.
+        showProjectState();
+        return;
+    }
+    refresh();
+    // A new project is named first.
+    if (QWidget* name = grid_->cellWidget(0, 1)) {
+        name->setFocus(Qt::OtherFocusReason);
+        if (auto* edit = qobject_cast<QLineEdit*>(name))
+            edit->selectAll();
+    }
+}
+
+std::optional<std::string> TMainForm::askProjectName(const QString& caption,
+                                                     const QString& prompt) {
+    DialogParms parms;
+    parms.caption = caption.toStdString();
+    parms.prompt1 = prompt.toStdString();
+    parms.text1 = controller_->projectParms().details.name;
+    const DialogResult result = showPrompt(this, DialogMode::Edit, parms);
+    if (!result.ok)
+        return std::nullopt;
+    return result.text1;
+}
+
+void TMainForm::saveProjectAsClick() {
+    commitGrid();
+    const std::optional<std::string> name =
+        askProjectName(QStringLiteral("Save Project As"), QStringLiteral("New project name:"));
+    if (name && controller_->saveProjectAs(*name)) {
+        // The edits before belong to the project under its old name.
+        refresh();
+        addCurrentProjectToRecent();
+        return;
+    }
+    showProjectState();
+}
+
+void TMainForm::renameProjectClick() {
+    commitGrid();
+    const std::string oldName = controller_->projectParms().details.name;
+    const std::optional<std::string> name =
+        askProjectName(QStringLiteral("Rename Project"), QStringLiteral("New project name:"));
+    if (name && controller_->renameProject(*name)) {
+        recent_->removeEntry(App::masterProjectFileName(oldName));
+        refresh();
+        addCurrentProjectToRecent();
+        return;
+    }
+    showProjectState();
+}
+
+void TMainForm::deleteProjectClick() {
+    const std::string name = controller_->projectParms().details.name;
+    if (!controller_->deleteProject())
+        return;
+    recent_->removeEntry(App::masterProjectFileName(name));
     refresh();
 }
 
@@ -794,6 +1003,35 @@ void TMainForm::createProjectClick() {
     controller_->createProjectFiles();
     showProjectState();
     addCurrentProjectToRecent();
+}
+
+void TMainForm::exportProjectClick() {
+    const App::ProjectParms project = controller_->projectParms();
+    const QString start = QString::fromStdString(Utils::joinPath(
+        project.details.folder, Utils::safeFileName(project.details.name, "_") + ".zip"));
+    // The controller asks about an existing file itself, for the command line too.
+    const QString path =
+        QFileDialog::getSaveFileName(this, QStringLiteral("Export Project"), start,
+                                     QStringLiteral("Project archives (*.zip);;All files (*)"),
+                                     nullptr, QFileDialog::DontConfirmOverwrite);
+    if (path.isEmpty())
+        return;
+    controller_->exportProject(QDir::toNativeSeparators(path).toStdString());
+    // The export may have saved the project first.
+    showProjectState();
+}
+
+void TMainForm::importProjectClick() {
+    const QString path =
+        QFileDialog::getOpenFileName(this, QStringLiteral("Import Project"), QString(),
+                                     QStringLiteral("Project archives (*.zip);;All files (*)"));
+    if (path.isEmpty())
+        return;
+    if (controller_->importProject(QDir::toNativeSeparators(path).toStdString(), {})) {
+        refresh();
+        addCurrentProjectToRecent();
+    }
+    showProjectState();
 }
 
 void TMainForm::previewProjectFilesClick() {

@@ -6,6 +6,7 @@
 // controller, and the grid shows the controller's copy of the project again after each edit.
 
 #include "App/SiblingNumber.h"
+#include "Controllers/MainFormController.h"
 #include "Controllers/OptionsGridRows.h"
 #include "Gui/Qt/HelpMenuMediator.h"
 #include "Gui/Qt/RecentMenuMediator.h"
@@ -14,6 +15,8 @@
 #include <QMainWindow>
 #include <array>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 class QAction;
@@ -26,9 +29,9 @@ class QTimer;
 class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
+class QUndoStack;
 
 namespace Controllers {
-class MainFormController;
 class UserInterface;
 } // namespace Controllers
 
@@ -73,18 +76,31 @@ protected:
 private:
     QWidget* createLaunchPanel();
     QWidget* createMainPanel();
+    // The line that tells a first start what to do when no sibling program is found.
+    QWidget* createNoProgramsNotice();
     void createMenus();
+    void createLaunchMenu();
+    // The launch buttons and the Launch menu show which programs are installed.
     void updateLaunchButtons();
     // At start-up the restored width may be a slim window's: it is no width for the normal
     // layout to come back at.
     void setLayout(bool slim, bool keepNormalWidth = true);
+    // Shows a project just opened or made from the "Project" node; its edits start afresh.
     void refresh();
+    // Puts the project as the snapshot holds it back, showing the node where it was edited.
+    void showSnapshot(const Controllers::MainFormController::Snapshot& snapshot, int node);
+    // Puts an edit made since `before`, in `node`, on the undo stack; nothing when nothing
+    // changed.
+    void recordEdit(const Controllers::MainFormController::Snapshot& before, int node,
+                    const QString& what);
     void buildGrid();
     void createGridRows(const std::vector<Controllers::OptionsRow>& rows, bool active);
     void showGridValues(const std::vector<Controllers::OptionsRow>& rows);
     void fitGridColumns();
     std::vector<Controllers::OptionsRow> gridValues() const;
     void commitGrid();
+    // While a new project's folder follows its name, the folder cell shows it as it is typed.
+    void showFolderFollowingName(const QString& name);
     // A cell left as it was commits nothing, so that it marks no change.
     void cellEdited();
     // The status bar and the title: the project's name and whether it has unsaved changes.
@@ -98,6 +114,11 @@ private:
     void treeCurrentChange(QTreeWidgetItem* item);
     void treeCheckChange(QTreeWidgetItem* item);
     void newProjectClick();
+    void saveProjectAsClick();
+    void renameProjectClick();
+    void deleteProjectClick();
+    // Asks for a project name, starting from the current one; nothing when cancelled.
+    std::optional<std::string> askProjectName(const QString& caption, const QString& prompt);
     void openProjectClick();
     void openChosenProject(const QString& path);
     void saveProjectClick();
@@ -105,6 +126,8 @@ private:
     void createProjectClick();
     // Shows what "Create Project Files" would write; writes nothing.
     void previewProjectFilesClick();
+    void exportProjectClick();
+    void importProjectClick();
     void addCurrentProjectToRecent();
 
     Controllers::UserInterface& ui_;
@@ -140,6 +163,11 @@ private:
     QTableWidget* grid_ = nullptr;
     QPushButton* createButton_ = nullptr;
     QLabel* statusLabel_ = nullptr;
+    QWidget* noProgramsNotice_ = nullptr;
+    QUndoStack* undoStack_ = nullptr;
+    QAction* renameAction_ = nullptr;
+    QAction* deleteAction_ = nullptr;
+    std::array<QAction*, App::siblingCount> launchActions_{};
     QTimer* startupTimer_ = nullptr;
     QAction* viewUserManual_ = nullptr;
     QAction* viewReleaseNotes_ = nullptr;

@@ -168,7 +168,7 @@ void TWebUpdateForm::performUpdateClick() {
     progress_->complete();
     updating_ = false;
     if (result.status == Update::UpdateStatus::Failed)
-        messages_.showError(result.errorText);
+        messages_.showError(result.error);
 }
 
 void TWebUpdateForm::cancelClick() {

@@ -8,7 +8,7 @@ namespace Siblings::Meridale {
 std::string masterProjectsFolderOf(const std::string& executable) {
     Ini::IniSettings settings(Utils::changeExtension(executable, "ini"));
     const std::string fallback = Utils::joinPath(Utils::directoryOf(executable), "Project");
-    if (!settings.isOk())
+    if (!settings.result().ok())
         return fallback;
     return settings.readString("APPLICATION", "MasterProjectsDir", fallback);
 }

@@ -5,7 +5,7 @@
 namespace Siblings::Shared {
 
 void writeExdatParms(Ini::IniSettings& ini, const std::string& section, const ExdatParms& parms) {
-    if (!ini.isOk())
+    if (!ini.result().ok())
         return;
     ini.writeInteger(section, "Type", parms.type);
     ini.writeString(section, "DataFilePath", parms.dataFilePath, true);

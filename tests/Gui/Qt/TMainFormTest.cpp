@@ -39,6 +39,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QUndoStack>
 #include <QUrl>
 #include <filesystem>
 #include <functional>
@@ -143,6 +144,21 @@ private:
                 return false;
         }
         return true;
+    }
+    // The menu item of that caption, mnemonic left out.
+    QAction* menuItem(const QString& caption) const {
+        for (QAction* action : form->findChildren<QAction*>())
+            if (shown(action) == caption)
+                return action;
+        return nullptr;
+    }
+    QString title() const { return form->windowTitle(); }
+    // Answers the next prompt dialog with the name, with OK.
+    static void answerPromptWith(const QString& name) {
+        TestSupport::answerNextModal([name](QWidget* modal) {
+            modal->findChild<QLineEdit*>("Edit1")->setText(name);
+            modal->findChild<QPushButton*>("OkButton")->click();
+        });
     }
     // Drags the file onto the window and drops it there; false when the window refuses it.
     bool dropFile(const QString& path) {
@@ -935,6 +951,165 @@ private slots:
         QCOMPARE(form->windowTitle(), QString("North"));
         form->toggleLayout();
         QCOMPARE(form->windowTitle(), QString("North - QARN - Tallyport - 1.30"));
+    }
+
+    void undoAndRedoTakeBackEveryEditByKeyboard() {
+        openActiveForm();
+        const QString saved = title();
+        const App::ProjectParms start = form->controller().projectParms();
+        select(0);
+        typeInto(0, "North");
+        QComboBox* types = editor<QComboBox>(1);
+        types->setCurrentIndex(3);
+        emit types->activated(3);
+        node(4)->setCheckState(0, Qt::Checked);
+        select(2);
+        editor<QCheckBox>(3)->click();
+        const App::ProjectParms edited = form->controller().projectParms();
+        QCOMPARE(menuItem("Undo Sequence no. from line name - from right")->isEnabled(), true);
+
+        // Back through the four edits, each shown where it was made.
+        tree()->setFocus();
+        const int shownAt[] = {2, 4, 0, 0};
+        for (int node : shownAt) {
+            press(Qt::Key_Z, Qt::ControlModifier);
+            QCOMPARE(form->selectedNode(), node);
+        }
+        QCOMPARE(form->controller().projectParms(), start);
+        QCOMPARE(title(), saved);
+        QVERIFY(!form->controller().modified());
+        QVERIFY(!menuItem("Undo")->isEnabled());
+        // And forward again by both redo keys.
+        for (int i = 0; i < 4; ++i)
+            press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(form->controller().projectParms(), edited);
+        press(Qt::Key_Z, Qt::ControlModifier);
+        press(Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(form->controller().projectParms(), edited);
+        QCOMPARE(title(), "*North - QARN - Tallyport - 1.30");
+
+        // In a cell, Ctrl+Z takes back the typing first, then the project's edits.
+        select(0);
+        cell(0)->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(focused(), "ern");
+        press(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(editor<QLineEdit>(0)->text(), QString("North"));
+        QCOMPARE(form->controller().projectParms(), edited);
+        press(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(form->controller().projectParms().harrow.seq.fromRight, true);
+        // A project opened or made afresh has nothing to undo.
+        menuItem("New Project")->trigger();
+        QVERIFY(!form->findChild<QUndoStack*>("UndoStack")->canUndo());
+    }
+
+    void theMenusCarryEveryCommandWithItsKey() {
+        openActiveForm();
+        const struct {
+            QString caption;
+            QList<QKeySequence> keys;
+        } items[] = {
+            {"Exit", {QKeySequence("Ctrl+Q")}},
+            {"Undo", {QKeySequence::Undo}},
+            {"Redo", {QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")}},
+            {"Save Project As...", {QKeySequence("Ctrl+Shift+S")}},
+            {"Rename Project...", {}},
+            {"Delete Project...", {}},
+            {"Create Project Files", {QKeySequence("Ctrl+R")}},
+            {"Preview Project Files...", {}},
+            {"Manual", {QKeySequence("F1")}},
+        };
+        for (const auto& item : items) {
+            QAction* action = menuItem(item.caption);
+            QVERIFY2(action, qPrintable(item.caption));
+            QCOMPARE(action->shortcuts(), item.keys);
+        }
+        // A project not yet on disk has no file to rename or delete.
+        QVERIFY(!menuItem("Rename Project...")->isEnabled());
+        QVERIFY(!menuItem("Delete Project...")->isEnabled());
+
+        // The keys reach their commands: Create asks for a folder, the manual is not there.
+        press(Qt::Key_R, Qt::ControlModifier);
+        QCOMPARE(ui->script.texts(), std::vector<std::string>{"Please specify a project folder."});
+        ui->script.messages.clear();
+        press(Qt::Key_F1);
+        QCOMPARE(ui->script.messages.size(), 1u);
+        QVERIFY(ui->script.texts()[0].starts_with("Unable to find file"));
+
+        // The Launch menu: every sibling of the table, each with its own key, only the
+        // installed ones enabled.
+        installation->install(SiblingNumber::Harrow);
+        QMenu* launch = form->findChild<QMenu*>("LaunchMenu");
+        QVERIFY(menuOpenedBy([&] { QTest::keyClick(form.get(), Qt::Key_L, Qt::AltModifier); }) ==
+                launch);
+        QCOMPARE(launch->actions().size(), static_cast<qsizetype>(Siblings::siblingTable().size()));
+        for (const App::SiblingEntry& entry : Siblings::siblingTable()) {
+            const QString name = QString::fromStdString(App::siblingName(entry.number));
+            QAction* action = menuItem(name);
+            QVERIFY2(action && action->menu() == nullptr, qPrintable(name));
+            QCOMPARE(action->isEnabled(), entry.number == SiblingNumber::Harrow);
+        }
+
+        // Ctrl+Q closes the window. A shortcut reaches only the active window, which the closed
+        // menu does not always give back by itself.
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QTest::keyClick(form.get(), Qt::Key_Q, Qt::ControlModifier);
+        QVERIFY(!form->isVisible());
+    }
+
+    void aFirstStartSaysWhatToDoFirst() {
+        openActiveForm();
+        auto* notice = form->findChild<QWidget*>("NoProgramsNotice");
+        QVERIFY(notice->isVisible());
+        QVERIFY(notice->findChild<QLabel*>()->text().contains("Tools > Options"));
+        installation->install(SiblingNumber::Quayline);
+        form->findChild<QPushButton*>("NoProgramsOptionsButton")->click();
+        QCOMPARE(ui->optionsShown, 1);
+        QVERIFY(!notice->isVisible());
+    }
+
+    void aNewProjectIsNamedFirstAndItsFolderFollowsTheName() {
+        const std::string base = *installation / "Surveys";
+        App::Settings().writeDefaultProjectPath(base);
+        openActiveForm();
+        menuItem("New Project")->trigger();
+        QCOMPARE(focused(), cell(0));
+        QCOMPARE(editor<QLineEdit>(0)->selectedText(), QString("default"));
+        QTest::keyClicks(focused(), "North");
+        const QString north = QString::fromStdString(Utils::joinPath(base, "North"));
+        QCOMPARE(editor<EllipsisEdit>(2)->text(), north);
+        press(Qt::Key_Tab);
+        QCOMPARE(form->controller().projectParms().details.folder, north.toStdString());
+        // One undo takes the name and the folder back together.
+        tree()->setFocus();
+        press(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(form->controller().projectParms().details.folder,
+                 Utils::joinPath(base, "default"));
+    }
+
+    void saveAsRenameAndDeleteKeepTheRecentListTrue() {
+        openForm();
+        select(0);
+        typeInto(0, "North");
+        menuItem("Save Project")->trigger();
+        answerPromptWith("South");
+        menuItem("Save Project As...")->trigger();
+        QCOMPARE(form->controller().projectParms().details.name, std::string("South"));
+        QVERIFY(Utils::fileExists(App::masterProjectFilePath("North")));
+        QCOMPARE(form->recentProjects(), (std::vector<std::string>{"South", "North"}));
+        QVERIFY(menuItem("Rename Project...")->isEnabled());
+
+        answerPromptWith("East");
+        menuItem("Rename Project...")->trigger();
+        QVERIFY(!Utils::fileExists(App::masterProjectFilePath("South")));
+        QCOMPARE(form->recentProjects(), (std::vector<std::string>{"East", "North"}));
+        QCOMPARE(statusText(), QString("East"));
+
+        ui->script.answers = {Result::yes};
+        menuItem("Delete Project...")->trigger();
+        QVERIFY(!Utils::fileExists(App::masterProjectFilePath("East")));
+        QCOMPARE(form->recentProjects(), std::vector<std::string>{"North"});
+        QCOMPARE(form->controller().projectParms().details.name, std::string("default"));
     }
 
     void atItsSmallestTheWindowShowsEveryLabelAndValue() {

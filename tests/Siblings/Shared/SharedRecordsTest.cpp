@@ -55,7 +55,7 @@ TEST(WriteExdatParms, WritesADefaultRecordWithItsWrappedTexts) {
     const std::string path = temp / "tide.ini";
     {
         Ini::IniSettings ini(path);
-        ASSERT_TRUE(ini.isOk());
+        ASSERT_TRUE(ini.result().ok());
         Siblings::Shared::writeExdatParms(ini, "TIDE_EXDAT", Siblings::Shared::ExdatParms());
     }
     EXPECT_EQ(TestSupport::readFile(path),
@@ -79,7 +79,7 @@ TEST(WriteExdatParms, AStoreThatFailedToOpenReceivesNothing) {
     TestSupport::TempFolder temp;
     TestSupport::writeFile(temp / "file", "x");
     Ini::IniSettings ini((temp / "file") + "/sub/tide.ini");
-    ASSERT_FALSE(ini.isOk());
+    ASSERT_FALSE(ini.result().ok());
     Siblings::Shared::writeExdatParms(ini, "TIDE_EXDAT", Siblings::Shared::ExdatParms());
     EXPECT_FALSE(ini.sectionExists("TIDE_EXDAT"));
 }
