@@ -1050,9 +1050,12 @@ private slots:
         }
 
         // Ctrl+Q closes the window. A shortcut reaches only the active window, which the closed
-        // menu does not always give back by itself.
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        // menu does not always give back by itself (the window counts as active while its menu
+        // still is): ask until the window itself is.
+        QVERIFY(QTest::qWaitFor([&] {
+            form->activateWindow();
+            return QApplication::activeWindow() == form.get();
+        }));
         QTest::keyClick(form.get(), Qt::Key_Q, Qt::ControlModifier);
         QVERIFY(!form->isVisible());
     }
