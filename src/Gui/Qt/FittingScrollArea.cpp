@@ -70,8 +70,16 @@ void FittingScrollArea::fit() {
                                 area.height() - frame.top - frame.bottom - others.height()},
                                style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this));
     setMinimumSize(fitted.width, fitted.height);
+    const QSize before = form->size();
     if (form->layout())
         form->layout()->activate();
+    // A window shown, then grown to its new minimum, moves back onto the screen.
+    if (form->isVisible() && form->size() != before) {
+        const Bounds placed = onWorkArea({form->x(), form->y(), form->width(), form->height()},
+                                         {boundsOf(area)}, frame);
+        if (placed.left != form->x() || placed.top != form->y())
+            form->move(placed.left, placed.top);
+    }
 }
 
 void FittingScrollArea::showWholly(const QWidget* control) {

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace Gui {
 
@@ -53,6 +54,12 @@ TSettingsForm::TSettingsForm(App::MessageService& messages, QWidget* parent)
         optionsGrid_->setCellWidget(row, 1, edit);
         folderEdits_[static_cast<size_t>(row)] = edit;
     }
+
+    // Every program's row stays whole: on a small screen the options scroll instead.
+    const int rowHeight = std::max(optionsGrid_->verticalHeader()->minimumSectionSize(),
+                                   folderEdits_[0]->minimumSizeHint().height());
+    optionsGrid_->setMinimumHeight(optionsGrid_->rowCount() * rowHeight +
+                                   2 * optionsGrid_->frameWidth());
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     connect(buttons, &QDialogButtonBox::accepted, this, &TSettingsForm::accept);

@@ -2,6 +2,7 @@
 // screen and, where it can, on a 1400 x 900 screen at 150 % and 200 % (QT_SCALE_FACTOR).
 
 #include "App/Settings.h"
+#include "App/SiblingNumber.h"
 #include "Gui/Qt/TMainForm.h"
 #include "Gui/Qt/TSettingsForm.h"
 #include "ScriptedUserInterface.h"
@@ -14,6 +15,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QStatusBar>
+#include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
 #include <algorithm>
@@ -106,6 +108,13 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&options));
         QTest::qWait(20);
         QVERIFY(options.screen()->availableGeometry().contains(options.frameGeometry()));
+        // Every program's row is in the grid, none pushed out below it.
+        const auto* grid = options.findChild<QTableWidget*>("OptionsGrid");
+        QCOMPARE(grid->rowCount(), static_cast<int>(App::siblingCount));
+        for (int row = 0; row < grid->rowCount(); ++row)
+            QVERIFY2(grid->rowViewportPosition(row) + grid->rowHeight(row) <=
+                         grid->viewport()->height(),
+                     qPrintable(grid->item(row, 0)->text()));
         for (const QPushButton* button :
              options.findChild<QDialogButtonBox*>()->findChildren<QPushButton*>())
             QVERIFY(options.rect().contains(
