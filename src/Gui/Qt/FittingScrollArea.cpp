@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QWindow>
+#include <algorithm>
 
 namespace Gui {
 
@@ -56,7 +57,14 @@ void FittingScrollArea::fit() {
     if (content_->layout())
         content_->layout()->activate();
     const QRect area = form->screen()->availableGeometry();
-    const Margins frame = frameMargins(form);
+    // The larger of the estimated and the measured frame: a minimum that grew once the frame
+    // is known would make the window manager place the window again, its title bar off the
+    // screen under X11.
+    const Margins estimated = estimatedFrameMargins(form);
+    const Margins measured = measuredFrameMargins(form).value_or(estimated);
+    const Margins frame{
+        std::max(estimated.left, measured.left), std::max(estimated.top, measured.top),
+        std::max(estimated.right, measured.right), std::max(estimated.bottom, measured.bottom)};
     // The window's other parts: its smallest size less this area's.
     QSize others;
     if (form != this && form->layout()) {
@@ -73,8 +81,9 @@ void FittingScrollArea::fit() {
     const QSize before = form->size();
     if (form->layout())
         form->layout()->activate();
-    // A window shown, then grown to its new minimum, moves back onto the screen.
-    if (form->isVisible() && form->size() != before) {
+    // A window shown, then grown to its new minimum, moves back onto the screen; only once its
+    // frame is known, or X11 puts the client area where the frame was to go.
+    if (form->isVisible() && form->size() != before && measuredFrameMargins(form)) {
         const Bounds placed = onWorkArea({form->x(), form->y(), form->width(), form->height()},
                                          {boundsOf(area)}, frame);
         if (placed.left != form->x() || placed.top != form->y())

@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QWidget>
+#include <cmath>
 
 namespace Gui {
 
@@ -38,15 +39,30 @@ std::vector<Bounds> workAreas() {
     return areas;
 }
 
-Margins frameMargins(const QWidget* form) {
+std::optional<Margins> measuredFrameMargins(const QWidget* form) {
     const QRect frame = form->frameGeometry();
     const QRect client = form->geometry();
-    if (frame != client)
-        return {client.left() - frame.left(), client.top() - frame.top(),
-                frame.right() - client.right(), frame.bottom() - client.bottom()};
+    const Margins measured{client.left() - frame.left(), client.top() - frame.top(),
+                           frame.right() - client.right(), frame.bottom() - client.bottom()};
+    // A frame not yet known, or not yet moved with a new size, says nothing.
+    if (frame == client || measured.left < 0 || measured.top < 0 || measured.right < 0 ||
+        measured.bottom < 0)
+        return std::nullopt;
+    // At a fractional zoom the frame's device pixels make part of a pixel more on each side.
+    const int part =
+        qFuzzyCompare(form->devicePixelRatioF(), std::round(form->devicePixelRatioF())) ? 0 : 1;
+    return Margins{measured.left + part, measured.top + part, measured.right + part,
+                   measured.bottom + part};
+}
+
+Margins estimatedFrameMargins(const QWidget* form) {
     const int border = form->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, form);
     const int title = form->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, form);
     return {border, title + border, border, border};
+}
+
+Margins frameMargins(const QWidget* form) {
+    return measuredFrameMargins(form).value_or(estimatedFrameMargins(form));
 }
 
 void resizeWithinScreen(QWidget* form, int width, int height) {

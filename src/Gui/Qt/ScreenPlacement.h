@@ -6,6 +6,7 @@
 #include "Gui/FormPlacement.h"
 
 #include <QRect>
+#include <optional>
 #include <vector>
 
 class QWidget;
@@ -17,8 +18,11 @@ Bounds boundsOf(const QRect& rect);
 Bounds workArea();
 // Every screen's work area, the primary screen's first.
 std::vector<Bounds> workAreas();
-// The room the window manager's frame takes around the form: measured once the form has a
-// frame, until then the style's title bar and border.
+// The room the window manager's frame takes around the form, once the form has a frame.
+std::optional<Margins> measuredFrameMargins(const QWidget* form);
+// What the style's title bar and border would take.
+Margins estimatedFrameMargins(const QWidget* form);
+// The measured room once the form has a frame, until then the estimated one.
 Margins frameMargins(const QWidget* form);
 
 // Gives the form its designed size, shrunk to what its screen's work area leaves beside the
