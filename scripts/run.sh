@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds Tallyport in Release and starts its window. Arguments go to the program, for example
-# --app-folder DIR to keep the settings and master projects in DIR.
+# --app-folder FOLDER to keep the settings and master projects in FOLDER.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

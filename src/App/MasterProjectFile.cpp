@@ -188,6 +188,15 @@ Utils::FileResult masterProjectText(const ProjectParms& project, std::string& te
     return {path, {}};
 }
 
+std::string masterProjectNameOf(const std::string& fileName) {
+    ProjectParms project;
+    std::optional<std::string> bytes;
+    if (!readMasterProject(masterProjectFilePath(fileName), project, bytes).ok() || !bytes ||
+        project.details.name.empty())
+        return fileName;
+    return project.details.name;
+}
+
 Utils::FileResult readMasterProject(const std::string& path, ProjectParms& project,
                                     std::optional<std::string>& bytes) {
     bytes.reset();

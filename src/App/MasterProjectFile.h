@@ -21,6 +21,11 @@ std::string masterProjectFileName(const std::string& name);
 // <program data folder>/Project/<masterProjectFileName>.prj
 std::string masterProjectFilePath(const std::string& name);
 
+// The project name held by the master project file of that file name (masterProjectFileName),
+// for lists that show projects; the file name itself when the file cannot be read or names no
+// project.
+std::string masterProjectNameOf(const std::string& fileName);
+
 // Writes every key of the record to the file of its name, under the file's lock. Keys the
 // program does not know stay in the file. A file that cannot be written is reported in the
 // result; the old file is then untouched.

@@ -40,7 +40,7 @@ constexpr int anyNumber = -1;
 struct Command {
     std::string_view name;
     // As --help shows them after the name. The bash completion reads them too: options are
-    // offered anywhere, SIBLING, DIR, FILE (a master project) and NAME (a master project's)
+    // offered anywhere, SIBLING, FOLDER, FILE (a master project) and NAME (a master project's)
     // where they stand.
     std::string_view arguments;
     std::string_view help; // its lines in --help, '\n' between them
@@ -92,28 +92,28 @@ constexpr Command commands[] = {
      "write the current project, every sibling file and the folder\n"
      "tree into one zip archive",
      1, 1, true, runExport},
-    {"import", "ZIP [--folder DIR]",
+    {"import", "ZIP [--folder FOLDER]",
      "restore a project archive on this machine, its folders moved\n"
-     "under DIR (default: the default project folder and the\n"
+     "under FOLDER (default: the default project folder and the\n"
      "project's name); shows what it writes where before it does",
      1, 3, false, runImport},
-    {"program-folder", "SIBLING [DIR]", "print, or set, a sibling's installation folder", 1, 2,
+    {"program-folder", "SIBLING [FOLDER]", "print, or set, a sibling's installation folder", 1, 2,
      false, runProgramFolder},
-    {"default-project-folder", "[DIR]", "print, or set, the default project folder", 0, 1, false,
+    {"default-project-folder", "[FOLDER]", "print, or set, the default project folder", 0, 1, false,
      runDefaultProjectFolder},
 };
 
 constexpr std::string_view usageHead =
-    "usage: tallyport-cli [--app-folder DIR] [--yes | --no] COMMAND [ARGS]\n\nCommands:\n";
+    "usage: tallyport-cli [--app-folder FOLDER] [--yes | --no] COMMAND [ARGS]\n\nCommands:\n";
 
 constexpr std::string_view usageTail = R"(
 Options:
-  --app-folder DIR  use DIR as the program folder (settings and master projects)
-  --yes, --no       answer every question Yes or No; without them questions are asked on
-                    the terminal, or get their safe answer when there is none
-  --help            show this text
-  --list-commands   print each command with its arguments, one a line (for completion)
-  --list-siblings   print the siblings' names, one a line
+  --app-folder FOLDER  use FOLDER as the program folder (settings and master projects)
+  --yes, --no          answer every question Yes or No; without them questions are asked
+                       on the terminal, or get their safe answer when there is none
+  --help               show this text
+  --list-commands      print each command with its arguments, one a line (for completion)
+  --list-siblings      print the siblings' names, one a line
 
 A SIBLING is a name (Harrow) or a number (1 Quayline ... 9 Gorsey). status and diff write
 nothing; a state is "new file", "unchanged", "changes", "existing file unreadable" or "cannot
@@ -351,7 +351,7 @@ int runExport(Controller& controller, const Call& call) {
     return result(controller.exportProject(Utils::fullPathOf(call.args[0])));
 }
 
-// `import ARCHIVE [--folder DIR]`.
+// `import ARCHIVE [--folder FOLDER]`.
 int runImport(Controller& controller, const Call& call) {
     std::optional<std::string> archive;
     std::string folder;

@@ -15,6 +15,9 @@
 #include "Utils/ProgramIdentity.h"
 #include "Utils/StringUtils.h"
 
+// TALLYPORT_BUILD_DAY, written by every build.
+#include "BuildDay.h"
+
 #include <algorithm>
 #include <chrono>
 #include <filesystem>

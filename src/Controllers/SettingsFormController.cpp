@@ -82,7 +82,7 @@ bool SettingsFormController::confirmFolders(const ProgramOptions& options) {
         const std::string executable = App::siblingExecutablePath(folder, sibling);
         if (!Utils::fileExists(executable) &&
             !useAnyway(Utils::fileNameOf(executable) + " not found in " + folder +
-                       ".\nUse directory anyway?"))
+                       ".\nUse folder anyway?"))
             return false;
     }
     return true;

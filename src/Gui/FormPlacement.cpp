@@ -19,26 +19,46 @@ int scaledToMonitor(int value, int pixelsPerInch) {
     return static_cast<int>(static_cast<std::int64_t>(value) * pixelsPerInch / 96);
 }
 
-std::optional<Bounds> restoredBounds(const Ini::WindowPlacement& stored, const Bounds& workArea,
-                                     int desktopWidth) {
-    if (stored.height <= 9 || stored.width <= 9)
-        return std::nullopt;
-    // Upper limits first, so that a screen smaller than 20 pixels still gives 0, not less.
-    Bounds bounds;
-    bounds.top = std::max(std::min(stored.top, workArea.height - 20), 0);
-    bounds.left = std::max(std::min(stored.left, desktopWidth - 20), 0);
-    bounds.height = std::min(stored.height, workArea.height);
-    bounds.width = std::min(stored.width, workArea.width);
-    return bounds;
+namespace {
+
+long long overlap(const Bounds& a, const Bounds& b) {
+    const long long width =
+        std::max(0, std::min(a.left + a.width, b.left + b.width) - std::max(a.left, b.left));
+    const long long height =
+        std::max(0, std::min(a.top + a.height, b.top + b.height) - std::max(a.top, b.top));
+    return width * height;
 }
 
-bool isOnAnyMonitor(const Bounds& bounds, const std::vector<Bounds>& monitors) {
-    return std::any_of(monitors.begin(), monitors.end(), [&](const Bounds& monitor) {
-        return bounds.left < monitor.left + monitor.width &&
-               monitor.left < bounds.left + bounds.width &&
-               bounds.top < monitor.top + monitor.height &&
-               monitor.top < bounds.top + bounds.height;
-    });
+} // namespace
+
+Bounds onWorkArea(const Bounds& wanted, const std::vector<Bounds>& workAreas,
+                  const Margins& frame) {
+    if (workAreas.empty())
+        return wanted;
+    const int frameWidth = frame.left + frame.right;
+    const int frameHeight = frame.top + frame.bottom;
+    const Bounds wantedFrame{wanted.left, wanted.top, wanted.width + frameWidth,
+                             wanted.height + frameHeight};
+    const Bounds* area = &workAreas.front();
+    for (const Bounds& candidate : workAreas)
+        if (overlap(wantedFrame, candidate) > overlap(wantedFrame, *area))
+            area = &candidate;
+    // A work area smaller than the frame itself still keeps the title bar's top-left corner on
+    // it; the client area never shrinks below a pixel.
+    const int width = std::max(1, std::min(wanted.width, area->width - frameWidth));
+    const int height = std::max(1, std::min(wanted.height, area->height - frameHeight));
+    const int left =
+        std::max(area->left, std::min(wanted.left, area->left + area->width - width - frameWidth));
+    const int top =
+        std::max(area->top, std::min(wanted.top, area->top + area->height - height - frameHeight));
+    return {left, top, width, height};
+}
+
+std::optional<Bounds> restoredBounds(const Ini::WindowPlacement& stored,
+                                     const std::vector<Bounds>& workAreas, const Margins& frame) {
+    if (stored.height <= 9 || stored.width <= 9)
+        return std::nullopt;
+    return onWorkArea({stored.left, stored.top, stored.width, stored.height}, workAreas, frame);
 }
 
 } // namespace Gui

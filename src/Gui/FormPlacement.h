@@ -34,15 +34,26 @@ Position nearFormPosition(const Bounds& reference, int dx, int dy);
 // A length designed at 96 pixels per inch, for a monitor of the given density.
 int scaledToMonitor(int value, int pixelsPerInch);
 
-// The bounds a stored placement restores to, pulled onto the screen: nothing when nothing was
-// stored (a height or width of 9 or less). The top stays within 0 and the work area's height
-// - 20, the left within 0 and the desktop's width - 20; height and width are at most the work
-// area's.
-std::optional<Bounds> restoredBounds(const Ini::WindowPlacement& stored, const Bounds& workArea,
-                                     int desktopWidth);
+// The room a window manager's frame takes around a window's client area.
+struct Margins {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
 
-// True when the bounds overlap at least one of the monitors.
-bool isOnAnyMonitor(const Bounds& bounds, const std::vector<Bounds>& monitors);
+    bool operator==(const Margins&) const = default;
+};
+
+// Where a window goes that wants `wanted` (the frame's left and top, the client area's width
+// and height) so that all of its frame, title bar included, lies on one work area: the one the
+// frame overlaps most, else the first (the primary screen's). The window shrinks to what that
+// work area leaves beside the frame, then moves in. With no work area it stays as wanted.
+Bounds onWorkArea(const Bounds& wanted, const std::vector<Bounds>& workAreas, const Margins& frame);
+
+// The bounds a stored placement restores to, on a work area as onWorkArea places them: nothing
+// when nothing was stored (a height or width of 9 or less).
+std::optional<Bounds> restoredBounds(const Ini::WindowPlacement& stored,
+                                     const std::vector<Bounds>& workAreas, const Margins& frame);
 
 } // namespace Gui
 

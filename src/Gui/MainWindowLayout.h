@@ -13,6 +13,18 @@ struct GridColumns {
     bool operator==(const GridColumns&) const = default;
 };
 
+struct Size {
+    int width = 0;
+    int height = 0;
+
+    bool operator==(const Size&) const = default;
+};
+
+// The smallest the window's scrolled content may be: what the content needs, but never more
+// than the room the screen leaves for it, so that the whole window fits the screen at any zoom.
+// A side cut short gets a scroll bar, which takes its extent from the other side.
+Size scrolledContentMinimum(Size content, Size room, int scrollBarExtent);
+
 // The options grid's two columns: the labels get what their longest one needs while the
 // values keep at least minimumValue; in a narrower grid the labels give way (and wrap) down to
 // minimumLabel, and only below that does the value column shrink further.

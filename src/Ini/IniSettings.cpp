@@ -77,7 +77,7 @@ Utils::FileResult createFolderOf(const std::string& path) {
     std::error_code code;
     std::filesystem::create_directories(Utils::Platform::toPath(folder), code);
     if (code || !Utils::folderExists(folder))
-        return {folder, "Unable to create directory \"" + folder + "\"" +
+        return {folder, "Unable to create folder \"" + folder + "\"" +
                             (code ? ". " + code.message() : std::string())};
     return {folder, {}};
 }

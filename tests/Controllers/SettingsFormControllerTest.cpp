@@ -40,7 +40,7 @@ protected:
     std::string missingText(SiblingNumber sibling) const {
         const std::string programFolder = folder / App::siblingName(sibling);
         return App::siblingName(sibling) + std::string(Utils::executableExtension) +
-               " not found in " + programFolder + ".\nUse directory anyway?";
+               " not found in " + programFolder + ".\nUse folder anyway?";
     }
 };
 

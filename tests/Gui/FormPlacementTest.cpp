@@ -15,35 +15,58 @@ Ini::WindowPlacement stored(int top, int left, int height, int width) {
     return placement;
 }
 
-TEST(FormPlacementTest, RestoredBoundsArePulledOntoTheScreen) {
-    const Bounds workArea{0, 0, 1920, 1040};
-    const int desktopWidth = 3840;
+// The frame of a window at these bounds lies wholly on one of the work areas.
+bool frameOnAWorkArea(const Bounds& bounds, const Gui::Margins& frame,
+                      const std::vector<Bounds>& workAreas) {
+    const int right = bounds.left + bounds.width + frame.left + frame.right;
+    const int bottom = bounds.top + bounds.height + frame.top + frame.bottom;
+    for (const Bounds& area : workAreas)
+        if (bounds.left >= area.left && bounds.top >= area.top && right <= area.left + area.width &&
+            bottom <= area.top + area.height)
+            return true;
+    return false;
+}
+
+TEST(FormPlacementTest, EveryStoredPlacementLandsWithItsTitleBarOnAWorkArea) {
+    // A task bar below the primary screen, a second screen to its right; a frame with a title bar.
+    const std::vector<Bounds> desk = {{0, 0, 1920, 1040}, {1920, 0, 1280, 1024}};
+    // 1400 x 900 at twice the pixel density.
+    const std::vector<Bounds> zoomed = {{0, 0, 700, 450}};
+    const Gui::Margins frame{4, 30, 4, 4};
     struct Case {
         const char* what;
+        const std::vector<Bounds>& workAreas;
         Ini::WindowPlacement stored;
         std::optional<Bounds> expected;
     };
     const Case cases[] = {
-        {"as stored", stored(100, 200, 600, 800), Bounds{200, 100, 800, 600}},
-        {"width 9: nothing stored", stored(100, 200, 600, 9), std::nullopt},
-        {"height 9: nothing stored", stored(100, 200, 9, 800), std::nullopt},
-        {"left -500 to the edge", stored(100, -500, 600, 800), Bounds{0, 100, 800, 600}},
-        {"top above the screen", stored(-40, 10, 600, 800), Bounds{10, 0, 800, 600}},
-        {"top below the work area", stored(5000, 10, 600, 800), Bounds{10, 1020, 800, 600}},
-        {"left past the desktop", stored(10, 9000, 600, 800), Bounds{3820, 10, 800, 600}},
-        {"larger than the work area", stored(0, 0, 2000, 4000), Bounds{0, 0, 1920, 1040}},
+        {"as stored", desk, stored(100, 200, 600, 800), Bounds{200, 100, 800, 600}},
+        {"width 9: nothing stored", desk, stored(100, 200, 600, 9), std::nullopt},
+        {"height 9: nothing stored", desk, stored(100, 200, 9, 800), std::nullopt},
+        {"left -500 to the edge", desk, stored(100, -500, 600, 800), Bounds{0, 100, 800, 600}},
+        {"title bar above the screen", desk, stored(-40, 10, 600, 800), Bounds{10, 0, 800, 600}},
+        {"below the work area, over the task bar", desk, stored(5000, 10, 600, 800),
+         Bounds{10, 406, 800, 600}},
+        {"on the second screen", desk, stored(100, 2000, 600, 800), Bounds{2000, 100, 800, 600}},
+        {"off the second screen's right edge", desk, stored(100, 3000, 600, 800),
+         Bounds{2392, 100, 800, 600}},
+        {"on no screen: the primary", desk, stored(1100, 9000, 600, 800),
+         Bounds{1112, 406, 800, 600}},
+        {"larger than the work area", desk, stored(0, 0, 2000, 4000), Bounds{0, 0, 1912, 1006}},
+        {"a window kept from a larger zoom", zoomed, stored(-20, 0, 637, 727),
+         Bounds{0, 0, 692, 416}},
+        {"a work area smaller than the frame", std::vector<Bounds>{{0, 0, 6, 20}},
+         stored(50, 50, 600, 800), Bounds{0, 0, 1, 1}},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(Gui::restoredBounds(c.stored, workArea, desktopWidth), c.expected) << c.what;
-}
-
-TEST(FormPlacementTest, BoundsOnNoMonitorAreDetected) {
-    const std::vector<Bounds> monitors = {{0, 0, 1920, 1080}, {1920, 0, 1280, 1024}};
-    EXPECT_TRUE(Gui::isOnAnyMonitor({100, 100, 400, 300}, monitors));
-    EXPECT_TRUE(Gui::isOnAnyMonitor({3000, 900, 400, 300}, monitors));
-    EXPECT_FALSE(Gui::isOnAnyMonitor({1920, 1024, 400, 300}, monitors)); // below the second
-    EXPECT_FALSE(Gui::isOnAnyMonitor({3200, 0, 400, 300}, monitors));
-    EXPECT_FALSE(Gui::isOnAnyMonitor({0, 0, 400, 300}, {}));
+    for (const Case& c : cases) {
+        const std::optional<Bounds> bounds = Gui::restoredBounds(c.stored, c.workAreas, frame);
+        EXPECT_EQ(bounds, c.expected) << c.what;
+        if (bounds && bounds->width > 1)
+            EXPECT_TRUE(frameOnAWorkArea(*bounds, frame, c.workAreas)) << c.what;
+    }
+    // Without a screen to go by, the window goes where it was.
+    EXPECT_EQ(Gui::restoredBounds(stored(-40, 10, 600, 800), {}, frame),
+              (Bounds{10, -40, 800, 600}));
 }
 
 TEST(FormPlacementTest, PositionsAndScaling) {

@@ -26,6 +26,25 @@ TEST(MainWindowLayoutTest, TheLabelsFitTheirLongestUntilTheValuesWouldGetTooNarr
     EXPECT_EQ(Gui::optionsGridColumns(700, 90, 150, 240), (GridColumns{150, 550}));
 }
 
+TEST(MainWindowLayoutTest, TheContentScrollsOnlyWhereTheScreenIsTooSmallForIt) {
+    using Gui::Size;
+    const struct {
+        const char* what;
+        Size room;
+        Size expected;
+    } cases[] = {
+        {"room for all", {1400, 800}, {720, 560}},
+        {"just room", {720, 560}, {720, 560}},
+        {"too low: a vertical scroll bar widens it", {1400, 400}, {736, 400}},
+        {"too low, and too narrow for the scroll bar", {728, 400}, {728, 400}},
+        {"too narrow: a horizontal scroll bar heightens it", {600, 800}, {600, 576}},
+        {"both", {600, 400}, {600, 400}},
+        {"no room at all", {-5, 0}, {0, 0}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Gui::scrolledContentMinimum({720, 560}, c.room, 16), c.expected) << c.what;
+}
+
 TEST(MainWindowLayoutTest, TheSlimLayoutKeepsTheWholeMenuBar) {
     EXPECT_EQ(Gui::slimLayoutWidth(161, 120), 176);
     EXPECT_EQ(Gui::slimLayoutWidth(161, 205), 205);

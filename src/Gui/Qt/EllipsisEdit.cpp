@@ -39,9 +39,11 @@ void EllipsisEdit::setText(const QString& text) {
 void EllipsisEdit::ellipsisClick() {
     // An empty cell starts where the value it stands for would be.
     const QString current = edit_->text().isEmpty() ? edit_->placeholderText() : edit_->text();
-    const QString chosen = picks_ == Picks::Folder
-                               ? pickFolder(this, QStringLiteral("Select Folder"), current)
-                               : pickNewFile(this, QStringLiteral("Open File"), current);
+    const QString fallback = fallback_ ? fallback_() : QString();
+    const QString chosen =
+        picks_ == Picks::Folder
+            ? pickFolder(this, QStringLiteral("Select Folder"), current, fallback)
+            : pickNewFile(this, QStringLiteral("Open File"), current, fallback);
     // Cancelling the picker keeps the text.
     if (chosen.isEmpty())
         return;

@@ -5,6 +5,7 @@
 // into it.
 
 #include <QWidget>
+#include <functional>
 
 class QLineEdit;
 class QToolButton;
@@ -21,6 +22,9 @@ public:
     QString text() const;
     void setText(const QString& text);
     Picks picks() const { return picks_; }
+    // Where the picker starts when neither the text nor a folder of it exists; asked at each
+    // pick.
+    void setFallbackFolder(std::function<QString()> folder) { fallback_ = std::move(folder); }
     QLineEdit* lineEdit() const { return edit_; }
     QToolButton* ellipsisButton() const { return button_; }
 
@@ -32,6 +36,7 @@ private:
     void ellipsisClick();
 
     Picks picks_;
+    std::function<QString()> fallback_;
     QLineEdit* edit_;
     QToolButton* button_;
 };

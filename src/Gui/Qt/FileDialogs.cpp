@@ -3,6 +3,7 @@
 #include "Gui/StartFolder.h"
 #include "Utils/FileUtils.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 
@@ -26,17 +27,23 @@ void prepareOpenDialog(QFileDialog& dialog, const std::string& path, const std::
     dialog.selectFile(QString());
 }
 
-void prepareFolderDialog(QFileDialog& dialog, const QString& title, const std::string& path) {
+void prepareFolderDialog(QFileDialog& dialog, const QString& title, const std::string& path,
+                         const std::string& fallback) {
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
     dialog.setWindowTitle(title);
-    dialog.setDirectory(QString::fromStdString(startFolder({}, path)));
+    dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Folder:"));
+    // Qt's own dialog (not the system's) names its one filter "Directories".
+    if (auto* types = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo")))
+        types->setItemText(0, QStringLiteral("Folders"));
+    dialog.setDirectory(QString::fromStdString(startFolder(path, fallback)));
     dialog.selectFile(QString());
 }
 
-QString pickFolder(QWidget* parent, const QString& title, const QString& current) {
+QString pickFolder(QWidget* parent, const QString& title, const QString& current,
+                   const QString& fallback) {
     QFileDialog dialog(parent);
-    prepareFolderDialog(dialog, title, current.toStdString());
+    prepareFolderDialog(dialog, title, current.toStdString(), fallback.toStdString());
     return chosenPath(dialog);
 }
 
@@ -47,10 +54,11 @@ QString pickFile(QWidget* parent, const QString& title, const QString& current) 
     return chosenPath(dialog);
 }
 
-QString pickNewFile(QWidget* parent, const QString& title, const QString& current) {
+QString pickNewFile(QWidget* parent, const QString& title, const QString& current,
+                    const QString& fallback) {
     QFileDialog dialog(parent);
     dialog.setWindowTitle(title);
-    prepareOpenDialog(dialog, current.toStdString(), {});
+    prepareOpenDialog(dialog, current.toStdString(), fallback.toStdString());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);

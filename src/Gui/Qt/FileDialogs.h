@@ -15,15 +15,21 @@ namespace Gui {
 // The path is cut before its first " >"; the dialog starts in startFolder of the path and
 // the fallback, with no file name.
 void prepareOpenDialog(QFileDialog& dialog, const std::string& path, const std::string& fallback);
-// The dialog picks folders, has the title and starts in the given folder when it exists.
-void prepareFolderDialog(QFileDialog& dialog, const QString& title, const std::string& path);
+// The dialog picks folders, has the title and starts in startFolder of the path and the
+// fallback.
+void prepareFolderDialog(QFileDialog& dialog, const QString& title, const std::string& path,
+                         const std::string& fallback);
 
-// The folder or file the user chose, with the platform's delimiters; empty when cancelled.
-QString pickFolder(QWidget* parent, const QString& title, const QString& current);
+// The folder or file the user chose, with the platform's delimiters; empty when cancelled. The
+// pickers start at the current value, or the nearest folder of it that exists, else in the
+// fallback folder.
+QString pickFolder(QWidget* parent, const QString& title, const QString& current,
+                   const QString& fallback);
 QString pickFile(QWidget* parent, const QString& title, const QString& current);
 // A file that may not exist yet (one a sibling will create): any name is taken and nothing is
 // asked about overwriting, since nothing is written here.
-QString pickNewFile(QWidget* parent, const QString& title, const QString& current);
+QString pickNewFile(QWidget* parent, const QString& title, const QString& current,
+                    const QString& fallback);
 
 } // namespace Gui
 

@@ -1,12 +1,21 @@
 #include "Gui/Qt/RecentMenuMediator.h"
 
 #include <QAction>
+#include <QFontMetrics>
 #include <QMenu>
 
 namespace Gui {
 
+namespace {
+
+// About as many characters as a menu item shows before it is cut short.
+constexpr int captionCharacters = 60;
+
+} // namespace
+
 RecentMenuMediator::RecentMenuMediator(QMenu* menu, Observer& observer, int maxCount)
     : QObject(menu), menu_(menu), observer_(observer), list_(maxCount) {
+    menu_->setToolTipsVisible(true);
     connect(menu_, &QMenu::triggered, this, &RecentMenuMediator::itemClick);
     rebuild();
 }
@@ -32,11 +41,16 @@ void RecentMenuMediator::rebuild() {
         menu_->removeAction(action);
         action->deleteLater();
     }
+    const QFontMetrics metrics(menu_->font());
+    const int widest = captionCharacters * metrics.averageCharWidth();
     int tag = 1;
     for (const std::string& entry : list_.menuEntries()) {
-        QString caption = QString::fromStdString(entry);
+        const QString name = QString::fromStdString(observer_.recentProjectCaption(entry));
+        QString caption = metrics.elidedText(name, Qt::ElideMiddle, widest);
         caption.replace(QLatin1Char('&'), QStringLiteral("&&"));
         QAction* action = menu_->addAction(caption);
+        action->setToolTip(name);
+        action->setStatusTip(name);
         action->setData(tag++);
     }
     menu_->menuAction()->setEnabled(list_.menuEnabled());

@@ -1,7 +1,8 @@
 #ifndef TALLYPORT_GUI_QT_RECENTMENUMEDIATOR_H
 #define TALLYPORT_GUI_QT_RECENTMENUMEDIATOR_H
 
-// Keeps the recent-projects list and builds the "Recent Projects" sub-menu from it.
+// Keeps the recent-projects list and builds the "Recent Projects" sub-menu from it. A caption
+// too long for a menu is cut short in its middle; its tip shows it in full.
 
 #include "Gui/RecentList.h"
 
@@ -22,6 +23,8 @@ public:
         virtual ~Observer() = default;
         // True when the project of that name is now open. The observer may remove the entry.
         virtual bool openRecentProject(const std::string& name) = 0;
+        // What the menu shows for an entry.
+        virtual std::string recentProjectCaption(const std::string& name) { return name; }
     };
 
     RecentMenuMediator(QMenu* menu, Observer& observer, int maxCount);

@@ -4,7 +4,9 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStyle>
 #include <QWidget>
+#include <cmath>
 
 namespace Gui {
 
@@ -27,16 +29,47 @@ Bounds workArea() {
     return screen ? boundsOf(screen->availableGeometry()) : Bounds{};
 }
 
-int desktopWidth() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? screen->virtualSize().width() : 0;
+std::vector<Bounds> workAreas() {
+    std::vector<Bounds> areas;
+    if (const QScreen* primary = QGuiApplication::primaryScreen())
+        areas.push_back(boundsOf(primary->availableGeometry()));
+    for (const QScreen* screen : QGuiApplication::screens())
+        if (screen != QGuiApplication::primaryScreen())
+            areas.push_back(boundsOf(screen->availableGeometry()));
+    return areas;
 }
 
-std::vector<Bounds> monitorBounds() {
-    std::vector<Bounds> monitors;
-    for (const QScreen* screen : QGuiApplication::screens())
-        monitors.push_back(boundsOf(screen->geometry()));
-    return monitors;
+std::optional<Margins> measuredFrameMargins(const QWidget* form) {
+    const QRect frame = form->frameGeometry();
+    const QRect client = form->geometry();
+    const Margins measured{client.left() - frame.left(), client.top() - frame.top(),
+                           frame.right() - client.right(), frame.bottom() - client.bottom()};
+    // A frame not yet known, or not yet moved with a new size, says nothing.
+    if (frame == client || measured.left < 0 || measured.top < 0 || measured.right < 0 ||
+        measured.bottom < 0)
+        return std::nullopt;
+    // At a fractional zoom the frame's device pixels make part of a pixel more on each side.
+    const int part =
+        qFuzzyCompare(form->devicePixelRatioF(), std::round(form->devicePixelRatioF())) ? 0 : 1;
+    return Margins{measured.left + part, measured.top + part, measured.right + part,
+                   measured.bottom + part};
+}
+
+Margins estimatedFrameMargins(const QWidget* form) {
+    const int border = form->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, form);
+    const int title = form->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, form);
+    return {border, title + border, border, border};
+}
+
+Margins frameMargins(const QWidget* form) {
+    return measuredFrameMargins(form).value_or(estimatedFrameMargins(form));
+}
+
+void resizeWithinScreen(QWidget* form, int width, int height) {
+    const Bounds area = boundsOf(screenOf(form)->availableGeometry());
+    const Bounds fitted =
+        onWorkArea({area.left, area.top, width, height}, {area}, frameMargins(form));
+    form->resize(fitted.width, fitted.height);
 }
 
 void placeOnWorkArea(QWidget* form, int dx, int dy) {

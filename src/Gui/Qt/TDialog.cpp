@@ -250,7 +250,7 @@ void TDialog::placeCheckBox() {
 
 void TDialog::browse(QLineEdit* edit) {
     const QString chosen = parms_.browseFolders
-                               ? pickFolder(this, QStringLiteral("Select Directory"), edit->text())
+                               ? pickFolder(this, QStringLiteral("Select Folder"), edit->text(), {})
                                : pickFile(this, QStringLiteral("Open"), edit->text());
     if (!chosen.isEmpty())
         edit->setText(chosen);

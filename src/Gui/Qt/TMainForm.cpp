@@ -12,6 +12,7 @@
 #include "Gui/Qt/Branding.h"
 #include "Gui/Qt/EllipsisEdit.h"
 #include "Gui/Qt/FileDialogs.h"
+#include "Gui/Qt/FittingScrollArea.h"
 #include "Gui/Qt/LaunchButton.h"
 #include "Gui/Qt/OptionsTable.h"
 #include "Gui/Qt/ProjectEditCommand.h"
@@ -20,6 +21,7 @@
 #include "Gui/Qt/TDialog.h"
 #include "Gui/Qt/TProjectFilesPreviewForm.h"
 #include "Gui/Qt/WinParmsMediator.h"
+#include "Gui/StartFolder.h"
 #include "Siblings/SiblingTable.h"
 #include "Utils/FileUtils.h"
 #include "Utils/ProgramIdentity.h"
@@ -73,6 +75,11 @@ constexpr int minimumValueWidth = 240;
 // The room a label cell leaves around its text.
 constexpr int labelPadding = 12;
 
+// The layout button folds the project's tree and grid away and brings them back; its caption
+// fits the launch panel's width.
+constexpr const char* hideDetailsText = "<< Hide &Details";
+constexpr const char* showDetailsText = ">> Show &Details";
+
 const char* launchButtonStyle = R"(
 QToolButton {
     background: white;
@@ -124,20 +131,23 @@ TMainForm::TMainForm(Controllers::UserInterface& ui, QWidget* parent)
       caption_(QString::fromStdString(Utils::mainCaption({}))), logo_(logoIcon()) {
     setObjectName(QStringLiteral("MainForm"));
     setWindowIcon(logo_);
-    // As designed, unless the screen is smaller.
-    const Bounds screenArea = workArea();
-    resize(std::min(1025, screenArea.width), std::min(662, screenArea.height));
+    // As designed at the work area's top-left corner, unless the screen is smaller.
+    resizeWithinScreen(this, 1025, 662);
     placeOnWorkArea(this, 0, 0);
     normalWidth_ = width();
     mutedLogo_.addPixmap(logo_.pixmap(QSize(128, 128), QIcon::Disabled));
 
-    auto* central = new QWidget(this);
-    auto* layout = new QHBoxLayout(central);
+    content_ = new QWidget;
+    content_->setObjectName(QStringLiteral("Content"));
+    auto* layout = new QHBoxLayout(content_);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(createLaunchPanel());
     layout->addWidget(createMainPanel(), 1);
-    setCentralWidget(central);
+    // On a small or zoomed screen the content scrolls.
+    scroll_ = new FittingScrollArea(content_, this);
+    scroll_->setObjectName(QStringLiteral("ContentScrollArea"));
+    setCentralWidget(scroll_);
 
     statusLabel_ = new QLabel(this);
     statusLabel_->setObjectName(QStringLiteral("StatusLabel"));
@@ -241,8 +251,10 @@ QWidget* TMainForm::createLaunchPanel() {
         launchButtons_[static_cast<size_t>(tag - 1)] = button;
     }
 
-    layoutButton_ = new QPushButton(QStringLiteral("<< Hide Options"));
+    layoutButton_ = new QPushButton(QString::fromLatin1(hideDetailsText));
     layoutButton_->setObjectName(QStringLiteral("LayoutButton"));
+    layoutButton_->setToolTip(
+        QStringLiteral("Hides or shows the project's tree and settings beside the launch buttons"));
     layoutButton_->setAutoDefault(true);
     connect(layoutButton_, &QPushButton::clicked, this, &TMainForm::toggleLayout);
     layout->addWidget(layoutButton_, 1, Qt::AlignCenter);
@@ -541,25 +553,25 @@ void TMainForm::setLayout(bool slim, bool keepNormalWidth) {
         statusPrefix_.clear();
         mainPanel_->hide();
         // The hidden panel's minimum width must go before the window can narrow.
-        centralWidget()->layout()->activate();
-        layout()->activate();
-        resize(slimLayoutWidth(launchPanel_->width(), menuBar()->sizeHint().width()), height());
-        layoutButton_->setText(QStringLiteral(">> Show Options"));
+        scroll_->fit();
+        resize(std::max(slimLayoutWidth(launchPanel_->width(), menuBar()->sizeHint().width()),
+                        minimumSizeHint().width()),
+               height());
+        layoutButton_->setText(QString::fromLatin1(showDetailsText));
     } else {
         slimView_ = 0;
         caption_ = QString::fromStdString(Utils::mainCaption({}));
         statusPrefix_ = QStringLiteral("Project: ");
         mainPanel_->show();
-        centralWidget()->layout()->activate();
-        layout()->activate();
-        resize(
-            normalLayoutWidth(normalWidth_, minimumWidth(), screen()->availableGeometry().width()),
-            height());
-        layoutButton_->setText(QStringLiteral("<< Hide Options"));
+        scroll_->fit();
+        const Margins frame = frameMargins(this);
+        resize(normalLayoutWidth(normalWidth_, minimumSizeHint().width(),
+                                 screen()->availableGeometry().width() - frame.left - frame.right),
+               height());
+        layoutButton_->setText(QString::fromLatin1(hideDetailsText));
     }
     // A slim window wider than its launch panel (for the menu bar) keeps the buttons centred.
-    centralWidget()->layout()->setAlignment(launchPanel_,
-                                            slim ? Qt::AlignHCenter : Qt::Alignment());
+    content_->layout()->setAlignment(launchPanel_, slim ? Qt::AlignHCenter : Qt::Alignment());
     showProjectState();
 }
 
@@ -654,6 +666,12 @@ void TMainForm::createGridRows(const std::vector<Controllers::OptionsRow>& rows,
             auto* edit = new EllipsisEdit(option.kind == Controllers::ParamKind::Folder
                                               ? EllipsisEdit::Picks::Folder
                                               : EllipsisEdit::Picks::File);
+            // A folder not made yet picks from the project's folder, or the default one.
+            edit->setFallbackFolder([this] {
+                return QString::fromStdString(
+                    startFolder(controller_->projectParms().details.folder,
+                                App::Settings().readDefaultProjectPath()));
+            });
             connect(edit, &EllipsisEdit::edited, this, &TMainForm::cellEdited);
             editor = edit;
             break;
@@ -1077,6 +1095,10 @@ bool TMainForm::openRecentProject(const std::string& name) {
         break;
     }
     return false;
+}
+
+std::string TMainForm::recentProjectCaption(const std::string& name) {
+    return App::masterProjectNameOf(name);
 }
 
 void TMainForm::about() {

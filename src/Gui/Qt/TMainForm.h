@@ -38,6 +38,7 @@ class UserInterface;
 
 namespace Gui {
 
+class FittingScrollArea;
 class WinParmsMediator;
 
 class TMainForm : public QMainWindow,
@@ -61,6 +62,8 @@ public:
     void openProjectWithQuery(const QString& path);
 
     bool openRecentProject(const std::string& name) override;
+    // The project's own name, as its file holds it, not the file's name.
+    std::string recentProjectCaption(const std::string& name) override;
     void about() override;
     void checkForUpdates() override;
 
@@ -154,6 +157,8 @@ private:
 
     QIcon logo_;
     QIcon mutedLogo_;
+    QWidget* content_ = nullptr;
+    FittingScrollArea* scroll_ = nullptr;
     QWidget* launchPanel_ = nullptr;
     QWidget* mainPanel_ = nullptr;
     std::array<QToolButton*, App::siblingCount> launchButtons_{};

@@ -3,8 +3,11 @@
 #include "App/SiblingNumber.h"
 #include "Gui/Qt/Branding.h"
 #include "Gui/Qt/EllipsisEdit.h"
+#include "Gui/Qt/FittingScrollArea.h"
 #include "Gui/Qt/OptionsTable.h"
+#include "Gui/Qt/ScreenPlacement.h"
 #include "Gui/Qt/TApplicationSettingsFrame.h"
+#include "Utils/FileUtils.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -12,6 +15,7 @@
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace Gui {
 
@@ -20,13 +24,21 @@ TSettingsForm::TSettingsForm(App::MessageService& messages, QWidget* parent)
     setObjectName(QStringLiteral("SettingsForm"));
     setWindowTitle(QStringLiteral("Options"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    resize(708, 614);
+    resizeWithinScreen(this, 708, 614);
 
     const Controllers::ProgramOptions loaded = controller_.loadOptions();
 
     frame_ = new TApplicationSettingsFrame(loaded.application, this);
-    defaultProjectFolder_ = new QLineEdit(QString::fromStdString(loaded.defaultProjectFolder));
+    // The programs are usually installed beside this one.
+    const auto besideThisProgram = [] {
+        return QString::fromStdString(Utils::directoryOf(Utils::applicationFolder()));
+    };
+    defaultProjectFolder_ = new EllipsisEdit(EllipsisEdit::Picks::Folder);
     defaultProjectFolder_->setObjectName(QStringLiteral("DefaultProjectFolder"));
+    defaultProjectFolder_->setText(QString::fromStdString(loaded.defaultProjectFolder));
+    defaultProjectFolder_->setFallbackFolder(besideThisProgram);
+    // Outside a grid's cell the edit shows its own frame.
+    defaultProjectFolder_->lineEdit()->setFrame(true);
 
     optionsGrid_ = createOptionsTable(QStringLiteral("OptionsGrid"),
                                       static_cast<int>(App::programFolderOrder.size()), 150);
@@ -38,16 +50,24 @@ TSettingsForm::TSettingsForm(App::MessageService& messages, QWidget* parent)
             optionsLabelItem(*optionsGrid_, QString::fromStdString(App::siblingName(sibling))));
         auto* edit = new EllipsisEdit(EllipsisEdit::Picks::Folder);
         edit->setText(QString::fromStdString(loaded.programFolders.of(sibling)));
+        edit->setFallbackFolder(besideThisProgram);
         optionsGrid_->setCellWidget(row, 1, edit);
         folderEdits_[static_cast<size_t>(row)] = edit;
     }
+
+    // Every program's row stays whole: on a small screen the options scroll instead.
+    const int rowHeight = std::max(optionsGrid_->verticalHeader()->minimumSectionSize(),
+                                   folderEdits_[0]->minimumSizeHint().height());
+    optionsGrid_->setMinimumHeight(optionsGrid_->rowCount() * rowHeight +
+                                   2 * optionsGrid_->frameWidth());
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     connect(buttons, &QDialogButtonBox::accepted, this, &TSettingsForm::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &TSettingsForm::reject);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(24, 24, 24, 12);
+    auto* body = new QWidget;
+    auto* layout = new QVBoxLayout(body);
+    layout->setContentsMargins(24, 24, 24, 0);
     layout->addWidget(frame_);
     layout->addSpacing(12);
     layout->addWidget(new QLabel(QStringLiteral("Default Project Folder:")));
@@ -56,8 +76,12 @@ TSettingsForm::TSettingsForm(App::MessageService& messages, QWidget* parent)
     layout->addWidget(new QLabel(QStringLiteral("Program Folders:")));
     layout->addWidget(optionsGrid_, 1);
     layout->addWidget(createWebsiteLabel(this));
-    layout->addSpacing(8);
-    layout->addWidget(buttons);
+    // On a small or zoomed screen the options scroll; OK and Cancel stay in view.
+    auto* dialogLayout = new QVBoxLayout(this);
+    dialogLayout->setContentsMargins(0, 0, 24, 12);
+    dialogLayout->addWidget(new FittingScrollArea(body, this), 1);
+    dialogLayout->addSpacing(8);
+    dialogLayout->addWidget(buttons);
 }
 
 Controllers::ProgramOptions TSettingsForm::options() const {

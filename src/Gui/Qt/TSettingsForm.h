@@ -10,7 +10,6 @@
 #include <QDialog>
 #include <array>
 
-class QLineEdit;
 class QTableWidget;
 
 namespace Gui {
@@ -25,7 +24,7 @@ public:
 
     // What the dialog holds now.
     Controllers::ProgramOptions options() const;
-    QLineEdit* defaultProjectFolder() const { return defaultProjectFolder_; }
+    EllipsisEdit* defaultProjectFolder() const { return defaultProjectFolder_; }
     EllipsisEdit* programFolderEdit(int row) const { return folderEdits_[row]; }
 
     // OK: saves and closes when the checks pass, else stays open.
@@ -34,7 +33,7 @@ public:
 private:
     Controllers::SettingsFormController controller_;
     TApplicationSettingsFrame* frame_ = nullptr;
-    QLineEdit* defaultProjectFolder_ = nullptr;
+    EllipsisEdit* defaultProjectFolder_ = nullptr;
     QTableWidget* optionsGrid_ = nullptr;
     std::array<EllipsisEdit*, App::siblingCount> folderEdits_{};
 };

@@ -6,6 +6,7 @@
 
 #include <QEvent>
 #include <QWidget>
+#include <algorithm>
 
 namespace Gui {
 
@@ -76,29 +77,35 @@ void WinParmsMediator::restorePlacement() {
         Ini::IniSettings settings(settingsFile());
         stored = settings.readWindowPlacement(section, name_, defaults);
     }
-    const std::optional<Bounds> bounds = restoredBounds(stored, workArea(), desktopWidth());
+    // A window kept smaller than the form may now be (another zoom, more content) comes back at
+    // the form's smallest: the window manager is not asked to grow it again once it is placed.
+    const QSize smallest = form_->minimumSizeHint().expandedTo(form_->minimumSize());
+    if (stored.width > 9 && stored.height > 9) {
+        stored.width = std::max(stored.width, smallest.width());
+        stored.height = std::max(stored.height, smallest.height());
+    }
+    const std::optional<Bounds> bounds = restoredBounds(stored, workAreas(), frameMargins(form_));
     if (!bounds)
         return;
-    const QRect designed(form_->pos(), form_->size());
     form_->move(bounds->left, bounds->top);
     form_->resize(bounds->width, bounds->height);
-    if (!isOnAnyMonitor(boundsOf(QRect(form_->pos(), form_->size())), monitorBounds())) {
-        form_->move(designed.topLeft());
-        form_->resize(designed.size());
-    }
-    framePosition_ = form_->pos();
+    wanted_ = *bounds;
 }
 
 void WinParmsMediator::placeFrame() {
     // The stored position is the frame's. A window not yet on the screen has no frame to
     // measure, so under X11 its client area lands where the frame was to go, the title bar
-    // off the top of the screen; once the frame is known, move the frame there.
-    if (!framePosition_ || form_->frameGeometry() == form_->geometry())
+    // off the top of the screen, and the size was fitted to a frame only guessed at; once the
+    // frame is known, fit the window to the real frame and move the frame there.
+    const std::optional<Margins> frame = measuredFrameMargins(form_);
+    if (!wanted_ || !frame)
         return;
-    const QPoint wanted = *framePosition_;
-    framePosition_.reset();
-    if (form_->pos() != wanted)
-        form_->move(wanted);
+    const Bounds bounds = onWorkArea(*wanted_, workAreas(), *frame);
+    wanted_.reset();
+    if (form_->size() != QSize(bounds.width, bounds.height))
+        form_->resize(bounds.width, bounds.height);
+    if (form_->pos() != QPoint(bounds.left, bounds.top))
+        form_->move(bounds.left, bounds.top);
 }
 
 } // namespace Gui

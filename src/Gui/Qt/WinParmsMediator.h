@@ -4,10 +4,10 @@
 // Restores a form's placement from a settings file when it is shown and saves it when the form
 // closes or the mediator goes (once: an unchanged placement is not saved again).
 
+#include "Gui/FormPlacement.h"
 #include "Ini/IniSettings.h"
 
 #include <QObject>
-#include <QPoint>
 #include <optional>
 #include <string>
 
@@ -36,8 +36,8 @@ private:
     std::string name_;
     std::string settingsFile_;
     std::optional<Ini::WindowPlacement> saved_;
-    // Where the restored frame belongs, until the window's frame is known.
-    std::optional<QPoint> framePosition_;
+    // Where the restored window belongs, until the window's frame is known.
+    std::optional<Bounds> wanted_;
 };
 
 } // namespace Gui

@@ -1,4 +1,4 @@
-// The Tallyport window. "--app-folder DIR" makes DIR the application folder, so that a trial
+// The Tallyport window. "--app-folder FOLDER" makes FOLDER the application folder, so that a trial
 // run or a screenshot keeps its settings and projects out of the real installation.
 
 #include "App/ProgramLocations.h"
@@ -27,8 +27,8 @@ int main(int argc, char* argv[]) {
     parser.addVersionOption();
     const QCommandLineOption appFolder(
         QStringLiteral("app-folder"),
-        QStringLiteral("Use DIR as the application folder (settings, Project folder)."),
-        QStringLiteral("DIR"));
+        QStringLiteral("Use FOLDER as the application folder (settings, Project folder)."),
+        QStringLiteral("FOLDER"));
     parser.addOption(appFolder);
     parser.process(app);
     // The window shares its settings and master projects with the command line, whose

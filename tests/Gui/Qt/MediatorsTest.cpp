@@ -14,7 +14,9 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <map>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -23,8 +25,14 @@ struct RecordingObserver : Gui::RecentMenuMediator::Observer {
         opened.push_back(name);
         return answer;
     }
+    std::string recentProjectCaption(const std::string& name) override {
+        const auto found = names.find(name);
+        return found == names.end() ? name : found->second;
+    }
     std::vector<std::string> opened;
     bool answer = true;
+    // The project names of entries that are file names.
+    std::map<std::string, std::string> names;
 };
 
 QStringList captions(const QMenu& menu) {
@@ -47,14 +55,16 @@ private:
         App::Settings settings;
         settings.writeWindowPlacement("Window", "Main", {top, left, height, width, 0, true});
     }
-    // A form designed at 30, 40 and 300 x 200, shown under the placement mediator.
-    static QRect shownBounds() {
+    // A form designed at 30, 40 and 300 x 200, shown under the placement mediator: where its
+    // client area went, and whether all of its frame is on the work area.
+    static std::pair<QRect, bool> shownBounds() {
         QWidget form;
         form.move(30, 40);
         form.resize(300, 200);
         Gui::WinParmsMediator placement(&form, "Main", {});
         form.show();
-        return QRect(form.pos(), form.size());
+        const QRect work = QGuiApplication::primaryScreen()->availableGeometry();
+        return {QRect(form.pos(), form.size()), work.contains(form.frameGeometry())};
     }
 
 private slots:
@@ -105,17 +115,41 @@ private slots:
         QCOMPARE(captions(menu), (QStringList{"A", "B"}));
     }
 
+    void theMenuShowsProjectNamesCutShortWhenLong() {
+        QMenu menu;
+        RecordingObserver observer;
+        const std::string longName = "Block 12/B " + std::string(292, 'x');
+        observer.names = {{"Block 12_B", "Block 12/B"}, {"Long", longName}};
+        Gui::RecentMenuMediator recent(&menu, observer, 10);
+        recent.setEntries({"Current", "Block 12_B", "Long"});
+        QCOMPARE(captions(menu), (QStringList{"Block 12/B", menu.actions()[1]->text()}));
+        // The long name keeps its beginning and end; its tip and status tip hold it whole.
+        const QString cut = menu.actions()[1]->text();
+        QVERIFY(cut.startsWith("Block 12/B") && cut.endsWith("xxx") && cut.size() < 100);
+        QCOMPARE(menu.actions()[1]->toolTip().toStdString(), longName);
+        QCOMPARE(menu.actions()[1]->statusTip().toStdString(), longName);
+        QVERIFY(menu.sizeHint().width() < menu.fontMetrics().averageCharWidth() * 80);
+        // The entry, not the name shown, is what is opened.
+        menu.actions()[0]->trigger();
+        QCOMPARE(observer.opened, std::vector<std::string>{"Block 12_B"});
+    }
+
     void aStoredPlacementIsRestoredOntoTheScreen() {
         const QRect work = QGuiApplication::primaryScreen()->availableGeometry();
-        QCOMPARE(shownBounds(), QRect(30, 40, 300, 200)); // nothing stored
+        QCOMPARE(shownBounds().first, QRect(30, 40, 300, 200)); // nothing stored
         storePlacement(50, 60, 250, 9);
-        QCOMPARE(shownBounds(), QRect(30, 40, 300, 200));
-        storePlacement(50, -500, 250, 350);
-        QCOMPARE(shownBounds(), QRect(0, 50, 350, 250));
-        storePlacement(9000, 60, 250, 350);
-        QCOMPARE(shownBounds(), QRect(60, work.height() - 20, 350, 250));
-        storePlacement(10, 20, 9000, 9000);
-        QCOMPARE(shownBounds(), QRect(20, 10, work.width(), work.height()));
+        QCOMPARE(shownBounds().first, QRect(30, 40, 300, 200));
+        storePlacement(50, 60, 250, 350);
+        QCOMPARE(shownBounds(), std::pair(QRect(60, 50, 350, 250), true));
+        // Off every edge, and larger than the screen: back on it, title bar and all.
+        for (const QRect stored :
+             {QRect(-500, 50, 350, 250), QRect(60, -40, 350, 250), QRect(60, 9000, 350, 250),
+              QRect(9000, 10, 350, 250), QRect(20, 10, 9000, 9000)}) {
+            storePlacement(stored.top(), stored.left(), stored.height(), stored.width());
+            const auto [bounds, onScreen] = shownBounds();
+            QVERIFY2(onScreen, qPrintable(QString("%1,%2").arg(stored.left()).arg(stored.top())));
+            QVERIFY(bounds.width() <= std::min(stored.width(), work.width()));
+        }
     }
 
     void thePlacementIsSavedAsTheFormGoes() {

@@ -346,6 +346,31 @@ private slots:
         QCOMPARE(form->controller().projectParms().details.folder,
                  QDir::toNativeSeparators(chosen).toStdString());
 
+        // A picker starts at the cell's folder, the nearest one of it that exists, else the
+        // project folder.
+        const QString project = QString::fromStdString(*installation / "Survey");
+        QVERIFY(QDir().mkpath(project + "/P2"));
+        form->controller().setProjectDetails("Survey", 0, project.toStdString());
+        const struct {
+            QString cell;
+            QString start;
+        } starts[] = {{project + "/P2", project + "/P2"},
+                      {project + "/P2/not yet", project + "/P2"},
+                      {project + "/nowhere/P2", project},
+                      {"", project}};
+        select(1);
+        for (const auto& c : starts) {
+            QString started;
+            TestSupport::answerNextModal([&](QWidget* modal) {
+                started = qobject_cast<QFileDialog*>(modal)->directory().absolutePath();
+                qobject_cast<QDialog*>(modal)->reject();
+            });
+            editor<EllipsisEdit>(0)->setText(c.cell);
+            editor<EllipsisEdit>(0)->lineEdit()->setPlaceholderText({});
+            editor<EllipsisEdit>(0)->ellipsisButton()->click();
+            QCOMPARE(QDir::cleanPath(started), QDir::cleanPath(c.start));
+        }
+
         // A file cell names a file its sibling will create: any name, no overwrite question.
         bool newFile = false;
         TestSupport::answerNextModal([&](QWidget* modal) {
@@ -528,7 +553,7 @@ private slots:
         QCOMPARE(form->windowTitle(), QString("default - QARN - Tallyport - 1.30"));
         QCOMPARE(statusText(), QString("default"));
         auto* layoutButton = form->findChild<QPushButton*>("LayoutButton");
-        QCOMPARE(layoutButton->text(), QString("<< Hide Options"));
+        QCOMPARE(layoutButton->text(), QString("<< Hide &Details"));
         const int normalWidth = form->width();
 
         layoutButton->click();
@@ -536,7 +561,7 @@ private slots:
         QVERIFY(form->width() >= form->findChild<QWidget*>("LaunchPanel")->width() + 15);
         QVERIFY(wholeMenuBarShown());
         QCOMPARE(form->windowTitle(), QString("default"));
-        QCOMPARE(layoutButton->text(), QString(">> Show Options"));
+        QCOMPARE(layoutButton->text(), QString(">> Show &Details"));
         QVERIFY(!form->findChild<QWidget*>("MainPanel")->isVisible());
 
         layoutButton->click();
@@ -545,7 +570,7 @@ private slots:
         QVERIFY(wholeMenuBarShown());
         QCOMPARE(form->windowTitle(), QString("default - QARN - Tallyport - 1.30"));
         QCOMPARE(statusText(), QString("Project: default"));
-        QCOMPARE(layoutButton->text(), QString("<< Hide Options"));
+        QCOMPARE(layoutButton->text(), QString("<< Hide &Details"));
     }
 
     void theLayoutAndRecentProjectsAreKeptBetweenRuns() {
@@ -561,7 +586,8 @@ private slots:
         }
         openForm();
         QVERIFY(form->isSlimView());
-        QCOMPARE(form->findChild<QPushButton*>("LayoutButton")->text(), QString(">> Show Options"));
+        QCOMPARE(form->findChild<QPushButton*>("LayoutButton")->text(),
+                 QString(">> Show &Details"));
         // The restored width is the slim one: showing the options again brings back the normal
         // width, not a window too narrow for the values.
         form->toggleLayout();
@@ -571,8 +597,8 @@ private slots:
     void aResizedWindowKeepsItsSizeAfterARestart() {
         openForm();
         // Narrower and shorter than designed fits any screen the designed window fits.
-        const QSize resized((form->minimumWidth() + form->width()) / 2,
-                            (form->minimumHeight() + form->height()) / 2);
+        const QSize resized((form->minimumSizeHint().width() + form->width()) / 2,
+                            (form->minimumSizeHint().height() + form->height()) / 2);
         QVERIFY(resized.width() < form->width());
         form->resize(resized);
         form.reset();
@@ -637,7 +663,8 @@ private slots:
         openForm();
         QMenu* recent = form->findChild<QMenu*>("RecentProjectsMenu");
         QCOMPARE(recent->actions().size(), 2);
-        QCOMPARE(recent->actions()[0]->text(), QString("Line_01_ test__"));
+        // The menu shows the project's name; the list keeps its file's.
+        QCOMPARE(recent->actions()[0]->text(), QString("Line/01: test*?"));
 
         recent->actions()[0]->trigger();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -882,6 +909,15 @@ private slots:
                 QCOMPARE(opened->objectName(), k.menu);
             }
         }
+
+        // The layout button has its own, clear of the menus'; a button pressed by its
+        // mnemonic shows itself pressed for a moment first.
+        QVERIFY(form->isSlimView());
+        form->findChild<QPushButton*>("LayoutButton")->setFocus();
+        QTest::keyClick(form.get(), Qt::Key_D, Qt::AltModifier);
+        QTRY_VERIFY(!form->isSlimView());
+        QTest::keyClick(form.get(), Qt::Key_D, Qt::AltModifier);
+        QTRY_VERIFY(form->isSlimView());
 
         // Every item has a mnemonic, and no two in one menu share theirs.
         QList<QList<QAction*>> menus = {form->menuBar()->actions()};
