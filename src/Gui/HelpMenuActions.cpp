@@ -3,7 +3,10 @@
 #include "App/Documents.h"
 #include "App/MessageService.h"
 #include "Utils/FileUtils.h"
+#include "Utils/Platform.h"
 #include "Utils/StringUtils.h"
+
+#include <algorithm>
 
 namespace Gui {
 
@@ -30,14 +33,23 @@ std::vector<HelpMenuActions::Item> HelpMenuActions::items() {
 
 std::vector<std::string> HelpMenuActions::documentPaths(const std::string& subfolder,
                                                         const std::string& fileName) const {
-    const std::string installation = Utils::applicationFolder();
-    const std::string packageDocs = Utils::joinPath(
-        Utils::joinPath(Utils::joinPath(Utils::directoryOf(installation), "share"), "doc"),
-        Utils::lowerCase(productName_));
+    // The documents are installed with the program: in its folder (Windows) or in the package's
+    // share/doc (Linux). A run whose application folder was moved elsewhere (--app-folder) still
+    // finds those of the executable it runs.
     std::vector<std::string> places;
-    for (const std::string& folder : {installation, packageDocs})
-        places.push_back(Utils::joinPath(
-            subfolder.empty() ? folder : Utils::joinPath(folder, subfolder), fileName));
+    for (const std::string& program :
+         {Utils::applicationFolder(),
+          Utils::directoryOf(Utils::Platform::runningExecutablePath())}) {
+        const std::string packageDocs = Utils::joinPath(
+            Utils::joinPath(Utils::joinPath(Utils::directoryOf(program), "share"), "doc"),
+            Utils::lowerCase(productName_));
+        for (const std::string& folder : {program, packageDocs}) {
+            std::string place = Utils::joinPath(
+                subfolder.empty() ? folder : Utils::joinPath(folder, subfolder), fileName);
+            if (std::ranges::find(places, place) == places.end())
+                places.push_back(std::move(place));
+        }
+    }
     return places;
 }
 

@@ -3,6 +3,7 @@
 #include "ScriptedMessages.h"
 #include "TestFiles.h"
 #include "Utils/FileUtils.h"
+#include "Utils/Platform.h"
 
 #include <gtest/gtest.h>
 
@@ -39,23 +40,36 @@ TEST_F(HelpMenuActionsTest, AMissingDocumentSaysWhereItWasLookedForAndWhatToDo) 
     const std::string packageDocs = Utils::joinPath(
         Utils::joinPath(Utils::joinPath(Utils::directoryOf(folder.path()), "share"), "doc"),
         "tallyport");
-    EXPECT_EQ(actions.manualPaths(),
-              (std::vector<std::string>{Utils::joinPath(folder / "Manual", "Tallyport_Manual.pdf"),
-                                        Utils::joinPath(Utils::joinPath(packageDocs, "Manual"),
-                                                        "Tallyport_Manual.pdf")}));
-    EXPECT_EQ(actions.releaseNotesPaths(),
-              (std::vector<std::string>{folder / "Tallyport_Release.pdf",
-                                        Utils::joinPath(packageDocs, "Tallyport_Release.pdf")}));
+    // The application folder first, then the folders of the executable that runs (here the
+    // test's), where a run with its application folder moved finds the installed documents.
+    const std::vector<std::string> manual = actions.manualPaths();
+    ASSERT_EQ(manual.size(), 4u);
+    EXPECT_EQ(manual[0], Utils::joinPath(folder / "Manual", "Tallyport_Manual.pdf"));
+    EXPECT_EQ(manual[1],
+              Utils::joinPath(Utils::joinPath(packageDocs, "Manual"), "Tallyport_Manual.pdf"));
+    EXPECT_EQ(
+        manual[2],
+        Utils::joinPath(
+            Utils::joinPath(Utils::directoryOf(Utils::Platform::runningExecutablePath()), "Manual"),
+            "Tallyport_Manual.pdf"));
+    const std::vector<std::string> notes = actions.releaseNotesPaths();
+    ASSERT_EQ(notes.size(), 4u);
+    EXPECT_EQ(notes[0], folder / "Tallyport_Release.pdf");
+    EXPECT_EQ(notes[1], Utils::joinPath(packageDocs, "Tallyport_Release.pdf"));
     actions.choose(1);
     actions.choose(4);
     const std::string remedy = "The documents come with Tallyport: please install it again, or "
                                "open the document from the folder it was installed to.";
+    const auto listed = [](const std::vector<std::string>& places) {
+        std::string text;
+        for (const std::string& place : places)
+            text += place + "\n\n";
+        return text;
+    };
     ASSERT_EQ(messages.messages.size(), 2u);
     EXPECT_EQ(messages.messages[0].kind, App::MessageKind::Error);
-    EXPECT_EQ(messages.texts()[0], "Unable to find file:\n\n" + actions.manualPaths()[0] + "\n\n" +
-                                       actions.manualPaths()[1] + "\n\n" + remedy);
-    EXPECT_EQ(messages.texts()[1], "Unable to find file:\n\n" + actions.releaseNotesPaths()[0] +
-                                       "\n\n" + actions.releaseNotesPaths()[1] + "\n\n" + remedy);
+    EXPECT_EQ(messages.texts()[0], "Unable to find file:\n\n" + listed(manual) + remedy);
+    EXPECT_EQ(messages.texts()[1], "Unable to find file:\n\n" + listed(notes) + remedy);
 }
 
 TEST_F(HelpMenuActionsTest, TheObserverGetsAboutAndTheUpdateCheckWhenThereIsOne) {
