@@ -133,8 +133,9 @@ TEST(SettingsFile, AnInstalledCopyKeepsItsFilesInTheUsersFolder) {
     for (const auto& [bin, installed] : cases) {
         TestSupport::ApplicationFolderOverride app(bin, folder / "appdata");
         EXPECT_EQ(Utils::Platform::isSystemSoftwareFolder(bin), installed) << bin;
-        if (installed)
+        if (installed) {
             EXPECT_EQ(programDataFolder(), folder / "appdata/QARN/Tallyport") << bin;
+        }
     }
     TestSupport::ApplicationFolderOverride app(folder / "build", folder / "appdata");
     std::filesystem::create_directories(Utils::Platform::toPath(folder / "build"));

@@ -302,8 +302,9 @@ TEST_F(CommandLineTest, CommandsThatOnlyReadWriteNothing) {
         const CliRun r = run(command);
         EXPECT_EQ(r.status, status) << command.back() << r.err;
         EXPECT_EQ(TestSupport::treeSnapshot(folder.path()), before) << command.back();
-        if (status != 0)
+        if (status != 0) {
             EXPECT_EQ(r.err.find("Error: Unable to open the master project file:"), 0u) << r.err;
+        }
     }
 }
 

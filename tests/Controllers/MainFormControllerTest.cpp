@@ -1176,8 +1176,9 @@ TEST_F(LaunchTest, AStaleFileIsOfferedBeforeTheLaunch) {
                                          "\n\nDo you want to create it now, before Quayline "
                                          "starts?");
         EXPECT_EQ(Utils::fileExists(file), c.written);
-        if (c.launched)
+        if (c.launched) {
             EXPECT_NE(recorded(SiblingNumber::Quayline), "(did not run)");
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
         EXPECT_EQ(Utils::fileExists(args), c.launched);
     }

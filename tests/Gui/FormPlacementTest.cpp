@@ -61,8 +61,9 @@ TEST(FormPlacementTest, EveryStoredPlacementLandsWithItsTitleBarOnAWorkArea) {
     for (const Case& c : cases) {
         const std::optional<Bounds> bounds = Gui::restoredBounds(c.stored, c.workAreas, frame);
         EXPECT_EQ(bounds, c.expected) << c.what;
-        if (bounds && bounds->width > 1)
+        if (bounds && bounds->width > 1) {
             EXPECT_TRUE(frameOnAWorkArea(*bounds, frame, c.workAreas)) << c.what;
+        }
     }
     // Without a screen to go by, the window goes where it was.
     EXPECT_EQ(Gui::restoredBounds(stored(-40, 10, 600, 800), {}, frame),
