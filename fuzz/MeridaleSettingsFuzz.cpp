@@ -50,6 +50,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const std::string file = Utils::changeExtension(
         App::siblingExecutablePath(programFolder(), App::SiblingNumber::Meridale), "ini");
     Fuzz::writeFile(file, std::string_view(reinterpret_cast<const char*>(data), size));
-    reader.meridaleMasterProjectsFolder();
+    reader.defaultOwnFileFolder(App::SiblingNumber::Meridale);
     return 0;
 }
