@@ -20,7 +20,7 @@ shift || true
 targets=("$@")
 writers=(quayline harrow tillard meridale larchet corrie thornet wendle)
 [ ${#targets[@]} -eq 0 ] && targets=(ini_store master_project settings update_information whats_new
-                                     ini_changes unified_diff meridale_settings
+                                     ini_changes unified_diff meridale_settings project_archive
                                      "${writers[@]/#/writer_}")
 jobs=$(nproc 2>/dev/null || echo 2)
 build=build/fuzz
@@ -37,6 +37,7 @@ seeds_of() {
         master_project) echo tests/fixtures/MasterProject ;;
         settings | ini_changes | meridale_settings) echo tests/fixtures/IniSettings ;;
         unified_diff) echo tests/fixtures/MasterProject ;;
+        project_archive) echo tests/fixtures/Archive ;;
         writer_*) name=${1#writer_}; echo "tests/fixtures/${name^}" ;;
         *) echo "fuzz/seeds/$1" ;;
     esac
