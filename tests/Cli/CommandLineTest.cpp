@@ -169,10 +169,13 @@ TEST_F(CommandLineTest, QuestionsAndTheirAnswers) {
     EXPECT_EQ(readFile(corrie + "._bak"), "[MINE]\nC=1\n");
 
     // A rewrite that only puts keys back in their order is reported as such, and asked about.
+    // The file has the platform's line ends.
+    const std::string eol(Utils::lineEnding);
+    const std::string inOrder = "NAME=Q" + eol + "StartDate=" + eol;
     std::string reordered = readFile(corrie);
-    const std::size_t keys = reordered.find("NAME=Q\nStartDate=\n");
+    const std::size_t keys = reordered.find(inOrder);
     ASSERT_NE(keys, std::string::npos);
-    reordered.replace(keys, 18, "StartDate=\nNAME=Q\n");
+    reordered.replace(keys, inOrder.size(), "StartDate=" + eol + "NAME=Q" + eol);
     TestSupport::writeFile(corrie, reordered);
     EXPECT_NE(run({"status"}).out.find("Corrie\tkey order only\t0\t" + corrie + "\n"),
               std::string::npos);
