@@ -30,6 +30,34 @@ std::string_view previewStateText(PreviewState state) {
     return {};
 }
 
+PreviewState previewStateOf(bool exists, const std::string& existing, const std::string& text,
+                            std::vector<Ini::IniChange>* changes) {
+    if (!exists) {
+        if (changes)
+            *changes = Ini::iniChanges(existing, text);
+        return PreviewState::NewFile;
+    }
+    if (existing == text)
+        return PreviewState::Unchanged;
+    // A rewrite is told apart from a change only by its keys, so they are compared even when
+    // only the state is wanted.
+    std::vector<Ini::IniChange> found = Ini::iniChanges(existing, text);
+    PreviewState state = PreviewState::Changes;
+    switch (Ini::rewriteKind(existing, text, found)) {
+    case Ini::RewriteKind::KeyOrderOnly:
+        state = PreviewState::KeyOrderOnly;
+        break;
+    case Ini::RewriteKind::LayoutOnly:
+        state = PreviewState::LayoutOnly;
+        break;
+    default:
+        break;
+    }
+    if (changes)
+        *changes = std::move(found);
+    return state;
+}
+
 FilePreview previewOf(PlannedFile file, PreviewDetail detail) {
     FilePreview preview;
     preview.name = siblingName(file.sibling->number);
@@ -40,29 +68,8 @@ FilePreview previewOf(PlannedFile file, PreviewDetail detail) {
         preview.error = file.result.error;
         return preview;
     }
-    if (!file.exists) {
-        preview.state = PreviewState::NewFile;
-        if (detail == PreviewDetail::Changes)
-            preview.changes = Ini::iniChanges(file.existing, file.text);
-    } else if (file.existing == file.text) {
-        preview.state = PreviewState::Unchanged;
-    } else {
-        // A rewrite is told apart from a change only by its keys, so they are compared even
-        // when only the state is wanted.
-        std::vector<Ini::IniChange> changes = Ini::iniChanges(file.existing, file.text);
-        switch (Ini::rewriteKind(file.existing, file.text, changes)) {
-        case Ini::RewriteKind::KeyOrderOnly:
-            preview.state = PreviewState::KeyOrderOnly;
-            break;
-        case Ini::RewriteKind::LayoutOnly:
-            preview.state = PreviewState::LayoutOnly;
-            break;
-        default:
-            preview.state = PreviewState::Changes;
-        }
-        if (detail == PreviewDetail::Changes)
-            preview.changes = std::move(changes);
-    }
+    preview.state = previewStateOf(file.exists, file.existing, file.text,
+                                   detail == PreviewDetail::Changes ? &preview.changes : nullptr);
     preview.existing = std::move(file.existing);
     preview.rendered = std::move(file.text);
     return preview;

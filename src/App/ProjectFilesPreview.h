@@ -47,6 +47,11 @@ enum class PreviewDetail { Changes, StatesOnly };
 
 FilePreview previewOf(PlannedFile file, PreviewDetail detail = PreviewDetail::Changes);
 
+// The state of a file that holds `existing` (when it `exists`) once `text` is written over it;
+// `changes`, when given, receives every key that changes.
+PreviewState previewStateOf(bool exists, const std::string& existing, const std::string& text,
+                            std::vector<Ini::IniChange>* changes = nullptr);
+
 // The file of every active sibling, in the order the command writes them. A file that an earlier
 // sibling writes too (two siblings installed in one folder) is compared with what that one
 // writes, as the command renders it over that.

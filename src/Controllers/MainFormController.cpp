@@ -782,9 +782,7 @@ bool MainFormController::importProject(const std::string& path, const std::strin
 
     // What is written where, as `status` names it, and the user's go-ahead.
     const auto state = [](bool exists, const std::string& existing, const std::string& text) {
-        return std::string(App::previewStateText(!exists            ? App::PreviewState::NewFile
-                                                 : existing == text ? App::PreviewState::Unchanged
-                                                                    : App::PreviewState::Changes));
+        return std::string(App::previewStateText(App::previewStateOf(exists, existing, text)));
     };
     std::string plan = "Tallyport\t" +
                        state(masterOnDisk.has_value(), masterOnDisk.value_or(""), masterText) +
