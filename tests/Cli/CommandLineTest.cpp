@@ -815,6 +815,21 @@ TEST_F(ProjectArchiveTest, ExportThenImportOnAnotherMachine) {
     }
     EXPECT_NE(readFile(restored.at("Quayline").second).find("Note=by hand"), std::string::npos);
     EXPECT_TRUE(Utils::folderExists(joinPath(joinPath(newFolder, "P1"), "Harrow Output")));
+
+    // Imported again over a file whose keys were reordered: the plan names the file's state as
+    // status does, and the declined import leaves it alone.
+    const std::string eol(Utils::lineEnding);
+    const std::string corrie = restored.at("Corrie").second;
+    const std::string inOrder = "NAME=Survey" + eol + "StartDate=" + eol;
+    std::string reordered = readFile(corrie);
+    const std::size_t keys = reordered.find(inOrder);
+    ASSERT_NE(keys, std::string::npos);
+    reordered.replace(keys, inOrder.size(), "StartDate=" + eol + "NAME=Survey" + eol);
+    TestSupport::writeFile(corrie, reordered);
+    const CliRun again = run({"--no", "import", archive, "--folder", newFolder});
+    EXPECT_NE(again.out.find("Corrie\tkey order only\t" + corrie), std::string::npos) << again.out;
+    EXPECT_NE(again.out.find("Quayline\tunchanged\t"), std::string::npos) << again.out;
+    EXPECT_EQ(readFile(corrie), reordered);
 }
 
 TEST_F(ProjectArchiveTest, HostileArchivesAreRefusedWithNothingWritten) {
