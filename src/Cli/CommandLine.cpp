@@ -116,8 +116,8 @@ Options:
   --list-siblings      print the siblings' names, one a line
 
 A SIBLING is a name (Harrow) or a number (1 Quayline ... 9 Gorsey). status and diff write
-nothing; a state is "new file", "unchanged", "changes", "existing file unreadable" or "cannot
-be written".
+nothing; a state is "new file", "unchanged", "changes", "key order only", "layout only",
+"existing file unreadable" or "cannot be written".
 Exit status: 0 done, 1 stopped with a message, 2 usage error.
 )";
 
