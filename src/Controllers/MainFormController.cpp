@@ -715,7 +715,8 @@ void MainFormController::reportImportFailure(const std::string& path, const std:
                   "\n\nNothing has been written.");
 }
 
-bool MainFormController::importProject(const std::string& path, const std::string& folder) {
+bool MainFormController::importProject(const std::string& path, const std::string& folder,
+                                       const ImportFolderChooser& chooseFolder) {
     if (!querySaveIfChanged())
         return false;
     // Stage: the whole archive is read and checked before anything is asked or written.
@@ -738,6 +739,17 @@ bool MainFormController::importProject(const std::string& path, const std::strin
         if (!defaultFolder.empty())
             projectFolder =
                 Utils::joinPath(defaultFolder, Utils::safeFileName(archived.details.name, "_"));
+    }
+    if (chooseFolder) {
+        std::optional<std::string> chosen = chooseFolder(projectFolder);
+        if (!chosen)
+            return false;
+        projectFolder = std::move(*chosen);
+    }
+    if (Utils::trim(projectFolder).empty()) {
+        reportImportFailure(path, "No project folder was given and no default project folder is "
+                                  "set. Please name the folder to import the project into.");
+        return false;
     }
     if (const std::string reason = App::folderRefusal(projectFolder); !reason.empty()) {
         reportImportFailure(path, "The project folder \"" + projectFolder + "\": " + reason +

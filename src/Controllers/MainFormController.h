@@ -12,6 +12,7 @@
 #include "App/ProjectParms.h"
 #include "App/SiblingNumber.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -122,8 +123,12 @@ public:
     // it over the archived ones into this machine's program folders, and its folder tree made.
     // The archive is checked whole and the user shown what is written where before anything
     // is; a write that fails puts back every file written before it. The imported project
-    // becomes the current one.
-    bool importProject(const std::string& path, const std::string& folder);
+    // becomes the current one. `chooseFolder`, when given, is shown that folder once the archive
+    // is checked and answers the folder to use, or nothing to stop.
+    using ImportFolderChooser =
+        std::function<std::optional<std::string>(const std::string& proposed)>;
+    bool importProject(const std::string& path, const std::string& folder,
+                       const ImportFolderChooser& chooseFolder = {});
     // Starts the sibling on the saved project. Its file, when missing or out of date, is offered
     // to be written first (Yes writes it with its backup, No starts the sibling as it is,
     // Cancel starts nothing).

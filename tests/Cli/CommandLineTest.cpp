@@ -790,6 +790,15 @@ TEST_F(ProjectArchiveTest, ExportThenImportOnAnotherMachine) {
             run({"program-folder", App::siblingName(s), folder / ("other-" + App::siblingName(s))})
                 .status,
             0);
+    // Without a folder, and none set as the default one, there is nowhere to put the project.
+    const CliRun nowhere = run({"--yes", "import", archive});
+    EXPECT_EQ(nowhere.status, 1);
+    EXPECT_NE(nowhere.err.find("No project folder was given and no default project folder is "
+                               "set."),
+              std::string::npos)
+        << nowhere.err;
+    EXPECT_FALSE(Utils::folderExists(joinPath(folder / "other-Quayline", "Project")));
+
     const std::string newFolder = joinPath(folder / "elsewhere", "S2");
     const CliRun imported = run({"--yes", "import", archive, "--folder", newFolder});
     ASSERT_EQ(imported.status, 0) << imported.err;

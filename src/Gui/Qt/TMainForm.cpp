@@ -1049,12 +1049,29 @@ void TMainForm::exportProjectClick() {
 }
 
 void TMainForm::importProjectClick() {
+    // An archive is looked for where export puts one: the project's folder, else the default.
+    const QString start = QString::fromStdString(startFolder(
+        controller_->projectParms().details.folder, App::Settings().readDefaultProjectPath()));
     const QString path =
-        QFileDialog::getOpenFileName(this, QStringLiteral("Import Project"), QString(),
+        QFileDialog::getOpenFileName(this, QStringLiteral("Import Project"), start,
                                      QStringLiteral("Project archives (*.zip);;All files (*)"));
     if (path.isEmpty())
         return;
-    if (controller_->importProject(QDir::toNativeSeparators(path).toStdString(), {})) {
+    // The folder is asked once the archive is known good, with the project's default proposed.
+    const auto chooseFolder = [this](const std::string& proposed) -> std::optional<std::string> {
+        DialogParms parms;
+        parms.caption = "Import Project";
+        parms.prompt1 = "Project folder on this machine:";
+        parms.text1 = proposed;
+        parms.browseFolders = true;
+        parms.okCaption = "&Import";
+        const DialogResult result = showPrompt(this, DialogMode::EditBrowse, parms);
+        if (!result.ok)
+            return std::nullopt;
+        return result.text1;
+    };
+    if (controller_->importProject(QDir::toNativeSeparators(path).toStdString(), {},
+                                   chooseFolder)) {
         refresh();
         addCurrentProjectToRecent();
     }
