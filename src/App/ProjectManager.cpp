@@ -84,8 +84,23 @@ std::string rewriteSummary(const PlannedFile& file) {
 
 } // namespace
 
-bool ProjectManager::confirmOverwrite(const PlannedFile& file) {
-    return askOverwrite(file) == Answer::yes;
+std::optional<std::vector<PlannedFile>>
+ProjectManager::confirmOverwrites(std::vector<PlannedFile> files) {
+    inSeries_ = true;
+    yesToAll_ = false;
+    bool cancelled = false;
+    std::erase_if(files, [&](const PlannedFile& file) {
+        if (cancelled || !file.exists || file.existing == file.text)
+            return false;
+        const Answer answer = askOverwrite(file);
+        cancelled = answer == Answer::cancel;
+        return answer == Answer::no;
+    });
+    inSeries_ = false;
+    yesToAll_ = false;
+    if (cancelled)
+        return std::nullopt;
+    return files;
 }
 
 ProjectManager::Answer ProjectManager::askOverwrite(const PlannedFile& file) {

@@ -11,6 +11,7 @@
 #include "App/SiblingEntry.h"
 #include "Utils/FileResult.h"
 
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -77,8 +78,10 @@ public:
     void createProjectFolders(const ProjectParms& project);
     bool createFolder(const std::string& path);
 
-    // The overwrite question of an existing file, with what a Yes would change.
-    bool confirmOverwrite(const PlannedFile& file);
+    // The overwrite question of every existing file that would change, asked one after the
+    // other before anything is written, with Yes to All and Cancel. The files to write, those
+    // declined left out; nothing when the user cancelled.
+    std::optional<std::vector<PlannedFile>> confirmOverwrites(std::vector<PlannedFile> files);
 
 private:
     enum class Answer { yes, no, cancel };

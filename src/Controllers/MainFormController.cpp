@@ -816,10 +816,11 @@ bool MainFormController::importProject(const std::string& path, const std::strin
                                 MessageButtons::yesNo) != MessageResult::yes)
         return false;
     // Every overwrite is asked about before the first file is written.
-    std::erase_if(files, [this](const App::PlannedFile& file) {
-        return file.exists && file.existing != file.text &&
-               !projectManager_->confirmOverwrite(file);
-    });
+    std::optional<std::vector<App::PlannedFile>> agreed =
+        projectManager_->confirmOverwrites(std::move(files));
+    if (!agreed)
+        return false;
+    files = std::move(*agreed);
 
     // Write: a failure puts back every file written before it (their backups stay).
     struct Written {

@@ -839,6 +839,13 @@ TEST_F(ProjectArchiveTest, ExportThenImportOnAnotherMachine) {
     EXPECT_NE(again.out.find("Corrie\tkey order only\t" + corrie), std::string::npos) << again.out;
     EXPECT_NE(again.out.find("Quayline\tunchanged\t"), std::string::npos) << again.out;
     EXPECT_EQ(readFile(corrie), reordered);
+    // Its overwrite question offers Cancel, which ends the import with nothing written, and
+    // Yes to All.
+    EXPECT_EQ(run({"import", archive, "--folder", newFolder}, "y\nc\n", true).status, 1);
+    EXPECT_EQ(readFile(corrie), reordered);
+    EXPECT_EQ(run({"import", archive, "--folder", newFolder}, "y\na\n", true).status, 0);
+    EXPECT_EQ(readFile(corrie + "._bak"), reordered);
+    EXPECT_NE(readFile(corrie), reordered);
 }
 
 TEST_F(ProjectArchiveTest, HostileArchivesAreRefusedWithNothingWritten) {
