@@ -90,7 +90,7 @@ ProjectManager::confirmOverwrites(std::vector<PlannedFile> files) {
     yesToAll_ = false;
     bool cancelled = false;
     std::erase_if(files, [&](const PlannedFile& file) {
-        if (cancelled || !file.exists || file.existing == file.text)
+        if (cancelled || yesToAll_ || !file.exists || file.existing == file.text)
             return false;
         const Answer answer = askOverwrite(file);
         cancelled = answer == Answer::cancel;

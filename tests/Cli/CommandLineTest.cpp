@@ -843,9 +843,23 @@ TEST_F(ProjectArchiveTest, ExportThenImportOnAnotherMachine) {
     // Yes to All.
     EXPECT_EQ(run({"import", archive, "--folder", newFolder}, "y\nc\n", true).status, 1);
     EXPECT_EQ(readFile(corrie), reordered);
-    EXPECT_EQ(run({"import", archive, "--folder", newFolder}, "y\na\n", true).status, 0);
+    // Yes to All answers the later questions too: Wendle's, whose keys are reordered as well.
+    const std::string wendle = restored.at("Wendle").second;
+    const std::string wendleInOrder = "output_name=1" + eol + "output_geog=1" + eol;
+    std::string wendleReordered = readFile(wendle);
+    const std::size_t wendleKeys = wendleReordered.find(wendleInOrder);
+    ASSERT_NE(wendleKeys, std::string::npos);
+    wendleReordered.replace(wendleKeys, wendleInOrder.size(),
+                            "output_geog=1" + eol + "output_name=1" + eol);
+    TestSupport::writeFile(wendle, wendleReordered);
+    const CliRun toAll = run({"import", archive, "--folder", newFolder}, "y\na\n", true);
+    EXPECT_EQ(toAll.status, 0);
+    const std::string question = "Do you want to overwrite it?";
+    EXPECT_EQ(toAll.err.find(question), toAll.err.rfind(question)) << "asked more than once";
     EXPECT_EQ(readFile(corrie + "._bak"), reordered);
     EXPECT_NE(readFile(corrie), reordered);
+    EXPECT_EQ(readFile(wendle + "._bak"), wendleReordered);
+    EXPECT_NE(readFile(wendle), wendleReordered);
 }
 
 TEST_F(ProjectArchiveTest, HostileArchivesAreRefusedWithNothingWritten) {
