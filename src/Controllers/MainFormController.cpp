@@ -804,8 +804,8 @@ bool MainFormController::importProject(const std::string& path, const std::strin
                 state(file.exists, file.existing, file.text) + "\t" + file.path + "\n";
     if (ui_.showInformation("The project \"" + project.details.name + "\" of the archive\n\n    " +
                                 path + "\n\nis imported into the project folder\n\n    " +
-                                projectFolder + "\n\nThese files are written:\n\n" + plan +
-                                "\nDo you want to import it?",
+                                projectFolder + "\n\nWhat the import does to each file:\n\n" +
+                                plan + "\nDo you want to import it?",
                             MessageButtons::yesNo) != MessageResult::yes)
         return false;
     if (masterOnDisk && *masterOnDisk != masterText &&
