@@ -61,8 +61,13 @@ start_window() {
     eval "$(xdotool getwindowgeometry --shell "$window")"
     placed="$X $Y $WIDTH $HEIGHT"
     echo "Window place: $placed"
-    xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng >"$output/$name.png"
-    echo "saved $output/$name.png"
+    local pictured=1
+    if xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng >"$output/$name.png"; then
+        echo "saved $output/$name.png"
+    else
+        echo "The picture of the screen could not be taken: $output/$name.png"
+        pictured=0
+    fi
     if [ -n "$place" ]; then
         read -r X Y WIDTH HEIGHT <<<"$place"
         xdotool windowmove "$window" "$X" "$Y" windowsize "$window" "$WIDTH" "$HEIGHT"
@@ -71,7 +76,7 @@ start_window() {
     # Closed as the user closes it (WM_CLOSE), so that it saves its placement.
     wine taskkill /im tallyport.exe >/dev/null
     wait "$program"
-    [[ $title == *Tallyport* ]]
+    [[ $title == *Tallyport* ]] && ((pictured))
 }
 
 # Without a window manager Wine draws the windows' frames and title bars itself.

@@ -8,9 +8,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+# Wine first: the build runs its test executables through the Wine it finds when configured.
+bash scripts/install-deps.sh wine wine64 xvfb xauth xdotool x11-utils x11-apps netpbm \
+    fonts-wine fonts-liberation
 bash scripts/configure-windows.sh build/windows
-bash scripts/install-deps.sh wine wine64 xvfb xauth xdotool x11-utils netpbm fonts-wine \
-    fonts-liberation
 jobs=$(nproc 2>/dev/null || echo 2)
 build=build/windows
 
