@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <optional>
 #include <stdexcept>
 #include <thread>
 
@@ -1211,5 +1212,41 @@ TEST_F(LaunchTest, UnsavedChangesAreOfferedFirst) {
     EXPECT_FALSE(Utils::fileExists(joinPath(installFolder(SiblingNumber::Gorsey), "args.txt")));
 }
 #endif
+
+// The window asks for the folder of an import once the archive is known good, with the default
+// project folder and the project's name proposed; no answer imports nothing.
+TEST_F(MainFormControllerTest, ImportAsksForTheFolderOnceTheArchiveIsChecked) {
+    installSiblings(true);
+    Settings().writeDefaultProjectPath(folder / "projects");
+    MainFormController controller(ui);
+    controller.setProjectDetails("Handed", 0, folder / "survey");
+    ASSERT_TRUE(controller.createProjectFiles());
+    const std::string archive = folder / "Handed.zip";
+    ASSERT_TRUE(controller.exportProject(archive));
+    writeFile(folder / "broken.zip", "not a zip archive");
+
+    std::vector<std::string> proposed;
+    std::optional<std::string> answer;
+    const auto chooser = [&](const std::string& folder) {
+        proposed.push_back(folder);
+        return answer;
+    };
+    ui.script.messages.clear();
+    EXPECT_FALSE(controller.importProject(folder / "broken.zip", {}, chooser));
+    EXPECT_TRUE(proposed.empty());
+    ASSERT_EQ(messageTexts().size(), 1u);
+    EXPECT_NE(messageTexts().front().find("Nothing has been written."), std::string::npos);
+
+    ui.script.messages.clear();
+    EXPECT_FALSE(controller.importProject(archive, {}, chooser));
+    EXPECT_EQ(proposed, std::vector<std::string>{joinPath(folder / "projects", "Handed")});
+    EXPECT_TRUE(messageTexts().empty());
+
+    // On this same machine the import replaces the project's own files: every question Yes.
+    answer = folder / "aboard";
+    ui.script.defaultAnswer = MessageResult::yes;
+    ASSERT_TRUE(controller.importProject(archive, {}, chooser));
+    EXPECT_EQ(controller.projectParms().details.folder, folder / "aboard");
+}
 
 } // namespace
