@@ -38,6 +38,21 @@ struct CliRun {
     std::string err;
 };
 
+// Swaps two adjacent key lines of the file at `path`, in the platform's line ends, and writes
+// it back: the file's new text, or nothing when the two lines are not found in that order.
+std::string swapAdjacentLines(const std::string& path, const std::string& first,
+                              const std::string& second) {
+    const std::string eol(Utils::lineEnding);
+    const std::string inOrder = first + eol + second + eol;
+    std::string text = readFile(path);
+    const std::size_t at = text.find(inOrder);
+    if (at == std::string::npos)
+        return {};
+    text.replace(at, inOrder.size(), second + eol + first + eol);
+    TestSupport::writeFile(path, text);
+    return text;
+}
+
 class CommandLineTest : public ::testing::Test {
 protected:
     TestSupport::TempFolder folder;
@@ -169,14 +184,8 @@ TEST_F(CommandLineTest, QuestionsAndTheirAnswers) {
     EXPECT_EQ(readFile(corrie + "._bak"), "[MINE]\nC=1\n");
 
     // A rewrite that only puts keys back in their order is reported as such, and asked about.
-    // The file has the platform's line ends.
-    const std::string eol(Utils::lineEnding);
-    const std::string inOrder = "NAME=Q" + eol + "StartDate=" + eol;
-    std::string reordered = readFile(corrie);
-    const std::size_t keys = reordered.find(inOrder);
-    ASSERT_NE(keys, std::string::npos);
-    reordered.replace(keys, inOrder.size(), "StartDate=" + eol + "NAME=Q" + eol);
-    TestSupport::writeFile(corrie, reordered);
+    const std::string reordered = swapAdjacentLines(corrie, "NAME=Q", "StartDate=");
+    ASSERT_FALSE(reordered.empty());
     EXPECT_NE(run({"status"}).out.find("Corrie\tkey order only\t0\t" + corrie + "\n"),
               std::string::npos);
     EXPECT_NE(run({"--no", "create-files"})
@@ -827,14 +836,9 @@ TEST_F(ProjectArchiveTest, ExportThenImportOnAnotherMachine) {
 
     // Imported again over a file whose keys were reordered: the plan names the file's state as
     // status does, and the declined import leaves it alone.
-    const std::string eol(Utils::lineEnding);
     const std::string corrie = restored.at("Corrie").second;
-    const std::string inOrder = "NAME=Survey" + eol + "StartDate=" + eol;
-    std::string reordered = readFile(corrie);
-    const std::size_t keys = reordered.find(inOrder);
-    ASSERT_NE(keys, std::string::npos);
-    reordered.replace(keys, inOrder.size(), "StartDate=" + eol + "NAME=Survey" + eol);
-    TestSupport::writeFile(corrie, reordered);
+    const std::string reordered = swapAdjacentLines(corrie, "NAME=Survey", "StartDate=");
+    ASSERT_FALSE(reordered.empty());
     const CliRun again = run({"--no", "import", archive, "--folder", newFolder});
     EXPECT_NE(again.out.find("Corrie\tkey order only\t" + corrie), std::string::npos) << again.out;
     EXPECT_NE(again.out.find("Quayline\tunchanged\t"), std::string::npos) << again.out;
@@ -845,13 +849,8 @@ TEST_F(ProjectArchiveTest, ExportThenImportOnAnotherMachine) {
     EXPECT_EQ(readFile(corrie), reordered);
     // Yes to All answers the later questions too: Wendle's, whose keys are reordered as well.
     const std::string wendle = restored.at("Wendle").second;
-    const std::string wendleInOrder = "output_name=1" + eol + "output_geog=1" + eol;
-    std::string wendleReordered = readFile(wendle);
-    const std::size_t wendleKeys = wendleReordered.find(wendleInOrder);
-    ASSERT_NE(wendleKeys, std::string::npos);
-    wendleReordered.replace(wendleKeys, wendleInOrder.size(),
-                            "output_geog=1" + eol + "output_name=1" + eol);
-    TestSupport::writeFile(wendle, wendleReordered);
+    const std::string wendleReordered = swapAdjacentLines(wendle, "output_name=1", "output_geog=1");
+    ASSERT_FALSE(wendleReordered.empty());
     const CliRun toAll = run({"import", archive, "--folder", newFolder}, "y\na\n", true);
     EXPECT_EQ(toAll.status, 0);
     const std::string question = "Do you want to overwrite it?";
