@@ -83,8 +83,8 @@ MainFormController::MainFormController(UserInterface& ui) : ui_(ui) {
         newProject();
     }
     markSaved();
-    projectManager_ =
-        std::make_unique<App::ProjectManager>(ui_, Siblings::siblingTable(), &activityLog_);
+    projectManager_ = std::make_unique<App::ProjectManager>(ui_, Siblings::siblingTable(),
+                                                            &activityLog_, &history_);
 }
 
 MainFormController::~MainFormController() = default;

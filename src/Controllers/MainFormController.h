@@ -10,6 +10,7 @@
 #include "App/ProjectFilesPreview.h"
 #include "App/ProjectManager.h"
 #include "App/ProjectParms.h"
+#include "App/SiblingFileHistory.h"
 #include "App/SiblingNumber.h"
 
 #include <functional>
@@ -133,6 +134,17 @@ public:
     // to be written first (Yes writes it with its backup, No starts the sibling as it is,
     // Cancel starts nothing).
     bool launchSibling(App::SiblingNumber sibling);
+    // The earlier versions kept of a sibling's project file, newest first, with the file's
+    // path; nothing, after telling the user why, when the project gives the sibling no file or
+    // the history cannot be read.
+    struct SiblingFileVersions {
+        std::string path;
+        std::vector<App::FileVersion> versions;
+    };
+    std::optional<SiblingFileVersions> siblingFileVersions(App::SiblingNumber sibling);
+    // Writes a kept version back over the sibling's file: an overwrite like any other, with its
+    // question, its "._bak" and the version it replaces kept in the history.
+    bool restoreSiblingFile(App::SiblingNumber sibling, int version);
     void openUserManual(App::SiblingNumber sibling);
     void openReleaseNotes(App::SiblingNumber sibling);
     void openInstallationFolder(App::SiblingNumber sibling);
@@ -189,6 +201,14 @@ private:
     bool fillDefaultFileFolder(const App::SiblingEntry& entry, App::ProjectParms& project);
     void reportExportFailure(const std::string& path, const std::string& reason);
     void reportImportFailure(const std::string& path, const std::string& reason);
+    // The project file of an active sibling as the current project places it, with what
+    // "Create Project Files" uses; nothing after telling the user why there is none.
+    struct SiblingFileInput {
+        const App::SiblingEntry* entry = nullptr;
+        std::string path;
+        CreateInput input;
+    };
+    std::optional<SiblingFileInput> siblingFileInput(App::SiblingNumber sibling);
     // False when the user cancels the launch.
     bool offerProjectFileUpdate(App::SiblingNumber sibling);
     std::string programFolderOf(App::SiblingNumber sibling) const;
@@ -217,6 +237,7 @@ private:
     bool folderFollowsName_ = false;
     bool startupOpenFailed_ = false;
     App::ActivityLog activityLog_;
+    App::SiblingFileHistory history_{App::SiblingFileHistory::defaultFolder()};
     std::unique_ptr<App::ProjectManager> projectManager_;
 };
 
