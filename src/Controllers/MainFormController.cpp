@@ -765,8 +765,9 @@ bool MainFormController::importProject(const std::string& path, const std::strin
     for (const App::SiblingEntry* entry : input->defaultedFolders)
         entry->ownFileFolder->in(project).clear();
 
-    // Verify: every file is worked out, over the archived sibling files, before anything is
-    // written.
+    // Verify: every file is worked out before anything is written. A sibling file is written as
+    // the archive holds it, its paths moved with the project folder; one the archive lacks is
+    // made from the master project.
     const std::string masterPath = App::masterProjectFilePath(project.details.name);
     std::optional<std::string> masterOnDisk;
     if (const Utils::FileResult read = Ini::readStoreFile(masterPath, masterOnDisk); !read.ok()) {
@@ -780,12 +781,14 @@ bool MainFormController::importProject(const std::string& path, const std::strin
             continue;
         const auto packed =
             std::ranges::find(package.siblingFiles, entry.number, &Archive::SiblingFile::sibling);
-        const std::optional<std::string> over =
+        const std::optional<std::string> archivedText =
             packed == package.siblingFiles.end()
                 ? std::nullopt
-                : std::optional(Archive::toLocalText(packed->bytes, package));
+                : std::optional(Archive::remapSiblingFile(
+                      Archive::toLocalText(packed->bytes, package), package, projectFolder));
         files.push_back(projectManager_->planProjectFile(
-            entry, used, input->folders.of(entry.number), over ? &*over : nullptr));
+            entry, used, input->folders.of(entry.number), archivedText ? &*archivedText : nullptr));
+        files.back().writtenBy = "Import Project";
         if (const Utils::FileResult& planned = files.back().result; !planned.ok()) {
             reportImportFailure(path, planned.path + ": " + planned.error);
             return false;

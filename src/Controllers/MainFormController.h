@@ -120,8 +120,9 @@ public:
     bool exportProject(const std::string& path);
     // Project > Import Project...: the archive's project made this machine's, with its project
     // folder `folder` (empty: the default project folder joined with the project's name) and
-    // every folder that lay under the old one moved under it; its sibling files rewritten from
-    // it over the archived ones into this machine's program folders, and its folder tree made.
+    // every folder that lay under the old one moved under it; its sibling files written as the
+    // archive holds them (their paths under the old project folder moved likewise) into this
+    // machine's program folders, and its folder tree made.
     // The archive is checked whole and the user shown what is written where before anything
     // is; a write that fails puts back every file written before it. The imported project
     // becomes the current one. `chooseFolder`, when given, is shown that folder once the archive
