@@ -28,6 +28,7 @@ constexpr const char* foldersFolder = "Folders/";
 constexpr const char* archiveSection = "ARCHIVE";
 constexpr const char* programFoldersSection = "PROGRAM FOLDERS";
 constexpr const char* projectFilesSection = "PROJECT FILES";
+constexpr const char* outOfDateSection = "OUT OF DATE";
 constexpr const char* foldersSection = "FOLDERS";
 constexpr const char* checksumSection = "SHA-256";
 
@@ -80,6 +81,11 @@ std::string manifestText(const ProjectPackage& package) {
     for (const SiblingFile& file : package.siblingFiles)
         manifest.writeString(projectFilesSection, App::siblingName(file.sibling),
                              siblingEntryName(file));
+    for (const SiblingFile& file : package.siblingFiles) {
+        if (file.outOfDate)
+            manifest.writeString(outOfDateSection, App::siblingName(file.sibling),
+                                 siblingEntryName(file));
+    }
     manifest.writeStringList(foldersSection, "Folder", package.folders);
     manifest.writeString(checksumSection, masterFolder + package.masterFileName,
                          Utils::Sha256::hexOf(package.masterBytes));
@@ -284,7 +290,8 @@ Utils::FileResult readManifest(const Ini::IniSettings& manifest,
         if (!sibling || !name.starts_with(prefix) || !bytes ||
             name.find('/', prefix.size()) != std::string::npos)
             return damagedManifest("its project file of \"" + key + "\" is not in the archive");
-        package.siblingFiles.push_back({*sibling, name.substr(prefix.size()), *bytes});
+        package.siblingFiles.push_back({*sibling, name.substr(prefix.size()), *bytes,
+                                        manifest.keyExists(outOfDateSection, key)});
     }
     package.folders = manifest.readStringList(foldersSection, "Folder");
     for (const std::string& folder : package.folders) {

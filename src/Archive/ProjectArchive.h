@@ -22,6 +22,9 @@ struct SiblingFile {
     App::SiblingNumber sibling;
     std::string fileName; // without its folder
     std::string bytes;
+    // When packed, the file differed from what the master project would write, and the user
+    // chose to pack it as it was.
+    bool outOfDate = false;
 };
 
 // What an archive holds, as packed on the source machine or unpacked from an archive.

@@ -644,6 +644,9 @@ bool MainFormController::exportProject(const std::string& path) {
     if (!input)
         return false;
     const App::ProjectParms& used = input->used;
+    const std::optional<std::vector<SiblingNumber>> outOfDate = settleOutOfDateFiles(*input);
+    if (!outOfDate)
+        return false;
     Archive::ProjectPackage package = Archive::localPackage();
     package.projectFolder = used.details.folder;
     package.programFolders = input->folders;
@@ -671,8 +674,10 @@ bool MainFormController::exportProject(const std::string& path) {
             listed += name + ": not created yet, left out\n";
             continue;
         }
-        package.siblingFiles.push_back({entry.number, Utils::fileNameOf(file), std::move(*bytes)});
-        listed += name + ": " + file + "\n";
+        const bool stale = std::ranges::find(*outOfDate, entry.number) != outOfDate->end();
+        package.siblingFiles.push_back(
+            {entry.number, Utils::fileNameOf(file), std::move(*bytes), stale});
+        listed += name + ": " + file + (stale ? " (out of date)\n" : "\n");
     }
     // The folder tree "Create Project Files" makes, as far as it lies in the project folder.
     std::vector<std::string> folders{used.details.folder};
@@ -805,6 +810,13 @@ bool MainFormController::importProject(const std::string& path, const std::strin
     for (const App::PlannedFile& file : files)
         plan += App::siblingName(file.sibling->number) + "\t" +
                 state(file.exists, file.existing, file.text) + "\t" + file.path + "\n";
+    std::string stale;
+    for (const Archive::SiblingFile& packed : package.siblingFiles) {
+        if (packed.outOfDate)
+            stale += (stale.empty() ? "" : ", ") + App::siblingName(packed.sibling);
+    }
+    if (!stale.empty())
+        plan += "\nOut of date when exported, written as the archive holds them: " + stale + "\n";
     if (ui_.showInformation("The project \"" + project.details.name + "\" of the archive\n\n    " +
                                 path + "\n\nis imported into the project folder\n\n    " +
                                 projectFolder + "\n\nWhat the import does to each file:\n\n" +

@@ -116,7 +116,9 @@ public:
     // to the user; none when the command would refuse.
     std::vector<App::FilePreview> projectFileStates();
     // Project > Export Project...: the saved master project, every active sibling's file as it
-    // lies on disk and the project's folder tree, in one zip archive at `path`.
+    // lies on disk and the project's folder tree, in one zip archive at `path`. Files that
+    // differ from what the master project would write are named first: Yes packs them as they
+    // are (the manifest records them as out of date), No updates them first, Cancel stops.
     bool exportProject(const std::string& path);
     // Project > Import Project...: the archive's project made this machine's, with its project
     // folder `folder` (empty: the default project folder joined with the project's name) and
@@ -201,6 +203,10 @@ private:
     // it empty, as the window shows it; true when it did.
     bool fillDefaultFileFolder(const App::SiblingEntry& entry, App::ProjectParms& project);
     void reportExportFailure(const std::string& path, const std::string& reason);
+    // The export's question about the sibling files that are out of date, and the update when
+    // the user asks for it: the siblings whose files are packed out of date, or nothing when
+    // the export stops (cancelled, or an update failed and the user was told).
+    std::optional<std::vector<App::SiblingNumber>> settleOutOfDateFiles(const CreateInput& input);
     void reportImportFailure(const std::string& path, const std::string& reason);
     // The project file of an active sibling as the current project places it, with what
     // "Create Project Files" uses; nothing after telling the user why there is none.
