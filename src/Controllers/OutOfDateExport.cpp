@@ -3,6 +3,7 @@
 
 #include "App/MessageService.h"
 #include "App/ProjectEditing.h"
+#include "App/ProjectFilesPreview.h"
 #include "Controllers/MainFormController.h"
 #include "Controllers/UserInterface.h"
 #include "Siblings/SiblingTable.h"
@@ -17,8 +18,10 @@ std::optional<std::vector<SiblingNumber>>
 MainFormController::settleOutOfDateFiles(const CreateInput& input) {
     std::vector<App::PlannedFile> stale;
     for (App::PlannedFile& file : projectManager_->planProjectFiles(input.used, input.folders)) {
-        // A file that cannot be compared is read as it is, and fails there if it must.
-        if (file.result.ok() && file.exists && file.existing != file.text)
+        // A file that cannot be compared is read as it is, and fails there if it must. One that
+        // differs in layout or key order only holds every value the master project would write.
+        if (file.result.ok() && file.exists &&
+            App::previewStateOf(true, file.existing, file.text) == App::PreviewState::Changes)
             stale.push_back(std::move(file));
     }
     std::vector<SiblingNumber> siblings;

@@ -818,18 +818,15 @@ TEST_F(ProjectArchiveTest, ExportThenImportOnAnotherMachine) {
     const auto restored = statusFiles();
     ASSERT_EQ(restored.size(), 8u);
     for (const auto& [name, file] : restored) {
-        EXPECT_EQ(file.first, "unchanged") << name;
+        // Each file as it was exported, the hand-edited one included: only the project folder
+        // differs.
+        EXPECT_EQ(file.first, exported.at(name).first) << name;
         const std::string text = readFile(file.second);
         EXPECT_EQ(text.find(projectFolder), std::string::npos) << name;
-        // Every other key as exported: only the project folder differs.
         std::string asExported = text;
         for (std::size_t at; (at = asExported.find(newFolder)) != std::string::npos;)
             asExported.replace(at, newFolder.size(), projectFolder);
-        // The hand-edited file is compared as the rewrite lays it out: its ending aside.
-        const auto trimmed = [](std::string text) {
-            return text.erase(text.find_last_not_of("\r\n") + 1);
-        };
-        EXPECT_EQ(trimmed(asExported), trimmed(readFile(exported.at(name).second))) << name;
+        EXPECT_EQ(asExported, readFile(exported.at(name).second)) << name;
     }
     EXPECT_NE(readFile(restored.at("Quayline").second).find("Note=by hand"), std::string::npos);
     EXPECT_TRUE(Utils::folderExists(joinPath(joinPath(newFolder, "P1"), "Harrow Output")));
@@ -937,10 +934,20 @@ TEST_F(ProjectArchiveTest, ImportsAnArchiveMadeOnLinux) {
     ASSERT_EQ(imported.status, 0) << imported.err;
     const auto restored = statusFiles();
     ASSERT_FALSE(restored.empty());
-    for (const auto& [name, file] : restored) {
-        EXPECT_EQ(file.first, "unchanged") << name;
-        const std::string text = readFile(file.second);
+    // Each sibling file is written as the archive holds it, its paths moved with the project.
+    Archive::ProjectPackage package;
+    ASSERT_TRUE(
+        Archive::readProjectArchive(TestSupport::fixturePath("Archive/linux-survey.zip"), package)
+            .ok());
+    ASSERT_EQ(package.siblingFiles.size(), restored.size());
+    for (const Archive::SiblingFile& packed : package.siblingFiles) {
+        const std::string name = App::siblingName(packed.sibling);
+        const std::string text = readFile(restored.at(name).second);
         EXPECT_EQ(text.find("/data/"), std::string::npos) << name;
+        std::string expected = packed.bytes;
+        for (std::size_t at; (at = expected.find(package.projectFolder)) != std::string::npos;)
+            expected.replace(at, package.projectFolder.size(), newFolder);
+        EXPECT_EQ(text, expected) << name;
     }
     EXPECT_NE(readFile(restored.at("Quayline").second).find(joinPath(newFolder, "P2")),
               std::string::npos);
