@@ -754,6 +754,78 @@ TEST_F(CommandLineTest, TheBashCompletionFollowsTheProgram) {
 #endif
 }
 
+// Every overwrite keeps the file's earlier version: the last ten are listed newest first and
+// any of them restored, which is itself an overwrite that keeps the version it replaces.
+TEST_F(CommandLineTest, HistoryAndRestoreOfASiblingFile) {
+    installAll();
+    ASSERT_EQ(run({"set", "PROJECT.Name=S", "PROJECT.Folder=" + projectFolder}).status, 0);
+    const std::string quayline = fileOf(SiblingNumber::Quayline, "S.qlproj");
+    // What the file held after each run: contents[n - 1] is what version n keeps.
+    std::vector<std::string> contents;
+    for (int length = 1; length <= 12; ++length) {
+        ASSERT_EQ(run({"set", "QUAYLINE.SPSLineNumLength=" + std::to_string(length)}).status, 0);
+        ASSERT_EQ(run({"--yes", "create-files"}).status, 0);
+        contents.push_back(readFile(quayline));
+    }
+    const CliRun listed = run({"history", "Quayline"});
+    ASSERT_EQ(listed.status, 0) << listed.err;
+    const std::vector<std::string> lines = TestSupport::linesOf(listed.out);
+    ASSERT_EQ(lines.size(), 10u);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::vector<std::string> fields = Utils::splitText(lines[i], '\t', false);
+        ASSERT_EQ(fields.size(), 4u) << lines[i];
+        const std::size_t number = 11 - i;
+        EXPECT_EQ(fields[0], std::to_string(number));
+        EXPECT_EQ(fields[2], "Create Project Files");
+        EXPECT_EQ(fields[3], std::to_string(contents[number - 1].size()));
+    }
+
+    // The overwrite question's safe answer keeps the file.
+    const std::string current = readFile(quayline);
+    EXPECT_EQ(run({"restore", "Quayline", "5"}).status, 1);
+    EXPECT_EQ(readFile(quayline), current);
+    const CliRun restored = run({"--yes", "restore", "Quayline", "5"});
+    ASSERT_EQ(restored.status, 0) << restored.err;
+    EXPECT_EQ(readFile(quayline), contents[4]);
+    EXPECT_EQ(readFile(quayline + "._bak"), current);
+    const std::vector<std::string> after = TestSupport::linesOf(run({"history", "1"}).out);
+    ASSERT_EQ(after.size(), 10u);
+    EXPECT_EQ(after.front().substr(0, 3), "12\t");
+    EXPECT_NE(after.front().find("\tCreate Project Files\t"), std::string::npos);
+    // The next overwrite names the restore as what wrote the version it replaces.
+    ASSERT_EQ(run({"--yes", "create-files"}).status, 0);
+    EXPECT_NE(run({"history", "Quayline"}).out.find("13\t"), std::string::npos);
+    EXPECT_NE(run({"history", "Quayline"}).out.find("\tRestore of version 5\t"), std::string::npos);
+
+    const struct {
+        std::vector<std::string> words;
+        int status;
+        std::string message;
+    } refused[] = {
+        {{"restore", "Quayline", "1"}, 1, "Version 1 of"},
+        {{"restore", "Quayline", "x"}, 2, "invalid version x"},
+        {{"history", "Gorsey"}, 1, "Gorsey has no project file."},
+        {{"history", "Nobody"}, 2, "unknown sibling Nobody"},
+    };
+    for (const auto& c : refused) {
+        const CliRun result = run(c.words);
+        EXPECT_EQ(result.status, c.status) << c.words[0];
+        EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
+    }
+#ifndef _WIN32
+    // The completion offers the versions kept.
+    if (Utils::fileExists(bashCompletionLibrary)) {
+        std::vector<std::string> numbers;
+        for (int number = 4; number <= 13; ++number)
+            numbers.push_back(std::to_string(number));
+        std::sort(numbers.begin(), numbers.end());
+        EXPECT_EQ(completions(folder.path(), folder.path(),
+                              {"--app-folder", appFolder, "restore", "Quayline", ""}),
+                  numbers);
+    }
+#endif
+}
+
 } // namespace
 
 // The project archive: what a survey takes to another machine.
