@@ -930,6 +930,68 @@ TEST_F(ProjectArchiveTest, ExportThenImportOnAnotherMachine) {
     EXPECT_NE(readFile(wendle), wendleReordered);
 }
 
+// A file out of date is named before the export; each answer is kept to, and an import writes
+// what the archive holds.
+TEST_F(ProjectArchiveTest, ExportNamesOutOfDateFiles) {
+    installAll();
+    ASSERT_EQ(run({"set", "PROJECT.Name=Survey", "PROJECT.Folder=" + projectFolder}).status, 0);
+    ASSERT_EQ(run({"--yes", "create-files"}).status, 0);
+    ASSERT_EQ(run({"set", "QUAYLINE.SPSLineNumLength=8"}).status, 0);
+    const std::string quayline = fileOf(SiblingNumber::Quayline, "Survey.qlproj");
+    const std::string stale = readFile(quayline);
+    const auto packed = [](const std::string& path) {
+        Archive::ProjectPackage package;
+        EXPECT_TRUE(Archive::readProjectArchive(path, package).ok());
+        std::map<std::string, std::pair<std::string, bool>> files;
+        for (const Archive::SiblingFile& file : package.siblingFiles)
+            files[App::siblingName(file.sibling)] = {file.bytes, file.outOfDate};
+        return files;
+    };
+
+    // Without an answer, Cancel: nothing is written.
+    const CliRun cancelled = run({"export", archive});
+    EXPECT_EQ(cancelled.status, 1);
+    EXPECT_NE(cancelled.err.find("These sibling project files differ from what the master "
+                                 "project would write:\n\n    Quayline: " +
+                                 quayline + "\n\n"),
+              std::string::npos)
+        << cancelled.err;
+    EXPECT_FALSE(Utils::fileExists(archive));
+    EXPECT_EQ(readFile(quayline), stale);
+
+    // Yes: as on disk, and the manifest says so.
+    ASSERT_EQ(run({"--yes", "export", archive}).status, 0);
+    EXPECT_EQ(readFile(quayline), stale);
+    const auto asOnDisk = packed(archive);
+    EXPECT_EQ(asOnDisk.at("Quayline"), std::pair(stale, true));
+    EXPECT_FALSE(asOnDisk.at("Harrow").second);
+
+    // No: updated first, with its backup.
+    const std::string updatedArchive = folder / "Updated.zip";
+    ASSERT_EQ(run({"--no", "export", updatedArchive}).status, 0);
+    EXPECT_NE(readFile(quayline), stale);
+    EXPECT_EQ(readFile(quayline + "._bak"), stale);
+    EXPECT_EQ(packed(updatedArchive).at("Quayline"), std::pair(readFile(quayline), false));
+    EXPECT_EQ(statusFiles().at("Quayline").first, "unchanged");
+
+    // Imported with other settings (the same installations), the stale file comes back as it
+    // was packed, and the plan says it was stale.
+    appFolder = folder / "other";
+    installAll();
+    const std::string newFolder = folder / "Survey2";
+    const CliRun imported = run({"--yes", "import", archive, "--folder", newFolder});
+    ASSERT_EQ(imported.status, 0) << imported.err;
+    EXPECT_NE(imported.out.find("Out of date when exported, written as the archive holds them: "
+                                "Quayline\n"),
+              std::string::npos)
+        << imported.out;
+    std::string expected = stale;
+    for (std::size_t at; (at = expected.find(projectFolder)) != std::string::npos;)
+        expected.replace(at, projectFolder.size(), newFolder);
+    EXPECT_EQ(readFile(quayline), expected);
+    EXPECT_EQ(statusFiles().at("Quayline").first, "changes");
+}
+
 TEST_F(ProjectArchiveTest, HostileArchivesAreRefusedWithNothingWritten) {
     Archive::ProjectPackage package = Archive::localPackage();
     package.projectFolder = projectFolder;
