@@ -925,6 +925,7 @@ bool MainFormController::offerProjectFileUpdate(SiblingNumber sibling) {
         return false;
     if (answer != MessageResult::yes)
         return true;
+    file.writtenBy = "Launch " + name;
     using Outcome = App::ProjectManager::WriteOutcome;
     const Outcome outcome = projectManager_->writePlannedFile(
         std::move(file), input->used, programFolder, App::ProjectManager::Overwrite::agreed);
