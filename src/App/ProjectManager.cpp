@@ -3,6 +3,7 @@
 #include "App/ActivityLog.h"
 #include "App/MessageService.h"
 #include "App/ProjectEditing.h"
+#include "App/SiblingFileHistory.h"
 #include "Ini/IniChanges.h"
 #include "Ini/IniSettings.h"
 #include "Utils/FileUtils.h"
@@ -32,13 +33,13 @@ std::string projectFilePath(const SiblingEntry& sibling, const ProjectParms& pro
 }
 
 ProjectManager::ProjectManager(MessageService& messages, std::span<const SiblingEntry> siblings,
-                               ActivityLog* log)
-    : messages_(messages), siblings_(siblings), log_(log) {}
+                               ActivityLog* log, SiblingFileHistory* history)
+    : messages_(messages), siblings_(siblings), log_(log), history_(history) {}
 
 PlannedFile ProjectManager::planProjectFile(const SiblingEntry& sibling,
                                             const ProjectParms& project,
                                             const std::string& programFolder,
-                                            const std::string* over) const {
+                                            const std::string* given) const {
     PlannedFile file;
     file.sibling = &sibling;
     file.path = projectFilePath(sibling, project, programFolder, !sibling.pathAsBuilt);
@@ -47,8 +48,11 @@ PlannedFile ProjectManager::planProjectFile(const SiblingEntry& sibling,
     file.exists = existing.has_value();
     if (existing)
         file.existing = std::move(*existing);
-    if (file.result.ok()) {
-        file.result = sibling.render(project, over ? *over : file.existing, file.text);
+    if (given) {
+        file.text = *given;
+        file.givenText = true;
+    } else if (file.result.ok()) {
+        file.result = sibling.render(project, file.existing, file.text);
         file.result.path = file.path;
     }
     return file;
@@ -172,11 +176,26 @@ ProjectManager::WriteOutcome ProjectManager::writePlannedFile(PlannedFile file,
             reportWriteFailure({file.path, "Another program keeps changing the file."});
             return WriteOutcome::failed;
         }
-        file = planProjectFile(*file.sibling, project, programFolder);
+        std::string writtenBy = std::move(file.writtenBy);
+        file = planProjectFile(*file.sibling, project, programFolder,
+                               file.givenText ? &file.text : nullptr);
+        file.writtenBy = std::move(writtenBy);
     }
     if (file.exists && (!backUp(file.path, file.path + "._bak") ||
                         (file.sibling->keepsOwnBackup && !backUp(file.path, file.path + ".bak"))))
         return WriteOutcome::stopped;
+    if (history_) {
+        const Utils::FileResult kept = history_->recordWrite(
+            file.path, file.exists ? std::optional(file.existing) : std::nullopt, file.text,
+            file.writtenBy);
+        if (!kept.ok()) {
+            // Like a failed backup: the old version could not be kept, so nothing is written.
+            failed_ = true;
+            messages_.showError("Unable to keep the earlier version of:\n\n    " + file.path +
+                                "\n\n" + kept.error);
+            return WriteOutcome::stopped;
+        }
+    }
     if (const Utils::FileResult saved = Ini::saveStoreFile(file.path, file.text); !saved.ok()) {
         reportWriteFailure(saved);
         return WriteOutcome::failed;

@@ -20,6 +20,7 @@ namespace App {
 
 class ActivityLog;
 class MessageService;
+class SiblingFileHistory;
 
 // One sibling file as the command would write it, worked out without touching the disk.
 struct PlannedFile {
@@ -29,24 +30,30 @@ struct PlannedFile {
     std::string existing;     // the bytes it holds now (empty when there is none)
     std::string text;         // the bytes the command would write
     Utils::FileResult result; // failed: the old file cannot be read or the new text cannot be made
+    // `text` was given rather than made from the master project (an archived file, a kept
+    // version): a file worked out again keeps it.
+    bool givenText = false;
+    // The command, as the file's history names what wrote each version.
+    std::string writtenBy = "Create Project Files";
 };
 
 class ProjectManager {
 public:
     // `siblings` is the sibling table and `log`, when given, records every file written or
-    // backed up; both must outlive the manager.
+    // backed up; `history`, when given, keeps every version a write replaces. All must outlive
+    // the manager.
     ProjectManager(MessageService& messages, std::span<const SiblingEntry> siblings,
-                   ActivityLog* log = nullptr);
+                   ActivityLog* log = nullptr, SiblingFileHistory* history = nullptr);
 
     // The file of every active sibling with a project file, in table order. Reads only: the
     // preview of an overwrite shows these texts before anything is written.
     std::vector<PlannedFile> planProjectFiles(const ProjectParms& project,
                                               const ProgramFolders& programFolders) const;
-    // `over`: the text the new one is rendered over in place of the file on disk (a file that
-    // came from another machine).
+    // `given`: the bytes to write in place of the text made from the master project (a file
+    // that came from another machine, a kept version).
     PlannedFile planProjectFile(const SiblingEntry& sibling, const ProjectParms& project,
                                 const std::string& programFolder,
-                                const std::string* over = nullptr) const;
+                                const std::string* given = nullptr) const;
 
     enum class WriteOutcome {
         created,
@@ -55,7 +62,8 @@ public:
         declined,  // the user kept the old file
         failed,    // the user was told why; the command goes on
         cancelled, // the user stopped the command at this file's question: nothing written
-        stopped    // a backup failed: the user was told why and the command must end
+        stopped    // a backup (or the history) failed: the user was told why and the command
+                   // must end
     };
     // Asks before replacing an existing file, keeps its backups and saves the planned text; a
     // file that already holds the text is left alone. A file that changed on disk while the
@@ -93,6 +101,7 @@ private:
     MessageService& messages_;
     std::span<const SiblingEntry> siblings_;
     ActivityLog* log_;
+    SiblingFileHistory* history_;
     // Of the current command: something failed; the user answered Yes to All, or Cancel.
     bool failed_ = false;
     bool inSeries_ = false; // the questions offer Yes to All and Cancel

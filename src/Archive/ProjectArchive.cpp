@@ -8,6 +8,7 @@
 #include "Utils/ProgramIdentity.h"
 #include "Utils/Sha256.h"
 #include "Utils/StringUtils.h"
+#include "Utils/TextCodec.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -27,6 +28,7 @@ constexpr const char* foldersFolder = "Folders/";
 constexpr const char* archiveSection = "ARCHIVE";
 constexpr const char* programFoldersSection = "PROGRAM FOLDERS";
 constexpr const char* projectFilesSection = "PROJECT FILES";
+constexpr const char* outOfDateSection = "OUT OF DATE";
 constexpr const char* foldersSection = "FOLDERS";
 constexpr const char* checksumSection = "SHA-256";
 
@@ -79,6 +81,11 @@ std::string manifestText(const ProjectPackage& package) {
     for (const SiblingFile& file : package.siblingFiles)
         manifest.writeString(projectFilesSection, App::siblingName(file.sibling),
                              siblingEntryName(file));
+    for (const SiblingFile& file : package.siblingFiles) {
+        if (file.outOfDate)
+            manifest.writeString(outOfDateSection, App::siblingName(file.sibling),
+                                 siblingEntryName(file));
+    }
     manifest.writeStringList(foldersSection, "Folder", package.folders);
     manifest.writeString(checksumSection, masterFolder + package.masterFileName,
                          Utils::Sha256::hexOf(package.masterBytes));
@@ -283,7 +290,8 @@ Utils::FileResult readManifest(const Ini::IniSettings& manifest,
         if (!sibling || !name.starts_with(prefix) || !bytes ||
             name.find('/', prefix.size()) != std::string::npos)
             return damagedManifest("its project file of \"" + key + "\" is not in the archive");
-        package.siblingFiles.push_back({*sibling, name.substr(prefix.size()), *bytes});
+        package.siblingFiles.push_back({*sibling, name.substr(prefix.size()), *bytes,
+                                        manifest.keyExists(outOfDateSection, key)});
     }
     package.folders = manifest.readStringList(foldersSection, "Folder");
     for (const std::string& folder : package.folders) {
@@ -479,20 +487,69 @@ std::string toLocalText(const std::string& bytes, const ProjectPackage& package)
     return Utils::Platform::utf8ToSystemCodePage(bytes);
 }
 
-App::ProjectParms remapProject(const App::ProjectParms& project, const ProjectPackage& package,
-                               const std::string& newFolder) {
+std::optional<std::string> remapPath(const std::string& path, const ProjectPackage& package,
+                                     const std::string& newFolder) {
     // Windows paths name one folder in any letter case.
     const bool ignoreCase = package.pathDelimiter == '\\';
+    const auto rest = relativeTo(package.projectFolder, path, package.pathDelimiter, ignoreCase);
+    if (!rest)
+        return std::nullopt;
+    std::string moved = folderBelow(newFolder, *rest);
+    // A folder written with its closing delimiter keeps one.
+    if (path.back() == package.pathDelimiter && !moved.ends_with(Utils::pathDelimiter))
+        moved += Utils::pathDelimiter;
+    return moved;
+}
+
+App::ProjectParms remapProject(const App::ProjectParms& project, const ProjectPackage& package,
+                               const std::string& newFolder) {
     App::ProjectParms remapped = project;
     for (const App::MasterProjectField& field : App::masterProjectFields()) {
         if (field.kind != App::FieldKind::Folder && field.kind != App::FieldKind::File)
             continue;
         std::string& path = field.text(remapped);
-        if (const auto rest =
-                relativeTo(package.projectFolder, path, package.pathDelimiter, ignoreCase))
-            path = folderBelow(newFolder, *rest);
+        if (std::optional<std::string> moved = remapPath(path, package, newFolder))
+            path = std::move(*moved);
     }
     return remapped;
+}
+
+std::string remapSiblingFile(const std::string& text, const ProjectPackage& package,
+                             const std::string& newFolder) {
+    // Line by line over the decoded text, so that comments, blanks and the order stay as the
+    // sibling or the user left them; only the values themselves change.
+    const Utils::DecodedText decoded = Utils::decodeText(text);
+    std::string remapped;
+    remapped.reserve(decoded.text.size());
+    bool moved = false;
+    for (std::string_view rest = decoded.text; !rest.empty();) {
+        const std::size_t end = rest.find('\n');
+        std::string_view line =
+            rest.substr(0, end == std::string_view::npos ? rest.size() : end + 1);
+        rest.remove_prefix(line.size());
+        const std::size_t equals = line.find('=');
+        const std::size_t first = line.find_first_not_of(" \t");
+        if (equals == std::string_view::npos || first == equals || line[first] == ';' ||
+            line[first] == '[') {
+            remapped += line;
+            continue;
+        }
+        const std::size_t valueStart = line.find_first_not_of(" \t", equals + 1);
+        const std::size_t valueEnd = line.find_last_not_of(" \t\r\n") + 1;
+        const std::optional<std::string> path =
+            valueStart < valueEnd
+                ? remapPath(std::string(line.substr(valueStart, valueEnd - valueStart)), package,
+                            newFolder)
+                : std::nullopt;
+        if (!path) {
+            remapped += line;
+            continue;
+        }
+        remapped.append(line.substr(0, valueStart)).append(*path).append(line.substr(valueEnd));
+        moved = true;
+    }
+    // A file without a path to move keeps its bytes as they are.
+    return moved ? Utils::encodeText(remapped, decoded.encoding) : text;
 }
 
 std::string folderBelow(const std::string& projectFolder, const std::string& relative) {

@@ -22,6 +22,9 @@ struct SiblingFile {
     App::SiblingNumber sibling;
     std::string fileName; // without its folder
     std::string bytes;
+    // When packed, the file differed from what the master project would write, and the user
+    // chose to pack it as it was.
+    bool outOfDate = false;
 };
 
 // What an archive holds, as packed on the source machine or unpacked from an archive.
@@ -75,10 +78,18 @@ Utils::FileResult readProjectArchive(const std::string& path, ProjectPackage& pa
 // the system code page of the machine that packed it.
 std::string toLocalText(const std::string& bytes, const ProjectPackage& package);
 
+// A path that lay under `package`'s project folder moved under `newFolder`, with this machine's
+// delimiter; nothing for another path.
+std::optional<std::string> remapPath(const std::string& path, const ProjectPackage& package,
+                                     const std::string& newFolder);
 // The project with every path that lay under `package`'s project folder moved under
-// `newFolder`, with this machine's delimiter; other paths stay as they are.
+// `newFolder`; other paths stay as they are.
 App::ProjectParms remapProject(const App::ProjectParms& project, const ProjectPackage& package,
                                const std::string& newFolder);
+// A sibling file's text (as this machine reads it) with every value that is a path under
+// `package`'s project folder moved under `newFolder`; every other byte stays.
+std::string remapSiblingFile(const std::string& text, const ProjectPackage& package,
+                             const std::string& newFolder);
 
 // A folder of the package made a path below `projectFolder`.
 std::string folderBelow(const std::string& projectFolder, const std::string& relative);

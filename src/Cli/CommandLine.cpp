@@ -62,6 +62,8 @@ int runCreateFiles(Controller& controller, const Call& call);
 int runStatus(Controller& controller, const Call& call);
 int runDiff(Controller& controller, const Call& call);
 int runLaunch(Controller& controller, const Call& call);
+int runHistory(Controller& controller, const Call& call);
+int runRestore(Controller& controller, const Call& call);
 int runExport(Controller& controller, const Call& call);
 int runImport(Controller& controller, const Call& call);
 int runProgramFolder(const Call& call);
@@ -88,6 +90,14 @@ constexpr Command commands[] = {
      "something would change",
      0, 2, true, runDiff},
     {"launch", "SIBLING", "start a sibling with the current project", 1, 1, true, runLaunch},
+    {"history", "SIBLING",
+     "the earlier versions kept of a sibling's project file, newest\n"
+     "first: number, date, what wrote it, size in bytes",
+     1, 1, true, runHistory},
+    {"restore", "SIBLING VERSION",
+     "write a kept version back over the sibling's project file,\n"
+     "after the overwrite question; the version it replaces is kept",
+     2, 2, true, runRestore},
     {"export", "ZIP",
      "write the current project, every sibling file and the folder\n"
      "tree into one zip archive",
@@ -345,6 +355,32 @@ int runLaunch(Controller& controller, const Call& call) {
     if (!sibling)
         return usageError(call.err, "unknown sibling " + call.args[0]);
     return result(controller.launchSibling(*sibling));
+}
+
+// `history SIBLING`: one tab-separated line per kept version.
+int runHistory(Controller& controller, const Call& call) {
+    const auto sibling = parseSibling(call.args[0]);
+    if (!sibling)
+        return usageError(call.err, "unknown sibling " + call.args[0]);
+    const auto listed = controller.siblingFileVersions(*sibling);
+    if (!listed)
+        return exitStopped;
+    if (listed->versions.empty())
+        call.ui.showInformation("No earlier versions of " + listed->path + " are kept.");
+    for (const App::FileVersion& version : listed->versions)
+        call.out << version.number << '\t' << version.date << '\t' << version.writtenBy << '\t'
+                 << version.size << '\n';
+    return exitDone;
+}
+
+int runRestore(Controller& controller, const Call& call) {
+    const auto sibling = parseSibling(call.args[0]);
+    if (!sibling)
+        return usageError(call.err, "unknown sibling " + call.args[0]);
+    const auto version = Utils::parseInt(call.args[1]);
+    if (!version || *version < 1)
+        return usageError(call.err, "invalid version " + call.args[1]);
+    return result(controller.restoreSiblingFile(*sibling, *version));
 }
 
 int runExport(Controller& controller, const Call& call) {

@@ -83,8 +83,8 @@ MainFormController::MainFormController(UserInterface& ui) : ui_(ui) {
         newProject();
     }
     markSaved();
-    projectManager_ =
-        std::make_unique<App::ProjectManager>(ui_, Siblings::siblingTable(), &activityLog_);
+    projectManager_ = std::make_unique<App::ProjectManager>(ui_, Siblings::siblingTable(),
+                                                            &activityLog_, &history_);
 }
 
 MainFormController::~MainFormController() = default;
@@ -644,6 +644,9 @@ bool MainFormController::exportProject(const std::string& path) {
     if (!input)
         return false;
     const App::ProjectParms& used = input->used;
+    const std::optional<std::vector<SiblingNumber>> outOfDate = settleOutOfDateFiles(*input);
+    if (!outOfDate)
+        return false;
     Archive::ProjectPackage package = Archive::localPackage();
     package.projectFolder = used.details.folder;
     package.programFolders = input->folders;
@@ -671,8 +674,10 @@ bool MainFormController::exportProject(const std::string& path) {
             listed += name + ": not created yet, left out\n";
             continue;
         }
-        package.siblingFiles.push_back({entry.number, Utils::fileNameOf(file), std::move(*bytes)});
-        listed += name + ": " + file + "\n";
+        const bool stale = std::ranges::find(*outOfDate, entry.number) != outOfDate->end();
+        package.siblingFiles.push_back(
+            {entry.number, Utils::fileNameOf(file), std::move(*bytes), stale});
+        listed += name + ": " + file + (stale ? " (out of date)\n" : "\n");
     }
     // The folder tree "Create Project Files" makes, as far as it lies in the project folder.
     std::vector<std::string> folders{used.details.folder};
@@ -765,8 +770,9 @@ bool MainFormController::importProject(const std::string& path, const std::strin
     for (const App::SiblingEntry* entry : input->defaultedFolders)
         entry->ownFileFolder->in(project).clear();
 
-    // Verify: every file is worked out, over the archived sibling files, before anything is
-    // written.
+    // Verify: every file is worked out before anything is written. A sibling file is written as
+    // the archive holds it, its paths moved with the project folder; one the archive lacks is
+    // made from the master project.
     const std::string masterPath = App::masterProjectFilePath(project.details.name);
     std::optional<std::string> masterOnDisk;
     if (const Utils::FileResult read = Ini::readStoreFile(masterPath, masterOnDisk); !read.ok()) {
@@ -780,12 +786,14 @@ bool MainFormController::importProject(const std::string& path, const std::strin
             continue;
         const auto packed =
             std::ranges::find(package.siblingFiles, entry.number, &Archive::SiblingFile::sibling);
-        const std::optional<std::string> over =
+        const std::optional<std::string> archivedText =
             packed == package.siblingFiles.end()
                 ? std::nullopt
-                : std::optional(Archive::toLocalText(packed->bytes, package));
+                : std::optional(Archive::remapSiblingFile(
+                      Archive::toLocalText(packed->bytes, package), package, projectFolder));
         files.push_back(projectManager_->planProjectFile(
-            entry, used, input->folders.of(entry.number), over ? &*over : nullptr));
+            entry, used, input->folders.of(entry.number), archivedText ? &*archivedText : nullptr));
+        files.back().writtenBy = "Import Project";
         if (const Utils::FileResult& planned = files.back().result; !planned.ok()) {
             reportImportFailure(path, planned.path + ": " + planned.error);
             return false;
@@ -802,6 +810,13 @@ bool MainFormController::importProject(const std::string& path, const std::strin
     for (const App::PlannedFile& file : files)
         plan += App::siblingName(file.sibling->number) + "\t" +
                 state(file.exists, file.existing, file.text) + "\t" + file.path + "\n";
+    std::string stale;
+    for (const Archive::SiblingFile& packed : package.siblingFiles) {
+        if (packed.outOfDate)
+            stale += (stale.empty() ? "" : ", ") + App::siblingName(packed.sibling);
+    }
+    if (!stale.empty())
+        plan += "\nOut of date when exported, written as the archive holds them: " + stale + "\n";
     if (ui_.showInformation("The project \"" + project.details.name + "\" of the archive\n\n    " +
                                 path + "\n\nis imported into the project folder\n\n    " +
                                 projectFolder + "\n\nWhat the import does to each file:\n\n" +
@@ -910,6 +925,7 @@ bool MainFormController::offerProjectFileUpdate(SiblingNumber sibling) {
         return false;
     if (answer != MessageResult::yes)
         return true;
+    file.writtenBy = "Launch " + name;
     using Outcome = App::ProjectManager::WriteOutcome;
     const Outcome outcome = projectManager_->writePlannedFile(
         std::move(file), input->used, programFolder, App::ProjectManager::Overwrite::agreed);

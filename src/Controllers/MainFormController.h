@@ -10,6 +10,7 @@
 #include "App/ProjectFilesPreview.h"
 #include "App/ProjectManager.h"
 #include "App/ProjectParms.h"
+#include "App/SiblingFileHistory.h"
 #include "App/SiblingNumber.h"
 
 #include <functional>
@@ -115,12 +116,15 @@ public:
     // to the user; none when the command would refuse.
     std::vector<App::FilePreview> projectFileStates();
     // Project > Export Project...: the saved master project, every active sibling's file as it
-    // lies on disk and the project's folder tree, in one zip archive at `path`.
+    // lies on disk and the project's folder tree, in one zip archive at `path`. Files that
+    // differ from what the master project would write are named first: Yes packs them as they
+    // are (the manifest records them as out of date), No updates them first, Cancel stops.
     bool exportProject(const std::string& path);
     // Project > Import Project...: the archive's project made this machine's, with its project
     // folder `folder` (empty: the default project folder joined with the project's name) and
-    // every folder that lay under the old one moved under it; its sibling files rewritten from
-    // it over the archived ones into this machine's program folders, and its folder tree made.
+    // every folder that lay under the old one moved under it; its sibling files written as the
+    // archive holds them (their paths under the old project folder moved likewise) into this
+    // machine's program folders, and its folder tree made.
     // The archive is checked whole and the user shown what is written where before anything
     // is; a write that fails puts back every file written before it. The imported project
     // becomes the current one. `chooseFolder`, when given, is shown that folder once the archive
@@ -133,6 +137,17 @@ public:
     // to be written first (Yes writes it with its backup, No starts the sibling as it is,
     // Cancel starts nothing).
     bool launchSibling(App::SiblingNumber sibling);
+    // The earlier versions kept of a sibling's project file, newest first, with the file's
+    // path; nothing, after telling the user why, when the project gives the sibling no file or
+    // the history cannot be read.
+    struct SiblingFileVersions {
+        std::string path;
+        std::vector<App::FileVersion> versions;
+    };
+    std::optional<SiblingFileVersions> siblingFileVersions(App::SiblingNumber sibling);
+    // Writes a kept version back over the sibling's file: an overwrite like any other, with its
+    // question, its "._bak" and the version it replaces kept in the history.
+    bool restoreSiblingFile(App::SiblingNumber sibling, int version);
     void openUserManual(App::SiblingNumber sibling);
     void openReleaseNotes(App::SiblingNumber sibling);
     void openInstallationFolder(App::SiblingNumber sibling);
@@ -188,7 +203,19 @@ private:
     // it empty, as the window shows it; true when it did.
     bool fillDefaultFileFolder(const App::SiblingEntry& entry, App::ProjectParms& project);
     void reportExportFailure(const std::string& path, const std::string& reason);
+    // The export's question about the sibling files that are out of date, and the update when
+    // the user asks for it: the siblings whose files are packed out of date, or nothing when
+    // the export stops (cancelled, or an update failed and the user was told).
+    std::optional<std::vector<App::SiblingNumber>> settleOutOfDateFiles(const CreateInput& input);
     void reportImportFailure(const std::string& path, const std::string& reason);
+    // The project file of an active sibling as the current project places it, with what
+    // "Create Project Files" uses; nothing after telling the user why there is none.
+    struct SiblingFileInput {
+        const App::SiblingEntry* entry = nullptr;
+        std::string path;
+        CreateInput input;
+    };
+    std::optional<SiblingFileInput> siblingFileInput(App::SiblingNumber sibling);
     // False when the user cancels the launch.
     bool offerProjectFileUpdate(App::SiblingNumber sibling);
     std::string programFolderOf(App::SiblingNumber sibling) const;
@@ -217,6 +244,7 @@ private:
     bool folderFollowsName_ = false;
     bool startupOpenFailed_ = false;
     App::ActivityLog activityLog_;
+    App::SiblingFileHistory history_{App::SiblingFileHistory::defaultFolder()};
     std::unique_ptr<App::ProjectManager> projectManager_;
 };
 

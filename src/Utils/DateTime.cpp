@@ -81,9 +81,8 @@ DateTimeParts decodeDateTime(DateTime value) {
     return p;
 }
 
-DateTime now() {
-    const auto clock = std::chrono::system_clock::now();
-    const std::time_t seconds = std::chrono::system_clock::to_time_t(clock);
+DateTime localDateTime(std::chrono::system_clock::time_point moment) {
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(moment);
     std::tm local{};
 #ifdef _WIN32
     localtime_s(&local, &seconds);
@@ -91,10 +90,14 @@ DateTime now() {
     localtime_r(&seconds, &local);
 #endif
     const auto ms =
-        std::chrono::duration_cast<std::chrono::milliseconds>(clock.time_since_epoch()).count() %
+        std::chrono::duration_cast<std::chrono::milliseconds>(moment.time_since_epoch()).count() %
         1000;
     return encodeDateTime({local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
                            local.tm_min, local.tm_sec, static_cast<int>(ms)});
+}
+
+DateTime now() {
+    return localDateTime(std::chrono::system_clock::now());
 }
 
 DateTime today() {

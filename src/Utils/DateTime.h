@@ -4,6 +4,7 @@
 // A date-time is a count of days since 30 December 1899, 00:00; the fraction is the time of
 // day. It carries no time zone.
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,7 +26,8 @@ struct DateTimeParts {
 DateTime encodeDateTime(const DateTimeParts& parts);
 DateTimeParts decodeDateTime(DateTime value);
 
-// The local time now, and today at local midnight.
+// The local time of a moment; the local time now, and today at local midnight.
+DateTime localDateTime(std::chrono::system_clock::time_point moment);
 DateTime now();
 DateTime today();
 

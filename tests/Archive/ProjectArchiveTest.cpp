@@ -1,5 +1,7 @@
 #include "Archive/ProjectArchive.h"
 
+#include "Utils/Platform.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -10,7 +12,8 @@ Archive::ProjectPackage samplePackage() {
     package.programFolders.set(App::SiblingNumber::Harrow, "/opt/QARN/Harrow");
     package.masterFileName = "Survey.prj";
     package.masterBytes = "[PROJECT]\nName=Survey\n";
-    package.siblingFiles = {{App::SiblingNumber::Harrow, "Survey.prj", std::string(4000, 'h')}};
+    package.siblingFiles = {{App::SiblingNumber::Harrow, "Survey.prj", std::string(4000, 'h')},
+                            {App::SiblingNumber::Wendle, "Survey.prj", "[W]\nA=1\n", true}};
     package.folders = {"", "P1", "P1/Harrow Output"};
     return package;
 }
@@ -25,8 +28,11 @@ TEST(ProjectArchive, UnpacksWhatItPacked) {
     EXPECT_EQ(unpacked.projectFolder, package.projectFolder);
     EXPECT_EQ(unpacked.programFolders, package.programFolders);
     EXPECT_EQ(unpacked.masterBytes, package.masterBytes);
-    ASSERT_EQ(unpacked.siblingFiles.size(), 1u);
+    ASSERT_EQ(unpacked.siblingFiles.size(), 2u);
     EXPECT_EQ(unpacked.siblingFiles[0].bytes, package.siblingFiles[0].bytes);
+    // The manifest says which files were packed out of date.
+    EXPECT_FALSE(unpacked.siblingFiles[0].outOfDate);
+    EXPECT_TRUE(unpacked.siblingFiles[1].outOfDate);
     EXPECT_EQ(unpacked.folders, package.folders);
 }
 
@@ -67,6 +73,31 @@ TEST(ProjectArchive, MovesThePathsUnderTheOldProjectFolder) {
     EXPECT_EQ(moved.quayline.outputFolder, "D:\\Surveys\\S10\\Out");
     EXPECT_EQ(moved.corrie.scanReportFile,
               Archive::folderBelow("/data/S1", "Scan Reports/scan.txt"));
+}
+
+// A sibling file keeps every byte but the paths under the old project folder, which move with
+// it; a file without such a path is the archive's, untouched.
+TEST(ProjectArchive, MovesOnlyThePathsOfASiblingFile) {
+    Archive::ProjectPackage windows = samplePackage();
+    windows.projectFolder = "D:\\Surveys\\S1";
+    windows.pathDelimiter = '\\';
+    const std::string moved = Archive::folderBelow("/data/S1", "P2");
+    const std::string bom = "\xEF\xBB\xBF";
+    const struct {
+        std::string text;
+        std::string expected;
+    } cases[] = {
+        {"; notes\r\n[Paths]\r\nImport = d:\\surveys\\s1\\P2  \r\nSeqlen=3\r\n",
+         "; notes\r\n[Paths]\r\nImport = " + moved + "  \r\nSeqlen=3\r\n"},
+        {"[P]\nOut=D:\\Surveys\\S1\\P2\\\nRoot=D:\\Surveys\\S1\n",
+         "[P]\nOut=" + moved + Utils::pathDelimiter + "\nRoot=/data/S1\n"},
+        {bom + "[P]\nA=D:\\Surveys\\S1\\P2", bom + "[P]\nA=" + moved},
+        // Beside the folder, in a comment, or a key that names it: as they are.
+        {"[P]\nA=D:\\Surveys\\S10\\P2\n;D:\\Surveys\\S1\\P2\nD:\\Surveys\\S1=x\n",
+         "[P]\nA=D:\\Surveys\\S10\\P2\n;D:\\Surveys\\S1\\P2\nD:\\Surveys\\S1=x\n"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Archive::remapSiblingFile(c.text, windows, "/data/S1"), c.expected) << c.text;
 }
 
 } // namespace

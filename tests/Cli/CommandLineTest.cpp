@@ -754,6 +754,78 @@ TEST_F(CommandLineTest, TheBashCompletionFollowsTheProgram) {
 #endif
 }
 
+// Every overwrite keeps the file's earlier version: the last ten are listed newest first and
+// any of them restored, which is itself an overwrite that keeps the version it replaces.
+TEST_F(CommandLineTest, HistoryAndRestoreOfASiblingFile) {
+    installAll();
+    ASSERT_EQ(run({"set", "PROJECT.Name=S", "PROJECT.Folder=" + projectFolder}).status, 0);
+    const std::string quayline = fileOf(SiblingNumber::Quayline, "S.qlproj");
+    // What the file held after each run: contents[n - 1] is what version n keeps.
+    std::vector<std::string> contents;
+    for (int length = 1; length <= 12; ++length) {
+        ASSERT_EQ(run({"set", "QUAYLINE.SPSLineNumLength=" + std::to_string(length)}).status, 0);
+        ASSERT_EQ(run({"--yes", "create-files"}).status, 0);
+        contents.push_back(readFile(quayline));
+    }
+    const CliRun listed = run({"history", "Quayline"});
+    ASSERT_EQ(listed.status, 0) << listed.err;
+    const std::vector<std::string> lines = TestSupport::linesOf(listed.out);
+    ASSERT_EQ(lines.size(), 10u);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::vector<std::string> fields = Utils::splitText(lines[i], '\t', false);
+        ASSERT_EQ(fields.size(), 4u) << lines[i];
+        const std::size_t number = 11 - i;
+        EXPECT_EQ(fields[0], std::to_string(number));
+        EXPECT_EQ(fields[2], "Create Project Files");
+        EXPECT_EQ(fields[3], std::to_string(contents[number - 1].size()));
+    }
+
+    // The overwrite question's safe answer keeps the file.
+    const std::string current = readFile(quayline);
+    EXPECT_EQ(run({"restore", "Quayline", "5"}).status, 1);
+    EXPECT_EQ(readFile(quayline), current);
+    const CliRun restored = run({"--yes", "restore", "Quayline", "5"});
+    ASSERT_EQ(restored.status, 0) << restored.err;
+    EXPECT_EQ(readFile(quayline), contents[4]);
+    EXPECT_EQ(readFile(quayline + "._bak"), current);
+    const std::vector<std::string> after = TestSupport::linesOf(run({"history", "1"}).out);
+    ASSERT_EQ(after.size(), 10u);
+    EXPECT_EQ(after.front().substr(0, 3), "12\t");
+    EXPECT_NE(after.front().find("\tCreate Project Files\t"), std::string::npos);
+    // The next overwrite names the restore as what wrote the version it replaces.
+    ASSERT_EQ(run({"--yes", "create-files"}).status, 0);
+    EXPECT_NE(run({"history", "Quayline"}).out.find("13\t"), std::string::npos);
+    EXPECT_NE(run({"history", "Quayline"}).out.find("\tRestore of version 5\t"), std::string::npos);
+
+    const struct {
+        std::vector<std::string> words;
+        int status;
+        std::string message;
+    } refused[] = {
+        {{"restore", "Quayline", "1"}, 1, "Version 1 of"},
+        {{"restore", "Quayline", "x"}, 2, "invalid version x"},
+        {{"history", "Gorsey"}, 1, "Gorsey has no project file."},
+        {{"history", "Nobody"}, 2, "unknown sibling Nobody"},
+    };
+    for (const auto& c : refused) {
+        const CliRun result = run(c.words);
+        EXPECT_EQ(result.status, c.status) << c.words[0];
+        EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
+    }
+#ifndef _WIN32
+    // The completion offers the versions kept.
+    if (Utils::fileExists(bashCompletionLibrary)) {
+        std::vector<std::string> numbers;
+        for (int number = 4; number <= 13; ++number)
+            numbers.push_back(std::to_string(number));
+        std::sort(numbers.begin(), numbers.end());
+        EXPECT_EQ(completions(folder.path(), folder.path(),
+                              {"--app-folder", appFolder, "restore", "Quayline", ""}),
+                  numbers);
+    }
+#endif
+}
+
 } // namespace
 
 // The project archive: what a survey takes to another machine.
@@ -818,18 +890,15 @@ TEST_F(ProjectArchiveTest, ExportThenImportOnAnotherMachine) {
     const auto restored = statusFiles();
     ASSERT_EQ(restored.size(), 8u);
     for (const auto& [name, file] : restored) {
-        EXPECT_EQ(file.first, "unchanged") << name;
+        // Each file as it was exported, the hand-edited one included: only the project folder
+        // differs.
+        EXPECT_EQ(file.first, exported.at(name).first) << name;
         const std::string text = readFile(file.second);
         EXPECT_EQ(text.find(projectFolder), std::string::npos) << name;
-        // Every other key as exported: only the project folder differs.
         std::string asExported = text;
         for (std::size_t at; (at = asExported.find(newFolder)) != std::string::npos;)
             asExported.replace(at, newFolder.size(), projectFolder);
-        // The hand-edited file is compared as the rewrite lays it out: its ending aside.
-        const auto trimmed = [](std::string text) {
-            return text.erase(text.find_last_not_of("\r\n") + 1);
-        };
-        EXPECT_EQ(trimmed(asExported), trimmed(readFile(exported.at(name).second))) << name;
+        EXPECT_EQ(asExported, readFile(exported.at(name).second)) << name;
     }
     EXPECT_NE(readFile(restored.at("Quayline").second).find("Note=by hand"), std::string::npos);
     EXPECT_TRUE(Utils::folderExists(joinPath(joinPath(newFolder, "P1"), "Harrow Output")));
@@ -859,6 +928,68 @@ TEST_F(ProjectArchiveTest, ExportThenImportOnAnotherMachine) {
     EXPECT_NE(readFile(corrie), reordered);
     EXPECT_EQ(readFile(wendle + "._bak"), wendleReordered);
     EXPECT_NE(readFile(wendle), wendleReordered);
+}
+
+// A file out of date is named before the export; each answer is kept to, and an import writes
+// what the archive holds.
+TEST_F(ProjectArchiveTest, ExportNamesOutOfDateFiles) {
+    installAll();
+    ASSERT_EQ(run({"set", "PROJECT.Name=Survey", "PROJECT.Folder=" + projectFolder}).status, 0);
+    ASSERT_EQ(run({"--yes", "create-files"}).status, 0);
+    ASSERT_EQ(run({"set", "QUAYLINE.SPSLineNumLength=8"}).status, 0);
+    const std::string quayline = fileOf(SiblingNumber::Quayline, "Survey.qlproj");
+    const std::string stale = readFile(quayline);
+    const auto packed = [](const std::string& path) {
+        Archive::ProjectPackage package;
+        EXPECT_TRUE(Archive::readProjectArchive(path, package).ok());
+        std::map<std::string, std::pair<std::string, bool>> files;
+        for (const Archive::SiblingFile& file : package.siblingFiles)
+            files[App::siblingName(file.sibling)] = {file.bytes, file.outOfDate};
+        return files;
+    };
+
+    // Without an answer, Cancel: nothing is written.
+    const CliRun cancelled = run({"export", archive});
+    EXPECT_EQ(cancelled.status, 1);
+    EXPECT_NE(cancelled.err.find("These sibling project files differ from what the master "
+                                 "project would write:\n\n    Quayline: " +
+                                 quayline + "\n\n"),
+              std::string::npos)
+        << cancelled.err;
+    EXPECT_FALSE(Utils::fileExists(archive));
+    EXPECT_EQ(readFile(quayline), stale);
+
+    // Yes: as on disk, and the manifest says so.
+    ASSERT_EQ(run({"--yes", "export", archive}).status, 0);
+    EXPECT_EQ(readFile(quayline), stale);
+    const auto asOnDisk = packed(archive);
+    EXPECT_EQ(asOnDisk.at("Quayline"), std::pair(stale, true));
+    EXPECT_FALSE(asOnDisk.at("Harrow").second);
+
+    // No: updated first, with its backup.
+    const std::string updatedArchive = folder / "Updated.zip";
+    ASSERT_EQ(run({"--no", "export", updatedArchive}).status, 0);
+    EXPECT_NE(readFile(quayline), stale);
+    EXPECT_EQ(readFile(quayline + "._bak"), stale);
+    EXPECT_EQ(packed(updatedArchive).at("Quayline"), std::pair(readFile(quayline), false));
+    EXPECT_EQ(statusFiles().at("Quayline").first, "unchanged");
+
+    // Imported with other settings (the same installations), the stale file comes back as it
+    // was packed, and the plan says it was stale.
+    appFolder = folder / "other";
+    installAll();
+    const std::string newFolder = folder / "Survey2";
+    const CliRun imported = run({"--yes", "import", archive, "--folder", newFolder});
+    ASSERT_EQ(imported.status, 0) << imported.err;
+    EXPECT_NE(imported.out.find("Out of date when exported, written as the archive holds them: "
+                                "Quayline\n"),
+              std::string::npos)
+        << imported.out;
+    std::string expected = stale;
+    for (std::size_t at; (at = expected.find(projectFolder)) != std::string::npos;)
+        expected.replace(at, projectFolder.size(), newFolder);
+    EXPECT_EQ(readFile(quayline), expected);
+    EXPECT_EQ(statusFiles().at("Quayline").first, "changes");
 }
 
 TEST_F(ProjectArchiveTest, HostileArchivesAreRefusedWithNothingWritten) {
@@ -937,10 +1068,20 @@ TEST_F(ProjectArchiveTest, ImportsAnArchiveMadeOnLinux) {
     ASSERT_EQ(imported.status, 0) << imported.err;
     const auto restored = statusFiles();
     ASSERT_FALSE(restored.empty());
-    for (const auto& [name, file] : restored) {
-        EXPECT_EQ(file.first, "unchanged") << name;
-        const std::string text = readFile(file.second);
+    // Each sibling file is written as the archive holds it, its paths moved with the project.
+    Archive::ProjectPackage package;
+    ASSERT_TRUE(
+        Archive::readProjectArchive(TestSupport::fixturePath("Archive/linux-survey.zip"), package)
+            .ok());
+    ASSERT_EQ(package.siblingFiles.size(), restored.size());
+    for (const Archive::SiblingFile& packed : package.siblingFiles) {
+        const std::string name = App::siblingName(packed.sibling);
+        const std::string text = readFile(restored.at(name).second);
         EXPECT_EQ(text.find("/data/"), std::string::npos) << name;
+        std::string expected = packed.bytes;
+        for (std::size_t at; (at = expected.find(package.projectFolder)) != std::string::npos;)
+            expected.replace(at, package.projectFolder.size(), newFolder);
+        EXPECT_EQ(text, expected) << name;
     }
     EXPECT_NE(readFile(restored.at("Quayline").second).find(joinPath(newFolder, "P2")),
               std::string::npos);

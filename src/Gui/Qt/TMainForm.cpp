@@ -17,6 +17,7 @@
 #include "Gui/Qt/OptionsTable.h"
 #include "Gui/Qt/ProjectEditCommand.h"
 #include "Gui/Qt/ScreenPlacement.h"
+#include "Gui/Qt/SiblingFileHistoryDialog.h"
 #include "Gui/Qt/TActivityLogForm.h"
 #include "Gui/Qt/TDialog.h"
 #include "Gui/Qt/TProjectFilesPreviewForm.h"
@@ -209,6 +210,13 @@ QWidget* TMainForm::createLaunchPanel() {
     viewUserManual_ = new QAction(QStringLiteral("View &User Manual"), this);
     viewReleaseNotes_ = new QAction(QStringLiteral("View &Release Notes"), this);
     openInstallationFolder_ = new QAction(QStringLiteral("Open &Installation Folder"), this);
+    earlierVersions_ =
+        new QAction(QStringLiteral("Earlier &Versions of the Project File..."), this);
+    connect(earlierVersions_, &QAction::triggered, this, [this] {
+        if (dropDownProgram_ != 0)
+            showSiblingFileHistory(*controller_, static_cast<SiblingNumber>(dropDownProgram_),
+                                   this);
+    });
     connect(viewUserManual_, &QAction::triggered, this, [this] {
         if (dropDownProgram_ != 0)
             controller_->openUserManual(static_cast<SiblingNumber>(dropDownProgram_));
@@ -244,6 +252,7 @@ QWidget* TMainForm::createLaunchPanel() {
         menu->addAction(viewUserManual_);
         menu->addAction(viewReleaseNotes_);
         menu->addAction(openInstallationFolder_);
+        menu->addAction(earlierVersions_);
         button->setDropDownMenu(menu);
         connect(menu, &QMenu::aboutToShow, this, [this, tag] { runProgramButtonDropDown(tag); });
         connect(button, &QToolButton::clicked, this, [this, tag] { runProgramButtonClick(tag); });
@@ -393,6 +402,22 @@ void TMainForm::createMenus() {
         ->setObjectName(QStringLiteral("PreviewProjectFilesAction"));
     project->addAction(QStringLiteral("Open Project &Folder"), this,
                        [this] { controller_->openProjectFolder(); });
+    QMenu* versions = project->addMenu(QStringLiteral("Ear&lier Versions of Project Files"));
+    versions->setObjectName(QStringLiteral("EarlierVersionsMenu"));
+    std::vector<App::SiblingNumber> withFiles;
+    std::vector<std::string> names;
+    for (const App::SiblingEntry& entry : Siblings::siblingTable()) {
+        if (entry.hasProjectFile()) {
+            withFiles.push_back(entry.number);
+            names.push_back(App::siblingName(entry.number));
+        }
+    }
+    const std::vector<std::string> captions = withMnemonics(names);
+    for (std::size_t i = 0; i < captions.size(); ++i)
+        versions->addAction(QString::fromStdString(captions[i] + "..."), this,
+                            [this, sibling = withFiles[i]] {
+                                showSiblingFileHistory(*controller_, sibling, this);
+                            });
     project->addSeparator();
     project->addAction(QStringLiteral("&Export Project..."), this, &TMainForm::exportProjectClick)
         ->setObjectName(QStringLiteral("ExportProjectAction"));
@@ -899,6 +924,7 @@ void TMainForm::runProgramButtonDropDown(int tag) {
     // Gorsey, which keeps no project file, has no manual either.
     const App::SiblingEntry* sibling = Siblings::siblingEntry(static_cast<SiblingNumber>(tag));
     viewUserManual_->setVisible(sibling && sibling->hasProjectFile());
+    earlierVersions_->setVisible(sibling && sibling->hasProjectFile());
 }
 
 void TMainForm::treeCurrentChange(QTreeWidgetItem* item) {

@@ -176,6 +176,7 @@ private:
     QAction* viewUserManual_ = nullptr;
     QAction* viewReleaseNotes_ = nullptr;
     QAction* openInstallationFolder_ = nullptr;
+    QAction* earlierVersions_ = nullptr;
     RecentMenuMediator* recent_ = nullptr;
     QFileSystemWatcher* watcher_ = nullptr;
     QTimer* fileStatesTimer_ = nullptr;

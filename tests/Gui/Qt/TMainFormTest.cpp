@@ -514,11 +514,13 @@ private slots:
             emit button->menu()->aboutToShow();
             QCOMPARE(form->dropDownProgram(), tag);
             const QList<QAction*> actions = button->menu()->actions();
-            QCOMPARE(actions.size(), 3);
+            QCOMPARE(actions.size(), 4);
             QCOMPARE(shown(actions[0]), QString("View User Manual"));
             QCOMPARE(actions[0]->isVisible(), sibling != SiblingNumber::Gorsey);
             QCOMPARE(shown(actions[1]), QString("View Release Notes"));
             QCOMPARE(shown(actions[2]), QString("Open Installation Folder"));
+            QCOMPARE(shown(actions[3]), QString("Earlier Versions of the Project File..."));
+            QCOMPARE(actions[3]->isVisible(), sibling != SiblingNumber::Gorsey);
         }
         // The drop-down's commands go to the program whose menu was opened last.
         auto* tillard = form->findChild<QToolButton*>("RunTillardButton");
