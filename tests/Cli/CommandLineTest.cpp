@@ -20,6 +20,11 @@
 #include <map>
 #include <sstream>
 #include <thread>
+#ifndef _WIN32
+#include <poll.h>
+#include <sys/inotify.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -545,13 +550,19 @@ TEST_F(CommandLineTest, ACommandWaitsForTheLockAndKeepsTheEditMadeMeanwhile) {
     Utils::Platform::FileLock held;
     std::string error;
     ASSERT_EQ(held.lock(settingsFile, std::chrono::seconds(5)).error, "");
+    // The command opens the lock file to take the lock: from then on it is waiting for it.
+    const int lockOpened = inotify_init1(IN_CLOEXEC);
+    ASSERT_GE(lockOpened, 0);
+    ASSERT_GE(inotify_add_watch(lockOpened, (settingsFile + ".lock").c_str(), IN_OPEN), 0);
     std::atomic<int> status{-1};
     std::thread waiting([&] {
         status = std::system((std::string("\"") + TALLYPORT_CLI_PATH + "\" --app-folder \"" +
                               appFolder + "\" program-folder Harrow /waited >/dev/null 2>&1")
                                  .c_str());
     });
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    pollfd ready{lockOpened, POLLIN, 0};
+    EXPECT_EQ(::poll(&ready, 1, 60000), 1) << "the command never came to the lock";
+    ::close(lockOpened);
     EXPECT_EQ(status, -1);
     EXPECT_EQ(readFile(settingsFile).find("/waited"), std::string::npos);
     {
