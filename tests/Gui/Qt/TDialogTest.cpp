@@ -1,5 +1,6 @@
 #include "Gui/Qt/TDialog.h"
 
+#include "EventWait.h"
 #include "ModalAnswer.h"
 #include "Utils/Platform.h"
 
@@ -112,7 +113,8 @@ private slots:
             QCOMPARE(child<QCheckBox>(*dialog, "CheckBox")->text(), QString("Case sensitive"));
             QVERIFY(child<QCheckBox>(*dialog, "CheckBox")->isVisible());
             QVERIFY(!child<QWidget>(*dialog, "Panel2")->isVisible());
-            QTRY_VERIFY_WITH_TIMEOUT(child<QLineEdit>(*dialog, "Edit1")->hasFocus(), 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(child<QLineEdit>(*dialog, "Edit1")->hasFocus(),
+                                     TestSupport::eventWait);
             QTest::keyClick(child<QLineEdit>(*dialog, "Edit1"), Qt::Key_Return);
         });
         const Gui::DialogResult result =

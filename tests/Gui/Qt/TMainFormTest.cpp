@@ -6,6 +6,7 @@
 #include "App/Settings.h"
 #include "Controllers/MainFormController.h"
 #include "Controllers/OptionsGridRows.h"
+#include "EventWait.h"
 #include "Gui/Qt/EllipsisEdit.h"
 #include "Gui/Qt/TProjectFilesPreviewForm.h"
 #include "ModalAnswer.h"
@@ -48,13 +49,10 @@
 using App::SiblingNumber;
 using Gui::EllipsisEdit;
 using Gui::TMainForm;
+using TestSupport::eventWait;
 namespace Result = App::MessageResult;
 
 namespace {
-
-// How long a test waits for what the window does in answer (a menu shown, a file's state
-// shown): only a fault takes this long, however loaded the machine.
-constexpr int eventWait = 30000; // ms
 
 // A user interface whose update server offers version 1.31.
 class OfferingUserInterface : public TestSupport::ScriptedUserInterface {
