@@ -716,16 +716,12 @@ printf '%s\n' "${COMPREPLY[@]}"
     std::sort(offered.begin(), offered.end());
     return offered;
 }
-#endif
 
 // The completion asks the program for its commands, their arguments and the siblings' names,
-// and completes each argument by what it names.
+// and completes each argument by what it names. Linux only: the package installs it there.
 TEST_F(CommandLineTest, TheBashCompletionFollowsTheProgram) {
-#ifdef _WIN32
-    GTEST_SKIP() << "bash completion is installed on Linux only";
-#else
     if (!Utils::fileExists(bashCompletionLibrary))
-        GTEST_SKIP() << "bash-completion is not installed";
+        GTEST_SKIP() << "bash-completion is not installed (scripts/install-deps.sh installs it)";
     const std::string typing = folder / "typing";
     TestSupport::writeFile(joinPath(typing, "survey.prj"), "");
     TestSupport::writeFile(joinPath(typing, "notes.txt"), "");
@@ -762,8 +758,8 @@ TEST_F(CommandLineTest, TheBashCompletionFollowsTheProgram) {
         EXPECT_EQ(completions(folder.path(), typing, words), expected)
             << ::testing::PrintToString(words);
     }
-#endif
 }
+#endif
 
 } // namespace
 
