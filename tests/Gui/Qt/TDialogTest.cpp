@@ -48,7 +48,7 @@ private slots:
         for (const auto& m : modes) {
             TDialog dialog(m.mode, parms, nullptr);
             dialog.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+            QVERIFY(QTest::qWaitForWindowExposed(&dialog, TestSupport::eventWait));
             const QString mode = QString::number(static_cast<int>(m.mode));
             QVERIFY2(shown(dialog, "Panel1") == (m.mode != DialogMode::Combo), qPrintable(mode));
             QVERIFY2(shown(dialog, "Prompt1") == (m.mode != DialogMode::Combo), qPrintable(mode));
@@ -163,7 +163,7 @@ private slots:
         parms.autoFillSecond = true;
         TDialog dialog(DialogMode::TwoEdits, parms, nullptr);
         dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog, TestSupport::eventWait));
         auto* first = child<QLineEdit>(dialog, "Edit1");
         auto* second = child<QLineEdit>(dialog, "Edit2");
         QTest::keyClicks(first, "S1");

@@ -83,13 +83,13 @@ private:
     void openForm() {
         form = std::make_unique<TMainForm>(*ui);
         form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(form.get(), eventWait));
     }
     // The window as the keyboard needs it: active.
     void openActiveForm() {
         openForm();
         form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QVERIFY(QTest::qWaitForWindowActive(form.get(), eventWait));
     }
     // The widget of a row's editor that takes the focus.
     QWidget* cell(int row) const {

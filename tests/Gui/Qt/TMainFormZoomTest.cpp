@@ -33,7 +33,7 @@ private:
     void openForm() {
         form = std::make_unique<Gui::TMainForm>(*ui);
         form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(form.get(), TestSupport::eventWait));
     }
     QRect workArea() const { return form->screen()->availableGeometry(); }
     // The whole window, frame and title bar too, is on the screen once the platform has
@@ -90,7 +90,7 @@ private slots:
                                      TestSupport::eventWait);
             // Tab goes round every control; each one it reaches is scrolled into view.
             form->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(form.get()));
+            QVERIFY(QTest::qWaitForWindowActive(form.get(), TestSupport::eventWait));
             QWidget* first = form->findChild<QToolButton*>("RunQuaylineButton");
             first->setFocus(Qt::TabFocusReason);
             QSet<QString> reached;
@@ -110,7 +110,7 @@ private slots:
     void theOptionsDialogFitsWithItsButtonsInView() {
         Gui::TSettingsForm options(*ui);
         options.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&options));
+        QVERIFY(QTest::qWaitForWindowExposed(&options, TestSupport::eventWait));
         QTRY_VERIFY_WITH_TIMEOUT(
             options.screen()->availableGeometry().contains(options.frameGeometry()),
             TestSupport::eventWait);
@@ -136,7 +136,7 @@ private slots:
         openForm();
         // The frame is placed when the window first becomes active.
         form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QVERIFY(QTest::qWaitForWindowActive(form.get(), TestSupport::eventWait));
         verifyOnScreen("restored");
     }
 };

@@ -61,7 +61,7 @@ private:
     void openForm(Update::UpdateOffer* shown) {
         form = std::make_unique<Gui::TWebUpdateForm>(shown, messages, nullptr);
         form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(form.get(), TestSupport::eventWait));
     }
     QString label(const char* name) const { return form->findChild<QLabel*>(name)->text(); }
     QPushButton* button(const char* name) const { return form->findChild<QPushButton*>(name); }
