@@ -501,14 +501,15 @@ TEST_F(CommandLineTest, TwoProcessesSavingOneFileNeverTearIt) {
     std::thread second(writer, "b");
     int checked = 0;
     int torn = 0;
-    while (finished < 2) {
+    // At least one read, however soon the writers are done.
+    do {
         const std::string bytes = readFile(master);
         Ini::IniSettings ini(Ini::IniSettings::FileBytes{bytes});
         const std::string folder = ini.readString("PROJECT", "Folder");
         if (ini.text() != bytes || (!folder.empty() && folder[1] != 'a' && folder[1] != 'b'))
             ++torn;
         ++checked;
-    }
+    } while (finished < 2);
     first.join();
     second.join();
     EXPECT_EQ(failures, 0);
