@@ -157,7 +157,8 @@ TEST(AtomicSave, AnImmutableFileIsReadOnly) {
     writeFile(path, "fixed");
     const std::string quoted = "'" + path + "'";
     if (std::system(("chattr +i " + quoted + " 2>/dev/null").c_str()) != 0)
-        GTEST_SKIP() << "chattr +i is not available here";
+        GTEST_SKIP() << "chattr +i is not available here (e2fsprogs, on a file system that "
+                        "keeps the flag)";
     struct Release {
         std::string quoted;
         ~Release() { std::system(("chattr -i " + quoted).c_str()); }
