@@ -25,7 +25,9 @@ ctest --test-dir "$build" --output-junit "$results" "$@" || status=$?
 skipped=$(
     {
         awk -F'"' '/<testcase / && /status="(notrun|disabled)"/ { print $2 }' "$results"
+        # Windows programs end their lines with a carriage return.
         awk '
+            { sub(/\r$/, "") }
             /^\[  SKIPPED \] [^ ]+\.[^ ]+/ { print $4 }
             /^SKIP   : / { sub(/\(.*/, "", $3); print $3 }
         ' "$build/Testing/Temporary/LastTest.log"
