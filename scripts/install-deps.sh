@@ -11,6 +11,9 @@ packages=(cmake ninja-build g++ pkg-config googletest libgtest-dev libgmock-dev 
           librsvg2-bin help2man dpkg-dev file
           # The manual and the release notes (PDF).
           groff
+          # What the tests use beside the program: the bash completion the command line's test
+          # completes through, and chattr for an immutable file.
+          bash-completion e2fsprogs
           "$@")
 
 missing=()

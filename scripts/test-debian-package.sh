@@ -8,7 +8,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/install-deps.sh lintian desktop-file-utils appstream bash-completion x11-utils
+bash scripts/install-deps.sh lintian desktop-file-utils appstream x11-utils
 build=${1:-build/release}
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 package=$build/tallyport_${version}_amd64.deb

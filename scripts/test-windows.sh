@@ -31,9 +31,9 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
 fi
 
 # The tests that load Qt find it through the environment their ctest entries set. A test that
-# waits on a dialog nobody answers is cut off.
+# waits on a dialog nobody answers is cut off; one that was skipped fails the run.
 status=0
-ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 300 || status=$?
+bash scripts/ctest-no-skips.sh "$build" --output-on-failure -j "$jobs" --timeout 300 || status=$?
 # GoogleTest's own summary of each executable.
 grep -E '^[0-9]+/[0-9]+ Testing: |^\[==========\] .* ran\.|^\[  (PASSED|FAILED|SKIPPED) *\]' \
     "$build/Testing/Temporary/LastTest.log" || true

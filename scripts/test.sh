@@ -2,7 +2,7 @@
 # Installs what is missing, builds, and runs every test: the Release build and its Debian
 # package, then the core tests again with AddressSanitizer and UndefinedBehaviorSanitizer, a
 # short run of each fuzz target, then the core tests built for Windows and run under Wine, with
-# the Windows setup.
+# the Windows setup. A test that was skipped fails the run as a failed one does.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -12,14 +12,14 @@ export QT_QPA_PLATFORM=offscreen
 
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build/release -j "$jobs"
-ctest --test-dir build/release --output-on-failure -j "$jobs"
+bash scripts/ctest-no-skips.sh build/release --output-on-failure -j "$jobs"
 bash scripts/test-debian-package.sh build/release
 
 cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTALLYPORT_SANITIZE=ON \
       -DTALLYPORT_BUILD_GUI=OFF >/dev/null
 cmake --build build/sanitize -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-    ctest --test-dir build/sanitize --output-on-failure -j "$jobs" -L core
+    bash scripts/ctest-no-skips.sh build/sanitize --output-on-failure -j "$jobs" -L core
 
 bash scripts/fuzz.sh 5
 

@@ -20,6 +20,11 @@
 #include <map>
 #include <sstream>
 #include <thread>
+#ifndef _WIN32
+#include <poll.h>
+#include <sys/inotify.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -496,14 +501,15 @@ TEST_F(CommandLineTest, TwoProcessesSavingOneFileNeverTearIt) {
     std::thread second(writer, "b");
     int checked = 0;
     int torn = 0;
-    while (finished < 2) {
+    // At least one read, however soon the writers are done.
+    do {
         const std::string bytes = readFile(master);
         Ini::IniSettings ini(Ini::IniSettings::FileBytes{bytes});
         const std::string folder = ini.readString("PROJECT", "Folder");
         if (ini.text() != bytes || (!folder.empty() && folder[1] != 'a' && folder[1] != 'b'))
             ++torn;
         ++checked;
-    }
+    } while (finished < 2);
     first.join();
     second.join();
     EXPECT_EQ(failures, 0);
@@ -545,13 +551,19 @@ TEST_F(CommandLineTest, ACommandWaitsForTheLockAndKeepsTheEditMadeMeanwhile) {
     Utils::Platform::FileLock held;
     std::string error;
     ASSERT_EQ(held.lock(settingsFile, std::chrono::seconds(5)).error, "");
+    // The command opens the lock file to take the lock: from then on it is waiting for it.
+    const int lockOpened = inotify_init1(IN_CLOEXEC);
+    ASSERT_GE(lockOpened, 0);
+    ASSERT_GE(inotify_add_watch(lockOpened, (settingsFile + ".lock").c_str(), IN_OPEN), 0);
     std::atomic<int> status{-1};
     std::thread waiting([&] {
         status = std::system((std::string("\"") + TALLYPORT_CLI_PATH + "\" --app-folder \"" +
                               appFolder + "\" program-folder Harrow /waited >/dev/null 2>&1")
                                  .c_str());
     });
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    pollfd ready{lockOpened, POLLIN, 0};
+    EXPECT_EQ(::poll(&ready, 1, 60000), 1) << "the command never came to the lock";
+    ::close(lockOpened);
     EXPECT_EQ(status, -1);
     EXPECT_EQ(readFile(settingsFile).find("/waited"), std::string::npos);
     {
@@ -705,16 +717,12 @@ printf '%s\n' "${COMPREPLY[@]}"
     std::sort(offered.begin(), offered.end());
     return offered;
 }
-#endif
 
 // The completion asks the program for its commands, their arguments and the siblings' names,
-// and completes each argument by what it names.
+// and completes each argument by what it names. Linux only: the package installs it there.
 TEST_F(CommandLineTest, TheBashCompletionFollowsTheProgram) {
-#ifdef _WIN32
-    GTEST_SKIP() << "bash completion is installed on Linux only";
-#else
     if (!Utils::fileExists(bashCompletionLibrary))
-        GTEST_SKIP() << "bash-completion is not installed";
+        GTEST_SKIP() << "bash-completion is not installed (scripts/install-deps.sh installs it)";
     const std::string typing = folder / "typing";
     TestSupport::writeFile(joinPath(typing, "survey.prj"), "");
     TestSupport::writeFile(joinPath(typing, "notes.txt"), "");
@@ -751,8 +759,8 @@ TEST_F(CommandLineTest, TheBashCompletionFollowsTheProgram) {
         EXPECT_EQ(completions(folder.path(), typing, words), expected)
             << ::testing::PrintToString(words);
     }
-#endif
 }
+#endif
 
 // Every overwrite keeps the file's earlier version: the last ten are listed newest first and
 // any of them restored, which is itself an overwrite that keeps the version it replaces.

@@ -14,6 +14,7 @@
 #include "Utils/FileUtils.h"
 #include "Utils/Platform.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -1096,12 +1097,21 @@ protected:
             std::filesystem::permissions(exe, std::filesystem::perms::owner_all);
         }
     }
-    // What the sibling recorded, once it has run.
+    // What the sibling recorded, once it has run: only a sibling that never runs takes the
+    // whole minute.
     std::string recorded(SiblingNumber s) const {
         const std::string path = joinPath(installFolder(s), "args.txt");
-        for (int i = 0; i < 500 && !Utils::fileExists(path); ++i)
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        while (!Utils::fileExists(path) && std::chrono::steady_clock::now() < deadline)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         return Utils::fileExists(path) ? readFile(path) : "(did not run)";
+    }
+    // Whether the controller started the sibling: every start is logged as it happens, while
+    // the started program records itself only some time later.
+    static bool started(MainFormController& controller, SiblingNumber s) {
+        return std::ranges::any_of(controller.activityLog().entries(), [&](const Activity& a) {
+            return a.subject == siblingName(s) && a.action.starts_with("launched");
+        });
     }
 };
 
@@ -1177,10 +1187,10 @@ TEST_F(LaunchTest, AStaleFileIsOfferedBeforeTheLaunch) {
                                          "\n\nDo you want to create it now, before Quayline "
                                          "starts?");
         EXPECT_EQ(Utils::fileExists(file), c.written);
+        EXPECT_EQ(started(controller, SiblingNumber::Quayline), c.launched);
         if (c.launched) {
             EXPECT_NE(recorded(SiblingNumber::Quayline), "(did not run)");
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
         EXPECT_EQ(Utils::fileExists(args), c.launched);
     }
     // Up to date: no question. Out of date after an edit: asked again, and updated with a backup.
@@ -1208,7 +1218,7 @@ TEST_F(LaunchTest, UnsavedChangesAreOfferedFirst) {
     EXPECT_EQ(messageTexts(), std::vector<std::string>{
                                   "Current project has been changed, would you like to save it "
                                   "now?"});
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_FALSE(started(controller, SiblingNumber::Gorsey));
     EXPECT_FALSE(Utils::fileExists(joinPath(installFolder(SiblingNumber::Gorsey), "args.txt")));
 }
 #endif

@@ -36,10 +36,15 @@ std::string digestOf(const QByteArray& bytes) {
     return Utils::Sha256::hexOf(bytes.toStdString());
 }
 
-// Short limits keep every test well under a few seconds even when something hangs.
+// Limits no answer of the local server comes near, however loaded the machine, so that none
+// runs out by chance; a hang still ends within a minute.
 Net::TransportTimeouts testTimeouts() {
-    return {.probe = 1500ms, .fetch = 2000ms, .download = 4000ms, .silence = 2000ms};
+    return {.probe = 30s, .fetch = 30s, .download = 60s, .silence = 30s};
 }
+
+// A test that shortens one limit, or cancels, ends well within this; the next limit that could
+// end it instead is 30 s away, so only a limit or a Cancel that did not act takes this long.
+constexpr qint64 promptlyMs = 10'000;
 
 class QtUpdateTransportTest : public ::testing::Test {
 protected:
@@ -115,7 +120,7 @@ TEST_F(QtUpdateTransportTest, AnUnreachableOrSilentServerIsNotReachable) {
     QElapsedTimer clock;
     clock.start();
     EXPECT_FALSE(impatient.isReachable(at("/silent")));
-    EXPECT_LT(clock.elapsed(), 1500);
+    EXPECT_LT(clock.elapsed(), promptlyMs);
 }
 
 TEST_F(QtUpdateTransportTest, ANewerVersionIsOfferedDownloadedCheckedAndStarted) {
@@ -207,7 +212,7 @@ TEST_F(QtUpdateTransportTest, CancelStopsAStalledDownload) {
     manager().checkNow();
 
     EXPECT_EQ(result.status, UpdateStatus::Cancelled);
-    EXPECT_LT(clock.elapsed(), 1500); // well before the transport's own limits
+    EXPECT_LT(clock.elapsed(), promptlyMs); // well before the transport's own limits
     EXPECT_TRUE(started.empty());
     EXPECT_FALSE(Utils::fileExists(setupPath()));
 }
@@ -221,7 +226,7 @@ TEST_F(QtUpdateTransportTest, AStalledDownloadEndsAfterTheSilenceLimit) {
         impatient.download(at("/stalled"), folder / "x.bin", setupBytes.size(), {}, {});
     EXPECT_EQ(result.status, DownloadStatus::Failed);
     EXPECT_EQ(result.error, "The update server did not answer in time");
-    EXPECT_LT(clock.elapsed(), 1500);
+    EXPECT_LT(clock.elapsed(), promptlyMs);
 }
 
 TEST_F(QtUpdateTransportTest, RedirectsAreFollowedOnlyToAcceptedAddresses) {

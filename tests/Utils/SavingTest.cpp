@@ -3,6 +3,7 @@
 #include "Utils/Platform.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -156,7 +157,8 @@ TEST(AtomicSave, AnImmutableFileIsReadOnly) {
     writeFile(path, "fixed");
     const std::string quoted = "'" + path + "'";
     if (std::system(("chattr +i " + quoted + " 2>/dev/null").c_str()) != 0)
-        GTEST_SKIP() << "chattr +i is not available here";
+        GTEST_SKIP() << "chattr +i is not available here (e2fsprogs, on a file system that "
+                        "keeps the flag)";
     struct Release {
         std::string quoted;
         ~Release() { std::system(("chattr -i " + quoted).c_str()); }
@@ -247,14 +249,16 @@ TEST(FileLock, OneHolderAtATime) {
     EXPECT_NE(error.find(path), std::string::npos) << error;
     EXPECT_FALSE(second.locked());
 
-    // A waiting holder gets the lock as soon as the first lets go.
+    // A waiting holder gets the lock once the first lets go, not before. The pause only gives
+    // the second time to start waiting; the order is what the test checks.
+    std::atomic<bool> released{false};
     std::thread release([&] {
         std::this_thread::sleep_for(milliseconds(200));
+        released = true;
         first.unlock();
     });
-    const auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(second.lock(path, milliseconds(10000)).error, "");
-    EXPECT_GE(std::chrono::steady_clock::now() - start, milliseconds(150));
+    EXPECT_EQ(second.lock(path, milliseconds(60000)).error, "");
+    EXPECT_TRUE(released);
     release.join();
     second.unlock();
     EXPECT_EQ(first.lock(path, milliseconds(100)).error, "");

@@ -1,4 +1,5 @@
 #include "App/Settings.h"
+#include "EventWait.h"
 #include "Gui/Qt/ProgressBarMediator.h"
 #include "Gui/Qt/RecentMenuMediator.h"
 #include "Gui/Qt/ScreenPlacement.h"
@@ -197,7 +198,7 @@ private slots:
         QVERIFY(progress.clearTimer()->isActive());
         QCOMPARE(progress.clearTimer()->interval(), 2500);
         progress.clearTimer()->start(1);
-        QTRY_COMPARE(bar.value(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(bar.value(), 0, TestSupport::eventWait);
         QVERIFY(progress.setProgress(50)); // the bar was emptied, so 50 moves it again
     }
 

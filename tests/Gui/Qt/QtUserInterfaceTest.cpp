@@ -2,6 +2,7 @@
 
 #include "App/ProjectEditing.h"
 #include "App/ProjectManager.h"
+#include "EventWait.h"
 #include "Gui/Qt/TWebUpdateForm.h"
 #include "Ini/IniSettings.h"
 #include "ModalAnswer.h"
@@ -177,7 +178,7 @@ private slots:
         QMainWindow window;
         window.setGeometry(100, 80, 600, 400);
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, TestSupport::eventWait));
         QDialog dialog(&window);
         dialog.setGeometry(300, 200, 300, 200);
         Gui::QtUserInterface ui;

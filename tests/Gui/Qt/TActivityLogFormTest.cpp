@@ -1,5 +1,7 @@
 #include "Gui/Qt/TActivityLogForm.h"
 
+#include "EventWait.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QTableWidget>
@@ -28,7 +30,7 @@ private slots:
 
             QCOMPARE(form.copiedText(), QString::fromStdString(App::activityText(log.entries())));
             form.show();
-            QVERIFY(QTest::qWaitForWindowActive(&form));
+            QVERIFY(QTest::qWaitForWindowActive(&form, TestSupport::eventWait));
             table->selectRow(1);
             table->setFocus();
             QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);

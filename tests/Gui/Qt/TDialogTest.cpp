@@ -1,5 +1,6 @@
 #include "Gui/Qt/TDialog.h"
 
+#include "EventWait.h"
 #include "ModalAnswer.h"
 #include "Utils/Platform.h"
 
@@ -47,7 +48,7 @@ private slots:
         for (const auto& m : modes) {
             TDialog dialog(m.mode, parms, nullptr);
             dialog.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+            QVERIFY(QTest::qWaitForWindowExposed(&dialog, TestSupport::eventWait));
             const QString mode = QString::number(static_cast<int>(m.mode));
             QVERIFY2(shown(dialog, "Panel1") == (m.mode != DialogMode::Combo), qPrintable(mode));
             QVERIFY2(shown(dialog, "Prompt1") == (m.mode != DialogMode::Combo), qPrintable(mode));
@@ -112,7 +113,8 @@ private slots:
             QCOMPARE(child<QCheckBox>(*dialog, "CheckBox")->text(), QString("Case sensitive"));
             QVERIFY(child<QCheckBox>(*dialog, "CheckBox")->isVisible());
             QVERIFY(!child<QWidget>(*dialog, "Panel2")->isVisible());
-            QTRY_VERIFY_WITH_TIMEOUT(child<QLineEdit>(*dialog, "Edit1")->hasFocus(), 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(child<QLineEdit>(*dialog, "Edit1")->hasFocus(),
+                                     TestSupport::eventWait);
             QTest::keyClick(child<QLineEdit>(*dialog, "Edit1"), Qt::Key_Return);
         });
         const Gui::DialogResult result =
@@ -161,7 +163,7 @@ private slots:
         parms.autoFillSecond = true;
         TDialog dialog(DialogMode::TwoEdits, parms, nullptr);
         dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog, TestSupport::eventWait));
         auto* first = child<QLineEdit>(dialog, "Edit1");
         auto* second = child<QLineEdit>(dialog, "Edit2");
         QTest::keyClicks(first, "S1");

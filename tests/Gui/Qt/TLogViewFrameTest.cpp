@@ -1,5 +1,6 @@
 #include "Gui/Qt/TLogViewFrame.h"
 
+#include "EventWait.h"
 #include "Gui/Qt/FindDialog.h"
 #include "Gui/Qt/TDialog.h"
 #include "ModalAnswer.h"
@@ -84,7 +85,7 @@ private slots:
         panel->resize(400, 200);
         frame = new TLogViewFrame("What's new", panel.get());
         panel->show();
-        QVERIFY(QTest::qWaitForWindowExposed(panel.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(panel.get(), TestSupport::eventWait));
     }
 
     void cleanup() { panel.reset(); }

@@ -6,6 +6,7 @@
 #include "App/Settings.h"
 #include "Controllers/MainFormController.h"
 #include "Controllers/OptionsGridRows.h"
+#include "EventWait.h"
 #include "Gui/Qt/EllipsisEdit.h"
 #include "Gui/Qt/TProjectFilesPreviewForm.h"
 #include "ModalAnswer.h"
@@ -48,6 +49,7 @@
 using App::SiblingNumber;
 using Gui::EllipsisEdit;
 using Gui::TMainForm;
+using TestSupport::eventWait;
 namespace Result = App::MessageResult;
 
 namespace {
@@ -81,13 +83,13 @@ private:
     void openForm() {
         form = std::make_unique<TMainForm>(*ui);
         form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(form.get(), eventWait));
     }
     // The window as the keyboard needs it: active.
     void openActiveForm() {
         openForm();
         form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QVERIFY(QTest::qWaitForWindowActive(form.get(), eventWait));
     }
     // The widget of a row's editor that takes the focus.
     QWidget* cell(int row) const {
@@ -99,13 +101,18 @@ private:
         QTest::keyClick(focused(), key, modifiers);
     }
     // The menu that `open` brings up, closed again; `open` may not return while the menu is up
-    // (a launch button's drop-down runs an event loop of its own).
+    // (a launch button's drop-down runs an event loop of its own). Null when no menu came up,
+    // or when the window did not get the keyboard back afterwards.
     static QMenu* menuOpenedBy(const std::function<void()>& open) {
+        QWidget* const window = QApplication::activeWindow();
         QPointer<QMenu> opened;
         QTimer poll;
         poll.setInterval(10);
         QObject::connect(&poll, &QTimer::timeout, [&] {
-            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            // Closed before the platform has activated it, a menu takes that activation later,
+            // hidden, and the window never gets the keyboard back: wait for it.
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (menu && QGuiApplication::focusWindow() == menu->windowHandle()) {
                 opened = menu;
                 poll.stop();
                 menu->close();
@@ -113,13 +120,18 @@ private:
         });
         poll.start();
         open();
-        [[maybe_unused]] const bool closed = QTest::qWaitFor([&] { return !poll.isActive(); });
-        // The window that opened the menu is active again only a moment after the menu closed:
-        // a key pressed before then reaches no one.
-        [[maybe_unused]] const bool back = QTest::qWaitFor([&] {
-            return !opened || (QApplication::activeWindow() != opened.data() &&
-                               !QApplication::activePopupWidget());
-        });
+        if (!QTest::qWaitFor([&] { return !poll.isActive(); }, eventWait))
+            return nullptr;
+        // The keys that follow go to the window that opened the menu, once it is active again.
+        if (!QTest::qWaitFor(
+                [&] {
+                    return QApplication::activeWindow() == window &&
+                           !QApplication::activePopupWidget();
+                },
+                eventWait)) {
+            qWarning("The window is not active again after its menu closed");
+            return nullptr;
+        }
         return opened;
     }
     QTreeWidget* tree() const { return form->findChild<QTreeWidget*>("TreeView"); }
@@ -457,9 +469,7 @@ private slots:
     // The tree and the launch buttons show each file as it is on disk, and follow a file that
     // a sibling saves and a master project that a command saves.
     void theTreeShowsEachFileAsItIsOnDisk() {
-        // The window shows a change within a quarter of a second; the wait leaves room for a
-        // loaded machine and for Wine.
-        constexpr int fileStateWait = 5000;
+        // The window shows a change within a quarter of a second.
         openForm();
         form->controller().setProjectDetails("Watched", 0, *installation / "Survey");
         QVERIFY(form->controller().saveProject());
@@ -467,11 +477,11 @@ private slots:
         QTreeWidgetItem* quayline = node(1);
         auto* button = form->findChild<QToolButton*>("RunQuaylineButton");
         QTRY_VERIFY_WITH_TIMEOUT(quayline->toolTip(0).startsWith("Quayline project file: new file"),
-                                 fileStateWait);
+                                 eventWait);
         ui->script.defaultAnswer = Result::yes;
         form->findChild<QPushButton*>("CreateProjectButton")->click();
         QTRY_VERIFY_WITH_TIMEOUT(
-            quayline->toolTip(0).startsWith("Quayline project file: unchanged"), fileStateWait);
+            quayline->toolTip(0).startsWith("Quayline project file: unchanged"), eventWait);
         QVERIFY(button->toolTip().startsWith("Quayline project file: unchanged"));
 
         const std::string path = App::projectFilePath(
@@ -481,14 +491,14 @@ private slots:
         tuned.replace(tuned.find("VirtualShotInterval=5.00"), 24, "VirtualShotInterval=2.50");
         TestSupport::writeFile(path, tuned);
         QTRY_VERIFY_WITH_TIMEOUT(quayline->toolTip(0).startsWith("Quayline project file: changes"),
-                                 fileStateWait);
+                                 eventWait);
         QVERIFY(button->toolTip().startsWith("Quayline project file: changes"));
 
         // A command saves the master project: the unmodified window shows what it saved.
         Controllers::MainFormController command(*ui);
         command.setProjectDetails("Watched", 5, *installation / "Survey");
         QVERIFY(command.saveProject());
-        QTRY_COMPARE_WITH_TIMEOUT(form->controller().projectParms().details.type, 5, fileStateWait);
+        QTRY_COMPARE_WITH_TIMEOUT(form->controller().projectParms().details.type, 5, eventWait);
         QCOMPARE(editor<QComboBox>(1)->currentText(),
                  QString::fromStdString(App::projectTypeName(5)));
     }
@@ -747,7 +757,7 @@ private slots:
         openForm();
         const std::string question =
             "There is a new version available, would you like to see what's new?";
-        QTRY_VERIFY_WITH_TIMEOUT(!ui->script.messages.empty(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!ui->script.messages.empty(), eventWait);
         QCOMPARE(ui->script.texts(), std::vector<std::string>{question});
         App::Settings settings;
         QVERIFY(settings.keyExists("APPLICATION", "LastUpdateCheck"));
@@ -917,9 +927,9 @@ private slots:
         QVERIFY(form->isSlimView());
         form->findChild<QPushButton*>("LayoutButton")->setFocus();
         QTest::keyClick(form.get(), Qt::Key_D, Qt::AltModifier);
-        QTRY_VERIFY(!form->isSlimView());
+        QTRY_VERIFY_WITH_TIMEOUT(!form->isSlimView(), eventWait);
         QTest::keyClick(form.get(), Qt::Key_D, Qt::AltModifier);
-        QTRY_VERIFY(form->isSlimView());
+        QTRY_VERIFY_WITH_TIMEOUT(form->isSlimView(), eventWait);
 
         // Every item has a mnemonic, and no two in one menu share theirs.
         QList<QList<QAction*>> menus = {form->menuBar()->actions()};

@@ -3,6 +3,7 @@
 
 #include "App/Settings.h"
 #include "App/SiblingNumber.h"
+#include "EventWait.h"
 #include "Gui/Qt/TMainForm.h"
 #include "Gui/Qt/TSettingsForm.h"
 #include "ScriptedUserInterface.h"
@@ -32,20 +33,22 @@ private:
     void openForm() {
         form = std::make_unique<Gui::TMainForm>(*ui);
         form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(form.get(), TestSupport::eventWait));
     }
     QRect workArea() const { return form->screen()->availableGeometry(); }
-    // The whole window, frame and title bar too, is on the screen.
+    // The whole window, frame and title bar too, is on the screen once the platform has
+    // placed it.
     void verifyOnScreen(const char* when) const {
-        QVERIFY2(workArea().contains(form->frameGeometry()),
-                 qPrintable(QStringLiteral("%1: %2,%3 %4x%5 on %6x%7")
-                                .arg(when)
-                                .arg(form->frameGeometry().x())
-                                .arg(form->frameGeometry().y())
-                                .arg(form->frameGeometry().width())
-                                .arg(form->frameGeometry().height())
-                                .arg(workArea().width())
-                                .arg(workArea().height())));
+        QTRY_VERIFY2_WITH_TIMEOUT(workArea().contains(form->frameGeometry()),
+                                  qPrintable(QStringLiteral("%1: %2,%3 %4x%5 on %6x%7")
+                                                 .arg(when)
+                                                 .arg(form->frameGeometry().x())
+                                                 .arg(form->frameGeometry().y())
+                                                 .arg(form->frameGeometry().width())
+                                                 .arg(form->frameGeometry().height())
+                                                 .arg(workArea().width())
+                                                 .arg(workArea().height())),
+                                  TestSupport::eventWait);
     }
     // As much of the control as the window has room for is in view.
     bool inView(const QWidget* control) const {
@@ -79,13 +82,15 @@ private slots:
             QVERIFY(form->minimumSizeHint().height() <= workArea().height());
             // At its smallest the menu bar and the status line are still in the window.
             form->resize(1, 1);
-            QTest::qWait(20);
             verifyOnScreen(slim ? "slim, smallest" : "smallest");
-            QVERIFY(form->rect().contains(form->menuBar()->geometry()));
-            QVERIFY(form->rect().contains(form->statusBar()->geometry()));
+            // Laid out again for the new size.
+            QTRY_VERIFY_WITH_TIMEOUT(form->rect().contains(form->menuBar()->geometry()),
+                                     TestSupport::eventWait);
+            QTRY_VERIFY_WITH_TIMEOUT(form->rect().contains(form->statusBar()->geometry()),
+                                     TestSupport::eventWait);
             // Tab goes round every control; each one it reaches is scrolled into view.
             form->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(form.get()));
+            QVERIFY(QTest::qWaitForWindowActive(form.get(), TestSupport::eventWait));
             QWidget* first = form->findChild<QToolButton*>("RunQuaylineButton");
             first->setFocus(Qt::TabFocusReason);
             QSet<QString> reached;
@@ -105,9 +110,10 @@ private slots:
     void theOptionsDialogFitsWithItsButtonsInView() {
         Gui::TSettingsForm options(*ui);
         options.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&options));
-        QTest::qWait(20);
-        QVERIFY(options.screen()->availableGeometry().contains(options.frameGeometry()));
+        QVERIFY(QTest::qWaitForWindowExposed(&options, TestSupport::eventWait));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            options.screen()->availableGeometry().contains(options.frameGeometry()),
+            TestSupport::eventWait);
         // Every program's row is in the grid, none pushed out below it.
         const auto* grid = options.findChild<QTableWidget*>("OptionsGrid");
         QCOMPARE(grid->rowCount(), static_cast<int>(App::siblingCount));
@@ -128,7 +134,9 @@ private slots:
             settings.writeWindowPlacement("Window", "Main", {-20, 0, 1274, 1454, 0, true});
         }
         openForm();
-        QTest::qWait(20);
+        // The frame is placed when the window first becomes active.
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get(), TestSupport::eventWait));
         verifyOnScreen("restored");
     }
 };

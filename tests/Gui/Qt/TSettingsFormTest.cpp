@@ -1,6 +1,7 @@
 #include "Gui/Qt/TSettingsForm.h"
 
 #include "App/Settings.h"
+#include "EventWait.h"
 #include "Gui/Qt/EllipsisEdit.h"
 #include "ScriptedMessages.h"
 #include "Siblings/SiblingTable.h"
@@ -140,7 +141,7 @@ private slots:
         Gui::TSettingsForm form(messages);
         form.show();
         form.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QVERIFY(QTest::qWaitForWindowActive(&form, TestSupport::eventWait));
         auto focused = [] { return QApplication::focusWidget(); };
         auto press = [&](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
             QTest::keyClick(focused(), key, modifiers);

@@ -1,5 +1,6 @@
 #include "Gui/Qt/TWebUpdateForm.h"
 
+#include "EventWait.h"
 #include "Gui/Qt/TLogViewFrame.h"
 #include "ScriptedMessages.h"
 #include "ScriptedUpdateTransport.h"
@@ -60,7 +61,7 @@ private:
     void openForm(Update::UpdateOffer* shown) {
         form = std::make_unique<Gui::TWebUpdateForm>(shown, messages, nullptr);
         form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(form.get(), TestSupport::eventWait));
     }
     QString label(const char* name) const { return form->findChild<QLabel*>(name)->text(); }
     QPushButton* button(const char* name) const { return form->findChild<QPushButton*>(name); }
@@ -157,7 +158,7 @@ private slots:
         QVERIFY(button("CloseButton")->isEnabled());
         QCOMPARE(statusText(), QString());
         QCOMPARE(progressBar()->value(), 100);
-        QTRY_COMPARE_WITH_TIMEOUT(progressBar()->value(), 0, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(progressBar()->value(), 0, TestSupport::eventWait);
     }
 
     void cancelDuringTheDownloadStopsItAndStartsNothing() {
