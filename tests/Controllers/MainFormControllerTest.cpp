@@ -1243,10 +1243,12 @@ TEST_F(MainFormControllerTest, ImportAsksForTheFolderOnceTheArchiveIsChecked) {
     EXPECT_TRUE(messageTexts().empty());
 
     // On this same machine the import replaces the project's own files: every question Yes.
-    answer = folder / "aboard";
+    // The new project folder lies outside the program's own folder.
+    const TestSupport::TempFolder elsewhere;
+    answer = elsewhere / "aboard";
     ui.script.defaultAnswer = MessageResult::yes;
     ASSERT_TRUE(controller.importProject(archive, {}, chooser));
-    EXPECT_EQ(controller.projectParms().details.folder, folder / "aboard");
+    EXPECT_EQ(controller.projectParms().details.folder, elsewhere / "aboard");
 }
 
 } // namespace
