@@ -905,6 +905,13 @@ bool MainFormController::importProject(const std::string& path, const std::strin
         reportImportFailure(path, why);
         return false;
     };
+    // The folders first, those that will hold the files included, so that a rollback knows
+    // each one it made.
+    for (const Archive::ImportTarget& target : targets) {
+        const std::string folder = target.isFile ? Utils::directoryOf(target.path) : target.path;
+        if (const Utils::FileResult made = journal.makeFolder(folder); !made.ok())
+            return fail(made.error);
+    }
     std::string written;
     std::string unchanged;
     if (writesMaster) {
@@ -919,12 +926,6 @@ bool MainFormController::importProject(const std::string& path, const std::strin
         written += "Tallyport: " + masterPath + "\n";
     } else {
         unchanged += "Tallyport: " + masterPath + "\n";
-    }
-    for (const Archive::ImportTarget& target : targets) {
-        if (!target.isFile) {
-            if (const Utils::FileResult made = journal.makeFolder(target.path); !made.ok())
-                return fail(made.error);
-        }
     }
     using Outcome = App::ProjectManager::WriteOutcome;
     for (App::PlannedFile& file : files) {

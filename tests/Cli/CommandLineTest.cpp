@@ -927,6 +927,149 @@ TEST_F(ProjectArchiveTest, HostileArchivesAreRefusedWithNothingWritten) {
     }
 }
 
+// Every place an import would write is checked before the first write, and a write that fails
+// halfway puts back every file, backup and folder: a refused or failed import leaves every byte
+// around the import folder and the application folder as it was, and names what is wrong.
+TEST_F(ProjectArchiveTest, AnImportWritesOnlyBelowItsFolderOrNothingAtAll) {
+    installAll();
+    ASSERT_EQ(run({"set", "PROJECT.Name=Alpha", "PROJECT.Folder=" + projectFolder, "MERIDALE.Use=1",
+                   "MERIDALE.ProjectFolder=" + joinPath(projectFolder, "Plan")})
+                  .status,
+              0);
+    ASSERT_EQ(run({"--yes", "create-files"}).status, 0);
+    ASSERT_EQ(run({"export", archive}).status, 0);
+    Archive::ProjectPackage exported;
+    ASSERT_TRUE(Archive::readProjectArchive(archive, exported).ok());
+    const auto replaced = [](std::string text, const std::string& from, const std::string& to) {
+        const std::size_t at = text.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        return at == std::string::npos ? text : text.replace(at, from.size(), to);
+    };
+    const auto masterEdit = [&](const std::string& from, const std::string& to) {
+        return
+            [=](Archive::ProjectPackage& p) { p.masterBytes = replaced(p.masterBytes, from, to); };
+    };
+    const auto keep = [](Archive::ProjectPackage&) {};
+    const std::string outside = folder / "outside";
+    const std::string eol(Utils::lineEnding);
+    const std::string shared = folder / "shared";
+    const struct {
+        const char* fault;
+        std::function<void(Archive::ProjectPackage&)> change;
+        // Run on the importing machine before the import, its program folders set.
+        std::function<void()> prepare;
+        std::string into; // --folder; empty: the default project folder
+        std::string message;
+    } cases[] = {
+        {"a folder outside the project folder",
+         masterEdit("ProjectFolder=" + joinPath(projectFolder, "Plan"), "ProjectFolder=" + outside),
+         {},
+         folder / "dest",
+         "The Meridale project file \"" + joinPath(joinPath(outside, "Alpha"), "Alpha.mdprj") +
+             "\" lies outside the folder the project is imported into."},
+        {"\"..\" in a value",
+         masterEdit("P2Folder=" + joinPath(projectFolder, "P2"),
+                    "P2Folder=" + projectFolder + "/../../outside/p2"),
+         {},
+         folder / "dest",
+         "holds a \".\" or \"..\" part."},
+        {"a manifest folder that is not the master's",
+         [](Archive::ProjectPackage& p) { p.projectFolder = "/elsewhere/Alpha"; },
+         {},
+         folder / "dest",
+         "The project folder \"" + projectFolder +
+             "\" lies outside the folder the project is imported into."},
+        {"a project named \"..\" without a folder",
+         masterEdit("Name=Alpha", "Name=.."),
+         {},
+         "",
+         "holds a \".\" or \"..\" part."},
+        {"a name the name rule refuses",
+         masterEdit("Name=Alpha", "Name=-x"),
+         {},
+         folder / "dest",
+         "\"Project name\" must not begin with"},
+        {"two siblings sharing one program folder over a user's file", keep,
+         [&] {
+             for (const char* sibling : {"Harrow", "Corrie"})
+                 ASSERT_EQ(run({"program-folder", sibling, shared}).status, 0);
+             TestSupport::writeFile(joinPath(joinPath(shared, "Project"), "Alpha.prj"), "mine");
+         },
+         folder / "dest",
+         "The Harrow project file and the Corrie project file would both be written to"},
+        {"a file as the folder", keep, [&] { TestSupport::writeFile(folder / "file.txt", "x"); },
+         folder / "file.txt", "it is a file, not a folder."},
+        {"a link as the folder", keep,
+         [&] {
+             std::filesystem::create_directories(Utils::Platform::toPath(folder / "real"));
+             std::filesystem::create_directory_symlink(Utils::Platform::toPath(folder / "real"),
+                                                       Utils::Platform::toPath(folder / "link"));
+         },
+         folder / "link", "it is a link."},
+        {"a folder inside the application folder", keep,
+         [&] {
+             ASSERT_EQ(run({"default-project-folder", appFolder}).status, 0);
+         },
+         "", "lies inside Tallyport's own folder"},
+        {"the master project's lock cannot be had", keep,
+         [&] {
+             TestSupport::writeFile(joinPath(joinPath(appFolder, "Project"), "Alpha.prj"),
+                                    "[PROJECT]" + eol + "Name=Alpha" + eol + "Type=3" + eol);
+             std::filesystem::create_directories(Utils::Platform::toPath(
+                 joinPath(joinPath(appFolder, "Project"), "Alpha.prj.lock")));
+         },
+         folder / "dest", "Cannot lock file"},
+        {"a write failing halfway", keep,
+         [&] {
+             // A master project of that name with its older backup, Quayline's old file and its
+             // older backup, and Corrie's file, which the user made read-only, so that it is the
+             // write that fails.
+             const std::string master = joinPath(joinPath(appFolder, "Project"), "Alpha.prj");
+             TestSupport::writeFile(master, "[PROJECT]" + eol + "Name=Alpha" + eol);
+             TestSupport::writeFile(master + "._bak", "[OLDER]" + eol);
+             TestSupport::writeFile(master + ".lock", "");
+             const std::string quayline =
+                 joinPath(joinPath(appFolder + "-Quayline", "Project"), "Alpha.qlproj");
+             TestSupport::writeFile(quayline, "[OLD]" + eol);
+             TestSupport::writeFile(quayline + "._bak", "[OLDER]" + eol);
+             const std::string corrie =
+                 joinPath(joinPath(appFolder + "-Corrie", "Project"), "Alpha.prj");
+             TestSupport::writeFile(corrie, "[MINE]" + eol);
+             std::filesystem::permissions(Utils::Platform::toPath(corrie),
+                                          std::filesystem::perms::owner_read);
+         },
+         folder / "dest", "The Corrie project file could not be written."},
+    };
+    int machine = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fault);
+        // Each case on a machine of its own.
+        appFolder = folder / ("machine" + std::to_string(++machine));
+        for (SiblingNumber s : App::programFolderOrder)
+            ASSERT_EQ(
+                run({"program-folder", App::siblingName(s), appFolder + "-" + App::siblingName(s)})
+                    .status,
+                0);
+        ASSERT_EQ(run({"default-project-folder", folder / "projects"}).status, 0);
+        if (c.prepare)
+            c.prepare();
+        Archive::ProjectPackage package = exported;
+        c.change(package);
+        std::string bytes;
+        ASSERT_TRUE(Archive::packProject(package, bytes).ok());
+        TestSupport::writeFile(folder / "case.zip", bytes);
+        std::vector<std::string> arguments{"--yes", "import", folder / "case.zip"};
+        if (!c.into.empty())
+            arguments.insert(arguments.end(), {"--folder", c.into});
+        const auto before = TestSupport::treeSnapshot(folder.path());
+        const CliRun imported = run(arguments);
+        EXPECT_EQ(imported.status, 1);
+        EXPECT_NE(imported.err.find(c.message), std::string::npos) << imported.err;
+        EXPECT_EQ(imported.err.find("No project files have been created"), std::string::npos);
+        EXPECT_EQ(TestSupport::treeSnapshot(folder.path()), before);
+    }
+}
+
 // An archive made on Linux, with /data/... paths, imported on this machine.
 TEST_F(ProjectArchiveTest, ImportsAnArchiveMadeOnLinux) {
     installAll();
