@@ -862,7 +862,7 @@ bool MainFormController::importProject(const std::string& path, const std::strin
                                 projectFolder + "\n\nWhat the import does to each file:\n\n" +
                                 plan + "\nDo you want to import it?",
                             MessageButtons::yesNo) != MessageResult::yes) {
-        ui_.showInformation(notImported, MessageButtons::ok);
+        ui_.showWarning(notImported, MessageButtons::ok);
         return false;
     }
     const bool writesMaster = !masterOnDisk || *masterOnDisk != masterText;
@@ -872,14 +872,14 @@ bool MainFormController::importProject(const std::string& path, const std::strin
                                     "\n\nDo you want to overwrite it?",
                                 Ini::describeRewrite(*masterOnDisk, masterText),
                                 MessageButtons::yesNo) != MessageResult::yes) {
-        ui_.showInformation(notImported, MessageButtons::ok);
+        ui_.showWarning(notImported, MessageButtons::ok);
         return false;
     }
     // Every overwrite is asked about before the first file is written.
     std::optional<std::vector<App::PlannedFile>> agreed =
         projectManager_->confirmOverwrites(std::move(files));
     if (!agreed) {
-        ui_.showInformation(notImported, MessageButtons::ok);
+        ui_.showWarning(notImported, MessageButtons::ok);
         return false;
     }
     files = std::move(*agreed);

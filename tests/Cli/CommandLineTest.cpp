@@ -891,6 +891,8 @@ TEST_F(ProjectArchiveTest, HostileArchivesAreRefusedWithNothingWritten) {
         {"link", package, [](Entries&) {}, true,
          "\"Quayline/Survey.qlproj\" is refused: it is a link"},
         {"unlisted file", package, with({"Quayline/extra.prj", "x"}), false, "does not list it"},
+        {"control character", package, with({"Quayline/a\x7F.prj", "x"}), false,
+         "its name holds a control character"},
         {"newer version", newer, [](Entries&) {}, false, "made by Tallyport 99.0, which is newer"},
         {"missing manifest", package, [](Entries& e) { e.erase(e.begin()); }, false,
          "holds no manifest"},
@@ -1067,6 +1069,72 @@ TEST_F(ProjectArchiveTest, AnImportWritesOnlyBelowItsFolderOrNothingAtAll) {
         EXPECT_NE(imported.err.find(c.message), std::string::npos) << imported.err;
         EXPECT_EQ(imported.err.find("No project files have been created"), std::string::npos);
         EXPECT_EQ(TestSupport::treeSnapshot(folder.path()), before);
+    }
+}
+
+// An export never replaces one of the program's own files, replaces a link at its name rather
+// than writing through it, and packs no sibling file that is a link.
+TEST_F(ProjectArchiveTest, AnExportWritesOnlyItsOwnArchive) {
+    installAll();
+    ASSERT_EQ(run({"set", "PROJECT.Name=Alpha", "PROJECT.Folder=" + projectFolder}).status, 0);
+    ASSERT_EQ(run({"--yes", "create-files"}).status, 0);
+    const std::string masters = joinPath(appFolder, "Project");
+    const std::string quayline = fileOf(SiblingNumber::Quayline, "Alpha.qlproj");
+    const struct {
+        std::string target;
+        std::string message;
+    } refused[] = {
+        {joinPath(masters, "Alpha.prj"), "would replace the master project file"},
+        {joinPath(appFolder, "Tallyport.ini"), "would replace the program settings"},
+        {quayline, "would replace the Quayline project file"},
+        {joinPath(masters, "Beta.prj"), "would be written into the folder of the master projects"},
+        {joinPath(appFolder, "Tallyport.ini.lock"), "would replace the lock file"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.target);
+        const auto before = TestSupport::treeSnapshot(folder.path());
+        const CliRun exported = run({"--yes", "export", c.target});
+        EXPECT_EQ(exported.status, 1);
+        EXPECT_NE(exported.err.find(c.message), std::string::npos) << exported.err;
+        EXPECT_EQ(TestSupport::treeSnapshot(folder.path()), before);
+    }
+    const std::string victim = folder / "victim.txt";
+    TestSupport::writeFile(victim, "mine");
+    const std::string link = folder / "link.zip";
+    std::filesystem::create_symlink(Utils::Platform::toPath(victim), Utils::Platform::toPath(link));
+    EXPECT_EQ(run({"--yes", "export", link}).status, 0);
+    EXPECT_EQ(readFile(victim), "mine");
+    EXPECT_FALSE(Utils::isLink(link));
+    Archive::ProjectPackage package;
+    EXPECT_TRUE(Archive::readProjectArchive(link, package).ok());
+
+    std::filesystem::remove(Utils::Platform::toPath(quayline));
+    std::filesystem::create_symlink(Utils::Platform::toPath(victim),
+                                    Utils::Platform::toPath(quayline));
+    const CliRun linked = run({"--yes", "export", folder / "linked.zip"});
+    EXPECT_EQ(linked.status, 1);
+    EXPECT_NE(linked.err.find("The Quayline project file \"" + quayline + "\" is a link."),
+              std::string::npos)
+        << linked.err;
+    EXPECT_FALSE(Utils::fileExists(folder / "linked.zip"));
+}
+
+// An import that is not agreed to says so.
+TEST_F(ProjectArchiveTest, AnImportNotAgreedToSaysSo) {
+    installAll();
+    ASSERT_EQ(run({"set", "PROJECT.Name=Alpha", "PROJECT.Folder=" + projectFolder}).status, 0);
+    ASSERT_EQ(run({"export", archive}).status, 0);
+    for (const char* answer : {"--no", ""}) {
+        SCOPED_TRACE(answer);
+        std::vector<std::string> arguments{"import", archive, "--folder", folder / "dest"};
+        if (*answer)
+            arguments.insert(arguments.begin(), answer);
+        const CliRun declined = run(arguments);
+        EXPECT_EQ(declined.status, 1);
+        EXPECT_NE(declined.err.find("The project has not been imported: nothing has been written."),
+                  std::string::npos)
+            << declined.err;
+        EXPECT_FALSE(Utils::folderExists(folder / "dest"));
     }
 }
 
