@@ -272,6 +272,8 @@ bool MainFormController::saveProject() {
         acceptedName(project_.details.name, "The master project has not been saved.");
     if (!name)
         return false;
+    if (!keepChangesInUserFolder())
+        return false;
     // The settings record the save: their lock is taken before the master project is written,
     // so that a save is never reported as failed after it was made. Settings that cannot be
     // read or locked cannot record it either: nothing is written.
@@ -523,6 +525,18 @@ bool MainFormController::mayReplace(const std::string& path, const std::string& 
             "\"?\n\nEverything the other project holds will be lost.",
         MessageButtons::yesNo);
     return answer == MessageResult::yes;
+}
+
+bool MainFormController::keepChangesInUserFolder() {
+    const std::string readOnly = App::readOnlyDataFolder();
+    if (readOnly.empty())
+        return true;
+    if (!App::seedUserFolderBeforeChange(ui_))
+        return false;
+    // The project shown is the one its copy holds: its changes go there.
+    if (Utils::isInFolder(projectFile_, readOnly))
+        projectFile_ = App::masterProjectFilePath(Utils::fileNameWithoutExtension(projectFile_));
+    return true;
 }
 
 bool MainFormController::rememberCurrentProject(const std::string& path) {
@@ -812,6 +826,8 @@ bool MainFormController::importProject(const std::string& path, const std::strin
     for (const App::SiblingEntry* entry : input->defaultedFolders)
         entry->ownFileFolder->in(project).clear();
 
+    if (!keepChangesInUserFolder())
+        return false;
     // Verify: every place written is checked, and every file worked out over the archived
     // sibling files, before anything is written.
     const std::string masterPath = App::masterProjectFilePath(project.details.name);

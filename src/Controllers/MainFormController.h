@@ -173,6 +173,9 @@ private:
     void reportSaveFailure(const Utils::FileResult& result);
     // Stores the current project setting; false, after telling the user, when it cannot.
     bool rememberCurrentProject(const std::string& path);
+    // Before a change, an application folder the program reads but may not write is copied to
+    // the per-user folder, where the change is kept; false, after telling the user, when not.
+    bool keepChangesInUserFolder();
     // The same in settings already opened to update, which it closes.
     bool rememberCurrentProject(const std::string& path, App::Settings& settings);
     void reportSettingsFailure(const App::Settings& settings);

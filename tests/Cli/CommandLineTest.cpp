@@ -21,6 +21,13 @@
 #include <sstream>
 #include <thread>
 
+#ifndef _WIN32
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+#endif
+
 namespace {
 
 using App::SiblingNumber;
@@ -473,6 +480,67 @@ TEST_F(CommandLineTest, ASettingsFileThatIsAFolderIsReported) {
     // No command changed any project.
     EXPECT_FALSE(Utils::folderExists(joinPath(appFolder, "Project")));
 }
+
+#ifndef _WIN32
+// A folder marked immutable while it lives: no one, root included, can create a file in it, as
+// in an application folder the program may not write.
+class ImmutableFolder {
+public:
+    explicit ImmutableFolder(const std::string& path)
+        : fd_(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+        made_ = fd_ >= 0 && setImmutable(true);
+    }
+    ~ImmutableFolder() {
+        if (made_)
+            setImmutable(false);
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    ImmutableFolder(const ImmutableFolder&) = delete;
+    ImmutableFolder& operator=(const ImmutableFolder&) = delete;
+    bool made() const { return made_; }
+
+private:
+    bool setImmutable(bool on) {
+        int flags = 0;
+        if (::ioctl(fd_, FS_IOC_GETFLAGS, &flags) != 0)
+            return false;
+        flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+        return ::ioctl(fd_, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    int fd_;
+    bool made_ = false;
+};
+
+// An application folder that cannot be written but holds the settings and master projects is
+// what the program reads; the first change copies them to the per-user folder, says so, and is
+// kept there, on the project shown.
+TEST_F(CommandLineTest, AnApplicationFolderThatCannotBeWrittenSeedsTheUsersCopy) {
+    ASSERT_EQ(run({"set", "PROJECT.Name=Alpha", "PROJECT.Folder=" + projectFolder}).status, 0);
+    const auto before = TestSupport::treeSnapshot(appFolder);
+    const ImmutableFolder locked(appFolder);
+    if (!locked.made())
+        GTEST_SKIP() << "this file system cannot mark a folder immutable";
+    ASSERT_FALSE(Utils::canWriteInFolder(appFolder));
+    const std::string user = Utils::makerAppDataFolder("Tallyport");
+
+    const CliRun shown = run({"show"});
+    EXPECT_EQ(shown.status, 0) << shown.err;
+    EXPECT_NE(shown.out.find("Name=Alpha"), std::string::npos) << shown.out;
+    EXPECT_FALSE(Utils::folderExists(user));
+
+    const CliRun set = run({"set", "PROJECT.Type=1"});
+    EXPECT_EQ(set.status, 0) << set.err;
+    EXPECT_NE(set.err.find(appFolder + "\n\ncannot be written"), std::string::npos) << set.err;
+    EXPECT_NE(set.err.find(user), std::string::npos) << set.err;
+    const std::string copy = joinPath(joinPath(user, "Project"), "Alpha.prj");
+    EXPECT_NE(readFile(copy).find("Type=1"), std::string::npos);
+    const CliRun again = run({"show"});
+    EXPECT_NE(again.out.find("Name=Alpha"), std::string::npos) << again.out;
+    EXPECT_NE(again.out.find("Type=1"), std::string::npos) << again.out;
+    EXPECT_EQ(TestSupport::treeSnapshot(appFolder), before);
+}
+#endif
 
 #ifndef _WIN32
 // Two processes saving the same files over and over (as the window and the command line may):
