@@ -954,8 +954,9 @@ bool MainFormController::importProject(const std::string& path, const std::strin
             return fail("The " + App::siblingName(sibling) + " project file could not be written.");
         (outcome == Outcome::created || outcome == Outcome::updated ? written : unchanged) += line;
     }
-    const std::string summary = "\n\nWritten:\n" + written +
-                                (unchanged.empty() ? "" : "\nLeft as they were:\n" + unchanged);
+    const std::string summary =
+        (written.empty() ? "\n\nNo file needed to change.\n" : "\n\nWritten:\n" + written) +
+        (unchanged.empty() ? "" : "\nLeft as they were, already up to date:\n" + unchanged);
     if (!loadProjectFile(masterPath) || !rememberCurrentProject(masterPath)) {
         ui_.showWarning("The project \"" + project.details.name +
                             "\" has been imported into:\n\n    " + projectFolder + summary +
