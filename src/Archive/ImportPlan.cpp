@@ -117,6 +117,15 @@ Utils::FileResult ImportJournal::keep(const std::string& path) {
     return {};
 }
 
+Utils::FileResult ImportJournal::keepWithBackups(const std::string& path, bool ownBackup) {
+    Utils::FileResult kept = keep(path);
+    if (kept.ok())
+        kept = keep(path + "._bak");
+    if (kept.ok() && ownBackup)
+        kept = keep(path + ".bak");
+    return kept;
+}
+
 Utils::FileResult ImportJournal::makeFolder(const std::string& path) {
     std::vector<std::string> missing;
     std::error_code code;

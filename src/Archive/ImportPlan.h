@@ -54,6 +54,8 @@ class ImportJournal {
 public:
     // Keeps what `path` holds now: its bytes, the link at its name, or that there is nothing.
     Utils::FileResult keep(const std::string& path);
+    // keep of a file and of its backups: "._bak", and ".bak" for a sibling that keeps its own.
+    Utils::FileResult keepWithBackups(const std::string& path, bool ownBackup);
     // Makes the folder with its missing parents, each one made recorded for a rollback.
     Utils::FileResult makeFolder(const std::string& path);
     // Every kept file as it was, every folder made removed (when it is still empty).

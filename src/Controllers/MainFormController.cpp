@@ -903,18 +903,12 @@ bool MainFormController::importProject(const std::string& path, const std::strin
     // Write: everything the import may change, backups included, is read first, so that a
     // failure puts back every file, backup and folder as it was.
     Archive::ImportJournal journal;
-    std::vector<std::string> touched{masterPath, masterPath + "._bak"};
-    for (const App::PlannedFile& file : files) {
-        touched.push_back(file.path);
-        touched.push_back(file.path + "._bak");
-        if (file.sibling->keepsOwnBackup)
-            touched.push_back(file.path + ".bak");
-    }
-    for (const std::string& file : touched) {
-        if (const Utils::FileResult kept = journal.keep(file); !kept.ok()) {
-            reportImportFailure(path, kept.path + ": " + kept.error);
-            return false;
-        }
+    Utils::FileResult kept = journal.keepWithBackups(masterPath, false);
+    for (auto file = files.begin(); kept.ok() && file != files.end(); ++file)
+        kept = journal.keepWithBackups(file->path, file->sibling->keepsOwnBackup);
+    if (!kept.ok()) {
+        reportImportFailure(path, kept.path + ": " + kept.error);
+        return false;
     }
     const auto fail = [&](const std::string& why) {
         journal.rollBack();
