@@ -53,19 +53,24 @@ bool mayWriteApplicationFolder(const std::string& applicationFolder) {
            Utils::appDataFolder().empty();
 }
 
+// Whether the program reads the application folder's own files although it may not write
+// there: the per-user folder holds none of its own yet.
+bool readsUnwritableFolder(const std::string& applicationFolder) {
+    return !holdsOwnFiles(userFolder()) && holdsOwnFiles(applicationFolder);
+}
+
 } // namespace
 
 std::string readOnlyDataFolder() {
     const std::string applicationFolder = Utils::applicationFolder();
-    if (mayWriteApplicationFolder(applicationFolder) || holdsOwnFiles(userFolder()) ||
-        !holdsOwnFiles(applicationFolder))
+    if (mayWriteApplicationFolder(applicationFolder) || !readsUnwritableFolder(applicationFolder))
         return {};
     return applicationFolder;
 }
 
 std::string programDataFolder() {
     const std::string applicationFolder = Utils::applicationFolder();
-    if (mayWriteApplicationFolder(applicationFolder) || !readOnlyDataFolder().empty())
+    if (mayWriteApplicationFolder(applicationFolder) || readsUnwritableFolder(applicationFolder))
         return applicationFolder;
     return userFolder();
 }
