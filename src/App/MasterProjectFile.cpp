@@ -79,7 +79,8 @@ namespace {
 
 // Saves the record under the file's lock; with `expected`, only when the file still holds it.
 MasterProjectSave saveMasterProject(const ProjectParms& project,
-                                    const std::optional<std::string>* expected) {
+                                    const std::optional<std::string>* expected,
+                                    const std::string& backup = {}) {
     MasterProjectSave save;
     const std::string path = masterProjectFilePath(project.details.name);
     save.result.path = path;
@@ -96,6 +97,13 @@ MasterProjectSave saveMasterProject(const ProjectParms& project,
         }
         if (save.onDisk != *expected)
             return save;
+        // Inside the lock, so that a lock that cannot be had leaves no backup behind either.
+        if (save.onDisk && !backup.empty()) {
+            if (Utils::FileResult copied = Utils::copyFileOver(path, backup); !copied.ok()) {
+                save.result = copied;
+                return save;
+            }
+        }
     }
     writeMasterProjectKeys(ini, project);
     save.onDisk = ini.text();
@@ -114,8 +122,9 @@ Utils::FileResult writeMasterProject(const ProjectParms& project) {
 }
 
 MasterProjectSave saveMasterProjectOver(const ProjectParms& project,
-                                        const std::optional<std::string>& expected) {
-    return saveMasterProject(project, &expected);
+                                        const std::optional<std::string>& expected,
+                                        const std::string& backup) {
+    return saveMasterProject(project, &expected, backup);
 }
 
 namespace {

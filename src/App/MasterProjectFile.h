@@ -42,8 +42,10 @@ struct MasterProjectSave {
 
 // Saves as writeMasterProject does, but only when the file, read inside its lock, still holds
 // `expected` (nothing: that there is no file), so that no one else's save is overwritten blind.
+// With `backup`, the file found is first copied there, within the same lock.
 MasterProjectSave saveMasterProjectOver(const ProjectParms& project,
-                                        const std::optional<std::string>& expected);
+                                        const std::optional<std::string>& expected,
+                                        const std::string& backup = {});
 
 // Writes `bytes` as a new master project file at `path`, under its lock. A file that is there
 // already, or appeared meanwhile, is never replaced: `saved` is then false and `onDisk` holds it.

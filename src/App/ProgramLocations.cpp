@@ -1,19 +1,128 @@
 #include "App/ProgramLocations.h"
 
+#include "App/MessageService.h"
+#include "Ini/IniSettings.h"
 #include "Utils/FileUtils.h"
 #include "Utils/Platform.h"
 
+#include <filesystem>
+#include <optional>
+#include <system_error>
+#include <vector>
+
 namespace App {
 
-std::string programDataFolder() {
-    const std::string applicationFolder = Utils::applicationFolder();
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string userFolder() {
+    return Utils::makerAppDataFolder(Utils::applicationBaseName());
+}
+
+std::string settingsFileIn(const std::string& folder) {
+    return Utils::joinPath(folder, Utils::applicationBaseName() + ".ini");
+}
+
+std::string mastersFolderIn(const std::string& folder) {
+    return Utils::joinPath(folder, "Project");
+}
+
+// The master project files of a data folder.
+std::vector<std::string> masterProjectsIn(const std::string& folder) {
+    std::vector<std::string> names;
+    std::error_code code;
+    for (const fs::directory_entry& entry :
+         fs::directory_iterator(Utils::Platform::toPath(mastersFolderIn(folder)), code)) {
+        if (entry.is_regular_file(code) && entry.path().extension() == ".prj")
+            names.push_back(Utils::Platform::fromPath(entry.path().filename()));
+    }
+    return names;
+}
+
+bool holdsOwnFiles(const std::string& folder) {
+    return Utils::fileExists(settingsFileIn(folder)) || !masterProjectsIn(folder).empty();
+}
+
+// Whether the program may keep its files in the application folder.
+bool mayWriteApplicationFolder(const std::string& applicationFolder) {
     // An installed copy keeps nothing beside its executable, even when run by a user who could
     // write there (root).
     const bool installed = Utils::Platform::isSystemSoftwareFolder(applicationFolder);
-    if ((!installed && Utils::canWriteInFolder(applicationFolder)) ||
-        Utils::appDataFolder().empty())
+    return (!installed && Utils::canWriteInFolder(applicationFolder)) ||
+           Utils::appDataFolder().empty();
+}
+
+// Whether the program reads the application folder's own files although it may not write
+// there: the per-user folder holds none of its own yet.
+bool readsUnwritableFolder(const std::string& applicationFolder) {
+    return !holdsOwnFiles(userFolder()) && holdsOwnFiles(applicationFolder);
+}
+
+} // namespace
+
+std::string readOnlyDataFolder() {
+    const std::string applicationFolder = Utils::applicationFolder();
+    if (mayWriteApplicationFolder(applicationFolder) || !readsUnwritableFolder(applicationFolder))
+        return {};
+    return applicationFolder;
+}
+
+std::string programDataFolder() {
+    const std::string applicationFolder = Utils::applicationFolder();
+    if (mayWriteApplicationFolder(applicationFolder) || readsUnwritableFolder(applicationFolder))
         return applicationFolder;
-    return Utils::makerAppDataFolder(Utils::applicationBaseName());
+    return userFolder();
+}
+
+std::string UserFolderSeed::message() const {
+    return "The application folder\n\n    " + Utils::applicationFolder() +
+           "\n\ncannot be written. Its settings and master projects have been copied to\n\n    " +
+           result.path + "\n\nwhere your changes are kept from now on.";
+}
+
+UserFolderSeed seedUserFolder() {
+    UserFolderSeed seed;
+    const std::string from = readOnlyDataFolder();
+    if (from.empty())
+        return seed;
+    const std::string to = userFolder();
+    seed.result.path = to;
+    std::vector<std::string> copied;
+    const auto fail = [&](const Utils::FileResult& failed) {
+        for (const std::string& file : copied) {
+            std::error_code ignored;
+            fs::remove(Utils::Platform::toPath(file), ignored);
+        }
+        seed.result.error = failed.path + ": " + failed.error;
+        return seed;
+    };
+    for (const std::string& name : masterProjectsIn(from)) {
+        const std::string target = Utils::joinPath(mastersFolderIn(to), name);
+        if (!Utils::forceFolders(mastersFolderIn(to)))
+            return fail({mastersFolderIn(to), "The folder cannot be created."});
+        if (Utils::FileResult done =
+                Utils::copyFileOver(Utils::joinPath(mastersFolderIn(from), name), target);
+            !done.ok())
+            return fail(done);
+        copied.push_back(target);
+    }
+    // The settings last: once they are there, the per-user folder is the one in use.
+    std::optional<std::string> bytes;
+    if (Utils::FileResult read = Ini::readStoreFile(settingsFileIn(from), bytes); !read.ok())
+        return fail(read);
+    if (bytes) {
+        Ini::IniSettings settings(Ini::IniSettings::FileBytes{*bytes});
+        const std::string current = settings.readString("PROJECTS", "CurrentProject");
+        if (Utils::isInFolder(current, mastersFolderIn(from)))
+            settings.writeString("PROJECTS", "CurrentProject",
+                                 Utils::joinPath(mastersFolderIn(to), Utils::fileNameOf(current)));
+        if (Utils::FileResult saved = Ini::saveStoreFile(settingsFileIn(to), settings.text());
+            !saved.ok())
+            return fail(saved);
+    }
+    seed.seeded = true;
+    return seed;
 }
 
 std::string defaultSettingsFileName() {
@@ -30,6 +139,20 @@ void actAsTallyportIn(const std::string& folder) {
         folder.empty()
             ? std::string()
             : Utils::joinPath(folder, "Tallyport" + std::string(Utils::executableExtension)));
+}
+
+bool seedUserFolderBeforeChange(MessageService& messages) {
+    const UserFolderSeed seed = seedUserFolder();
+    if (!seed.result.ok()) {
+        messages.showError("Unable to copy the settings and master projects of the application "
+                           "folder, which cannot be written, to\n\n    " +
+                           seed.result.path + "\n\n" + seed.result.error +
+                           "\n\nNothing has been changed.");
+        return false;
+    }
+    if (seed.seeded)
+        messages.showWarning(seed.message());
+    return true;
 }
 
 } // namespace App

@@ -85,7 +85,7 @@ std::string SiblingFileHistory::defaultFolder() {
     return Utils::joinPath(programDataFolder(), "History");
 }
 
-std::string SiblingFileHistory::fileFolder(const std::string& path) const {
+std::string SiblingFileHistory::folderOf(const std::string& path) const {
     std::string key = Utils::fullPathOf(path);
     // Windows names one file in any letter case.
     if (Utils::pathDelimiter == '\\')
@@ -98,7 +98,7 @@ Utils::FileResult SiblingFileHistory::recordWrite(const std::string& path,
                                                   const std::optional<std::string>& replaced,
                                                   const std::string& bytes,
                                                   const std::string& writer) {
-    const std::string folder = fileFolder(path);
+    const std::string folder = folderOf(path);
     for (const std::string& checked : {folder_, folder}) {
         if (Utils::FileResult refused = refuseLinkedFolder(checked); !refused.ok())
             return refused;
@@ -166,7 +166,7 @@ Utils::FileResult SiblingFileHistory::versions(const std::string& path,
                                                std::vector<FileVersion>& list) const {
     list.clear();
     std::optional<std::string> indexBytes;
-    const std::string folder = fileFolder(path);
+    const std::string folder = folderOf(path);
     if (Utils::FileResult read = readIndex(folder, indexBytes); !read.ok() || !indexBytes)
         return read;
     const Ini::IniSettings index(Ini::IniSettings::FileBytes{*indexBytes});
@@ -185,7 +185,7 @@ Utils::FileResult SiblingFileHistory::versions(const std::string& path,
 
 Utils::FileResult SiblingFileHistory::versionBytes(const std::string& path, int number,
                                                    std::string& bytes) const {
-    const std::string folder = fileFolder(path);
+    const std::string folder = folderOf(path);
     const std::string name = "Version " + std::to_string(number) + " of \"" + path + "\"";
     std::optional<std::string> indexBytes;
     if (Utils::FileResult read = readIndex(folder, indexBytes); !read.ok())

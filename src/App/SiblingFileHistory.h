@@ -54,9 +54,10 @@ public:
     // longer match what was kept.
     Utils::FileResult versionBytes(const std::string& path, int number, std::string& bytes) const;
 
-private:
-    std::string fileFolder(const std::string& path) const;
+    // The folder that holds the history of the file at `path`.
+    std::string folderOf(const std::string& path) const;
 
+private:
     std::string folder_;
 };
 

@@ -95,6 +95,14 @@ std::string manifestText(const ProjectPackage& package) {
     return manifest.text();
 }
 
+constexpr const char* controlCharacterFault = "its name holds a control character";
+
+bool hasControlCharacter(std::string_view name) {
+    return std::any_of(name.begin(), name.end(), [](char c) {
+        return static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) == 0x7F;
+    });
+}
+
 // Why an entry's name could land outside its folder or cannot be a file name anywhere; empty
 // when it is sound.
 std::string nameFault(const std::string& name) {
@@ -106,9 +114,8 @@ std::string nameFault(const std::string& name) {
         return "its name names a drive";
     if (name.find('\\') != std::string::npos)
         return "its name holds a backslash";
-    if (std::any_of(name.begin(), name.end(),
-                    [](char c) { return static_cast<unsigned char>(c) < 0x20; }))
-        return "its name holds a control character";
+    if (hasControlCharacter(name))
+        return controlCharacterFault;
     const std::string_view body =
         name.back() == '/' ? std::string_view(name).substr(0, name.size() - 1) : name;
     for (const std::string& part : Utils::splitText(body, '/', false)) {
@@ -166,7 +173,13 @@ Utils::FileResult readEntries(zip_t* zip, const ArchiveLimits& limits,
             return fail("The archive is damaged: entry " + std::to_string(i + 1) +
                         " cannot be read.");
         const std::string name = stat.name;
-        if (const std::string fault = nameFault(name); !fault.empty())
+        // A name without the UTF-8 flag is read as code page 437, which shows a control
+        // character as a picture: the stored bytes are checked too.
+        const char* raw = zip_get_name(zip, i, ZIP_FL_ENC_RAW);
+        std::string fault = nameFault(name);
+        if (fault.empty() && raw && hasControlCharacter(raw))
+            fault = controlCharacterFault;
+        if (!fault.empty())
             return entryFault(name, fault);
         if (!seen.insert(name).second)
             return entryFault(name, "it appears twice");

@@ -220,6 +220,8 @@ int settingsFolder(const Call& call, const std::string* given, Read read, Write 
     const Utils::FileResult folder = given ? takeFolder(*given) : Utils::FileResult{};
     if (!folder.ok())
         return usageError(call.err, folder.error);
+    if (given && !App::seedUserFolderBeforeChange(call.ui))
+        return exitStopped;
     App::Settings settings(given ? Ini::Access::Update : Ini::Access::Read);
     if (!settings.result().ok())
         return settingsFailure(call.ui, settings);

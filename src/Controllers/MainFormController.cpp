@@ -2,8 +2,11 @@
 
 #include "App/Documents.h"
 #include "App/MasterProjectFile.h"
+#include "App/ProgramLocations.h"
 #include "App/ProjectEditing.h"
 #include "App/Settings.h"
+#include "Archive/ExportTarget.h"
+#include "Archive/ImportPlan.h"
 #include "Archive/ProjectArchive.h"
 #include "Controllers/UserInterface.h"
 #include "Ini/IniChanges.h"
@@ -269,13 +272,15 @@ bool MainFormController::saveProject() {
         acceptedName(project_.details.name, "The master project has not been saved.");
     if (!name)
         return false;
-    // Settings that cannot be read cannot record the save either: nothing is written.
-    {
-        const App::Settings settings;
-        if (!settings.result().ok()) {
-            reportSettingsFailure(settings);
-            return false;
-        }
+    if (!keepChangesInUserFolder())
+        return false;
+    // The settings record the save: their lock is taken before the master project is written,
+    // so that a save is never reported as failed after it was made. Settings that cannot be
+    // read or locked cannot record it either: nothing is written.
+    App::Settings settings(Ini::Access::Update);
+    if (!settings.result().ok()) {
+        reportSettingsFailure(settings);
+        return false;
     }
     const std::string path = App::masterProjectFilePath(*name);
     // What the file must still hold when it is written: what this project read from it, or,
@@ -304,7 +309,7 @@ bool MainFormController::saveProject() {
             // Once on disk, the folder may hold the project's files: renaming no longer moves it.
             folderFollowsName_ = false;
             markSaved();
-            return rememberCurrentProject(projectFile_);
+            return rememberCurrentProject(projectFile_, settings);
         }
         if (save.onDisk &&
             !(ownFile ? takeChangedFile(path, *save.onDisk) : mayReplace(path, *save.onDisk)))
@@ -522,8 +527,24 @@ bool MainFormController::mayReplace(const std::string& path, const std::string& 
     return answer == MessageResult::yes;
 }
 
+bool MainFormController::keepChangesInUserFolder() {
+    const std::string readOnly = App::readOnlyDataFolder();
+    if (readOnly.empty())
+        return true;
+    if (!App::seedUserFolderBeforeChange(ui_))
+        return false;
+    // The project shown is the one its copy holds: its changes go there.
+    if (Utils::isInFolder(projectFile_, readOnly))
+        projectFile_ = App::masterProjectFilePath(Utils::fileNameWithoutExtension(projectFile_));
+    return true;
+}
+
 bool MainFormController::rememberCurrentProject(const std::string& path) {
     App::Settings settings(Ini::Access::Update);
+    return rememberCurrentProject(path, settings);
+}
+
+bool MainFormController::rememberCurrentProject(const std::string& path, App::Settings& settings) {
     if (settings.result().ok())
         settings.writeCurrentProject(path);
     if (settings.close())
@@ -555,11 +576,21 @@ void MainFormController::refuseCreate(const App::InputRefusal& refusal) {
 
 std::optional<MainFormController::CreateInput>
 MainFormController::createInput(const App::ProjectParms& project, bool tellUser) {
-    if (Utils::trim(project.details.folder).empty()) {
-        if (tellUser)
+    App::InputRefusal refusal;
+    std::optional<CreateInput> input = checkedInput(project, refusal);
+    if (!input && tellUser) {
+        if (refusal)
+            refuseCreate(refusal);
+        else
             ui_.showWarning("Please specify a project folder.", MessageButtons::ok);
-        return std::nullopt;
     }
+    return input;
+}
+
+std::optional<MainFormController::CreateInput>
+MainFormController::checkedInput(const App::ProjectParms& project, App::InputRefusal& refusal) {
+    if (Utils::trim(project.details.folder).empty())
+        return std::nullopt;
     CreateInput input;
     {
         App::Settings settings;
@@ -573,12 +604,9 @@ MainFormController::createInput(const App::ProjectParms& project, bool tellUser)
             input.defaultedFolders.push_back(&entry);
     }
     // Values from a file written by hand or by an older version are tidied as an edit would be.
-    if (const App::InputRefusal refusal =
-            App::checkCreateInput(input.used, input.folders, Siblings::siblingTable())) {
-        if (tellUser)
-            refuseCreate(refusal);
+    refusal = App::checkCreateInput(input.used, input.folders, Siblings::siblingTable());
+    if (refusal)
         return std::nullopt;
-    }
     return input;
 }
 
@@ -659,17 +687,29 @@ bool MainFormController::exportProject(const std::string& path) {
         return false;
     }
     package.masterBytes = std::move(*bytes);
+    std::vector<Archive::OwnPlace> ownFiles{
+        {"the master project file", projectFile_},
+        {"the program settings", App::defaultSettingsFileName()},
+        {"the program settings",
+         Utils::joinPath(Utils::applicationFolder(), Utils::applicationBaseName() + ".ini")}};
     std::string listed;
     for (const App::SiblingEntry& entry : Siblings::siblingTable()) {
         if (!entry.hasProjectFile() || !App::isSiblingActive(used, entry.number))
             continue;
         const std::string file =
             App::projectFilePath(entry, used, input->folders.of(entry.number), !entry.pathAsBuilt);
+        const std::string name = App::siblingName(entry.number);
+        ownFiles.push_back({"the " + name + " project file", file});
+        // A link could pack any file its owner can read.
+        if (Utils::isLink(file)) {
+            reportExportFailure(path, "The " + name + " project file \"" + file +
+                                          "\" is a link. Only the file itself is exported.");
+            return false;
+        }
         if (const Utils::FileResult read = Ini::readStoreFile(file, bytes); !read.ok()) {
             reportExportFailure(path, read.error);
             return false;
         }
-        const std::string name = App::siblingName(entry.number);
         if (!bytes) {
             listed += name + ": not created yet, left out\n";
             continue;
@@ -691,6 +731,16 @@ bool MainFormController::exportProject(const std::string& path) {
         if (relative && std::ranges::find(package.folders, *relative) == package.folders.end())
             package.folders.push_back(*relative);
     }
+    if (const std::string refused = Archive::exportTargetRefusal(
+            path, ownFiles,
+            {{"the folder of the master projects",
+              Utils::joinPath(App::programDataFolder(), "Project")},
+             {"the folder of the master projects",
+              Utils::joinPath(Utils::applicationFolder(), "Project")}});
+        !refused.empty()) {
+        reportExportFailure(path, refused);
+        return false;
+    }
     std::string archive;
     if (const Utils::FileResult packed = Archive::packProject(package, archive); !packed.ok()) {
         reportExportFailure(path, packed.error);
@@ -700,7 +750,9 @@ bool MainFormController::exportProject(const std::string& path) {
                                                        "\n\nDo you want to overwrite it?",
                                                    MessageButtons::yesNo) != MessageResult::yes)
         return false;
-    if (const Utils::FileResult saved = Utils::Platform::writeFileAtomically(path, archive);
+    // A link at the archive's name is replaced, never written through.
+    if (const Utils::FileResult saved = Utils::Platform::writeFileAtomically(
+            path, archive, Utils::Platform::LinkAtPath::Replace);
         !saved.ok()) {
         reportExportFailure(path, saved.error);
         return false;
@@ -756,24 +808,42 @@ bool MainFormController::importProject(const std::string& path, const std::strin
                                   "set. Please name the folder to import the project into.");
         return false;
     }
-    if (const std::string reason = App::folderRefusal(projectFolder); !reason.empty()) {
+    std::string reason = App::folderRefusal(projectFolder);
+    if (reason.empty())
+        reason = Archive::importFolderRefusal(
+            projectFolder, {Utils::applicationFolder(), App::programDataFolder()});
+    if (!reason.empty()) {
         reportImportFailure(path, "The project folder \"" + projectFolder + "\": " + reason +
                                       " Please name the folder to import the project into.");
         return false;
     }
+    App::InputRefusal refusal;
     const std::optional<CreateInput> input =
-        createInput(Archive::remapProject(archived, package, projectFolder));
-    if (!input)
+        checkedInput(Archive::remapProject(archived, package, projectFolder), refusal);
+    if (!input) {
+        reportImportFailure(path, refusal ? refusal.owner + " " + refusal.describe()
+                                          : "The archive's master project names no project "
+                                            "folder.");
         return false;
+    }
     const App::ProjectParms& used = input->used;
     App::ProjectParms project = used;
     for (const App::SiblingEntry* entry : input->defaultedFolders)
         entry->ownFileFolder->in(project).clear();
 
-    // Verify: every file is worked out before anything is written. A sibling file is written as
-    // the archive holds it, its paths moved with the project folder; one the archive lacks is
-    // made from the master project.
+    if (!keepChangesInUserFolder())
+        return false;
+    // Verify: every place written is checked and every file worked out before anything is
+    // written. A sibling file is written as the archive holds it, its paths moved with the
+    // project folder; one the archive lacks is made from the master project.
     const std::string masterPath = App::masterProjectFilePath(project.details.name);
+    const std::vector<Archive::ImportTarget> targets = Archive::importTargets(
+        used, input->folders, Siblings::siblingTable(), input->defaultedFolders, masterPath);
+    if (const std::string refused = Archive::importTargetsRefusal(targets, projectFolder);
+        !refused.empty()) {
+        reportImportFailure(path, refused);
+        return false;
+    }
     std::optional<std::string> masterOnDisk;
     if (const Utils::FileResult read = Ini::readStoreFile(masterPath, masterOnDisk); !read.ok()) {
         reportImportFailure(path, read.error);
@@ -817,85 +887,98 @@ bool MainFormController::importProject(const std::string& path, const std::strin
     }
     if (!stale.empty())
         plan += "\nOut of date when exported, written as the archive holds them: " + stale + "\n";
+    const std::string notImported = "The project has not been imported: nothing has been written.";
     if (ui_.showInformation("The project \"" + project.details.name + "\" of the archive\n\n    " +
                                 path + "\n\nis imported into the project folder\n\n    " +
                                 projectFolder + "\n\nWhat the import does to each file:\n\n" +
                                 plan + "\nDo you want to import it?",
-                            MessageButtons::yesNo) != MessageResult::yes)
+                            MessageButtons::yesNo) != MessageResult::yes) {
+        ui_.showWarning(notImported, MessageButtons::ok);
         return false;
-    if (masterOnDisk && *masterOnDisk != masterText &&
+    }
+    const bool writesMaster = !masterOnDisk || *masterOnDisk != masterText;
+    if (masterOnDisk && writesMaster &&
         ui_.showDetailedMessage(App::MessageKind::Warning,
                                 "Master project file already exists:\n\n    " + masterPath +
                                     "\n\nDo you want to overwrite it?",
                                 Ini::describeRewrite(*masterOnDisk, masterText),
-                                MessageButtons::yesNo) != MessageResult::yes)
+                                MessageButtons::yesNo) != MessageResult::yes) {
+        ui_.showWarning(notImported, MessageButtons::ok);
         return false;
+    }
     // Every overwrite is asked about before the first file is written.
     std::optional<std::vector<App::PlannedFile>> agreed =
         projectManager_->confirmOverwrites(std::move(files));
-    if (!agreed)
+    if (!agreed) {
+        ui_.showWarning(notImported, MessageButtons::ok);
         return false;
+    }
     files = std::move(*agreed);
 
-    // Write: a failure puts back every file written before it (their backups stay).
-    struct Written {
-        std::string path;
-        std::optional<std::string> before;
+    // Write: everything the import may change, backups included, is read first, so that a
+    // failure puts back every file, backup and folder as it was.
+    Archive::ImportJournal journal;
+    Utils::FileResult kept = journal.keepWithBackups(masterPath, false);
+    for (auto file = files.begin(); kept.ok() && file != files.end(); ++file) {
+        kept = journal.keepWithBackups(file->path, file->sibling->keepsOwnBackup);
+        // The versions an overwrite keeps in the history go back with the rest.
+        if (kept.ok())
+            kept = journal.keepFolder(history_.folderOf(file->path));
+    }
+    if (!kept.ok()) {
+        reportImportFailure(path, kept.path + ": " + kept.error);
+        return false;
+    }
+    const auto fail = [&](const std::string& why) {
+        journal.rollBack();
+        reportImportFailure(path, why);
+        return false;
     };
-    std::vector<Written> written;
-    const auto rollBack = [&written] {
-        for (auto file = written.rbegin(); file != written.rend(); ++file) {
-            std::error_code ignored;
-            if (file->before)
-                Ini::saveStoreFile(file->path, *file->before);
-            else
-                std::filesystem::remove(Utils::Platform::toPath(file->path), ignored);
-        }
-    };
-    if (!masterOnDisk || *masterOnDisk != masterText) {
-        if (masterOnDisk) {
-            if (const Utils::FileResult copied =
-                    Utils::copyFileOver(masterPath, masterPath + "._bak");
-                !copied.ok()) {
-                reportImportFailure(path, copied.error);
-                return false;
-            }
-        }
-        const App::MasterProjectSave save = App::saveMasterProjectOver(project, masterOnDisk);
-        if (!save.result.ok() || !save.saved) {
-            reportImportFailure(path, save.result.ok() ? "Another program changed the master "
-                                                         "project file meanwhile: " +
-                                                             masterPath
-                                                       : save.result.error);
-            return false;
-        }
-        written.push_back({masterPath, masterOnDisk});
+    // The folders first, those that will hold the files included, so that a rollback knows
+    // each one it made.
+    for (const Archive::ImportTarget& target : targets) {
+        const std::string folder = target.isFile ? Utils::directoryOf(target.path) : target.path;
+        if (const Utils::FileResult made = journal.makeFolder(folder); !made.ok())
+            return fail(made.error);
+    }
+    std::string written;
+    std::string unchanged;
+    if (writesMaster) {
+        // The master project's lock is taken before its backup is made.
+        const App::MasterProjectSave save = App::saveMasterProjectOver(
+            project, masterOnDisk, masterOnDisk ? masterPath + "._bak" : std::string());
+        if (!save.result.ok() || !save.saved)
+            return fail(save.result.ok()
+                            ? "Another program changed the master project file meanwhile: " +
+                                  masterPath
+                            : save.result.error);
+        written += "Tallyport: " + masterPath + "\n";
+    } else {
+        unchanged += "Tallyport: " + masterPath + "\n";
     }
     using Outcome = App::ProjectManager::WriteOutcome;
-    std::string listed;
     for (App::PlannedFile& file : files) {
         const SiblingNumber sibling = file.sibling->number;
-        Written before{file.path, file.exists ? std::optional(file.existing) : std::nullopt};
-        const std::string filePath = file.path;
+        const std::string line = App::siblingName(sibling) + ": " + file.path + "\n";
         const Outcome outcome =
             projectManager_->writePlannedFile(std::move(file), used, input->folders.of(sibling),
                                               App::ProjectManager::Overwrite::agreed);
-        if (outcome == Outcome::failed || outcome == Outcome::stopped) {
-            rollBack();
-            ui_.showError("The project has not been imported: every file written is as it was.");
-            return false;
-        }
-        if (outcome == Outcome::created || outcome == Outcome::updated)
-            written.push_back(std::move(before));
-        if (outcome != Outcome::declined)
-            listed += App::siblingName(sibling) + ": " + filePath + "\n";
+        if (outcome == Outcome::failed || outcome == Outcome::stopped)
+            return fail("The " + App::siblingName(sibling) + " project file could not be written.");
+        (outcome == Outcome::created || outcome == Outcome::updated ? written : unchanged) += line;
     }
-    projectManager_->createProjectFolders(used);
-    if (!loadProjectFile(masterPath) || !rememberCurrentProject(masterPath))
+    const std::string summary =
+        (written.empty() ? "\n\nNo file needed to change.\n" : "\n\nWritten:\n" + written) +
+        (unchanged.empty() ? "" : "\nLeft as they were, already up to date:\n" + unchanged);
+    if (!loadProjectFile(masterPath) || !rememberCurrentProject(masterPath)) {
+        ui_.showWarning("The project \"" + project.details.name +
+                            "\" has been imported into:\n\n    " + projectFolder + summary +
+                            "\nIt could not be made the current project: please open it.",
+                        MessageButtons::ok);
         return false;
+    }
     ui_.showInformation("The project \"" + project.details.name +
-                            "\" has been imported into:\n\n    " + projectFolder +
-                            "\n\nMaster project: " + masterPath + "\n" + listed,
+                            "\" has been imported into:\n\n    " + projectFolder + summary,
                         MessageButtons::ok);
     return true;
 }
@@ -936,6 +1019,20 @@ bool MainFormController::offerProjectFileUpdate(SiblingNumber sibling) {
 bool MainFormController::launchSibling(SiblingNumber sibling) {
     if (!querySaveIfChanged())
         return false;
+    // A sibling gets only what Create Project Files would take: a name such as "--delete-all"
+    // would reach it as an option. Without a project folder the name is still checked.
+    App::InputRefusal refusal;
+    if (!checkedInput(project_, refusal) && !refusal) {
+        std::string name = project_.details.name;
+        if (std::string reason = App::projectNameRefusal(name); !reason.empty())
+            refusal = {"Project", "PROJECT", "Name", "Project name", project_.details.name, reason};
+    }
+    if (refusal) {
+        ui_.showWarning(refusal.owner + " " + refusal.describe() + "\n\n" +
+                            App::siblingName(sibling) + " has not been started.",
+                        MessageButtons::ok);
+        return false;
+    }
     App::Settings settings;
     const std::string folder = settings.readProgramFolder(App::siblingName(sibling));
     const std::string executable = App::siblingExecutablePath(folder, sibling);

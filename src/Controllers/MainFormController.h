@@ -188,6 +188,11 @@ private:
     void reportSaveFailure(const Utils::FileResult& result);
     // Stores the current project setting; false, after telling the user, when it cannot.
     bool rememberCurrentProject(const std::string& path);
+    // Before a change, an application folder the program reads but may not write is copied to
+    // the per-user folder, where the change is kept; false, after telling the user, when not.
+    bool keepChangesInUserFolder();
+    // The same in settings already opened to update, which it closes.
+    bool rememberCurrentProject(const std::string& path, App::Settings& settings);
     void reportSettingsFailure(const App::Settings& settings);
     void refuseCreate(const App::InputRefusal& refusal);
     // The project as "Create Project Files" uses it, and the program folders it reads.
@@ -199,6 +204,9 @@ private:
     };
     // Nothing, after telling the user why unless told not to, when the command refuses.
     std::optional<CreateInput> createInput(const App::ProjectParms& project, bool tellUser = true);
+    // The same without a word: `refusal` says why, and is empty when no project folder is set.
+    std::optional<CreateInput> checkedInput(const App::ProjectParms& project,
+                                            App::InputRefusal& refusal);
     // Sets the sibling's own file folder in `project` to its default when the project leaves
     // it empty, as the window shows it; true when it did.
     bool fillDefaultFileFolder(const App::SiblingEntry& entry, App::ProjectParms& project);

@@ -2,6 +2,7 @@
 
 #include "App/InputRules.h"
 #include "App/MessageService.h"
+#include "App/ProgramLocations.h"
 #include "App/Settings.h"
 #include "Utils/FileUtils.h"
 
@@ -20,6 +21,8 @@ ProgramOptions SettingsFormController::loadOptions() const {
 bool SettingsFormController::saveOptions(const ProgramOptions& given) {
     ProgramOptions options = given;
     if (!tidyFolders(options) || !confirmFolders(options))
+        return false;
+    if (!App::seedUserFolderBeforeChange(messages_))
         return false;
     // Only what the user changed is written, over the file as it is now: another window or a
     // command may have changed the rest meanwhile.

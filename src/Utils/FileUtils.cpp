@@ -141,6 +141,34 @@ bool isValidPath(const std::string& path) {
     return true;
 }
 
+namespace {
+
+bool equalPaths(std::string_view a, std::string_view b) {
+    return pathDelimiter == '\\' ? equalsIgnoreCase(a, b) : a == b;
+}
+
+} // namespace
+
+bool isSamePath(const std::string& a, const std::string& b) {
+    const std::string first = Platform::absolutePath(a);
+    return !first.empty() && equalPaths(first, Platform::absolutePath(b));
+}
+
+bool isInFolder(const std::string& path, const std::string& folder) {
+    const std::string inner = Platform::absolutePath(path);
+    const std::string outer = Platform::absolutePath(folder);
+    if (outer.empty() || inner.size() < outer.size() ||
+        !equalPaths(std::string_view(inner).substr(0, outer.size()), outer))
+        return false;
+    return inner.size() == outer.size() || outer.back() == pathDelimiter ||
+           inner[outer.size()] == pathDelimiter;
+}
+
+bool isLink(const std::string& path) {
+    std::error_code error;
+    return !path.empty() && fs::is_symlink(fs::symlink_status(Platform::toPath(path), error));
+}
+
 bool fileExists(const std::string& path) {
     std::error_code error;
     return !path.empty() && fs::is_regular_file(Platform::toPath(path), error);

@@ -40,6 +40,14 @@ std::string joinPath(const std::string& folder, const std::string& name);
 // and on Windows also the characters < > | " * ? outside the drive colon).
 bool isValidPath(const std::string& path);
 
+// Whether two paths name one place once both are made absolute and normalised (in any letter
+// case on Windows); links are not followed.
+bool isSamePath(const std::string& a, const std::string& b);
+// Whether `path` is `folder` or lies below it, compared as isSamePath compares.
+bool isInFolder(const std::string& path, const std::string& folder);
+// Whether a symbolic link is at the path itself.
+bool isLink(const std::string& path);
+
 bool fileExists(const std::string& path);
 bool folderExists(const std::string& path);
 // Creates the folder with all missing parents; true when it exists afterwards.

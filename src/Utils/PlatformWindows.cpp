@@ -208,12 +208,22 @@ FileResult FileLock::lock(const std::string& path, std::chrono::milliseconds tim
     std::string& error = result.error;
     const std::string lockPath = path + ".lock";
     const auto deadline = std::chrono::steady_clock::now() + timeout;
-    HANDLE file = CreateFileW(widen(lockPath, CP_UTF8).c_str(), GENERIC_READ | GENERIC_WRITE,
-                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                              OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE file =
+        CreateFileW(widen(lockPath, CP_UTF8).c_str(), GENERIC_READ | GENERIC_WRITE,
+                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
+                    FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
         error = "Cannot lock file \"" + path + "\". " +
                 std::system_category().message(static_cast<int>(GetLastError()));
+        return result;
+    }
+    // The link itself was opened, never followed: a lock file that is a link is refused, as
+    // on Linux, so that its target is neither created nor locked.
+    BY_HANDLE_FILE_INFORMATION information{};
+    if (!GetFileInformationByHandle(file, &information) ||
+        (information.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
+        CloseHandle(file);
+        error = "Cannot lock file \"" + path + "\". Its lock file \"" + lockPath + "\" is a link.";
         return result;
     }
     for (;;) {

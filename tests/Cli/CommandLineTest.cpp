@@ -26,6 +26,13 @@
 #include <unistd.h>
 #endif
 
+#ifndef _WIN32
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+#endif
+
 namespace {
 
 using App::SiblingNumber;
@@ -478,6 +485,67 @@ TEST_F(CommandLineTest, ASettingsFileThatIsAFolderIsReported) {
     // No command changed any project.
     EXPECT_FALSE(Utils::folderExists(joinPath(appFolder, "Project")));
 }
+
+#ifndef _WIN32
+// A folder marked immutable while it lives: no one, root included, can create a file in it, as
+// in an application folder the program may not write.
+class ImmutableFolder {
+public:
+    explicit ImmutableFolder(const std::string& path)
+        : fd_(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+        made_ = fd_ >= 0 && setImmutable(true);
+    }
+    ~ImmutableFolder() {
+        if (made_)
+            setImmutable(false);
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    ImmutableFolder(const ImmutableFolder&) = delete;
+    ImmutableFolder& operator=(const ImmutableFolder&) = delete;
+    bool made() const { return made_; }
+
+private:
+    bool setImmutable(bool on) {
+        int flags = 0;
+        if (::ioctl(fd_, FS_IOC_GETFLAGS, &flags) != 0)
+            return false;
+        flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+        return ::ioctl(fd_, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    int fd_;
+    bool made_ = false;
+};
+
+// An application folder that cannot be written but holds the settings and master projects is
+// what the program reads; the first change copies them to the per-user folder, says so, and is
+// kept there, on the project shown.
+TEST_F(CommandLineTest, AnApplicationFolderThatCannotBeWrittenSeedsTheUsersCopy) {
+    ASSERT_EQ(run({"set", "PROJECT.Name=Alpha", "PROJECT.Folder=" + projectFolder}).status, 0);
+    const auto before = TestSupport::treeSnapshot(appFolder);
+    const ImmutableFolder locked(appFolder);
+    if (!locked.made())
+        GTEST_SKIP() << "this file system cannot mark a folder immutable";
+    ASSERT_FALSE(Utils::canWriteInFolder(appFolder));
+    const std::string user = Utils::makerAppDataFolder("Tallyport");
+
+    const CliRun shown = run({"show"});
+    EXPECT_EQ(shown.status, 0) << shown.err;
+    EXPECT_NE(shown.out.find("Name=Alpha"), std::string::npos) << shown.out;
+    EXPECT_FALSE(Utils::folderExists(user));
+
+    const CliRun set = run({"set", "PROJECT.Type=1"});
+    EXPECT_EQ(set.status, 0) << set.err;
+    EXPECT_NE(set.err.find(appFolder + "\n\ncannot be written"), std::string::npos) << set.err;
+    EXPECT_NE(set.err.find(user), std::string::npos) << set.err;
+    const std::string copy = joinPath(joinPath(user, "Project"), "Alpha.prj");
+    EXPECT_NE(readFile(copy).find("Type=1"), std::string::npos);
+    const CliRun again = run({"show"});
+    EXPECT_NE(again.out.find("Name=Alpha"), std::string::npos) << again.out;
+    EXPECT_NE(again.out.find("Type=1"), std::string::npos) << again.out;
+    EXPECT_EQ(TestSupport::treeSnapshot(appFolder), before);
+}
+#endif
 
 #ifndef _WIN32
 // Two processes saving the same files over and over (as the window and the command line may):
@@ -1030,6 +1098,8 @@ TEST_F(ProjectArchiveTest, HostileArchivesAreRefusedWithNothingWritten) {
         {"link", package, [](Entries&) {}, true,
          "\"Quayline/Survey.qlproj\" is refused: it is a link"},
         {"unlisted file", package, with({"Quayline/extra.prj", "x"}), false, "does not list it"},
+        {"control character", package, with({"Quayline/a\x7F.prj", "x"}), false,
+         "its name holds a control character"},
         {"newer version", newer, [](Entries&) {}, false, "made by Tallyport 99.0, which is newer"},
         {"missing manifest", package, [](Entries& e) { e.erase(e.begin()); }, false,
          "holds no manifest"},
@@ -1063,6 +1133,215 @@ TEST_F(ProjectArchiveTest, HostileArchivesAreRefusedWithNothingWritten) {
             << c.fault << ": " << imported.err;
         EXPECT_NE(imported.err.find("Nothing has been written."), std::string::npos) << c.fault;
         EXPECT_EQ(TestSupport::treeSnapshot(folder.path()), before) << c.fault;
+    }
+}
+
+// Every place an import would write is checked before the first write, and a write that fails
+// halfway puts back every file, backup and folder: a refused or failed import leaves every byte
+// around the import folder and the application folder as it was, and names what is wrong.
+TEST_F(ProjectArchiveTest, AnImportWritesOnlyBelowItsFolderOrNothingAtAll) {
+    installAll();
+    ASSERT_EQ(run({"set", "PROJECT.Name=Alpha", "PROJECT.Folder=" + projectFolder, "MERIDALE.Use=1",
+                   "MERIDALE.ProjectFolder=" + joinPath(projectFolder, "Plan")})
+                  .status,
+              0);
+    ASSERT_EQ(run({"--yes", "create-files"}).status, 0);
+    ASSERT_EQ(run({"export", archive}).status, 0);
+    Archive::ProjectPackage exported;
+    ASSERT_TRUE(Archive::readProjectArchive(archive, exported).ok());
+    const auto replaced = [](std::string text, const std::string& from, const std::string& to) {
+        const std::size_t at = text.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        return at == std::string::npos ? text : text.replace(at, from.size(), to);
+    };
+    const auto masterEdit = [&](const std::string& from, const std::string& to) {
+        return
+            [=](Archive::ProjectPackage& p) { p.masterBytes = replaced(p.masterBytes, from, to); };
+    };
+    const auto keep = [](Archive::ProjectPackage&) {};
+    const std::string outside = folder / "outside";
+    const std::string eol(Utils::lineEnding);
+    const std::string shared = folder / "shared";
+    const struct {
+        const char* fault;
+        std::function<void(Archive::ProjectPackage&)> change;
+        // Run on the importing machine before the import, its program folders set.
+        std::function<void()> prepare;
+        std::string into; // --folder; empty: the default project folder
+        std::string message;
+    } cases[] = {
+        {"a folder outside the project folder",
+         masterEdit("ProjectFolder=" + joinPath(projectFolder, "Plan"), "ProjectFolder=" + outside),
+         {},
+         folder / "dest",
+         "The Meridale project file \"" + joinPath(joinPath(outside, "Alpha"), "Alpha.mdprj") +
+             "\" lies outside the folder the project is imported into."},
+        {"\"..\" in a value",
+         masterEdit("P2Folder=" + joinPath(projectFolder, "P2"),
+                    "P2Folder=" + projectFolder + "/../../outside/p2"),
+         {},
+         folder / "dest",
+         "holds a \".\" or \"..\" part."},
+        {"a manifest folder that is not the master's",
+         [](Archive::ProjectPackage& p) { p.projectFolder = "/elsewhere/Alpha"; },
+         {},
+         folder / "dest",
+         "The project folder \"" + projectFolder +
+             "\" lies outside the folder the project is imported into."},
+        {"a project named \"..\" without a folder",
+         masterEdit("Name=Alpha", "Name=.."),
+         {},
+         "",
+         "holds a \".\" or \"..\" part."},
+        {"a name the name rule refuses",
+         masterEdit("Name=Alpha", "Name=-x"),
+         {},
+         folder / "dest",
+         "\"Project name\" must not begin with"},
+        {"two siblings sharing one program folder over a user's file", keep,
+         [&] {
+             for (const char* sibling : {"Harrow", "Corrie"})
+                 ASSERT_EQ(run({"program-folder", sibling, shared}).status, 0);
+             TestSupport::writeFile(joinPath(joinPath(shared, "Project"), "Alpha.prj"), "mine");
+         },
+         folder / "dest",
+         "The Harrow project file and the Corrie project file would both be written to"},
+        {"a file as the folder", keep, [&] { TestSupport::writeFile(folder / "file.txt", "x"); },
+         folder / "file.txt", "it is a file, not a folder."},
+        {"a link as the folder", keep,
+         [&] {
+             std::filesystem::create_directories(Utils::Platform::toPath(folder / "real"));
+             std::filesystem::create_directory_symlink(Utils::Platform::toPath(folder / "real"),
+                                                       Utils::Platform::toPath(folder / "link"));
+         },
+         folder / "link", "it is a link."},
+        {"a folder inside the application folder", keep,
+         [&] {
+             ASSERT_EQ(run({"default-project-folder", appFolder}).status, 0);
+         },
+         "", "lies inside Tallyport's own folder"},
+        {"the master project's lock cannot be had", keep,
+         [&] {
+             TestSupport::writeFile(joinPath(joinPath(appFolder, "Project"), "Alpha.prj"),
+                                    "[PROJECT]" + eol + "Name=Alpha" + eol + "Type=3" + eol);
+             std::filesystem::create_directories(Utils::Platform::toPath(
+                 joinPath(joinPath(appFolder, "Project"), "Alpha.prj.lock")));
+         },
+         folder / "dest", "Cannot lock file"},
+        {"a write failing halfway", keep,
+         [&] {
+             // A master project of that name with its older backup, Quayline's old file and its
+             // older backup, and Corrie's file, which the user made read-only, so that it is the
+             // write that fails.
+             const std::string master = joinPath(joinPath(appFolder, "Project"), "Alpha.prj");
+             TestSupport::writeFile(master, "[PROJECT]" + eol + "Name=Alpha" + eol);
+             TestSupport::writeFile(master + "._bak", "[OLDER]" + eol);
+             TestSupport::writeFile(master + ".lock", "");
+             const std::string quayline =
+                 joinPath(joinPath(appFolder + "-Quayline", "Project"), "Alpha.qlproj");
+             TestSupport::writeFile(quayline, "[OLD]" + eol);
+             TestSupport::writeFile(quayline + "._bak", "[OLDER]" + eol);
+             const std::string corrie =
+                 joinPath(joinPath(appFolder + "-Corrie", "Project"), "Alpha.prj");
+             TestSupport::writeFile(corrie, "[MINE]" + eol);
+             std::filesystem::permissions(Utils::Platform::toPath(corrie),
+                                          std::filesystem::perms::owner_read);
+         },
+         folder / "dest", "The Corrie project file could not be written."},
+    };
+    int machine = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fault);
+        // Each case on a machine of its own.
+        appFolder = folder / ("machine" + std::to_string(++machine));
+        for (SiblingNumber s : App::programFolderOrder)
+            ASSERT_EQ(
+                run({"program-folder", App::siblingName(s), appFolder + "-" + App::siblingName(s)})
+                    .status,
+                0);
+        ASSERT_EQ(run({"default-project-folder", folder / "projects"}).status, 0);
+        if (c.prepare)
+            c.prepare();
+        Archive::ProjectPackage package = exported;
+        c.change(package);
+        std::string bytes;
+        ASSERT_TRUE(Archive::packProject(package, bytes).ok());
+        TestSupport::writeFile(folder / "case.zip", bytes);
+        std::vector<std::string> arguments{"--yes", "import", folder / "case.zip"};
+        if (!c.into.empty())
+            arguments.insert(arguments.end(), {"--folder", c.into});
+        const auto before = TestSupport::treeSnapshot(folder.path());
+        const CliRun imported = run(arguments);
+        EXPECT_EQ(imported.status, 1);
+        EXPECT_NE(imported.err.find(c.message), std::string::npos) << imported.err;
+        EXPECT_EQ(imported.err.find("No project files have been created"), std::string::npos);
+        EXPECT_EQ(TestSupport::treeSnapshot(folder.path()), before);
+    }
+}
+
+// An export never replaces one of the program's own files, replaces a link at its name rather
+// than writing through it, and packs no sibling file that is a link.
+TEST_F(ProjectArchiveTest, AnExportWritesOnlyItsOwnArchive) {
+    installAll();
+    ASSERT_EQ(run({"set", "PROJECT.Name=Alpha", "PROJECT.Folder=" + projectFolder}).status, 0);
+    ASSERT_EQ(run({"--yes", "create-files"}).status, 0);
+    const std::string masters = joinPath(appFolder, "Project");
+    const std::string quayline = fileOf(SiblingNumber::Quayline, "Alpha.qlproj");
+    const struct {
+        std::string target;
+        std::string message;
+    } refused[] = {
+        {joinPath(masters, "Alpha.prj"), "would replace the master project file"},
+        {joinPath(appFolder, "Tallyport.ini"), "would replace the program settings"},
+        {quayline, "would replace the Quayline project file"},
+        {joinPath(masters, "Beta.prj"), "would be written into the folder of the master projects"},
+        {joinPath(appFolder, "Tallyport.ini.lock"), "would replace the lock file"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.target);
+        const auto before = TestSupport::treeSnapshot(folder.path());
+        const CliRun exported = run({"--yes", "export", c.target});
+        EXPECT_EQ(exported.status, 1);
+        EXPECT_NE(exported.err.find(c.message), std::string::npos) << exported.err;
+        EXPECT_EQ(TestSupport::treeSnapshot(folder.path()), before);
+    }
+    const std::string victim = folder / "victim.txt";
+    TestSupport::writeFile(victim, "mine");
+    const std::string link = folder / "link.zip";
+    std::filesystem::create_symlink(Utils::Platform::toPath(victim), Utils::Platform::toPath(link));
+    EXPECT_EQ(run({"--yes", "export", link}).status, 0);
+    EXPECT_EQ(readFile(victim), "mine");
+    EXPECT_FALSE(Utils::isLink(link));
+    Archive::ProjectPackage package;
+    EXPECT_TRUE(Archive::readProjectArchive(link, package).ok());
+
+    std::filesystem::remove(Utils::Platform::toPath(quayline));
+    std::filesystem::create_symlink(Utils::Platform::toPath(victim),
+                                    Utils::Platform::toPath(quayline));
+    const CliRun linked = run({"--yes", "export", folder / "linked.zip"});
+    EXPECT_EQ(linked.status, 1);
+    EXPECT_NE(linked.err.find("The Quayline project file \"" + quayline + "\" is a link."),
+              std::string::npos)
+        << linked.err;
+    EXPECT_FALSE(Utils::fileExists(folder / "linked.zip"));
+}
+
+// An import that is not agreed to says so.
+TEST_F(ProjectArchiveTest, AnImportNotAgreedToSaysSo) {
+    installAll();
+    ASSERT_EQ(run({"set", "PROJECT.Name=Alpha", "PROJECT.Folder=" + projectFolder}).status, 0);
+    ASSERT_EQ(run({"export", archive}).status, 0);
+    for (const char* answer : {"--no", ""}) {
+        SCOPED_TRACE(answer);
+        std::vector<std::string> arguments{"import", archive, "--folder", folder / "dest"};
+        if (*answer)
+            arguments.insert(arguments.begin(), answer);
+        const CliRun declined = run(arguments);
+        EXPECT_EQ(declined.status, 1);
+        EXPECT_NE(declined.err.find("The project has not been imported: nothing has been written."),
+                  std::string::npos)
+            << declined.err;
+        EXPECT_FALSE(Utils::folderExists(folder / "dest"));
     }
 }
 

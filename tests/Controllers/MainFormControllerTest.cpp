@@ -1210,6 +1210,33 @@ TEST_F(LaunchTest, AStaleFileIsOfferedBeforeTheLaunch) {
     EXPECT_NE(readFile(file).find("SPSLinenumCol=9"), std::string::npos);
 }
 
+// A sibling starts only on a project that Create Project Files would take: a file written by
+// hand with a name like an option, or a relative folder, starts nothing.
+TEST_F(LaunchTest, AProjectCreateWouldRefuseStartsNothing) {
+    const struct {
+        std::string project;
+        std::string message;
+    } cases[] = {
+        {"Name=--delete-all\nFolder=" + folder / "survey", "must not begin with '-'"},
+        {"Name=--delete-all\n", "must not begin with '-'"},
+        {"Name=A\nFolder=survey", "must be an absolute path"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.project);
+        const std::string crafted = folder / "crafted.prj";
+        writeFile(crafted, "[PROJECT]\n" + c.project + "\n");
+        MainFormController controller(ui);
+        ASSERT_TRUE(controller.openProjectFile(crafted));
+        ui.script.messages.clear();
+        EXPECT_FALSE(controller.launchSibling(SiblingNumber::Thornet));
+        ASSERT_EQ(messageTexts().size(), 1u);
+        EXPECT_NE(messageTexts()[0].find(c.message), std::string::npos) << messageTexts()[0];
+        EXPECT_NE(messageTexts()[0].find("Thornet has not been started."), std::string::npos);
+        EXPECT_FALSE(
+            Utils::fileExists(joinPath(installFolder(SiblingNumber::Thornet), "args.txt")));
+    }
+}
+
 TEST_F(LaunchTest, UnsavedChangesAreOfferedFirst) {
     MainFormController controller(ui);
     controller.setProjectDetails("A", 0, folder / "survey");
@@ -1253,10 +1280,12 @@ TEST_F(MainFormControllerTest, ImportAsksForTheFolderOnceTheArchiveIsChecked) {
     EXPECT_TRUE(messageTexts().empty());
 
     // On this same machine the import replaces the project's own files: every question Yes.
-    answer = folder / "aboard";
+    // The new project folder lies outside the program's own folder.
+    const TestSupport::TempFolder elsewhere;
+    answer = elsewhere / "aboard";
     ui.script.defaultAnswer = MessageResult::yes;
     ASSERT_TRUE(controller.importProject(archive, {}, chooser));
-    EXPECT_EQ(controller.projectParms().details.folder, folder / "aboard");
+    EXPECT_EQ(controller.projectParms().details.folder, elsewhere / "aboard");
 }
 
 } // namespace
