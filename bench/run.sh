@@ -35,24 +35,33 @@ cleanup() {
 }
 trap cleanup EXIT
 
-median() { sort -n | sed -n "$((runs / 2 + 1))p"; }
+# The median of the numbers given.
+median() { printf '%s\n' "$@" | sort -n | sed -n "$((($# + 1) / 2))p"; }
 
-# measure PREPARE COMMAND...: RUNS times, PREPARE (untimed) and then COMMAND as one process;
-# sets us and kb to the medians of its wall time (microseconds) and peak memory (KiB).
-measure() {
-    local prepare=$1 times=() peaks=() start end
+# once PREPARE COMMAND...: PREPARE (untimed) and then COMMAND as one process; sets us and kb to
+# its wall time (microseconds) and peak memory (KiB).
+once() {
+    local prepare=$1 start end
     shift
-    for ((i = 0; i < runs; i++)); do
-        $prepare
-        sync
-        start=$(date +%s%N)
-        /usr/bin/time -f %M -o "$work/peak" "$@" >/dev/null 2>&1 </dev/null
-        end=$(date +%s%N)
-        times+=($(((end - start) / 1000)))
-        peaks+=($(tail -n 1 "$work/peak"))
+    $prepare
+    sync
+    start=$(date +%s%N)
+    /usr/bin/time -f %M -o "$work/peak" "$@" >/dev/null 2>&1 </dev/null
+    end=$(date +%s%N)
+    us=$(((end - start) / 1000))
+    kb=$(tail -n 1 "$work/peak")
+}
+
+# measure PREPARE COMMAND...: the same RUNS times; us and kb are the medians.
+measure() {
+    local times=() peaks=()
+    for ((run = 0; run < runs; run++)); do
+        once "$@"
+        times+=("$us")
+        peaks+=("$kb")
     done
-    us=$(printf '%s\n' "${times[@]}" | median)
-    kb=$(printf '%s\n' "${peaks[@]}" | median)
+    us=$(median "${times[@]}")
+    kb=$(median "${peaks[@]}")
 }
 
 # Durable copies of the files named, one dd each, as a floor for commands that write them.
@@ -73,12 +82,21 @@ row() {
 "$bench" generate "$work/generated.ini"
 fileBytes=$(stat -c %s "$work/generated.ini")
 fresh_copy() { cp "$work/generated.ini" "$work/work.ini"; }
-measure : dd if="$work/generated.ini" of="$work/copy.ini" bs=1M conv=fsync status=none
-ddTime=$us
-measure fresh_copy "$bench" tallyport "$work/work.ini"
-storeTime=$us storePeak=$kb
-measure fresh_copy "$bench" simpleini "$work/work.ini"
-simpleTime=$us
+# The three take turns, so that a change in the machine's load meets them alike.
+ddTimes=() storeTimes=() storePeaks=() simpleTimes=() simplePeaks=()
+for ((turn = 0; turn < runs; turn++)); do
+    once : dd if="$work/generated.ini" of="$work/copy.ini" bs=1M conv=fsync status=none
+    ddTimes+=("$us")
+    once fresh_copy "$bench" tallyport "$work/work.ini"
+    storeTimes+=("$us") storePeaks+=("$kb")
+    once fresh_copy "$bench" simpleini "$work/work.ini"
+    simpleTimes+=("$us") simplePeaks+=("$kb")
+done
+ddTime=$(median "${ddTimes[@]}")
+storeTime=$(median "${storeTimes[@]}")
+storePeak=$(median "${storePeaks[@]}")
+simpleTime=$(median "${simpleTimes[@]}")
+simplePeak=$(median "${simplePeaks[@]}")
 megabytes=$(awk -v b="$fileBytes" 'BEGIN { printf "%.1f", b / 1e6 }')
 row "store round trip, $megabytes MB / durable copy" "$storeTime" "$ddTime" "$storePeak"
 row "store round trip / SimpleIni round trip" "$storeTime" "$simpleTime" "$storePeak"
@@ -180,7 +198,7 @@ shown_us() {
 window_median() {
     local times=()
     for ((i = 0; i < runs; i++)); do times+=($(shown_us "$@")); done
-    printf '%s\n' "${times[@]}" | median
+    median "${times[@]}"
 }
 bareTime=$(window_median bare_window "$build/bench/bare_window")
 windowTime=$(window_median tallyport "$build/tallyport" --app-folder "$app")
@@ -190,5 +208,6 @@ awk -v runs="$runs" -v cores="$(nproc)" -v load="$(cut -d ' ' -f 1 /proc/loadavg
     printf "median of %d runs, whole processes; %d cores, load %s\n\n", runs, cores, load }'
 printf '%-50s %9s %9s %6s %9s\n' what "ms" "floor ms" ratio "peak MiB"
 printf '%s\n' "${rows[@]}"
-awk -v p="$storePeak" -v b="$fileBytes" 'BEGIN {
-    printf "\nstore peak memory: %.1f MiB, %.2f times the file\n", p / 1024, p * 1024 / b }'
+awk -v p="$storePeak" -v s="$simplePeak" -v b="$fileBytes" 'BEGIN {
+    printf "\nstore peak memory: %.1f MiB, %.2f times the file (SimpleIni: %.1f MiB)\n",
+        p / 1024, p * 1024 / b, s / 1024 }'

@@ -46,9 +46,9 @@ public:
 
     // Adds the piece, which lies in a source buffer ending at `limit`, if it continues the run.
     bool extend(std::string_view piece, const char* limit) {
-        const bool continues = (limit == limit_ && piece.data() == end_) ||
-                               (piece.size() <= static_cast<std::size_t>(limit_ - end_) &&
-                                std::equal(piece.begin(), piece.end(), end_));
+        const bool continues =
+            (limit == limit_ && piece.data() == end_) ||
+            (piece.size() <= static_cast<std::size_t>(limit_ - end_) && sameBytes(piece, end_));
         if (continues)
             end_ += piece.size();
         return continues;
@@ -57,6 +57,18 @@ public:
     std::string_view text() const { return {begin_, static_cast<std::size_t>(end_ - begin_)}; }
 
 private:
+    static bool sameBytes(std::string_view piece, const char* at) {
+        // Most pieces compared by their bytes are the one-character literals between names and
+        // values: a loop is cheaper than a call for those.
+        if (piece.size() > 8)
+            return std::equal(piece.begin(), piece.end(), at);
+        for (char c : piece) {
+            if (*at++ != c)
+                return false;
+        }
+        return true;
+    }
+
     const char* begin_;
     const char* end_;
     const char* limit_;

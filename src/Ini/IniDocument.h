@@ -106,7 +106,8 @@ private:
     struct Section {
         Text name;
         std::vector<Line> lines;
-        // Built by indexKeys() on first use, which the const lookups may do too.
+        // Built by indexKeys() on first use, which the const lookups may do too: one document
+        // is never read by two threads at once.
         mutable NameIndex index;
         mutable bool indexed = false;
         std::size_t pairCount = 0;

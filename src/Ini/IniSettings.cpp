@@ -259,11 +259,14 @@ Utils::FileResult IniSettings::saveFile() const {
     if (rendered || encoding_ != Utils::TextEncoding::SystemCodePage)
         return Utils::Platform::writeFileAtomically(fileName_, fileBytes());
     // A text that needs no encoding goes from the document to the disk in pieces: a large file
-    // then costs no second buffer of its size.
+    // then costs no second buffer of its size. Where the system code page is UTF-8 every text
+    // needs none; elsewhere a pass over the pieces tells.
     bool asItself = true;
-    document_->save(Utils::lineEnding, [this, &asItself](std::string_view piece) {
-        asItself = asItself && Utils::encodesAsItself(piece, encoding_);
-    });
+    if (!Utils::systemCodePageIsUtf8) {
+        document_->save(Utils::lineEnding, [this, &asItself](std::string_view piece) {
+            asItself = asItself && Utils::encodesAsItself(piece, encoding_);
+        });
+    }
     if (!asItself)
         return Utils::Platform::writeFileAtomically(fileName_, fileBytes());
     return Utils::Platform::writeFileAtomically(
