@@ -164,16 +164,6 @@ mapfile -t -O 1 restored < <("$cli" --app-folder "$other/app" status | cut -f 4)
 measure : bash "$copies" "${restored[@]}"
 row "import / 9 durable copies" "$importTime" "$us" "$importPeak"
 
-# The window, on a display of its own; without a window manager a window is shown once mapped.
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-exec 3>&-
-for ((i = 0; i < 100; i++)); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
-export DISPLAY=:$(cat "$work/display")
 # shown_us CLASS COMMAND...: microseconds from starting COMMAND until a window of that class
 # is viewable.
 shown_us() {
@@ -200,9 +190,27 @@ window_median() {
     for ((i = 0; i < runs; i++)); do times+=($(shown_us "$@")); done
     median "${times[@]}"
 }
-bareTime=$(window_median bare_window "$build/bench/bare_window")
-windowTime=$(window_median tallyport "$build/tallyport" --app-folder "$app")
-row "window, start to shown / a bare Qt window" "$windowTime" "$bareTime"
+
+# The window, on a display of its own; without a window manager a window is shown once mapped.
+measure_window() {
+    exec 3>"$work/display"
+    Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp >/dev/null 2>&1 &
+    xvfb=$!
+    exec 3>&-
+    for ((i = 0; i < 100; i++)); do
+        [ -s "$work/display" ] && break
+        sleep 0.1
+    done
+    export DISPLAY=:$(cat "$work/display")
+    bareTime=$(window_median bare_window "$build/bench/bare_window")
+    windowTime=$(window_median tallyport "$build/tallyport" --app-folder "$app")
+    row "window, start to shown / a bare Qt window" "$windowTime" "$bareTime"
+}
+if command -v Xvfb >/dev/null && command -v xwininfo >/dev/null; then
+    measure_window
+else
+    echo "Xvfb or xwininfo (x11-utils) is missing: the window is not measured" >&2
+fi
 
 awk -v runs="$runs" -v cores="$(nproc)" -v load="$(cut -d ' ' -f 1 /proc/loadavg)" 'BEGIN {
     printf "median of %d runs, whole processes; %d cores, load %s\n\n", runs, cores, load }'
