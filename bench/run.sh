@@ -186,22 +186,28 @@ shown_us() {
     echo $(((end - start) / 1000))
 }
 window_median() {
-    local times=()
-    for ((i = 0; i < runs; i++)); do times+=($(shown_us "$@")); done
+    local times=() shown
+    for ((i = 0; i < runs; i++)); do
+        shown=$(shown_us "$@")
+        times+=("$shown")
+    done
     median "${times[@]}"
 }
 
 # The window, on a display of its own; without a window manager a window is shown once mapped.
 measure_window() {
-    exec 3>"$work/display"
-    Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp >/dev/null 2>&1 &
+    # A display number far from those that test runs and desktops take.
+    local display=70
+    while [ -e "/tmp/.X$display-lock" ] || [ -e "/tmp/.X11-unix/X$display" ]; do
+        display=$((display + 1))
+    done
+    Xvfb ":$display" -screen 0 1600x1000x24 -nolisten tcp >/dev/null 2>&1 &
     xvfb=$!
-    exec 3>&-
+    export DISPLAY=:$display
     for ((i = 0; i < 100; i++)); do
-        [ -s "$work/display" ] && break
+        xwininfo -root >/dev/null 2>&1 && break
         sleep 0.1
     done
-    export DISPLAY=:$(cat "$work/display")
     bareTime=$(window_median bare_window "$build/bench/bare_window")
     windowTime=$(window_median tallyport "$build/tallyport" --app-folder "$app")
     row "window, start to shown / a bare Qt window" "$windowTime" "$bareTime"
