@@ -46,9 +46,9 @@ public:
 
     // Adds the piece, which lies in a source buffer ending at `limit`, if it continues the run.
     bool extend(std::string_view piece, const char* limit) {
-        const bool continues = (limit == limit_ && piece.data() == end_) ||
-                               (piece.size() <= static_cast<std::size_t>(limit_ - end_) &&
-                                std::equal(piece.begin(), piece.end(), end_));
+        const bool continues =
+            (limit == limit_ && piece.data() == end_) ||
+            (piece.size() <= static_cast<std::size_t>(limit_ - end_) && sameBytes(piece, end_));
         if (continues)
             end_ += piece.size();
         return continues;
@@ -57,6 +57,18 @@ public:
     std::string_view text() const { return {begin_, static_cast<std::size_t>(end_ - begin_)}; }
 
 private:
+    static bool sameBytes(std::string_view piece, const char* at) {
+        // Most pieces compared by their bytes are the one-character literals between names and
+        // values: a loop is cheaper than a call for those.
+        if (piece.size() > 8)
+            return std::equal(piece.begin(), piece.end(), at);
+        for (char c : piece) {
+            if (*at++ != c)
+                return false;
+        }
+        return true;
+    }
+
     const char* begin_;
     const char* end_;
     const char* limit_;
@@ -195,7 +207,6 @@ Utils::FileResult IniDocument::load(std::string text) {
         Section& section = sections_[current];
         section.lines.assign(pending.begin(), pending.end());
         section.pairCount = pendingPairs;
-        indexKeys(section);
         pending.clear();
         pendingPairs = 0;
     };
@@ -259,7 +270,7 @@ Utils::FileResult IniDocument::load(std::string text) {
     return {};
 }
 
-std::string_view IniDocument::save(std::string& out, std::string_view lineEnding) const {
+std::size_t IniDocument::savedSize(std::string_view lineEnding) const {
     std::size_t size = 0;
     for (const Section& section : sections_) {
         if (section.removed)
@@ -272,29 +283,47 @@ std::string_view IniDocument::save(std::string& out, std::string_view lineEnding
                 size += line.value.size + lineEnding.size();
         }
     }
-    if (size == loaded_.size()) {
-        // Opening and saving a file that is in normal form already is common: its text is
-        // the output.
-        SourceRun run(loaded_.data(), loaded_.data() + loaded_.size());
-        bool same = true;
-        render(lineEnding, [&run, &same](std::string_view piece, const char* limit) {
-            same = same && run.extend(piece, limit);
-        });
-        if (same)
-            return loaded_;
-    }
-    out.clear();
-    out.reserve(size);
-    SourceRun run;
-    render(lineEnding, [&run, &out](std::string_view piece, const char* limit) {
+    return size;
+}
+
+void IniDocument::save(std::string_view lineEnding,
+                       const std::function<void(std::string_view)>& put) const {
+    // The run starts in the loaded text, so that a file already in normal form, which opening
+    // and saving commonly meet, comes out as one run of its own bytes.
+    SourceRun run(loaded_.data(), loaded_.data() + loaded_.size());
+    const auto putRun = [&run, &put] {
+        if (!run.text().empty())
+            put(run.text());
+    };
+    render(lineEnding, [&run, &putRun](std::string_view piece, const char* limit) {
         if (!run.extend(piece, limit)) {
-            out += run.text();
+            putRun();
             run = SourceRun(piece.data(), limit);
             run.extend(piece, limit);
         }
     });
-    out += run.text();
-    return out;
+    putRun();
+}
+
+std::string_view IniDocument::save(std::string& out, std::string_view lineEnding) const {
+    std::optional<std::string_view> only;
+    bool copied = false;
+    save(lineEnding, [&](std::string_view run) {
+        if (!copied && !only) {
+            only = run;
+            return;
+        }
+        if (!copied) {
+            out.clear();
+            out.reserve(savedSize(lineEnding));
+            out += *only;
+            copied = true;
+        }
+        out += run;
+    });
+    if (copied)
+        return out;
+    return only.value_or(std::string_view());
 }
 
 template <class Put> void IniDocument::render(std::string_view lineEnding, const Put& put) const {
@@ -332,6 +361,7 @@ std::optional<std::string_view> IniDocument::find(std::string_view section,
     if (!s)
         return std::nullopt;
     const Section& found = sections_[*s];
+    indexKeys(found);
     const auto position =
         found.index.find(key, [this, &found](std::uint32_t i) { return text(found.lines[i].key); });
     if (!position)
@@ -356,6 +386,7 @@ Utils::FileResult IniDocument::set(std::string_view section, std::string_view ke
         return {{}, "The INI file has grown too large."};
     ++changes_;
     Section& s = obtainSection(section);
+    indexKeys(s);
     const auto position =
         s.index.find(key, [this, &s](std::uint32_t i) { return text(s.lines[i].key); });
     if (position) {
@@ -372,6 +403,7 @@ void IniDocument::remove(std::string_view section, std::string_view key) {
     if (!sectionAt)
         return;
     Section& s = sections_[*sectionAt];
+    indexKeys(s);
     const auto keyAt = [this, &s](std::uint32_t i) { return text(s.lines[i].key); };
     const auto position = s.index.find(key, keyAt);
     if (!position)
@@ -548,10 +580,14 @@ void IniDocument::addLine(Section& section, Line line) {
 void IniDocument::compact(Section& section) {
     std::erase_if(section.lines, [](const Line& line) { return line.kind == LineKind::Removed; });
     section.removedCount = 0;
+    section.indexed = false;
     indexKeys(section);
 }
 
-void IniDocument::indexKeys(Section& section) {
+void IniDocument::indexKeys(const Section& section) const {
+    if (section.indexed)
+        return;
+    section.indexed = true;
     section.index.clear(section.pairCount);
     section.nextOfName.clear();
     const auto keyAt = [this, &section](std::uint32_t i) { return text(section.lines[i].key); };

@@ -3,8 +3,9 @@
 
 // The in-memory INI file behind IniSettings. Sections and keys keep the order in which they
 // were first read or created; names compare without regard to ASCII case. A hash index per
-// section makes a lookup O(1); load and save are linear in the size of the text, and so is any
-// run of removals.
+// section makes a lookup O(1); it is built when the section is first looked into, so that a load
+// costs nothing for the sections nobody asks about. Load and save are linear in the size of the
+// text, and so is any run of removals.
 //
 // The document keeps the loaded text as one buffer and its names and values as spans of it,
 // so that loading a large file costs one pass and no copy per line; texts written later go to
@@ -35,6 +36,11 @@ public:
     // `out`, whose room is used again, unless the loaded text is the normal form already;
     // the result is valid until the next change.
     std::string_view save(std::string& out, std::string_view lineEnding) const;
+    // The normal form without a copy: calls `put` with its pieces in order, each piece a run of
+    // the document's own text where it can be, so that a large file goes out without a second
+    // buffer of its size. savedSize() is the size of the whole.
+    void save(std::string_view lineEnding, const std::function<void(std::string_view)>& put) const;
+    std::size_t savedSize(std::string_view lineEnding) const;
     // Counts the changes since construction, so that a caller can tell that nothing changed.
     std::size_t changeCount() const { return changes_; }
 
@@ -100,13 +106,16 @@ private:
     struct Section {
         Text name;
         std::vector<Line> lines;
-        NameIndex index;
+        // Built by indexKeys() on first use, which the const lookups may do too: one document
+        // is never read by two threads at once.
+        mutable NameIndex index;
+        mutable bool indexed = false;
         std::size_t pairCount = 0;
         std::size_t removedCount = 0;
         // Only for a section in which a key occurs twice: for each line, the position + 1 of the
         // next line of the same name (0 for none), which answers for the key once this one is
         // removed. Empty for most files.
-        std::vector<std::uint32_t> nextOfName;
+        mutable std::vector<std::uint32_t> nextOfName;
         bool removed = false; // left in place until removed sections are swept out together
     };
 
@@ -122,7 +131,8 @@ private:
     Section& obtainSection(std::string_view name);
     void addLine(Section& section, Line line);
     void compact(Section& section);
-    void indexKeys(Section& section);
+    // Builds the section's index unless it is built already.
+    void indexKeys(const Section& section) const;
     void compactSections();
 
     std::string loaded_;

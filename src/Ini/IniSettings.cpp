@@ -255,7 +255,24 @@ Utils::FileResult IniSettings::render(std::string& text) const {
 Utils::FileResult IniSettings::saveFile() const {
     if (const Utils::FileResult folder = createFolderOf(fileName_); !folder.ok())
         return {fileName_, folder.error};
-    return Utils::Platform::writeFileAtomically(fileName_, fileBytes());
+    const bool rendered = bytesChangeCount_ && *bytesChangeCount_ == document_->changeCount();
+    if (rendered || encoding_ != Utils::TextEncoding::SystemCodePage)
+        return Utils::Platform::writeFileAtomically(fileName_, fileBytes());
+    // A text that needs no encoding goes from the document to the disk in pieces: a large file
+    // then costs no second buffer of its size. Where the system code page is UTF-8 every text
+    // needs none; elsewhere a pass over the pieces tells.
+    bool asItself = true;
+    if (!Utils::systemCodePageIsUtf8) {
+        document_->save(Utils::lineEnding, [this, &asItself](std::string_view piece) {
+            asItself = asItself && Utils::encodesAsItself(piece, encoding_);
+        });
+    }
+    if (!asItself)
+        return Utils::Platform::writeFileAtomically(fileName_, fileBytes());
+    return Utils::Platform::writeFileAtomically(
+        fileName_, Utils::Platform::PiecewiseBytes{
+                       document_->savedSize(Utils::lineEnding),
+                       [this](const auto& put) { document_->save(Utils::lineEnding, put); }});
 }
 
 void IniSettings::updateFile() {

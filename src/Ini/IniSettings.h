@@ -176,8 +176,9 @@ private:
     // The document's change count when it was read or last saved; nothing when the encoding
     // changed since.
     std::optional<std::size_t> savedChangeCount_;
-    // The bytes of the last save (the loaded text itself, or rendered_) and the document's
-    // change count when they were made; a cache, kept by the const operations too.
+    // The bytes fileBytes() gave last (the loaded text itself, or rendered_) and the document's
+    // change count when they were made; a cache, kept by the const operations too. A save that
+    // needs no encoding writes from the document without filling it.
     mutable std::string rendered_;
     mutable std::string_view bytes_;
     mutable std::optional<std::size_t> bytesChangeCount_;

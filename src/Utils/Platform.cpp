@@ -120,21 +120,28 @@ void removeLeftoverTemporaries(const std::filesystem::path& target) {
     }
 }
 
-bool sameBytesOnDisk(const std::filesystem::path& path, std::string_view bytes) {
+constexpr std::size_t blockSize = 64 * 1024;
+
+bool sameBytesOnDisk(const std::filesystem::path& path, const PiecewiseBytes& bytes) {
     std::error_code code;
     if (!std::filesystem::is_regular_file(path, code) ||
-        std::filesystem::file_size(path, code) != bytes.size() || code)
+        std::filesystem::file_size(path, code) != bytes.size || code)
         return false;
     // Compared a block at a time, so that a large file costs no second copy in memory.
     std::ifstream file(path, std::ios::binary);
-    std::string block(std::min<std::size_t>(bytes.size(), 64 * 1024), '\0');
-    for (std::size_t done = 0; done < bytes.size(); done += block.size()) {
-        const std::size_t size = std::min(block.size(), bytes.size() - done);
-        if (!file.read(block.data(), static_cast<std::streamsize>(size)) ||
-            std::string_view(block.data(), size) != bytes.substr(done, size))
-            return false;
-    }
-    return true;
+    std::string block(std::min(bytes.size, blockSize), '\0');
+    std::size_t total = 0;
+    bool same = true;
+    bytes.pieces([&](std::string_view piece) {
+        total += piece.size();
+        while (same && !piece.empty()) {
+            const std::size_t size = std::min(block.size(), piece.size());
+            same = file.read(block.data(), static_cast<std::streamsize>(size)) &&
+                   std::string_view(block.data(), size) == piece.substr(0, size);
+            piece.remove_prefix(size);
+        }
+    });
+    return same && total == bytes.size;
 }
 
 } // namespace
@@ -143,7 +150,40 @@ FileLock::~FileLock() {
     unlock();
 }
 
+bool Internal::writeInBlocks(const PiecewiseBytes& bytes,
+                             const std::function<bool(std::string_view)>& write) {
+    std::string block;
+    bool written = true;
+    const auto flush = [&] {
+        written = written && (block.empty() || write(block));
+        block.clear();
+    };
+    bytes.pieces([&](std::string_view piece) {
+        if (!written)
+            return;
+        if (block.size() + piece.size() <= blockSize) {
+            if (block.capacity() < blockSize)
+                block.reserve(blockSize);
+            block += piece;
+            return;
+        }
+        flush();
+        if (piece.size() < blockSize)
+            block += piece;
+        else
+            written = written && write(piece);
+    });
+    flush();
+    return written;
+}
+
 FileResult writeFileAtomically(const std::string& path, std::string_view bytes, LinkAtPath link) {
+    return writeFileAtomically(
+        path, PiecewiseBytes{bytes.size(), [bytes](const auto& put) { put(bytes); }}, link);
+}
+
+FileResult writeFileAtomically(const std::string& path, const PiecewiseBytes& bytes,
+                               LinkAtPath link) {
     FileResult result{path, {}};
     namespace fs = std::filesystem;
     std::error_code code;

@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -86,11 +87,20 @@ bool startProgram(const std::string& executable, const std::vector<std::string>&
 // in place of the link, so that nobody can aim the write elsewhere.
 enum class LinkAtPath { WriteThrough, Replace };
 
+// A file's bytes handed over in pieces, so that a large file is saved without a buffer that holds
+// it whole: `size` bytes in all, which `pieces` passes to its argument in order.
+struct PiecewiseBytes {
+    std::size_t size = 0;
+    std::function<void(const std::function<void(std::string_view)>& put)> pieces;
+};
+
 // Writes `bytes` to a temporary file beside `path` (a name of its own, created exclusively),
 // flushes it to the disk and renames it over `path`, so that a failure at any point leaves the
 // old file whole. A file that already holds these bytes is not written again; a read-only file
 // is never replaced.
 FileResult writeFileAtomically(const std::string& path, std::string_view bytes,
+                               LinkAtPath link = LinkAtPath::WriteThrough);
+FileResult writeFileAtomically(const std::string& path, const PiecewiseBytes& bytes,
                                LinkAtPath link = LinkAtPath::WriteThrough);
 
 // Copies a file over `to` the way writeFileAtomically saves, so that `to` is never torn; a link

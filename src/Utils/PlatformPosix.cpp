@@ -209,9 +209,9 @@ bool isReadOnlyFile(const std::string& path) {
            ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0;
 }
 
-bool Internal::writeThroughTemporary(const std::filesystem::path& target, std::string_view bytes,
-                                     bool replacesLink, const std::string& path,
-                                     std::string& error) {
+bool Internal::writeThroughTemporary(const std::filesystem::path& target,
+                                     const PiecewiseBytes& bytes, bool replacesLink,
+                                     const std::string& path, std::string& error) {
     std::filesystem::path temporary;
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
@@ -232,15 +232,22 @@ bool Internal::writeThroughTemporary(const std::filesystem::path& target, std::s
         std::filesystem::remove(temporary, ignored);
         return false;
     };
-    size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return fail("Cannot write file", n < 0 ? errno : ENOSPC);
-        done += static_cast<size_t>(n);
-    }
+    int writeError = 0;
+    const auto writeAll = [fd, &writeError](std::string_view block) {
+        while (!block.empty()) {
+            const ssize_t n = ::write(fd, block.data(), block.size());
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0) {
+                writeError = n < 0 ? errno : ENOSPC;
+                return false;
+            }
+            block.remove_prefix(static_cast<size_t>(n));
+        }
+        return true;
+    };
+    if (!writeInBlocks(bytes, writeAll))
+        return fail("Cannot write file", writeError);
     // Keep the permissions of the file being replaced (not those of a link's target).
     struct stat old {};
     if (!replacesLink && ::stat(target.c_str(), &old) == 0)

@@ -6,6 +6,7 @@
 
 #include "Utils/PlatformInternal.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <system_error>
@@ -268,8 +269,9 @@ bool isReadOnlyFile(const std::string& path) {
 }
 
 // No permission bits to carry over here: the new file gets its folder's, link or not.
-bool Internal::writeThroughTemporary(const std::filesystem::path& target, std::string_view bytes,
-                                     bool, const std::string& path, std::string& error) {
+bool Internal::writeThroughTemporary(const std::filesystem::path& target,
+                                     const PiecewiseBytes& bytes, bool, const std::string& path,
+                                     std::string& error) {
     std::filesystem::path temporary;
     const auto cleanUp = [&] {
         std::error_code ignored;
@@ -288,11 +290,18 @@ bool Internal::writeThroughTemporary(const std::filesystem::path& target, std::s
                 std::system_category().message(static_cast<int>(GetLastError()));
         return false;
     }
-    DWORD written = 0;
-    const BOOL ok =
-        (bytes.empty() ||
-         WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr)) &&
-        written == bytes.size() && FlushFileBuffers(file);
+    const auto writeAll = [file](std::string_view block) {
+        // WriteFile takes at most a DWORD's worth at a time.
+        while (!block.empty()) {
+            DWORD written = 0;
+            const auto size = static_cast<DWORD>(std::min<std::size_t>(block.size(), 1u << 30));
+            if (!WriteFile(file, block.data(), size, &written, nullptr) || written == 0)
+                return false;
+            block.remove_prefix(written);
+        }
+        return true;
+    };
+    const BOOL ok = writeInBlocks(bytes, writeAll) && FlushFileBuffers(file);
     const DWORD lastError = GetLastError();
     CloseHandle(file);
     if (!ok) {

@@ -85,6 +85,25 @@ TEST(IniSettings, KeysKeepTheirPlaceAndNamesIgnoreCase) {
 
 // A file in normal form is saved from its own text; a value written over one of its values
 // must replace exactly that value, whatever its length.
+// A file far larger than the blocks a save writes, with lines in every form that the normal form
+// changes: the file saved holds exactly the text the store renders.
+TEST(IniSettings, ALargeFileIsSavedAsTheStoreRendersIt) {
+    std::string text = "[General]\nCount=1\n";
+    for (int s = 0; s < 3000; ++s)
+        text += "  [ S" + std::to_string(s) + " ]  \n; note\n Key = value " + std::to_string(s) +
+                " \n\nplain line\nkey=repeated\n";
+    text += "[s7]\nKey=in a repeated section\n";
+    TempFolder folder;
+    writeFile(folder / "large.ini", text);
+    IniSettings inMemory(IniSettings::FileBytes{text});
+    inMemory.writeInteger("General", "Count", 2);
+    {
+        IniSettings ini(folder / "large.ini");
+        ini.writeInteger("General", "Count", 2);
+    }
+    EXPECT_EQ(readFile(folder / "large.ini"), inMemory.text());
+}
+
 TEST(IniSettings, ValuesWrittenOverAFileInNormalForm) {
     const std::string original = nativeLines("[S]\nA=12345\nB=x\n\n[T]\nC=3\n\n");
     const std::pair<std::optional<std::string>, std::string> cases[] = {

@@ -121,6 +121,41 @@ TEST(AtomicSave, BytesEqualToTheFileAreNotWrittenAgain) {
     EXPECT_EQ(readFile(path), "other");
 }
 
+// A large file is handed over in pieces: small ones are gathered into blocks, large ones go as
+// they are, and the file holds them in order however they were cut.
+TEST(AtomicSave, PiecesAreSavedInOrderAndEqualBytesNotAgain) {
+    TestSupport::TempFolder folder;
+    const std::string path = folder / "f.ini";
+    const std::string large(200 * 1024, 'L');
+    const std::vector<std::vector<std::string>> cuts = {
+        {},
+        {"a", "", "b"},
+        {std::string(64 * 1024 - 1, 's'), "tt", "u"},
+        {"head", large, "tail"},
+        {large, large},
+    };
+    for (const std::vector<std::string>& pieces : cuts) {
+        std::string whole;
+        for (const std::string& piece : pieces)
+            whole += piece;
+        SCOPED_TRACE(whole.size());
+        const Utils::Platform::PiecewiseBytes bytes{whole.size(), [&pieces](const auto& put) {
+                                                        for (const std::string& piece : pieces)
+                                                            put(piece);
+                                                    }};
+        writeFile(path, whole.empty() ? "x" : whole.substr(0, whole.size() - 1) + "#");
+        ASSERT_EQ(writeFileAtomically(path, bytes).error, "");
+        EXPECT_EQ(readFile(path), whole);
+
+        fs::last_write_time(Utils::Platform::toPath(path),
+                            fs::file_time_type::clock::now() - std::chrono::hours(24));
+        const auto old = fs::last_write_time(Utils::Platform::toPath(path));
+        ASSERT_EQ(writeFileAtomically(path, bytes).error, "");
+        EXPECT_EQ(fs::last_write_time(Utils::Platform::toPath(path)), old);
+    }
+    EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"f.ini"});
+}
+
 TEST(AtomicSave, AReadOnlyFileIsNeverReplaced) {
     TestSupport::TempFolder folder;
     const std::string path = folder / "mine.prj";
