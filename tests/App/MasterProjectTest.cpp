@@ -96,13 +96,13 @@ TEST_F(MasterProjectTest, ReadingAFileWithOnlyAProjectSection) {
     EXPECT_TRUE(bytes.has_value());
 
     EXPECT_EQ(project.details, (ProjectDetails{"Only", 3, "X"}));
-    // Every block with a file reads as used, but Larchet's.
-    for (const SiblingEntry& entry : Siblings::siblingTable()) {
-        if (!entry.hasProjectFile())
-            continue;
-        EXPECT_EQ(isSiblingActive(project, entry.number), entry.number != SiblingNumber::Larchet)
-            << siblingName(entry.number);
+    // Every block reads as its Use field's default says: used, but Larchet's.
+    for (const MasterProjectField& field : masterProjectFields()) {
+        if (field.kind == FieldKind::Use) {
+            EXPECT_EQ(field.flag(project), field.readDefault == 1) << field.section;
+        }
     }
+    EXPECT_FALSE(project.larchet.use);
     EXPECT_EQ(project.quayline.spsLineNumStart, 1);
     EXPECT_EQ(project.quayline.spsLineNumLength, 10);
     EXPECT_EQ(project.harrow.seq, (SeqParms{1, 1, true, false, ""}));
@@ -315,7 +315,7 @@ TEST(ProjectType, NamesCodesAndClasses) {
     EXPECT_EQ(projectTypeOfName("gator obs receiver"), projectTypeOfName("GATOR OBS RECEIVER"));
     EXPECT_EQ(projectTypeOfName("no such type"), std::nullopt);
     EXPECT_EQ(siblingName(SiblingNumber::Gorsey), "Gorsey");
-    EXPECT_EQ(siblingName(static_cast<SiblingNumber>(10)), "");
+    EXPECT_EQ(siblingName(static_cast<SiblingNumber>(siblingCount + 1)), "");
     EXPECT_TRUE(Siblings::siblingEntry(SiblingNumber::Wendle)->hasProjectFile());
     EXPECT_FALSE(Siblings::siblingEntry(SiblingNumber::Gorsey)->hasProjectFile());
 }
