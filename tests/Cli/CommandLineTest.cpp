@@ -515,7 +515,7 @@ TEST_F(CommandLineTest, TwoProcessesSavingOneFileNeverTearIt) {
 }
 
 // Commands started at once, each a read-change-write of the settings or of the master project,
-// keep every edit: nine program folders and two fields of the project, round after round.
+// keep every edit: every program folder and two fields of the project, round after round.
 TEST_F(CommandLineTest, CommandsStartedAtOnceKeepEveryEdit) {
     ASSERT_EQ(run({"set", "PROJECT.Name=Shared", "PROJECT.Folder=" + projectFolder}).status, 0);
     const std::string cli =
