@@ -89,7 +89,7 @@ bool isForObsReceivers(const ProjectParms& p) {
     return isObsReceiverType(p.details.type);
 }
 
-// The folders below the project folder that a survey of an OBS receiver type has.
+// A rule that holds only for a survey of an OBS receiver type, when its folder or type changes.
 Derivation forObsReceivers(std::string (*text)(const ProjectParms&)) {
     return {.from = {projectFolder, projectType}, .text = text, .when = &isForObsReceivers};
 }

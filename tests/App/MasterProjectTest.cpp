@@ -209,6 +209,21 @@ TEST_F(MasterProjectTest, FolderWithAnObsReceiverTypeDerivesEveryFolder) {
     EXPECT_EQ(text, TestSupport::fixtureText("MasterProject/derived.prj"));
 }
 
+// A rule that names a field the table does not have, or one of its own block, would never fire.
+TEST(ProjectEditing, EveryRuleFollowsAFieldOfAnotherBlockAndSetsItsOwnKindOfValue) {
+    for (const MasterProjectField& field : masterProjectFields()) {
+        for (const Derivation& rule : field.derivedFrom) {
+            EXPECT_EQ(rule.flag != nullptr, field.isFlag()) << field.section << "." << field.key;
+            EXPECT_EQ(rule.text != nullptr, field.isText()) << field.section << "." << field.key;
+            for (const FieldKey key : rule.from) {
+                const MasterProjectField* followed = fieldOf(key);
+                ASSERT_NE(followed, nullptr) << key.section << "." << key.key;
+                EXPECT_NE(followed->block, field.block) << field.section << "." << field.key;
+            }
+        }
+    }
+}
+
 TEST(ProjectEditing, OutputFolderFollowsTheTypeClass) {
     const std::pair<ProjectType, const char*> cases[] = {{0, "P1"},
                                                          {8, "SPS Source"},
