@@ -6,7 +6,7 @@
 #include "App/Settings.h"
 #include "Cli/CliUserInterface.h"
 #include "Cli/ProjectAssignments.h"
-#include "Controllers/MainFormController.h"
+#include "Controllers/MainWindowController.h"
 #include "Siblings/SiblingTable.h"
 #include "Utils/FileUtils.h"
 #include "Utils/StringUtils.h"
@@ -31,7 +31,7 @@ struct Call {
 
 // A command that keeps to the settings runs without a master project; the others get the
 // controller, which has opened the current project (or a stand-in when it could not).
-using Controller = Controllers::MainFormController;
+using Controller = Controllers::MainWindowController;
 using SettingsHandler = int (*)(const Call&);
 using ProjectHandler = int (*)(Controller&, const Call&);
 

@@ -2,7 +2,7 @@
 
 #include "App/InputRules.h"
 #include "App/MasterProjectFields.h"
-#include "Controllers/MainFormController.h"
+#include "Controllers/MainWindowController.h"
 #include "Utils/StringUtils.h"
 
 namespace Cli {
@@ -41,7 +41,7 @@ FileResult taken(const App::InputRefusal& refusal) {
 // Assigns one section's values to `project` and, when `controller` is given, applies the block
 // through its setter.
 FileResult applySection(const SectionAssignments& section, App::ProjectParms& p,
-                        Controllers::MainFormController* controller) {
+                        Controllers::MainWindowController* controller) {
     const Fields fields = App::sectionFields(section.section);
     if (fields.empty())
         return {section.section, "unknown section " + section.section};
@@ -73,7 +73,7 @@ FileResult parseAssignments(const std::vector<std::string>& texts,
     return {};
 }
 
-FileResult applyAssignments(Controllers::MainFormController& controller,
+FileResult applyAssignments(Controllers::MainWindowController& controller,
                             const std::vector<SectionAssignments>& sections) {
     // Every value passes the input rules before the first block is applied.
     App::ProjectParms check = controller.projectParms();

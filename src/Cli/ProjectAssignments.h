@@ -11,7 +11,7 @@
 #include <vector>
 
 namespace Controllers {
-class MainFormController;
+class MainWindowController;
 }
 
 namespace Cli {
@@ -29,7 +29,7 @@ Utils::FileResult parseAssignments(const std::vector<std::string>& texts,
 // Checks every assignment first, then applies each section through its block's setter, so
 // that a bad value changes nothing. An unknown section or key or a value of the wrong kind
 // fails the result, which names the text and says why.
-Utils::FileResult applyAssignments(Controllers::MainFormController& controller,
+Utils::FileResult applyAssignments(Controllers::MainWindowController& controller,
                                    const std::vector<SectionAssignments>& sections);
 
 } // namespace Cli

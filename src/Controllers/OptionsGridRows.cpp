@@ -5,7 +5,7 @@
 #include "App/ProjectEditing.h"
 #include "App/ProjectType.h"
 #include "App/SiblingNumber.h"
-#include "Controllers/MainFormController.h"
+#include "Controllers/MainWindowController.h"
 #include "Siblings/SiblingTable.h"
 
 #include <algorithm>
@@ -109,7 +109,7 @@ optionsRows(int node, const App::ProjectParms& project,
 }
 
 App::InputRefusal commitOptionsRows(int node, bool active, const std::vector<OptionsRow>& rows,
-                                    MainFormController& controller) {
+                                    MainWindowController& controller) {
     ProjectParms edited = controller.projectParms();
     const std::vector<const MasterProjectField*> fields = App::gridFieldsOf(node);
     for (size_t i = 0; i < fields.size() && i < rows.size(); ++i) {

@@ -14,7 +14,7 @@
 
 namespace Controllers {
 
-class MainFormController;
+class MainWindowController;
 
 // The editor a value cell gets.
 enum class ParamKind { Check = 0, Folder = 1, File = 2, TypeList = 3, Number = 4, Name = 5 };
@@ -53,7 +53,7 @@ optionsRows(int node, const App::ProjectParms& project,
 // not one of the list gives type 0. Rows missing from `rows` keep the project's values. A refused
 // value changes nothing; the refusal says which and why.
 App::InputRefusal commitOptionsRows(int node, bool active, const std::vector<OptionsRow>& rows,
-                                    MainFormController& controller);
+                                    MainWindowController& controller);
 
 } // namespace Controllers
 

@@ -1,6 +1,6 @@
 #include "Controllers/OptionsGridRows.h"
 
-#include "Controllers/MainFormController.h"
+#include "Controllers/MainWindowController.h"
 #include "ScriptedUserInterface.h"
 #include "TestFiles.h"
 
@@ -17,7 +17,7 @@ protected:
     TestSupport::TempFolder folder;
     TestSupport::ApplicationFolderOverride app{folder.path()};
     TestSupport::ScriptedUserInterface ui;
-    Controllers::MainFormController controller{ui};
+    Controllers::MainWindowController controller{ui};
 
     std::vector<OptionsRow> rows(int node) {
         return Controllers::optionsRows(node, controller.projectParms(), [](App::SiblingNumber) {

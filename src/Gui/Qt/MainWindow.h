@@ -1,0 +1,187 @@
+#ifndef TALLYPORT_GUI_QT_TMAINFORM_H
+#define TALLYPORT_GUI_QT_TMAINFORM_H
+
+// The main window: the launch buttons, the tree of the master project's blocks and the grid
+// that edits the selected block. It holds no project logic: every command goes to the
+// controller, and the grid shows the controller's copy of the project again after each edit.
+
+#include "App/SiblingNumber.h"
+#include "Controllers/MainWindowController.h"
+#include "Controllers/OptionsGridRows.h"
+#include "Gui/Qt/HelpMenuMediator.h"
+#include "Gui/Qt/RecentMenuMediator.h"
+
+#include <QIcon>
+#include <QMainWindow>
+#include <QPointer>
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class QAction;
+class QFileSystemWatcher;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QTableWidget;
+class QTimer;
+class QToolButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+class QUndoStack;
+
+namespace Controllers {
+class UserInterface;
+} // namespace Controllers
+
+namespace Gui {
+
+class FittingScrollArea;
+class WindowPlacementKeeper;
+
+class MainWindow : public QMainWindow,
+                   public RecentMenuMediator::Observer,
+                   public HelpMenuMediator::Observer {
+    Q_OBJECT
+public:
+    explicit MainWindow(Controllers::UserInterface& ui, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    Controllers::MainWindowController& controller() { return *controller_; }
+    std::vector<std::string> recentProjects() const { return recent_->entries(); }
+    bool isSlimView() const { return slimView_ == 1; }
+    int selectedNode() const { return selectedNode_; }
+    int dropDownProgram() const { return dropDownProgram_; }
+
+    // The layout button: slim (launch buttons only) and back.
+    void toggleLayout();
+    // Opens a master project file as "Open Project" does once a file is chosen, asking first
+    // to save unsaved changes.
+    void openProjectWithQuery(const QString& path);
+
+    bool openRecentProject(const std::string& name) override;
+    // The project's own name, as its file holds it, not the file's name.
+    std::string recentProjectCaption(const std::string& name) override;
+    void about() override;
+    void checkForUpdates() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    QWidget* createLaunchPanel();
+    QWidget* createMainPanel();
+    // The line that tells a first start what to do when no sibling program is found.
+    QWidget* createNoProgramsNotice();
+    void createMenus();
+    void createLaunchMenu();
+    // The launch buttons and the Launch menu show which programs are installed.
+    void updateLaunchButtons();
+    // At start-up the restored width may be a slim window's: it is no width for the normal
+    // layout to come back at.
+    void setLayout(bool slim, bool keepNormalWidth = true);
+    // Shows a project just opened or made from the "Project" node; its edits start afresh.
+    void refresh();
+    // Puts the project as the snapshot holds it back, showing the node where it was edited.
+    void showSnapshot(const Controllers::MainWindowController::Snapshot& snapshot, int node);
+    // Puts an edit made since `before`, in `node`, on the undo stack; nothing when nothing
+    // changed.
+    void recordEdit(const Controllers::MainWindowController::Snapshot& before, int node,
+                    const QString& what);
+    void buildGrid();
+    void createGridRows(const std::vector<Controllers::OptionsRow>& rows, bool active);
+    void showGridValues(const std::vector<Controllers::OptionsRow>& rows);
+    void fitGridColumns();
+    std::vector<Controllers::OptionsRow> gridValues() const;
+    void commitGrid();
+    // While a new project's folder follows its name, the folder cell shows it as it is typed.
+    void showFolderFollowingName(const QString& name);
+    // A cell left as it was commits nothing, so that it marks no change.
+    void cellEdited();
+    // The status bar and the title: the project's name and whether it has unsaved changes.
+    void showProjectState();
+    // Each active sibling's file as it is on disk against what the project would write (in the
+    // tree and on the launch buttons' tips), and a master project file changed on disk.
+    void showFileStates();
+
+    void runProgramButtonClick(int tag);
+    void runProgramButtonDropDown(int tag);
+    void treeCurrentChange(QTreeWidgetItem* item);
+    void treeCheckChange(QTreeWidgetItem* item);
+    void newProjectClick();
+    void saveProjectAsClick();
+    void renameProjectClick();
+    void deleteProjectClick();
+    // Asks for a project name, starting from the current one; nothing when cancelled.
+    std::optional<std::string> askProjectName(const QString& caption, const QString& prompt);
+    void openProjectClick();
+    void openChosenProject(const QString& path);
+    void saveProjectClick();
+    void optionsClick();
+    void createProjectClick();
+    // Shows what "Create Project Files" would write; writes nothing.
+    void previewProjectFilesClick();
+    // Shows the activity log beside the window, or brings it forward when it is open.
+    void activityLogClick();
+    void exportProjectClick();
+    void importProjectClick();
+    void addCurrentProjectToRecent();
+
+    Controllers::UserInterface& ui_;
+    std::unique_ptr<Controllers::MainWindowController> controller_;
+    std::unique_ptr<WindowPlacementKeeper> placement_;
+    QPointer<QDialog> activityLog_;
+
+    int normalWidth_ = 0;
+    int slimView_ = 0;
+    QString statusPrefix_;
+    // The layout's caption, shown in the title after the project.
+    QString caption_;
+    // What the options grid's longest label needs, over every node.
+    int longestLabel_ = 0;
+    int selectedNode_ = 0;
+    int dropDownProgram_ = 0;
+    bool updating_ = false;
+    bool formShown_ = false;
+    // The node and use flag the grid's rows were made for; a commit that keeps both only
+    // refreshes the values, so the editor that committed stays alive.
+    int gridNode_ = -1;
+    bool gridActive_ = false;
+    std::vector<Controllers::OptionsRow> gridRows_;
+
+    QIcon logo_;
+    QIcon mutedLogo_;
+    QWidget* content_ = nullptr;
+    FittingScrollArea* scroll_ = nullptr;
+    QWidget* launchPanel_ = nullptr;
+    QWidget* mainPanel_ = nullptr;
+    std::array<QToolButton*, App::siblingCount> launchButtons_{};
+    QPushButton* layoutButton_ = nullptr;
+    QTreeWidget* tree_ = nullptr;
+    QTableWidget* grid_ = nullptr;
+    QPushButton* createButton_ = nullptr;
+    QLabel* statusLabel_ = nullptr;
+    QWidget* noProgramsNotice_ = nullptr;
+    QUndoStack* undoStack_ = nullptr;
+    QAction* renameAction_ = nullptr;
+    QAction* deleteAction_ = nullptr;
+    std::array<QAction*, App::siblingCount> launchActions_{};
+    QTimer* startupTimer_ = nullptr;
+    QAction* viewUserManual_ = nullptr;
+    QAction* viewReleaseNotes_ = nullptr;
+    QAction* openInstallationFolder_ = nullptr;
+    RecentMenuMediator* recent_ = nullptr;
+    QFileSystemWatcher* watcher_ = nullptr;
+    QTimer* fileStatesTimer_ = nullptr;
+    HelpMenuMediator* help_ = nullptr;
+};
+
+} // namespace Gui
+
+#endif
