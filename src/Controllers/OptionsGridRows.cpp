@@ -5,7 +5,7 @@
 #include "App/ProjectEditing.h"
 #include "App/ProjectType.h"
 #include "App/SiblingNumber.h"
-#include "Controllers/MainWindowController.h"
+#include "Controllers/ProjectDocument.h"
 #include "Siblings/SiblingTable.h"
 
 #include <algorithm>
@@ -109,8 +109,8 @@ optionsRows(int node, const App::ProjectParms& project,
 }
 
 App::InputRefusal commitOptionsRows(int node, bool active, const std::vector<OptionsRow>& rows,
-                                    MainWindowController& controller) {
-    ProjectParms edited = controller.projectParms();
+                                    ProjectDocument& document) {
+    ProjectParms edited = document.projectParms();
     const std::vector<const MasterProjectField*> fields = App::gridFieldsOf(node);
     for (size_t i = 0; i < fields.size() && i < rows.size(); ++i) {
         if (std::string reason = applyRow(*fields[i], rows[i], edited); !reason.empty())
@@ -121,7 +121,7 @@ App::InputRefusal commitOptionsRows(int node, bool active, const std::vector<Opt
         if (field.block == node && field.kind == FieldKind::Use)
             field.flag(edited) = active;
     }
-    return controller.setProjectBlock(node, edited);
+    return document.setProjectBlock(node, edited);
 }
 
 } // namespace Controllers

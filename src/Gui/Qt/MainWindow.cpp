@@ -211,15 +211,16 @@ QWidget* MainWindow::createLaunchPanel() {
     openInstallationFolder_ = new QAction(QStringLiteral("Open &Installation Folder"), this);
     connect(viewUserManual_, &QAction::triggered, this, [this] {
         if (dropDownProgram_ != 0)
-            controller_->openUserManual(static_cast<SiblingNumber>(dropDownProgram_));
+            session().launcher().openUserManual(static_cast<SiblingNumber>(dropDownProgram_));
     });
     connect(viewReleaseNotes_, &QAction::triggered, this, [this] {
         if (dropDownProgram_ != 0)
-            controller_->openReleaseNotes(static_cast<SiblingNumber>(dropDownProgram_));
+            session().launcher().openReleaseNotes(static_cast<SiblingNumber>(dropDownProgram_));
     });
     connect(openInstallationFolder_, &QAction::triggered, this, [this] {
         if (dropDownProgram_ != 0)
-            controller_->openInstallationFolder(static_cast<SiblingNumber>(dropDownProgram_));
+            session().launcher().openInstallationFolder(
+                static_cast<SiblingNumber>(dropDownProgram_));
     });
 
     QFont font(QStringLiteral("Times New Roman"));
@@ -392,7 +393,7 @@ void MainWindow::createMenus() {
                     &MainWindow::previewProjectFilesClick)
         ->setObjectName(QStringLiteral("PreviewProjectFilesAction"));
     project->addAction(QStringLiteral("Open Project &Folder"), this,
-                       [this] { controller_->openProjectFolder(); });
+                       [this] { session().launcher().openProjectFolder(); });
     project->addSeparator();
     project->addAction(QStringLiteral("&Export Project..."), this, &MainWindow::exportProjectClick)
         ->setObjectName(QStringLiteral("ExportProjectAction"));
@@ -424,7 +425,7 @@ void MainWindow::createMenus() {
 void MainWindow::activityLogClick() {
     // Not modal: the log follows what the window does while it stays open.
     if (!activityLog_) {
-        activityLog_ = new ActivityLogDialog(controller_->activityLog(), this);
+        activityLog_ = new ActivityLogDialog(session().activityLog(), this);
         activityLog_->setAttribute(Qt::WA_DeleteOnClose);
     }
     activityLog_->show();
@@ -521,7 +522,7 @@ void MainWindow::showEvent(QShowEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (controller_->querySaveIfChanged())
+    if (session().fileKeeper().querySaveIfChanged())
         event->accept();
     else
         event->ignore();
@@ -585,9 +586,8 @@ void MainWindow::refresh() {
     buildGrid();
 }
 
-void MainWindow::showSnapshot(const Controllers::MainWindowController::Snapshot& snapshot,
-                              int node) {
-    controller_->restore(snapshot);
+void MainWindow::showSnapshot(const Controllers::ProjectDocument::Snapshot& snapshot, int node) {
+    session().document().restore(snapshot);
     selectedNode_ = node;
     {
         const QSignalBlocker blocker(tree_);
@@ -597,20 +597,21 @@ void MainWindow::showSnapshot(const Controllers::MainWindowController::Snapshot&
     buildGrid();
 }
 
-void MainWindow::recordEdit(const Controllers::MainWindowController::Snapshot& before, int node,
+void MainWindow::recordEdit(const Controllers::ProjectDocument::Snapshot& before, int node,
                             const QString& what) {
-    Controllers::MainWindowController::Snapshot after = controller_->snapshot();
+    Controllers::ProjectDocument::Snapshot after = session().document().snapshot();
     if (after == before)
         return;
     undoStack_->push(
         new ProjectEditCommand(what, before, std::move(after), node,
-                               [this](const Controllers::MainWindowController::Snapshot& shown,
-                                      int at) { showSnapshot(shown, at); }));
+                               [this](const Controllers::ProjectDocument::Snapshot& shown, int at) {
+                                   showSnapshot(shown, at);
+                               }));
 }
 
 void MainWindow::buildGrid() {
     updating_ = true;
-    const App::ProjectParms project = controller_->projectParms();
+    const App::ProjectParms project = session().document().projectParms();
     QTreeWidgetItem* root = tree_->topLevelItem(0);
     for (int node = 1; node < Controllers::optionsNodeCount(); ++node)
         root->child(node - 1)->setCheckState(
@@ -620,7 +621,7 @@ void MainWindow::buildGrid() {
     std::vector<Controllers::OptionsRow> rows;
     if (active)
         rows = Controllers::optionsRows(selectedNode_, project, [this](App::SiblingNumber sibling) {
-            return controller_->defaultOwnFileFolder(sibling);
+            return session().files().defaultOwnFileFolder(sibling);
         });
     if (selectedNode_ != gridNode_ || active != gridActive_)
         createGridRows(rows, active);
@@ -670,7 +671,7 @@ void MainWindow::createGridRows(const std::vector<Controllers::OptionsRow>& rows
             // A folder not made yet picks from the project's folder, or the default one.
             edit->setFallbackFolder([this] {
                 return QString::fromStdString(
-                    startFolder(controller_->projectParms().details.folder,
+                    startFolder(session().document().projectParms().details.folder,
                                 App::Settings().readDefaultProjectPath()));
             });
             connect(edit, &EllipsisEdit::edited, this, &MainWindow::cellEdited);
@@ -766,7 +767,8 @@ void MainWindow::cellEdited() {
 }
 
 void MainWindow::showFolderFollowingName(const QString& name) {
-    const std::optional<std::string> folder = controller_->folderFollowingName(name.toStdString());
+    const std::optional<std::string> folder =
+        session().document().folderFollowingName(name.toStdString());
     if (!folder)
         return;
     for (int row = 0; row < static_cast<int>(gridRows_.size()); ++row)
@@ -778,7 +780,7 @@ void MainWindow::showFolderFollowingName(const QString& name) {
 void MainWindow::commitGrid() {
     if (updating_ || gridRows_.empty())
         return;
-    const Controllers::MainWindowController::Snapshot before = controller_->snapshot();
+    const Controllers::ProjectDocument::Snapshot before = session().document().snapshot();
     const std::vector<Controllers::OptionsRow> rows = gridValues();
     // The undo item is named after the first row the user changed.
     QString what;
@@ -789,7 +791,7 @@ void MainWindow::commitGrid() {
         selectedNode_ == 0 ||
         tree_->topLevelItem(0)->child(selectedNode_ - 1)->checkState(0) == Qt::Checked;
     const App::InputRefusal refusal =
-        Controllers::commitOptionsRows(selectedNode_, active, rows, *controller_);
+        Controllers::commitOptionsRows(selectedNode_, active, rows, session().document());
     recordEdit(before, selectedNode_, what);
     // The stored values go back into the cells first, so that the message box taking the focus
     // does not commit the refused text once more.
@@ -800,12 +802,12 @@ void MainWindow::commitGrid() {
 }
 
 void MainWindow::showProjectState() {
-    const std::string name = controller_->projectParms().details.name;
+    const std::string name = session().document().projectParms().details.name;
     statusLabel_->setText(statusPrefix_ + QString::fromStdString(name));
     setWindowTitle(QString::fromStdString(
-        mainWindowTitle(name, controller_->modified(), caption_.toStdString())));
-    renameAction_->setEnabled(controller_->hasProjectFile());
-    deleteAction_->setEnabled(controller_->hasProjectFile());
+        mainWindowTitle(name, session().document().modified(), caption_.toStdString())));
+    renameAction_->setEnabled(session().fileKeeper().hasProjectFile());
+    deleteAction_->setEnabled(session().fileKeeper().hasProjectFile());
     // An edit changes what the files would become.
     if (fileStatesTimer_)
         fileStatesTimer_->start();
@@ -832,9 +834,9 @@ QIcon fileStateIcon(const QStyle& style, App::PreviewState state) {
 
 void MainWindow::showFileStates() {
     // What another program saved into the master project comes first: the states are of it.
-    if (controller_->reviewProjectFileOnDisk())
+    if (session().fileKeeper().reviewProjectFileOnDisk())
         refresh();
-    const std::vector<App::FilePreview> states = controller_->projectFileStates();
+    const std::vector<App::FilePreview> states = session().files().projectFileStates();
     const auto stateOf = [&](const std::string& name) -> const App::FilePreview* {
         for (const App::FilePreview& file : states)
             if (file.name == name)
@@ -847,7 +849,7 @@ void MainWindow::showFileStates() {
                QDir::toNativeSeparators(QString::fromStdString(file.path));
     };
     QStringList watched{QString::fromStdString(
-        App::masterProjectFilePath(controller_->projectParms().details.name))};
+        App::masterProjectFilePath(session().document().projectParms().details.name))};
     // A node without a file keeps the room of an icon, so that every row is as tall.
     QPixmap noFile(tree_->iconSize().isValid() ? tree_->iconSize() : QSize(16, 16));
     noFile.fill(Qt::transparent);
@@ -890,7 +892,7 @@ void MainWindow::showFileStates() {
 }
 
 void MainWindow::runProgramButtonClick(int tag) {
-    controller_->launchSibling(static_cast<SiblingNumber>(tag));
+    session().launcher().launchSibling(static_cast<SiblingNumber>(tag));
     // The launch may have saved the project first.
     showProjectState();
 }
@@ -915,15 +917,15 @@ void MainWindow::treeCheckChange(QTreeWidgetItem* item) {
         return;
     const int node = item->parent()->indexOfChild(item) + 1;
     const bool use = item->checkState(0) == Qt::Checked;
-    const Controllers::MainWindowController::Snapshot before = controller_->snapshot();
-    controller_->setSiblingActive(static_cast<SiblingNumber>(node), use);
+    const Controllers::ProjectDocument::Snapshot before = session().document().snapshot();
+    session().document().setSiblingActive(static_cast<SiblingNumber>(node), use);
     recordEdit(before, node,
                (use ? QStringLiteral("Use ") : QStringLiteral("Stop Using ")) + item->text(0));
     buildGrid();
 }
 
 void MainWindow::newProjectClick() {
-    if (!controller_->newProjectWithQuery()) {
+    if (!session().fileKeeper().newProjectWithQuery()) {
         // The question may have saved the project.
         showProjectState();
         return;
@@ -942,7 +944,7 @@ std::optional<std::string> MainWindow::askProjectName(const QString& caption,
     PromptRequest parms;
     parms.caption = caption.toStdString();
     parms.prompt1 = prompt.toStdString();
-    parms.text1 = controller_->projectParms().details.name;
+    parms.text1 = session().document().projectParms().details.name;
     const DialogResult result = showPrompt(this, DialogMode::Edit, parms);
     if (!result.ok)
         return std::nullopt;
@@ -953,7 +955,7 @@ void MainWindow::saveProjectAsClick() {
     commitGrid();
     const std::optional<std::string> name =
         askProjectName(QStringLiteral("Save Project As"), QStringLiteral("New project name:"));
-    if (name && controller_->saveProjectAs(*name)) {
+    if (name && session().fileKeeper().saveProjectAs(*name)) {
         // The edits before belong to the project under its old name.
         refresh();
         addCurrentProjectToRecent();
@@ -964,10 +966,10 @@ void MainWindow::saveProjectAsClick() {
 
 void MainWindow::renameProjectClick() {
     commitGrid();
-    const std::string oldName = controller_->projectParms().details.name;
+    const std::string oldName = session().document().projectParms().details.name;
     const std::optional<std::string> name =
         askProjectName(QStringLiteral("Rename Project"), QStringLiteral("New project name:"));
-    if (name && controller_->renameProject(*name)) {
+    if (name && session().fileKeeper().renameProject(*name)) {
         recent_->removeEntry(App::masterProjectFileName(oldName));
         refresh();
         addCurrentProjectToRecent();
@@ -977,15 +979,15 @@ void MainWindow::renameProjectClick() {
 }
 
 void MainWindow::deleteProjectClick() {
-    const std::string name = controller_->projectParms().details.name;
-    if (!controller_->deleteProject())
+    const std::string name = session().document().projectParms().details.name;
+    if (!session().fileKeeper().deleteProject())
         return;
     recent_->removeEntry(App::masterProjectFileName(name));
     refresh();
 }
 
 void MainWindow::openProjectClick() {
-    const bool goOn = controller_->querySaveIfChanged();
+    const bool goOn = session().fileKeeper().querySaveIfChanged();
     // The question may have saved the project.
     showProjectState();
     if (!goOn)
@@ -1001,12 +1003,12 @@ void MainWindow::openProjectClick() {
 }
 
 void MainWindow::openProjectWithQuery(const QString& path) {
-    if (controller_->querySaveIfChanged())
+    if (session().fileKeeper().querySaveIfChanged())
         openChosenProject(path);
 }
 
 void MainWindow::openChosenProject(const QString& path) {
-    if (controller_->openProjectFile(path.toStdString())) {
+    if (session().fileKeeper().openProjectFile(path.toStdString())) {
         refresh();
         addCurrentProjectToRecent();
     }
@@ -1015,7 +1017,7 @@ void MainWindow::openChosenProject(const QString& path) {
 void MainWindow::saveProjectClick() {
     // What the grid shows is what is saved, even while a cell is still being typed in.
     commitGrid();
-    controller_->saveProject();
+    session().fileKeeper().saveProject();
     showProjectState();
     addCurrentProjectToRecent();
 }
@@ -1028,13 +1030,13 @@ void MainWindow::optionsClick() {
 
 void MainWindow::createProjectClick() {
     commitGrid();
-    controller_->createProjectFiles();
+    session().files().createProjectFiles();
     showProjectState();
     addCurrentProjectToRecent();
 }
 
 void MainWindow::exportProjectClick() {
-    const App::ProjectParms project = controller_->projectParms();
+    const App::ProjectParms project = session().document().projectParms();
     const QString start = QString::fromStdString(Utils::joinPath(
         project.details.folder, Utils::safeFileName(project.details.name, "_") + ".zip"));
     // The controller asks about an existing file itself, for the command line too.
@@ -1044,15 +1046,16 @@ void MainWindow::exportProjectClick() {
                                      nullptr, QFileDialog::DontConfirmOverwrite);
     if (path.isEmpty())
         return;
-    controller_->exportProject(QDir::toNativeSeparators(path).toStdString());
+    session().transfer().exportProject(QDir::toNativeSeparators(path).toStdString());
     // The export may have saved the project first.
     showProjectState();
 }
 
 void MainWindow::importProjectClick() {
     // An archive is looked for where export puts one: the project's folder, else the default.
-    const QString start = QString::fromStdString(startFolder(
-        controller_->projectParms().details.folder, App::Settings().readDefaultProjectPath()));
+    const QString start =
+        QString::fromStdString(startFolder(session().document().projectParms().details.folder,
+                                           App::Settings().readDefaultProjectPath()));
     const QString path =
         QFileDialog::getOpenFileName(this, QStringLiteral("Import Project"), start,
                                      QStringLiteral("Project archives (*.zip);;All files (*)"));
@@ -1071,8 +1074,8 @@ void MainWindow::importProjectClick() {
             return std::nullopt;
         return result.text1;
     };
-    if (controller_->importProject(QDir::toNativeSeparators(path).toStdString(), {},
-                                   chooseFolder)) {
+    if (session().transfer().importProject(QDir::toNativeSeparators(path).toStdString(), {},
+                                           chooseFolder)) {
         refresh();
         addCurrentProjectToRecent();
     }
@@ -1081,7 +1084,7 @@ void MainWindow::importProjectClick() {
 
 void MainWindow::previewProjectFilesClick() {
     commitGrid();
-    std::optional<std::vector<App::FilePreview>> files = controller_->previewProjectFiles();
+    std::optional<std::vector<App::FilePreview>> files = session().files().previewProjectFiles();
     showProjectState();
     if (!files)
         return;
@@ -1091,25 +1094,25 @@ void MainWindow::previewProjectFilesClick() {
 
 void MainWindow::addCurrentProjectToRecent() {
     // Only a project on disk can be reopened from the list.
-    if (!controller_->isSaved())
+    if (!session().fileKeeper().isSaved())
         return;
     // The entry names the master project file, so that it finds that file again after a
     // restart whatever characters the project name holds.
-    recent_->addEntry(App::masterProjectFileName(controller_->projectParms().details.name));
+    recent_->addEntry(App::masterProjectFileName(session().document().projectParms().details.name));
 }
 
 bool MainWindow::openRecentProject(const std::string& name) {
     if (name.empty())
         return true;
     // A project that could not be opened must not become the current entry.
-    switch (controller_->openRecentProject(name)) {
-    case Controllers::MainWindowController::RecentChoice::opened:
+    switch (session().fileKeeper().openRecentProject(name)) {
+    case Controllers::MasterProjectFileKeeper::RecentChoice::opened:
         refresh();
         return true;
-    case Controllers::MainWindowController::RecentChoice::removeEntry:
+    case Controllers::MasterProjectFileKeeper::RecentChoice::removeEntry:
         recent_->removeEntry(name);
         return false;
-    case Controllers::MainWindowController::RecentChoice::kept:
+    case Controllers::MasterProjectFileKeeper::RecentChoice::kept:
         break;
     }
     return false;

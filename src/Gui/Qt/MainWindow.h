@@ -49,7 +49,7 @@ public:
     explicit MainWindow(Controllers::UserInterface& ui, QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    Controllers::MainWindowController& controller() { return *controller_; }
+    Controllers::ProjectSession& session() { return controller_->session(); }
     std::vector<std::string> recentProjects() const { return recent_->entries(); }
     bool isSlimView() const { return slimView_ == 1; }
     int selectedNode() const { return selectedNode_; }
@@ -89,10 +89,10 @@ private:
     // Shows a project just opened or made from the "Project" node; its edits start afresh.
     void refresh();
     // Puts the project as the snapshot holds it back, showing the node where it was edited.
-    void showSnapshot(const Controllers::MainWindowController::Snapshot& snapshot, int node);
+    void showSnapshot(const Controllers::ProjectDocument::Snapshot& snapshot, int node);
     // Puts an edit made since `before`, in `node`, on the undo stack; nothing when nothing
     // changed.
-    void recordEdit(const Controllers::MainWindowController::Snapshot& before, int node,
+    void recordEdit(const Controllers::ProjectDocument::Snapshot& before, int node,
                     const QString& what);
     void buildGrid();
     void createGridRows(const std::vector<Controllers::OptionsRow>& rows, bool active);

@@ -5,7 +5,7 @@
 // before and after it, and the tree node it was made in, which is shown again when the edit is
 // undone or redone so that the user sees what changed.
 
-#include "Controllers/MainWindowController.h"
+#include "Controllers/ProjectDocument.h"
 
 #include <QUndoCommand>
 #include <functional>
@@ -14,7 +14,7 @@ namespace Gui {
 
 class ProjectEditCommand : public QUndoCommand {
 public:
-    using Snapshot = Controllers::MainWindowController::Snapshot;
+    using Snapshot = Controllers::ProjectDocument::Snapshot;
     // Puts the project as the snapshot holds it into the controller and shows the node.
     using Show = std::function<void(const Snapshot&, int node)>;
 

@@ -4,8 +4,8 @@
 #include "App/ProjectEditing.h"
 #include "App/ProjectType.h"
 #include "App/Settings.h"
-#include "Controllers/MainWindowController.h"
 #include "Controllers/OptionsGridRows.h"
+#include "Controllers/ProjectSession.h"
 #include "Gui/Qt/EllipsisEdit.h"
 #include "Gui/Qt/ProjectFilesPreviewDialog.h"
 #include "ModalAnswer.h"
@@ -221,7 +221,7 @@ private slots:
         // The labels themselves are the rows' business; the window must show every row in order.
         for (int shown = 0; shown < Controllers::optionsNodeCount(); ++shown) {
             const std::vector<Controllers::OptionsRow> rows =
-                Controllers::optionsRows(shown, form->controller().projectParms(), {});
+                Controllers::optionsRows(shown, form->session().document().projectParms(), {});
             select(shown);
             QCOMPARE(form->selectedNode(), shown);
             QCOMPARE(grid()->rowCount(), static_cast<int>(rows.size()));
@@ -261,42 +261,43 @@ private slots:
         // A number that is not whole is refused with a message that states the field's range,
         // and the cell shows the old one.
         typeInto(5, "12a");
-        QCOMPARE(form->controller().projectParms().quayline.spsLineNumStart, 1);
+        QCOMPARE(form->session().document().projectParms().quayline.spsLineNumStart, 1);
         QCOMPARE(editor<QLineEdit>(5)->text(), QString("1"));
         QCOMPARE(ui->script.texts(),
                  std::vector<std::string>{"\"SPS line number from line name: start\" must be a "
                                           "whole number from 1 to 2147483647:\n\n    "
                                           "12a\n\nThe value has not been changed."});
         QCOMPARE(ui->script.messages[0].kind, App::MessageKind::Warning);
-        QVERIFY(!form->controller().modified());
+        QVERIFY(!form->session().document().modified());
         typeInto(6, " 8 ");
-        QCOMPARE(form->controller().projectParms().quayline.spsLineNumLength, 8);
+        QCOMPARE(form->session().document().projectParms().quayline.spsLineNumLength, 8);
         typeInto(6, "");
-        QCOMPARE(form->controller().projectParms().quayline.spsLineNumLength, 8);
+        QCOMPARE(form->session().document().projectParms().quayline.spsLineNumLength, 8);
         QCOMPARE(ui->script.messages.size(), 2u);
-        QVERIFY(form->controller().modified());
+        QVERIFY(form->session().document().modified());
 
         select(0);
         typeInto(0, "North");
-        QCOMPARE(form->controller().projectParms().details.name, std::string("North"));
+        QCOMPARE(form->session().document().projectParms().details.name, std::string("North"));
         QCOMPARE(statusText(), QString("North"));
         QComboBox* types = editor<QComboBox>(1);
         types->setCurrentIndex(1);
         emit types->activated(1);
-        QCOMPARE(form->controller().projectParms().details.type, App::projectTypeDisplayOrder[1]);
+        QCOMPARE(form->session().document().projectParms().details.type,
+                 App::projectTypeDisplayOrder[1]);
 
         select(2);
         editor<QCheckBox>(3)->click();
-        QCOMPARE(form->controller().projectParms().harrow.seq.fromRight, false);
+        QCOMPARE(form->session().document().projectParms().harrow.seq.fromRight, false);
     }
 
     void anInactiveSiblingIsNotInUseUntilItIsCheckedAgain() {
         openForm();
-        App::ProjectParms edited = form->controller().projectParms();
+        App::ProjectParms edited = form->session().document().projectParms();
         const std::string folder = *installation / "tillard";
         edited.tillard.projectFolder = folder;
-        QVERIFY(!form->controller().setProjectBlock(static_cast<int>(App::SiblingNumber::Tillard),
-                                                    edited));
+        QVERIFY(!form->session().document().setProjectBlock(
+            static_cast<int>(App::SiblingNumber::Tillard), edited));
 
         select(3);
         QCOMPARE(grid()->rowCount(), 1);
@@ -304,13 +305,13 @@ private slots:
         QVERIFY(!grid()->cellWidget(0, 1));
 
         node(3)->setCheckState(0, Qt::Checked);
-        QVERIFY(form->controller().projectParms().tillard.use);
+        QVERIFY(form->session().document().projectParms().tillard.use);
         QCOMPARE(grid()->rowCount(), 4);
         QCOMPARE(editor<EllipsisEdit>(0)->text(), QString::fromStdString(folder));
 
         node(3)->setCheckState(0, Qt::Unchecked);
         QCOMPARE(label(0), QString("< not in use >"));
-        QCOMPARE(form->controller().projectParms().tillard.projectFolder, folder);
+        QCOMPARE(form->session().document().projectParms().tillard.projectFolder, folder);
     }
 
     void checkingANodeDoesNotCommitTheGrid() {
@@ -319,9 +320,9 @@ private slots:
         QLineEdit* p2 = editor<EllipsisEdit>(0)->lineEdit();
         p2->setText("/typed/but/not/left"); // no editingFinished: not committed
         node(5)->setCheckState(0, Qt::Checked);
-        QVERIFY(form->controller().projectParms().larchet.use);
-        QVERIFY(form->controller().modified());
-        QCOMPARE(form->controller().projectParms().quayline.p2Folder, std::string());
+        QVERIFY(form->session().document().projectParms().larchet.use);
+        QVERIFY(form->session().document().modified());
+        QCOMPARE(form->session().document().projectParms().quayline.p2Folder, std::string());
         QCOMPARE(editor<EllipsisEdit>(0)->text(), QString()); // shown again from the controller
     }
 
@@ -343,14 +344,14 @@ private slots:
         select(0);
         editor<EllipsisEdit>(2)->ellipsisButton()->click();
         QCOMPARE(title, QString("Select Folder"));
-        QCOMPARE(form->controller().projectParms().details.folder,
+        QCOMPARE(form->session().document().projectParms().details.folder,
                  QDir::toNativeSeparators(chosen).toStdString());
 
         // A picker starts at the cell's folder, the nearest one of it that exists, else the
         // project folder.
         const QString project = QString::fromStdString(*installation / "Survey");
         QVERIFY(QDir().mkpath(project + "/P2"));
-        form->controller().setProjectDetails("Survey", 0, project.toStdString());
+        form->session().document().setProjectDetails("Survey", 0, project.toStdString());
         const struct {
             QString cell;
             QString start;
@@ -411,13 +412,13 @@ private slots:
         QStringList active;
         for (const App::SiblingEntry& entry : Siblings::siblingTable()) {
             if (entry.hasProjectFile() &&
-                App::isSiblingActive(form->controller().projectParms(), entry.number))
+                App::isSiblingActive(form->session().document().projectParms(), entry.number))
                 active << QString::fromStdString(App::siblingName(entry.number)) + " new file";
         }
         QVERIFY(!active.isEmpty());
         QCOMPARE(shown, active);
         // Nothing was written, the master project file included.
-        QVERIFY(form->controller().modified());
+        QVERIFY(form->session().document().modified());
         QVERIFY(!QDir(QString::fromStdString(installation->programFolder(SiblingNumber::Quayline)))
                      .exists());
     }
@@ -426,12 +427,12 @@ private slots:
     // active, and an unchanged project keeps its title without "*".
     void thePreviewAndCreateNeverChangeTheProject() {
         openForm();
-        form->controller().setProjectDetails("Kept", 0, *installation / "Survey");
-        form->controller().setSiblingActive(SiblingNumber::Larchet, true);
-        QVERIFY(form->controller().saveProject());
+        form->session().document().setProjectDetails("Kept", 0, *installation / "Survey");
+        form->session().document().setSiblingActive(SiblingNumber::Larchet, true);
+        QVERIFY(form->session().fileKeeper().saveProject());
         openForm(); // the saved project is the current one now
-        Controllers::MainWindowController& controller = form->controller();
-        const App::ProjectParms saved = controller.projectParms();
+        Controllers::ProjectSession& controller = form->session();
+        const App::ProjectParms saved = controller.document().projectParms();
         QVERIFY(App::isSiblingActive(saved, SiblingNumber::Larchet));
         select(0);
         QStringList shown;
@@ -444,13 +445,13 @@ private slots:
         });
         form->findChild<QAction*>("PreviewProjectFilesAction")->trigger();
         QVERIFY(shown.contains("Larchet"));
-        QCOMPARE(controller.projectParms(), saved);
-        QVERIFY(!controller.modified());
+        QCOMPARE(controller.document().projectParms(), saved);
+        QVERIFY(!controller.document().modified());
         QVERIFY(!form->windowTitle().contains('*'));
 
         ui->script.defaultAnswer = Result::yes;
         form->findChild<QPushButton*>("CreateProjectButton")->click();
-        QCOMPARE(controller.projectParms(), saved);
+        QCOMPARE(controller.document().projectParms(), saved);
         QVERIFY(!form->windowTitle().contains('*'));
     }
 
@@ -461,8 +462,8 @@ private slots:
         // loaded machine and for Wine.
         constexpr int fileStateWait = 5000;
         openForm();
-        form->controller().setProjectDetails("Watched", 0, *installation / "Survey");
-        QVERIFY(form->controller().saveProject());
+        form->session().document().setProjectDetails("Watched", 0, *installation / "Survey");
+        QVERIFY(form->session().fileKeeper().saveProject());
         openForm(); // the saved project is the current one now
         QTreeWidgetItem* quayline = node(1);
         auto* button = form->findChild<QToolButton*>("RunQuaylineButton");
@@ -474,9 +475,10 @@ private slots:
             quayline->toolTip(0).startsWith("Quayline project file: unchanged"), fileStateWait);
         QVERIFY(button->toolTip().startsWith("Quayline project file: unchanged"));
 
-        const std::string path = App::projectFilePath(
-            *Siblings::siblingEntry(SiblingNumber::Quayline), form->controller().projectParms(),
-            installation->programFolder(SiblingNumber::Quayline));
+        const std::string path =
+            App::projectFilePath(*Siblings::siblingEntry(SiblingNumber::Quayline),
+                                 form->session().document().projectParms(),
+                                 installation->programFolder(SiblingNumber::Quayline));
         std::string tuned = TestSupport::readFile(path);
         tuned.replace(tuned.find("VirtualShotInterval=5.00"), 24, "VirtualShotInterval=2.50");
         TestSupport::writeFile(path, tuned);
@@ -485,10 +487,11 @@ private slots:
         QVERIFY(button->toolTip().startsWith("Quayline project file: changes"));
 
         // A command saves the master project: the unmodified window shows what it saved.
-        Controllers::MainWindowController command(*ui);
-        command.setProjectDetails("Watched", 5, *installation / "Survey");
-        QVERIFY(command.saveProject());
-        QTRY_COMPARE_WITH_TIMEOUT(form->controller().projectParms().details.type, 5, fileStateWait);
+        Controllers::ProjectSession command(*ui);
+        command.document().setProjectDetails("Watched", 5, *installation / "Survey");
+        QVERIFY(command.fileKeeper().saveProject());
+        QTRY_COMPARE_WITH_TIMEOUT(form->session().document().projectParms().details.type, 5,
+                                  fileStateWait);
         QCOMPARE(editor<QComboBox>(1)->currentText(),
                  QString::fromStdString(App::projectTypeName(5)));
     }
@@ -635,10 +638,10 @@ private slots:
         QCOMPARE(recent->actions()[0]->text(), QString("B"));
 
         // Opening a recent project offers to save unsaved changes first, as Open Project does.
-        form->controller().setProjectDetails("A", 3, {});
+        form->session().document().setProjectDetails("A", 3, {});
         recent->actions()[0]->trigger();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCOMPARE(form->controller().projectParms().details.name, std::string("B"));
+        QCOMPARE(form->session().document().projectParms().details.name, std::string("B"));
         QCOMPARE(ui->script.texts(),
                  std::vector<std::string>{
                      "Current project has been changed, would you like to save it now?"});
@@ -668,7 +671,8 @@ private slots:
 
         recent->actions()[0]->trigger();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCOMPARE(form->controller().projectParms().details.name, std::string("Line/01: test*?"));
+        QCOMPARE(form->session().document().projectParms().details.name,
+                 std::string("Line/01: test*?"));
         QVERIFY(ui->script.messages.empty());
 
         // A gone file is said so and, when the user agrees, leaves the list; nothing is created.
@@ -678,24 +682,25 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(ui->script.messages.size(), 1u);
         QVERIFY(!Utils::fileExists(App::masterProjectFilePath("Gone")));
-        QCOMPARE(form->controller().projectParms().details.name, std::string("Line/01: test*?"));
+        QCOMPARE(form->session().document().projectParms().details.name,
+                 std::string("Line/01: test*?"));
         QCOMPARE(form->recentProjects(), (std::vector<std::string>{"Line_01_ test__", "Other"}));
     }
 
     void aDroppedMasterProjectOpensAfterTheSaveQuestion() {
         openForm();
-        form->controller().setProjectDetails("Dropped", 2, {});
-        QVERIFY(form->controller().saveProject());
+        form->session().document().setProjectDetails("Dropped", 2, {});
+        QVERIFY(form->session().fileKeeper().saveProject());
         const std::string path = App::masterProjectFilePath("Dropped");
-        form->controller().setProjectDetails("Edited", 0, {});
+        form->session().document().setProjectDetails("Edited", 0, {});
 
         ui->script.answers = {Result::cancel};
         QVERIFY(dropFile(QString::fromStdString(path)));
-        QCOMPARE(form->controller().projectParms().details.name, std::string("Edited"));
+        QCOMPARE(form->session().document().projectParms().details.name, std::string("Edited"));
 
         ui->script.answers = {Result::no};
         QVERIFY(dropFile(QString::fromStdString(path)));
-        QCOMPARE(form->controller().projectParms().details.name, std::string("Dropped"));
+        QCOMPARE(form->session().document().projectParms().details.name, std::string("Dropped"));
         QCOMPARE(statusText(), QString("Dropped"));
         QCOMPARE(ui->script.texts().size(), 2u);
         QCOMPARE(form->recentProjects().front(), std::string("Dropped"));
@@ -709,7 +714,7 @@ private slots:
         QVERIFY(form->close()); // unchanged: closes without a question
         QVERIFY(ui->script.messages.empty());
         form->show();
-        form->controller().setProjectDetails("Changed", 0, {});
+        form->session().document().setProjectDetails("Changed", 0, {});
         ui->script.answers = {Result::cancel};
         QVERIFY(!form->close());
         QVERIFY(form->isVisible());
@@ -817,9 +822,9 @@ private slots:
         press(Qt::Key_Up);
         press(Qt::Key_Up);
         QCOMPARE(focused(), cell(0));
-        QCOMPARE(form->controller().projectParms().details.type, 0);
+        QCOMPARE(form->session().document().projectParms().details.type, 0);
         // Walking through the cells changes nothing.
-        QVERIFY(!form->controller().modified());
+        QVERIFY(!form->session().document().modified());
     }
 
     void escapeGivesACellBackItsValue() {
@@ -830,8 +835,8 @@ private slots:
         press(Qt::Key_Escape);
         QCOMPARE(editor<QLineEdit>(0)->text(), QString("default"));
         press(Qt::Key_Tab);
-        QCOMPARE(form->controller().projectParms().details.name, std::string("default"));
-        QVERIFY(!form->controller().modified());
+        QCOMPARE(form->session().document().projectParms().details.name, std::string("default"));
+        QVERIFY(!form->session().document().modified());
 
         // Once committed, a value is the one Escape gives back.
         cell(0)->setFocus(Qt::TabFocusReason);
@@ -847,7 +852,8 @@ private slots:
         press(Qt::Key_Escape);
         QCOMPARE(editor<EllipsisEdit>(4)->text(), QString());
         press(Qt::Key_Tab);
-        QCOMPARE(form->controller().projectParms().quayline.acousticOutputFolder, std::string());
+        QCOMPARE(form->session().document().projectParms().quayline.acousticOutputFolder,
+                 std::string());
     }
 
     void theLaunchButtonsWorkByKeyboard() {
@@ -956,7 +962,7 @@ private slots:
     void undoAndRedoTakeBackEveryEditByKeyboard() {
         openActiveForm();
         const QString saved = title();
-        const App::ProjectParms start = form->controller().projectParms();
+        const App::ProjectParms start = form->session().document().projectParms();
         select(0);
         typeInto(0, "North");
         QComboBox* types = editor<QComboBox>(1);
@@ -965,7 +971,7 @@ private slots:
         node(4)->setCheckState(0, Qt::Checked);
         select(2);
         editor<QCheckBox>(3)->click();
-        const App::ProjectParms edited = form->controller().projectParms();
+        const App::ProjectParms edited = form->session().document().projectParms();
         QCOMPARE(menuItem("Undo Sequence no. from line name - from right")->isEnabled(), true);
 
         // Back through the four edits, each shown where it was made.
@@ -975,17 +981,17 @@ private slots:
             press(Qt::Key_Z, Qt::ControlModifier);
             QCOMPARE(form->selectedNode(), node);
         }
-        QCOMPARE(form->controller().projectParms(), start);
+        QCOMPARE(form->session().document().projectParms(), start);
         QCOMPARE(title(), saved);
-        QVERIFY(!form->controller().modified());
+        QVERIFY(!form->session().document().modified());
         QVERIFY(!menuItem("Undo")->isEnabled());
         // And forward again by both redo keys.
         for (int i = 0; i < 4; ++i)
             press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-        QCOMPARE(form->controller().projectParms(), edited);
+        QCOMPARE(form->session().document().projectParms(), edited);
         press(Qt::Key_Z, Qt::ControlModifier);
         press(Qt::Key_Y, Qt::ControlModifier);
-        QCOMPARE(form->controller().projectParms(), edited);
+        QCOMPARE(form->session().document().projectParms(), edited);
         QCOMPARE(title(), "*North - QARN - Tallyport - 1.30");
 
         // In a cell, Ctrl+Z takes back the typing first, then the project's edits.
@@ -994,9 +1000,9 @@ private slots:
         QTest::keyClicks(focused(), "ern");
         press(Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(editor<QLineEdit>(0)->text(), QString("North"));
-        QCOMPARE(form->controller().projectParms(), edited);
+        QCOMPARE(form->session().document().projectParms(), edited);
         press(Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(form->controller().projectParms().harrow.seq.fromRight, true);
+        QCOMPARE(form->session().document().projectParms().harrow.seq.fromRight, true);
         // A project opened or made afresh has nothing to undo.
         menuItem("New Project")->trigger();
         QVERIFY(!form->findChild<QUndoStack*>("UndoStack")->canUndo());
@@ -1075,11 +1081,11 @@ private slots:
         const QString north = QString::fromStdString(Utils::joinPath(base, "North"));
         QCOMPARE(editor<EllipsisEdit>(2)->text(), north);
         press(Qt::Key_Tab);
-        QCOMPARE(form->controller().projectParms().details.folder, north.toStdString());
+        QCOMPARE(form->session().document().projectParms().details.folder, north.toStdString());
         // One undo takes the name and the folder back together.
         tree()->setFocus();
         press(Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(form->controller().projectParms().details.folder,
+        QCOMPARE(form->session().document().projectParms().details.folder,
                  Utils::joinPath(base, "default"));
     }
 
@@ -1090,7 +1096,7 @@ private slots:
         menuItem("Save Project")->trigger();
         answerPromptWith("South");
         menuItem("Save Project As...")->trigger();
-        QCOMPARE(form->controller().projectParms().details.name, std::string("South"));
+        QCOMPARE(form->session().document().projectParms().details.name, std::string("South"));
         QVERIFY(Utils::fileExists(App::masterProjectFilePath("North")));
         QCOMPARE(form->recentProjects(), (std::vector<std::string>{"South", "North"}));
         QVERIFY(menuItem("Rename Project...")->isEnabled());
@@ -1105,7 +1111,7 @@ private slots:
         menuItem("Delete Project...")->trigger();
         QVERIFY(!Utils::fileExists(App::masterProjectFilePath("East")));
         QCOMPARE(form->recentProjects(), std::vector<std::string>{"North"});
-        QCOMPARE(form->controller().projectParms().details.name, std::string("default"));
+        QCOMPARE(form->session().document().projectParms().details.name, std::string("default"));
     }
 
     void atItsSmallestTheWindowShowsEveryLabelAndValue() {

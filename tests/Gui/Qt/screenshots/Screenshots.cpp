@@ -8,7 +8,7 @@
 #include "App/MessageService.h"
 #include "App/ProjectManager.h"
 #include "App/Settings.h"
-#include "Controllers/MainWindowController.h"
+#include "Controllers/ProjectSession.h"
 #include "Gui/Qt/AboutDialog.h"
 #include "Gui/Qt/MainWindow.h"
 #include "Gui/Qt/OptionsDialog.h"
@@ -57,14 +57,14 @@ void prepareInstallation(const std::string& appFolder) {
     settings.writeRecentProjects({"Previous survey", "Trial 2024"});
 }
 
-void sampleProject(Controllers::MainWindowController& controller, const std::string& appFolder) {
+void sampleProject(Controllers::ProjectSession& controller, const std::string& appFolder) {
     const std::string folder =
         Utils::joinPath(Utils::joinPath(appFolder, "Surveys"), "North Sea 3D");
-    controller.setProjectDetails("North Sea 3D", 4, folder);
-    App::ProjectParms edited = controller.projectParms();
+    controller.document().setProjectDetails("North Sea 3D", 4, folder);
+    App::ProjectParms edited = controller.document().projectParms();
     edited.quayline.p2Folder = Utils::joinPath(folder, "P2");
-    controller.setProjectBlock(static_cast<int>(App::SiblingNumber::Quayline), edited);
-    controller.saveProject();
+    controller.document().setProjectBlock(static_cast<int>(App::SiblingNumber::Quayline), edited);
+    controller.fileKeeper().saveProject();
 }
 
 void selectNode(Gui::MainWindow& form, int node) {
@@ -129,7 +129,7 @@ bool pictureOverwriteQuestion(Gui::MainWindow& form, const QString& output) {
         (no ? no : box->button(QMessageBox::Ok))->click();
     });
     answer.start();
-    form.controller().createProjectFiles();
+    form.session().files().createProjectFiles();
     answer.stop();
     return saved;
 }
@@ -160,7 +160,7 @@ int main(int argc, char* argv[]) {
     bool ok = true;
     {
         Gui::MainWindow form(ui);
-        sampleProject(form.controller(), appFolder);
+        sampleProject(form.session(), appFolder);
         form.show();
         ok &= QTest::qWaitForWindowExposed(&form);
         form.activateWindow();
@@ -201,8 +201,9 @@ int main(int argc, char* argv[]) {
         ok &= save(about, output, "about.png");
         about.accept();
 
-        writeTunedProjectFiles(form.controller().projectParms());
-        Gui::ProjectFilesPreviewDialog preview(*form.controller().previewProjectFiles(), &form);
+        writeTunedProjectFiles(form.session().document().projectParms());
+        Gui::ProjectFilesPreviewDialog preview(*form.session().files().previewProjectFiles(),
+                                               &form);
         preview.show();
         ok &= QTest::qWaitForWindowExposed(&preview);
         preview.filesTable()->selectRow(1);

@@ -1,9 +1,10 @@
-#include "Controllers/MainWindowController.h"
+#include "Controllers/ProjectSession.h"
 
 #include "App/MasterProjectFields.h"
 #include "App/MasterProjectFile.h"
 #include "App/ProjectEditing.h"
 #include "App/Settings.h"
+#include "Controllers/MainWindowController.h"
 #include "Controllers/OptionsGridRows.h"
 #include "Ini/IniSettings.h"
 #include "InputRuleCases.h"
@@ -25,14 +26,14 @@
 namespace {
 
 using namespace App;
-using Controllers::MainWindowController;
+using Controllers::ProjectSession;
 using TestSupport::readFile;
 using TestSupport::writeFile;
 using Utils::joinPath;
 
 const std::string noFolderWarning = "Please specify a project folder.";
 
-class MainWindowControllerTest : public ::testing::Test {
+class ProjectSessionTest : public ::testing::Test {
 protected:
     TestSupport::TempFolder folder;
     TestSupport::ApplicationFolderOverride app{folder.path()};
@@ -53,15 +54,15 @@ protected:
     std::vector<std::string> messageTexts() const { return ui.script.texts(); }
     // A project whose one sibling file, Quayline's, was created and then edited by hand to
     // "[MINE]\nrun=1\n": that file's path. The messages so far are cleared.
-    std::string handEditedQuaylineFile(MainWindowController& controller, const std::string& name) {
+    std::string handEditedQuaylineFile(ProjectSession& controller, const std::string& name) {
         installSiblings(true);
-        controller.setProjectDetails(name, 0, folder / "survey");
+        controller.document().setProjectDetails(name, 0, folder / "survey");
         for (SiblingNumber s : {SiblingNumber::Harrow, SiblingNumber::Corrie})
-            controller.setSiblingActive(s, false);
-        EXPECT_TRUE(controller.createProjectFiles());
-        const std::string path =
-            projectFilePath(*Siblings::siblingEntry(SiblingNumber::Quayline),
-                            controller.projectParms(), installFolder(SiblingNumber::Quayline));
+            controller.document().setSiblingActive(s, false);
+        EXPECT_TRUE(controller.files().createProjectFiles());
+        const std::string path = projectFilePath(*Siblings::siblingEntry(SiblingNumber::Quayline),
+                                                 controller.document().projectParms(),
+                                                 installFolder(SiblingNumber::Quayline));
         writeFile(path, "[MINE]\nrun=1\n");
         ui.script.messages.clear();
         return path;
@@ -70,12 +71,12 @@ protected:
 
 // Each field of each block, edited alone, reaches the project through its block: no block's
 // edit is dropped and no field is left out of its block.
-TEST_F(MainWindowControllerTest, EveryFieldOfEveryBlockIsTaken) {
-    MainWindowController controller(ui);
-    ASSERT_FALSE(controller.setProjectDetails("Survey", 0, folder / "survey"));
+TEST_F(ProjectSessionTest, EveryFieldOfEveryBlockIsTaken) {
+    ProjectSession controller(ui);
+    ASSERT_FALSE(controller.document().setProjectDetails("Survey", 0, folder / "survey"));
     for (const MasterProjectField& field : masterProjectFields()) {
         SCOPED_TRACE(std::string(field.section) + "." + field.key);
-        ProjectParms edited = controller.projectParms();
+        ProjectParms edited = controller.document().projectParms();
         std::string text;
         switch (field.kind) {
         case FieldKind::Use:
@@ -97,8 +98,8 @@ TEST_F(MainWindowControllerTest, EveryFieldOfEveryBlockIsTaken) {
                                                                              : field.range.least;
             break;
         }
-        ASSERT_FALSE(controller.setProjectBlock(field.block, edited));
-        const ProjectParms now = controller.projectParms();
+        ASSERT_FALSE(controller.document().setProjectBlock(field.block, edited));
+        const ProjectParms now = controller.document().projectParms();
         if (field.isText())
             EXPECT_EQ(field.text(now), field.text(edited));
         else if (field.isFlag())
@@ -108,47 +109,48 @@ TEST_F(MainWindowControllerTest, EveryFieldOfEveryBlockIsTaken) {
     }
 }
 
-TEST_F(MainWindowControllerTest, FirstStartWithoutSettings) {
-    MainWindowController controller(ui);
-    EXPECT_EQ(controller.projectParms().details.name, "default");
-    EXPECT_EQ(controller.projectParms().details.folder, "");
-    EXPECT_FALSE(controller.modified());
+TEST_F(ProjectSessionTest, FirstStartWithoutSettings) {
+    ProjectSession controller(ui);
+    EXPECT_EQ(controller.document().projectParms().details.name, "default");
+    EXPECT_EQ(controller.document().projectParms().details.folder, "");
+    EXPECT_FALSE(controller.document().modified());
 
-    EXPECT_FALSE(controller.createProjectFiles());
+    EXPECT_FALSE(controller.files().createProjectFiles());
     EXPECT_EQ(messageTexts(), std::vector<std::string>{noFolderWarning});
     EXPECT_EQ(ui.script.messages[0].kind, MessageKind::Warning);
     // Nothing at all was written, the master project file included.
     EXPECT_FALSE(Utils::folderExists(folder / "Project"));
 }
 
-TEST_F(MainWindowControllerTest, StartReopensTheProjectUsedLast) {
+TEST_F(ProjectSessionTest, StartReopensTheProjectUsedLast) {
     {
         Settings settings;
         settings.writeDefaultProjectPath(folder / "data");
     }
     {
-        MainWindowController first(ui);
-        EXPECT_EQ(first.projectParms().details.folder, joinPath(folder / "data", "default"));
-        first.setProjectDetails("Reopened", 3, folder / "survey");
-        ASSERT_TRUE(first.saveProject());
-        EXPECT_FALSE(first.modified());
+        ProjectSession first(ui);
+        EXPECT_EQ(first.document().projectParms().details.folder,
+                  joinPath(folder / "data", "default"));
+        first.document().setProjectDetails("Reopened", 3, folder / "survey");
+        ASSERT_TRUE(first.fileKeeper().saveProject());
+        EXPECT_FALSE(first.document().modified());
     }
-    MainWindowController second(ui);
-    EXPECT_EQ(second.projectParms().details.name, "Reopened");
-    EXPECT_EQ(second.projectParms().details.type, 3);
-    EXPECT_FALSE(second.modified());
+    ProjectSession second(ui);
+    EXPECT_EQ(second.document().projectParms().details.name, "Reopened");
+    EXPECT_EQ(second.document().projectParms().details.type, 3);
+    EXPECT_FALSE(second.document().modified());
     EXPECT_EQ(Settings().readCurrentProject(), masterProjectFilePath("Reopened"));
 
     // A last project whose file has gone is a new project of its name, not created until saved.
     std::filesystem::remove(Utils::Platform::toPath(masterProjectFilePath("Reopened")));
-    MainWindowController third(ui);
-    EXPECT_EQ(third.projectParms().details.name, "Reopened");
-    EXPECT_FALSE(third.isSaved());
+    ProjectSession third(ui);
+    EXPECT_EQ(third.document().projectParms().details.name, "Reopened");
+    EXPECT_FALSE(third.fileKeeper().isSaved());
     EXPECT_FALSE(Utils::fileExists(masterProjectFilePath("Reopened")));
 }
 
 // Opening B after A gives exactly what opening B alone gives, field by field of the table.
-TEST_F(MainWindowControllerTest, OpeningAProjectTakesNothingFromTheOneBefore) {
+TEST_F(ProjectSessionTest, OpeningAProjectTakesNothingFromTheOneBefore) {
     const std::string a = folder / "a.prj";
     {
         // A: every field holds a value that no default and no other field holds.
@@ -169,12 +171,12 @@ TEST_F(MainWindowControllerTest, OpeningAProjectTakesNothingFromTheOneBefore) {
     const std::string b = folder / "b.prj";
     writeFile(b, "[PROJECT]\nName=B\n[LARCHET]\nUse=0\n");
 
-    MainWindowController after(ui);
-    ASSERT_TRUE(after.openProjectFile(a));
-    const ProjectParms fromA = after.projectParms();
-    ASSERT_TRUE(after.openProjectFile(b));
-    MainWindowController alone(ui); // opens B, the current project, at start-up
-    const ProjectParms& fromB = alone.projectParms();
+    ProjectSession after(ui);
+    ASSERT_TRUE(after.fileKeeper().openProjectFile(a));
+    const ProjectParms fromA = after.document().projectParms();
+    ASSERT_TRUE(after.fileKeeper().openProjectFile(b));
+    ProjectSession alone(ui); // opens B, the current project, at start-up
+    const ProjectParms& fromB = alone.document().projectParms();
     for (const MasterProjectField& field : masterProjectFields()) {
         SCOPED_TRACE(std::string(field.section) + "." + field.key);
         if (field.isText())
@@ -184,14 +186,14 @@ TEST_F(MainWindowControllerTest, OpeningAProjectTakesNothingFromTheOneBefore) {
         else
             EXPECT_NE(field.number(fromA), field.number(fromB));
     }
-    EXPECT_EQ(after.projectParms(), fromB);
+    EXPECT_EQ(after.document().projectParms(), fromB);
     EXPECT_TRUE(messageTexts().empty());
 }
 
 // A save that finds the file changed since it was read asks: Yes saves both sets of edits, No
 // loads the file's version, Cancel changes nothing. The window's review of the file does the
 // same, and takes the file's version silently when there is nothing of the user's to lose.
-TEST_F(MainWindowControllerTest, AFileChangedOnDiskIsNeverOverwrittenBlind) {
+TEST_F(ProjectSessionTest, AFileChangedOnDiskIsNeverOverwrittenBlind) {
     const std::string theirs = folder / "theirs";
     const std::string mine = folder / "mine";
     struct Case {
@@ -206,52 +208,53 @@ TEST_F(MainWindowControllerTest, AFileChangedOnDiskIsNeverOverwrittenBlind) {
                           {MessageResult::cancel, false, mine, theirs, 4326}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answer);
-        MainWindowController controller(ui);
-        controller.setProjectDetails("Shared", 0, folder / "start");
-        ASSERT_TRUE(controller.saveProject());
+        ProjectSession controller(ui);
+        controller.document().setProjectDetails("Shared", 0, folder / "start");
+        ASSERT_TRUE(controller.fileKeeper().saveProject());
         const std::string path = masterProjectFilePath("Shared");
         {
             // Another window or a command saves the same project meanwhile.
-            MainWindowController other(ui);
-            ProjectParms edited = other.projectParms();
+            ProjectSession other(ui);
+            ProjectParms edited = other.document().projectParms();
             edited.wendle.crsCode = 4326;
-            ASSERT_FALSE(other.setProjectBlock(static_cast<int>(SiblingNumber::Wendle), edited));
-            other.setProjectDetails("Shared", 0, theirs);
-            ASSERT_TRUE(other.saveProject());
+            ASSERT_FALSE(
+                other.document().setProjectBlock(static_cast<int>(SiblingNumber::Wendle), edited));
+            other.document().setProjectDetails("Shared", 0, theirs);
+            ASSERT_TRUE(other.fileKeeper().saveProject());
         }
-        controller.setProjectDetails("Shared", 0, mine);
+        controller.document().setProjectDetails("Shared", 0, mine);
         ui.script.messages.clear();
         ui.script.answers = {c.answer};
-        EXPECT_EQ(controller.saveProject(), c.saved);
+        EXPECT_EQ(controller.fileKeeper().saveProject(), c.saved);
         ASSERT_EQ(ui.script.messages.size(), 1u);
         EXPECT_NE(ui.script.messages[0].text.find("has been changed by another program"),
                   std::string::npos);
         EXPECT_NE(ui.script.messages[0].details.find("Folder"), std::string::npos);
-        EXPECT_EQ(controller.projectParms().details.folder, c.folder);
+        EXPECT_EQ(controller.document().projectParms().details.folder, c.folder);
         ProjectParms onDisk;
         std::optional<std::string> bytes;
         ASSERT_TRUE(readMasterProject(path, onDisk, bytes).ok());
         EXPECT_EQ(onDisk.details.folder, c.fileFolder);
         EXPECT_EQ(onDisk.wendle.crsCode, c.fileCode);
-        EXPECT_EQ(controller.modified(), c.answer == MessageResult::cancel);
+        EXPECT_EQ(controller.document().modified(), c.answer == MessageResult::cancel);
     }
 
     // An unmodified window takes what another program saved, without a question.
-    MainWindowController window(ui);
-    MainWindowController command(ui);
-    command.setProjectDetails("Shared", 5, theirs);
-    ASSERT_TRUE(command.saveProject());
+    ProjectSession window(ui);
+    ProjectSession command(ui);
+    command.document().setProjectDetails("Shared", 5, theirs);
+    ASSERT_TRUE(command.fileKeeper().saveProject());
     ui.script.messages.clear();
-    EXPECT_TRUE(window.reviewProjectFileOnDisk());
-    EXPECT_EQ(window.projectParms().details.type, 5);
-    EXPECT_FALSE(window.reviewProjectFileOnDisk());
+    EXPECT_TRUE(window.fileKeeper().reviewProjectFileOnDisk());
+    EXPECT_EQ(window.document().projectParms().details.type, 5);
+    EXPECT_FALSE(window.fileKeeper().reviewProjectFileOnDisk());
     EXPECT_TRUE(messageTexts().empty());
 }
 
 // A sibling that saves its file while the overwrite question is open is asked about again, and
 // what it saved is the file the new text is made over.
-TEST_F(MainWindowControllerTest, AFileChangedWhileTheQuestionIsOpenIsAskedAboutAgain) {
-    MainWindowController controller(ui);
+TEST_F(ProjectSessionTest, AFileChangedWhileTheQuestionIsOpenIsAskedAboutAgain) {
+    ProjectSession controller(ui);
     const std::string quayline = handEditedQuaylineFile(controller, "Busy");
     ui.script.defaultAnswer = MessageResult::yes;
     int questions = 0;
@@ -259,14 +262,14 @@ TEST_F(MainWindowControllerTest, AFileChangedWhileTheQuestionIsOpenIsAskedAboutA
         if (message.text.find("already exists") != std::string::npos && ++questions == 1)
             writeFile(quayline, "[MINE]\nrun=2\n");
     };
-    ASSERT_TRUE(controller.createProjectFiles());
+    ASSERT_TRUE(controller.files().createProjectFiles());
     ui.script.whileShown = nullptr;
     EXPECT_EQ(questions, 2);
     EXPECT_EQ(readFile(quayline + "._bak"), "[MINE]\nrun=2\n");
     EXPECT_NE(readFile(quayline).find("run=2"), std::string::npos);
 }
 
-TEST_F(MainWindowControllerTest, NewProjectQuestion) {
+TEST_F(ProjectSessionTest, NewProjectQuestion) {
     struct Case {
         const char* name;
         int answer;
@@ -281,62 +284,63 @@ TEST_F(MainWindowControllerTest, NewProjectQuestion) {
         TestSupport::TempFolder caseFolder;
         TestSupport::ApplicationFolderOverride caseApp(caseFolder.path());
         TestSupport::ScriptedUserInterface caseUi;
-        MainWindowController controller(caseUi);
-        controller.setProjectDetails("Edited", 0, caseFolder / "F");
+        ProjectSession controller(caseUi);
+        controller.document().setProjectDetails("Edited", 0, caseFolder / "F");
         caseUi.script.answers = {c.answer};
-        controller.newProjectWithQuery();
+        controller.fileKeeper().newProjectWithQuery();
         ASSERT_EQ(caseUi.script.messages.size(), 1u) << c.name;
         EXPECT_EQ(caseUi.script.messages[0].text,
                   "Current project has been changed, would you like to save it before creating a "
                   "new one?");
         EXPECT_EQ(caseUi.script.messages[0].buttons, MessageButtons::yesNoCancel);
-        EXPECT_EQ(controller.projectParms().details.name, c.replaced ? "default" : "Edited")
+        EXPECT_EQ(controller.document().projectParms().details.name,
+                  c.replaced ? "default" : "Edited")
             << c.name;
-        EXPECT_TRUE(controller.modified()) << c.name;
+        EXPECT_TRUE(controller.document().modified()) << c.name;
         EXPECT_EQ(Utils::fileExists(masterProjectFilePath("Edited")), c.saved) << c.name;
     }
 }
 
-TEST_F(MainWindowControllerTest, NewProjectOnAnUnchangedProjectAsksNothingButCountsAsChanged) {
-    MainWindowController controller(ui);
-    controller.newProjectWithQuery();
+TEST_F(ProjectSessionTest, NewProjectOnAnUnchangedProjectAsksNothingButCountsAsChanged) {
+    ProjectSession controller(ui);
+    controller.fileKeeper().newProjectWithQuery();
     EXPECT_TRUE(messageTexts().empty());
-    EXPECT_TRUE(controller.modified());
+    EXPECT_TRUE(controller.document().modified());
     ui.script.answers = {MessageResult::cancel};
-    EXPECT_FALSE(controller.querySaveIfChanged());
+    EXPECT_FALSE(controller.fileKeeper().querySaveIfChanged());
     EXPECT_EQ(messageTexts(), std::vector<std::string>{
                                   "Current project has been changed, would you like to save it "
                                   "now?"});
     ui.script.answers = {MessageResult::no};
-    EXPECT_TRUE(controller.querySaveIfChanged());
+    EXPECT_TRUE(controller.fileKeeper().querySaveIfChanged());
     ui.script.answers = {MessageResult::yes};
-    EXPECT_TRUE(controller.querySaveIfChanged());
-    EXPECT_FALSE(controller.modified());
-    EXPECT_TRUE(controller.querySaveIfChanged()); // nothing to ask any more
+    EXPECT_TRUE(controller.fileKeeper().querySaveIfChanged());
+    EXPECT_FALSE(controller.document().modified());
+    EXPECT_TRUE(controller.fileKeeper().querySaveIfChanged()); // nothing to ask any more
     EXPECT_EQ(messageTexts().size(), 3u);
 }
 
-TEST_F(MainWindowControllerTest, OpeningNeverAsksAndClearsModified) {
+TEST_F(ProjectSessionTest, OpeningNeverAsksAndClearsModified) {
     writeFile(folder / "other.prj", "[PROJECT]\nName=Other\n");
-    MainWindowController controller(ui);
-    controller.setProjectDetails("Changed", 0, folder / "F");
-    ASSERT_TRUE(controller.openProjectFile(folder / "other.prj"));
+    ProjectSession controller(ui);
+    controller.document().setProjectDetails("Changed", 0, folder / "F");
+    ASSERT_TRUE(controller.fileKeeper().openProjectFile(folder / "other.prj"));
     EXPECT_TRUE(messageTexts().empty());
-    EXPECT_EQ(controller.projectParms().details.name, "Other");
-    EXPECT_FALSE(controller.modified());
+    EXPECT_EQ(controller.document().projectParms().details.name, "Other");
+    EXPECT_FALSE(controller.document().modified());
     EXPECT_EQ(Settings().readCurrentProject(), folder / "other.prj");
     // Saving goes to the master project folder under the project's name.
-    ASSERT_TRUE(controller.saveProject());
+    ASSERT_TRUE(controller.fileKeeper().saveProject());
     EXPECT_EQ(Settings().readCurrentProject(), masterProjectFilePath("Other"));
 }
 
-TEST_F(MainWindowControllerTest, AFileThatCannotBeOpenedKeepsTheProject) {
+TEST_F(ProjectSessionTest, AFileThatCannotBeOpenedKeepsTheProject) {
     writeFile(folder / "blocker", "");
-    MainWindowController controller(ui);
-    controller.setProjectDetails("Kept", 0, folder / "F");
-    EXPECT_FALSE(controller.openProjectFile(joinPath(folder / "blocker", "x.prj")));
-    EXPECT_EQ(controller.projectParms().details.name, "Kept");
-    EXPECT_TRUE(controller.modified());
+    ProjectSession controller(ui);
+    controller.document().setProjectDetails("Kept", 0, folder / "F");
+    EXPECT_FALSE(controller.fileKeeper().openProjectFile(joinPath(folder / "blocker", "x.prj")));
+    EXPECT_EQ(controller.document().projectParms().details.name, "Kept");
+    EXPECT_TRUE(controller.document().modified());
     ASSERT_EQ(ui.script.messages.size(), 1u);
     EXPECT_EQ(ui.script.messages[0].kind, MessageKind::Error);
     EXPECT_EQ(ui.script.messages[0].text.rfind("Unable to open the master project file:\n\n    " +
@@ -346,21 +350,21 @@ TEST_F(MainWindowControllerTest, AFileThatCannotBeOpenedKeepsTheProject) {
 }
 
 // Start-up goes on with a new project, but says why and lets its caller know.
-TEST_F(MainWindowControllerTest, AProjectThatCannotBeReopenedIsReported) {
+TEST_F(ProjectSessionTest, AProjectThatCannotBeReopenedIsReported) {
     const std::string path = masterProjectFilePath("Gone");
     {
-        MainWindowController first(ui);
-        first.setProjectDetails("Gone", 0, "");
-        ASSERT_TRUE(first.saveProject());
+        ProjectSession first(ui);
+        first.document().setProjectDetails("Gone", 0, "");
+        ASSERT_TRUE(first.fileKeeper().saveProject());
     }
     std::filesystem::remove(Utils::Platform::toPath(path));
     std::filesystem::create_directory(Utils::Platform::toPath(path));
     ui.script.messages.clear();
 
-    MainWindowController second(ui);
-    EXPECT_TRUE(second.startupOpenFailed());
-    EXPECT_EQ(second.projectParms().details.name, "default");
-    EXPECT_FALSE(second.modified());
+    ProjectSession second(ui);
+    EXPECT_TRUE(second.fileKeeper().startupOpenFailed());
+    EXPECT_EQ(second.document().projectParms().details.name, "default");
+    EXPECT_FALSE(second.document().modified());
     ASSERT_EQ(ui.script.messages.size(), 1u);
     EXPECT_EQ(ui.script.messages[0].kind, MessageKind::Error);
     EXPECT_EQ(ui.script.messages[0].text.rfind(
@@ -369,25 +373,25 @@ TEST_F(MainWindowControllerTest, AProjectThatCannotBeReopenedIsReported) {
     EXPECT_EQ(Settings().readCurrentProject(), path);
 }
 
-TEST_F(MainWindowControllerTest, CreateProjectFilesWritesAndWarnsAfterTheSummary) {
+TEST_F(ProjectSessionTest, CreateProjectFilesWritesAndWarnsAfterTheSummary) {
     installSiblings(false);
     writeFile(siblingExecutablePath(installFolder(SiblingNumber::Corrie), SiblingNumber::Corrie),
               "");
-    MainWindowController controller(ui);
-    controller.setProjectDetails("A", 0, folder / "survey");
-    ASSERT_TRUE(controller.createProjectFiles());
-    EXPECT_FALSE(controller.modified());
+    ProjectSession controller(ui);
+    controller.document().setProjectDetails("A", 0, folder / "survey");
+    ASSERT_TRUE(controller.files().createProjectFiles());
+    EXPECT_FALSE(controller.document().modified());
     EXPECT_TRUE(Utils::fileExists(masterProjectFilePath("A")));
 
-    const std::string quayline =
-        projectFilePath(*Siblings::siblingEntry(SiblingNumber::Quayline), controller.projectParms(),
-                        installFolder(SiblingNumber::Quayline));
+    const std::string quayline = projectFilePath(*Siblings::siblingEntry(SiblingNumber::Quayline),
+                                                 controller.document().projectParms(),
+                                                 installFolder(SiblingNumber::Quayline));
     const std::string harrow =
-        projectFilePath(*Siblings::siblingEntry(SiblingNumber::Harrow), controller.projectParms(),
-                        installFolder(SiblingNumber::Harrow));
+        projectFilePath(*Siblings::siblingEntry(SiblingNumber::Harrow),
+                        controller.document().projectParms(), installFolder(SiblingNumber::Harrow));
     const std::string corrie =
-        projectFilePath(*Siblings::siblingEntry(SiblingNumber::Corrie), controller.projectParms(),
-                        installFolder(SiblingNumber::Corrie));
+        projectFilePath(*Siblings::siblingEntry(SiblingNumber::Corrie),
+                        controller.document().projectParms(), installFolder(SiblingNumber::Corrie));
     auto missing = [&](SiblingNumber s) {
         return "Unable to find " + siblingName(s) + " in:\n\n" +
                siblingExecutablePath(installFolder(s), s) +
@@ -402,11 +406,11 @@ TEST_F(MainWindowControllerTest, CreateProjectFilesWritesAndWarnsAfterTheSummary
     EXPECT_TRUE(Utils::folderExists(joinPath(folder / "survey", "Scan Reports")));
 }
 
-TEST_F(MainWindowControllerTest, OverwritesAskAndKeepBackups) {
-    MainWindowController controller(ui);
+TEST_F(ProjectSessionTest, OverwritesAskAndKeepBackups) {
+    ProjectSession controller(ui);
     const std::string quayline = handEditedQuaylineFile(controller, "A");
     ui.script.answers = {MessageResult::no};
-    ASSERT_TRUE(controller.createProjectFiles());
+    ASSERT_TRUE(controller.files().createProjectFiles());
     EXPECT_EQ(messageTexts().back(), "No project files were created.\n\nThe following project "
                                      "files were kept as they were, as you answered No:\n\n"
                                      "Quayline: \n" +
@@ -414,24 +418,24 @@ TEST_F(MainWindowControllerTest, OverwritesAskAndKeepBackups) {
     EXPECT_EQ(readFile(quayline), "[MINE]\nrun=1\n");
 
     ui.script.answers = {MessageResult::yes};
-    ASSERT_TRUE(controller.createProjectFiles());
+    ASSERT_TRUE(controller.files().createProjectFiles());
     EXPECT_EQ(readFile(quayline + "._bak"), "[MINE]\nrun=1\n");
     writeFile(quayline, "[MINE]\nrun=2\n");
     ui.script.answers = {MessageResult::yes};
-    ASSERT_TRUE(controller.createProjectFiles());
+    ASSERT_TRUE(controller.files().createProjectFiles());
     EXPECT_EQ(readFile(quayline + "._bak"), "[MINE]\nrun=2\n"); // the backup is replaced
 }
 
 // The overwrite question of each of three hand-edited files, answered in turn.
-TEST_F(MainWindowControllerTest, TheOverwriteQuestionsFourAnswers) {
+TEST_F(ProjectSessionTest, TheOverwriteQuestionsFourAnswers) {
     installSiblings(true);
-    MainWindowController controller(ui);
-    controller.setProjectDetails("Four", 0, folder / "survey");
-    ASSERT_TRUE(controller.createProjectFiles());
+    ProjectSession controller(ui);
+    controller.document().setProjectDetails("Four", 0, folder / "survey");
+    ASSERT_TRUE(controller.files().createProjectFiles());
     std::vector<std::string> files;
     for (SiblingNumber s : {SiblingNumber::Quayline, SiblingNumber::Harrow, SiblingNumber::Corrie})
-        files.push_back(projectFilePath(*Siblings::siblingEntry(s), controller.projectParms(),
-                                        installFolder(s)));
+        files.push_back(projectFilePath(*Siblings::siblingEntry(s),
+                                        controller.document().projectParms(), installFolder(s)));
     const std::string mine = "[MINE]\nrun=1\n";
     struct Case {
         const char* name;
@@ -468,7 +472,7 @@ TEST_F(MainWindowControllerTest, TheOverwriteQuestionsFourAnswers) {
             writeFile(file, mine);
         ui.script.messages.clear();
         ui.script.answers.assign(c.answers.begin(), c.answers.end());
-        EXPECT_EQ(controller.createProjectFiles(), c.done);
+        EXPECT_EQ(controller.files().createProjectFiles(), c.done);
         std::size_t asked = 0;
         for (const TestSupport::RecordedMessage& message : ui.script.messages) {
             if (message.buttons == MessageButtons::yesYesToAllNoCancel)
@@ -483,15 +487,15 @@ TEST_F(MainWindowControllerTest, TheOverwriteQuestionsFourAnswers) {
 }
 
 // The closing message lists each file as what happened to it, in the order of its headings.
-TEST_F(MainWindowControllerTest, TheClosingMessageListsEachFileAsWhatHappenedToIt) {
+TEST_F(ProjectSessionTest, TheClosingMessageListsEachFileAsWhatHappenedToIt) {
     installSiblings(true);
-    MainWindowController controller(ui);
-    controller.setProjectDetails("Each", 0, folder / "survey");
-    controller.setSiblingActive(SiblingNumber::Larchet, true);
-    controller.setSiblingActive(SiblingNumber::Thornet, true);
-    ASSERT_TRUE(controller.createProjectFiles());
+    ProjectSession controller(ui);
+    controller.document().setProjectDetails("Each", 0, folder / "survey");
+    controller.document().setSiblingActive(SiblingNumber::Larchet, true);
+    controller.document().setSiblingActive(SiblingNumber::Thornet, true);
+    ASSERT_TRUE(controller.files().createProjectFiles());
     const auto fileOf = [&](SiblingNumber s) {
-        return projectFilePath(*Siblings::siblingEntry(s), controller.projectParms(),
+        return projectFilePath(*Siblings::siblingEntry(s), controller.document().projectParms(),
                                installFolder(s));
     };
     const auto line = [&](SiblingNumber s) {
@@ -506,7 +510,7 @@ TEST_F(MainWindowControllerTest, TheClosingMessageListsEachFileAsWhatHappenedToI
     ui.script.messages.clear();
     ui.script.answers = {MessageResult::yes, MessageResult::no};
 
-    EXPECT_FALSE(controller.createProjectFiles());
+    EXPECT_FALSE(controller.files().createProjectFiles());
     std::vector<std::string> summaries;
     for (const TestSupport::RecordedMessage& message : ui.script.messages) {
         if (message.kind == MessageKind::Information)
@@ -527,18 +531,18 @@ TEST_F(MainWindowControllerTest, TheClosingMessageListsEachFileAsWhatHappenedToI
 }
 
 // What a create run with a backup and a launch leave in the activity log.
-TEST_F(MainWindowControllerTest, TheActivityLogRecordsWhatWasWrittenBackedUpAndLaunched) {
-    MainWindowController controller(ui);
+TEST_F(ProjectSessionTest, TheActivityLogRecordsWhatWasWrittenBackedUpAndLaunched) {
+    ProjectSession controller(ui);
     const std::string quayline = handEditedQuaylineFile(controller, "Logged");
     const std::size_t before = controller.activityLog().entries().size();
     ui.script.answers = {MessageResult::yes};
-    ASSERT_TRUE(controller.createProjectFiles());
+    ASSERT_TRUE(controller.files().createProjectFiles());
 #ifndef _WIN32
     const std::string exe =
         siblingExecutablePath(installFolder(SiblingNumber::Thornet), SiblingNumber::Thornet);
     writeFile(exe, "#!/bin/sh\n");
     std::filesystem::permissions(exe, std::filesystem::perms::owner_all);
-    ASSERT_TRUE(controller.launchSibling(SiblingNumber::Thornet));
+    ASSERT_TRUE(controller.launcher().launchSibling(SiblingNumber::Thornet));
 #endif
     std::vector<std::pair<std::string, std::string>> recorded;
     const std::vector<Activity>& entries = controller.activityLog().entries();
@@ -555,14 +559,14 @@ TEST_F(MainWindowControllerTest, TheActivityLogRecordsWhatWasWrittenBackedUpAndL
                                                   entries.back().action + "\n");
 }
 
-TEST_F(MainWindowControllerTest, AMasterProjectThatCannotBeSavedStopsCreateProjectFiles) {
+TEST_F(ProjectSessionTest, AMasterProjectThatCannotBeSavedStopsCreateProjectFiles) {
     installSiblings(true);
-    MainWindowController controller(ui);
+    ProjectSession controller(ui);
     // A project folder is set, but the master project's own folder runs through a file.
-    controller.setProjectDetails("A", 0, folder / "survey");
+    controller.document().setProjectDetails("A", 0, folder / "survey");
     writeFile(folder / "Project", "not a folder");
-    EXPECT_FALSE(controller.createProjectFiles());
-    EXPECT_TRUE(controller.modified());
+    EXPECT_FALSE(controller.files().createProjectFiles());
+    EXPECT_TRUE(controller.document().modified());
     ASSERT_EQ(ui.script.messages.size(), 1u);
     EXPECT_EQ(ui.script.messages[0].kind, MessageKind::Error);
     EXPECT_EQ(ui.script.messages[0].text.rfind("Unable to save the master project file:\n\n    " +
@@ -587,24 +591,25 @@ std::string valueOf(const MasterProjectField& field, const ProjectParms& p) {
     return field.isText() ? field.text(p) : std::to_string(field.number(p));
 }
 
-TEST_F(MainWindowControllerTest, TheInputRulesDecideWhatTheControllerTakes) {
+TEST_F(ProjectSessionTest, TheInputRulesDecideWhatTheControllerTakes) {
     for (const TestSupport::InputRuleCase& c : TestSupport::inputRuleCases(folder / "data")) {
         SCOPED_TRACE(c.what);
-        MainWindowController controller(ui);
-        const ProjectParms before = controller.projectParms();
+        ProjectSession controller(ui);
+        const ProjectParms before = controller.document().projectParms();
         const ProjectDetails& d = before.details;
         App::InputRefusal refusal;
         if (c.key == "Name") {
-            refusal = controller.setProjectDetails(c.given, d.type, d.folder);
+            refusal = controller.document().setProjectDetails(c.given, d.type, d.folder);
         } else if (c.key == "Folder") {
-            refusal = controller.setProjectDetails(d.name, d.type, c.given);
+            refusal = controller.document().setProjectDetails(d.name, d.type, c.given);
         } else if (c.key == "ScanReportFile") {
             ProjectParms edited = before;
             edited.corrie.scanReportFile = c.given;
-            refusal = controller.setProjectBlock(static_cast<int>(SiblingNumber::Corrie), edited);
+            refusal = controller.document().setProjectBlock(static_cast<int>(SiblingNumber::Corrie),
+                                                            edited);
         } else if (c.key == "Type") {
             // The grid offers types by name; a code reaches the controller from a file.
-            refusal = controller.setProjectDetails(d.name, std::stoi(c.given), d.folder);
+            refusal = controller.document().setProjectDetails(d.name, std::stoi(c.given), d.folder);
         } else {
             // Numbers reach the controller as the grid reads them.
             const MasterProjectField& field = fieldOf(c);
@@ -613,16 +618,17 @@ TEST_F(MainWindowControllerTest, TheInputRulesDecideWhatTheControllerTakes) {
             rows[static_cast<std::size_t>(field.row)].text = c.given;
             refusal = Controllers::commitOptionsRows(
                 field.block, Controllers::isOptionsNodeActive(field.block, before), rows,
-                controller);
+                controller.document());
         }
         EXPECT_EQ(!refusal, c.taken);
         if (c.taken) {
-            EXPECT_EQ(valueOf(fieldOf(c), controller.projectParms()), c.stored);
+            EXPECT_EQ(valueOf(fieldOf(c), controller.document().projectParms()), c.stored);
             // A value taken as it already was is no change.
-            EXPECT_EQ(controller.modified(), controller.projectParms() != before);
+            EXPECT_EQ(controller.document().modified(),
+                      controller.document().projectParms() != before);
         } else {
-            EXPECT_EQ(controller.projectParms(), before);
-            EXPECT_FALSE(controller.modified());
+            EXPECT_EQ(controller.document().projectParms(), before);
+            EXPECT_FALSE(controller.document().modified());
             EXPECT_EQ(refusal.value, c.given);
             EXPECT_EQ(refusal.section + "." + refusal.key, c.section + "." + c.key);
         }
@@ -630,20 +636,20 @@ TEST_F(MainWindowControllerTest, TheInputRulesDecideWhatTheControllerTakes) {
     EXPECT_TRUE(messageTexts().empty()); // the caller tells its user
 }
 
-TEST_F(MainWindowControllerTest, ANewProjectsFilesGoBelowTheDefaultProjectFolder) {
+TEST_F(ProjectSessionTest, ANewProjectsFilesGoBelowTheDefaultProjectFolder) {
     installSiblings(true);
     const std::string survey = folder / "survey";
     Settings().writeDefaultProjectPath(survey);
-    MainWindowController controller(ui);
-    controller.newProjectWithQuery();
+    ProjectSession controller(ui);
+    controller.fileKeeper().newProjectWithQuery();
     const std::string p1 = joinPath(joinPath(survey, "default"), "P1");
-    EXPECT_EQ(controller.projectParms().harrow.projectFolder, p1);
-    EXPECT_EQ(controller.projectParms().quayline.p2Folder,
+    EXPECT_EQ(controller.document().projectParms().harrow.projectFolder, p1);
+    EXPECT_EQ(controller.document().projectParms().quayline.p2Folder,
               joinPath(joinPath(survey, "default"), "P2"));
-    ASSERT_TRUE(controller.createProjectFiles());
-    const std::string harrow =
-        readFile(projectFilePath(*Siblings::siblingEntry(SiblingNumber::Harrow),
-                                 controller.projectParms(), installFolder(SiblingNumber::Harrow)));
+    ASSERT_TRUE(controller.files().createProjectFiles());
+    const std::string harrow = readFile(projectFilePath(
+        *Siblings::siblingEntry(SiblingNumber::Harrow), controller.document().projectParms(),
+        installFolder(SiblingNumber::Harrow)));
     EXPECT_NE(harrow.find("database_dir=" + joinPath(p1, "Harrow Database")), std::string::npos);
     EXPECT_TRUE(Utils::folderExists(joinPath(p1, "Harrow Database")));
 }
@@ -651,20 +657,20 @@ TEST_F(MainWindowControllerTest, ANewProjectsFilesGoBelowTheDefaultProjectFolder
 // Every kind of edit the window makes, each taken back and made again through snapshots: the
 // derived folders go and come with it, and the project is unmodified exactly when it is back
 // at what was saved.
-TEST_F(MainWindowControllerTest, EveryEditIsUndoneAndRedoneWithWhatItDerives) {
-    MainWindowController controller(ui);
-    ASSERT_FALSE(controller.setProjectDetails("Survey", 0, folder / "survey"));
-    ASSERT_TRUE(controller.saveProject());
+TEST_F(ProjectSessionTest, EveryEditIsUndoneAndRedoneWithWhatItDerives) {
+    ProjectSession controller(ui);
+    ASSERT_FALSE(controller.document().setProjectDetails("Survey", 0, folder / "survey"));
+    ASSERT_TRUE(controller.fileKeeper().saveProject());
     const auto withBlock = [](int block, auto change) {
-        return [block, change](MainWindowController& c) {
-            ProjectParms edited = c.projectParms();
+        return [block, change](ProjectSession& c) {
+            ProjectParms edited = c.document().projectParms();
             change(edited);
-            ASSERT_FALSE(c.setProjectBlock(block, edited));
+            ASSERT_FALSE(c.document().setProjectBlock(block, edited));
         };
     };
     const struct {
         const char* name;
-        std::function<void(MainWindowController&)> edit;
+        std::function<void(ProjectSession&)> edit;
     } edits[] = {
         {"name", withBlock(0, [](ProjectParms& p) { p.details.name = "North"; })},
         // An OBS receiver type turns Larchet on and moves the output folders.
@@ -676,106 +682,108 @@ TEST_F(MainWindowControllerTest, EveryEditIsUndoneAndRedoneWithWhatItDerives) {
          withBlock(2, [](ProjectParms& p) { p.harrow.seq.fromRight = false; })},
         {"Wendle EPSG code", withBlock(8, [](ProjectParms& p) { p.wendle.crsCode = 32631; })},
         {"use Meridale",
-         [](MainWindowController& c) { c.setSiblingActive(SiblingNumber::Meridale, true); }},
+         [](ProjectSession& c) { c.document().setSiblingActive(SiblingNumber::Meridale, true); }},
         {"stop using Harrow",
-         [](MainWindowController& c) { c.setSiblingActive(SiblingNumber::Harrow, false); }},
+         [](ProjectSession& c) { c.document().setSiblingActive(SiblingNumber::Harrow, false); }},
     };
     for (const auto& e : edits) {
         SCOPED_TRACE(e.name);
-        const MainWindowController::Snapshot before = controller.snapshot();
+        const Controllers::ProjectDocument::Snapshot before = controller.document().snapshot();
         e.edit(controller);
-        const MainWindowController::Snapshot after = controller.snapshot();
+        const Controllers::ProjectDocument::Snapshot after = controller.document().snapshot();
         ASSERT_NE(after, before);
-        ASSERT_TRUE(controller.modified());
-        controller.restore(before);
-        EXPECT_EQ(controller.snapshot(), before);
-        EXPECT_FALSE(controller.modified());
-        controller.restore(after);
-        EXPECT_EQ(controller.snapshot(), after);
-        EXPECT_TRUE(controller.modified());
-        controller.restore(before);
+        ASSERT_TRUE(controller.document().modified());
+        controller.document().restore(before);
+        EXPECT_EQ(controller.document().snapshot(), before);
+        EXPECT_FALSE(controller.document().modified());
+        controller.document().restore(after);
+        EXPECT_EQ(controller.document().snapshot(), after);
+        EXPECT_TRUE(controller.document().modified());
+        controller.document().restore(before);
     }
     // The derived values are part of what comes back, not worked out again.
-    const ProjectParms saved = controller.projectParms();
-    controller.setProjectDetails("Survey", 10, folder / "obs");
-    const MainWindowController::Snapshot obs = controller.snapshot();
+    const ProjectParms saved = controller.document().projectParms();
+    controller.document().setProjectDetails("Survey", 10, folder / "obs");
+    const Controllers::ProjectDocument::Snapshot obs = controller.document().snapshot();
     EXPECT_TRUE(obs.project.larchet.use);
     EXPECT_EQ(obs.project.larchet.acousticDataFileFolder,
               joinPath(folder / "obs", "Acoustic Data"));
     // After a save the saved state is the new one: going back is a change.
-    ASSERT_TRUE(controller.saveProject());
-    controller.restore({saved, false});
-    EXPECT_EQ(controller.projectParms(), saved);
-    EXPECT_TRUE(controller.modified());
-    controller.restore(obs);
-    EXPECT_FALSE(controller.modified());
+    ASSERT_TRUE(controller.fileKeeper().saveProject());
+    controller.document().restore({saved, false});
+    EXPECT_EQ(controller.document().projectParms(), saved);
+    EXPECT_TRUE(controller.document().modified());
+    controller.document().restore(obs);
+    EXPECT_FALSE(controller.document().modified());
 }
 
 // A new project's folder is the default folder joined with the name, following the name until
 // the folder is edited by hand or the project saved, so that two new projects never share one.
-TEST_F(MainWindowControllerTest, ANewProjectsFolderFollowsItsName) {
+TEST_F(ProjectSessionTest, ANewProjectsFolderFollowsItsName) {
     const std::string base = folder / "projects";
     Settings().writeDefaultProjectPath(base);
-    MainWindowController controller(ui);
-    const auto details = [&] { return controller.projectParms().details; };
+    ProjectSession controller(ui);
+    const auto details = [&] { return controller.document().projectParms().details; };
     const auto rename = [&](const std::string& name, const std::string& folderGiven) {
-        ASSERT_FALSE(controller.setProjectDetails(name, 0, folderGiven));
+        ASSERT_FALSE(controller.document().setProjectDetails(name, 0, folderGiven));
     };
     EXPECT_EQ(details().folder, joinPath(base, "default"));
     rename("North", details().folder);
     EXPECT_EQ(details().folder, joinPath(base, "North"));
-    EXPECT_EQ(controller.projectParms().quayline.p2Folder, joinPath(joinPath(base, "North"), "P2"));
+    EXPECT_EQ(controller.document().projectParms().quayline.p2Folder,
+              joinPath(joinPath(base, "North"), "P2"));
     // The window shows the folder as the name is typed; committing that folder keeps following.
-    ASSERT_EQ(controller.folderFollowingName(" Block 12/B "), joinPath(base, "Block 12_B"));
+    ASSERT_EQ(controller.document().folderFollowingName(" Block 12/B "),
+              joinPath(base, "Block 12_B"));
     rename("Block 12/B", joinPath(base, "Block 12_B"));
     EXPECT_EQ(details().folder, joinPath(base, "Block 12_B"));
     // A name of dots alone never leads out of the default folder.
-    EXPECT_EQ(controller.folderFollowingName(".."), base);
+    EXPECT_EQ(controller.document().folderFollowingName(".."), base);
 
-    const MainWindowController::Snapshot following = controller.snapshot();
+    const Controllers::ProjectDocument::Snapshot following = controller.document().snapshot();
     rename("Block 12/B", folder / "mine");
-    EXPECT_FALSE(controller.folderFollowingName("South"));
+    EXPECT_FALSE(controller.document().folderFollowingName("South"));
     rename("South", folder / "mine");
     EXPECT_EQ(details().folder, folder / "mine");
     // Undoing the hand edit brings the following back.
-    controller.restore(following);
+    controller.document().restore(following);
     rename("South", details().folder);
     EXPECT_EQ(details().folder, joinPath(base, "South"));
-    ASSERT_TRUE(controller.saveProject());
+    ASSERT_TRUE(controller.fileKeeper().saveProject());
     rename("South 2", details().folder);
     EXPECT_EQ(details().folder, joinPath(base, "South"));
     ui.script.defaultAnswer = MessageResult::no; // the edits are not saved
 
     // The next new project gets its own tree; without a default folder there is nothing to
     // follow.
-    ASSERT_TRUE(controller.newProjectWithQuery());
+    ASSERT_TRUE(controller.fileKeeper().newProjectWithQuery());
     rename("East", details().folder);
     EXPECT_EQ(details().folder, joinPath(base, "East"));
     Settings().writeDefaultProjectPath("");
-    ASSERT_TRUE(controller.newProjectWithQuery());
+    ASSERT_TRUE(controller.fileKeeper().newProjectWithQuery());
     rename("West", details().folder);
     EXPECT_EQ(details().folder, "");
-    EXPECT_FALSE(controller.folderFollowingName("West"));
+    EXPECT_FALSE(controller.document().folderFollowingName("West"));
 }
 
 // Save As writes a new file and keeps the old; Rename moves the file; Delete removes the file
 // alone. None of them writes over another project, or over what someone else saved.
-TEST_F(MainWindowControllerTest, SaveAsRenameAndDeleteTouchOnlyTheProjectsOwnFile) {
-    MainWindowController controller(ui);
-    ASSERT_FALSE(controller.setProjectDetails("A", 0, folder / "survey"));
-    ASSERT_TRUE(controller.saveProject());
+TEST_F(ProjectSessionTest, SaveAsRenameAndDeleteTouchOnlyTheProjectsOwnFile) {
+    ProjectSession controller(ui);
+    ASSERT_FALSE(controller.document().setProjectDetails("A", 0, folder / "survey"));
+    ASSERT_TRUE(controller.fileKeeper().saveProject());
     const std::string fileA = masterProjectFilePath("A");
     writeFile(fileA, readFile(fileA) + "[EXTRA]\nkeep=1\n");
-    ASSERT_TRUE(controller.openProjectFile(fileA));
+    ASSERT_TRUE(controller.fileKeeper().openProjectFile(fileA));
     const std::string bytesA = readFile(fileA);
 
-    ASSERT_TRUE(controller.saveProjectAs("B/1"));
+    ASSERT_TRUE(controller.fileKeeper().saveProjectAs("B/1"));
     const std::string fileB = masterProjectFilePath("B/1");
     EXPECT_EQ(readFile(fileA), bytesA);
     EXPECT_NE(readFile(fileB).find("Name=B/1"), std::string::npos);
     EXPECT_NE(readFile(fileB).find("keep=1"), std::string::npos);
-    EXPECT_EQ(controller.projectParms().details.name, "B/1");
-    EXPECT_FALSE(controller.modified());
+    EXPECT_EQ(controller.document().projectParms().details.name, "B/1");
+    EXPECT_FALSE(controller.document().modified());
     EXPECT_EQ(Settings().readCurrentProject(), fileB);
 
     // Names that are taken or not names at all change nothing.
@@ -785,13 +793,13 @@ TEST_F(MainWindowControllerTest, SaveAsRenameAndDeleteTouchOnlyTheProjectsOwnFil
         std::string name;
         std::string message;
     } refusals[] = {
-        {[&](const std::string& n) { return controller.saveProjectAs(n); }, "A",
+        {[&](const std::string& n) { return controller.fileKeeper().saveProjectAs(n); }, "A",
          "A master project file of that name exists already:\n\n    " + fileA +
              "\n\nPlease choose another name."},
-        {[&](const std::string& n) { return controller.renameProject(n); }, "A",
+        {[&](const std::string& n) { return controller.fileKeeper().renameProject(n); }, "A",
          "A master project file of that name exists already:\n\n    " + fileA +
              "\n\nPlease choose another name."},
-        {[&](const std::string& n) { return controller.renameProject(n); }, " ",
+        {[&](const std::string& n) { return controller.fileKeeper().renameProject(n); }, " ",
          "\"Project name\" must not be empty:\n\n     \n\nThe master project file has not been "
          "renamed."},
     };
@@ -801,26 +809,26 @@ TEST_F(MainWindowControllerTest, SaveAsRenameAndDeleteTouchOnlyTheProjectsOwnFil
         EXPECT_EQ(messageTexts(), std::vector<std::string>{r.message});
         EXPECT_EQ(readFile(fileA), bytesA);
         EXPECT_EQ(readFile(fileB), bytesB);
-        EXPECT_EQ(controller.projectParms().details.name, "B/1");
+        EXPECT_EQ(controller.document().projectParms().details.name, "B/1");
     }
 
     // Rename takes the file along; an unsaved edit stays unsaved.
-    ASSERT_FALSE(controller.setProjectDetails("B/1", 3, folder / "survey"));
-    ASSERT_TRUE(controller.renameProject("C"));
+    ASSERT_FALSE(controller.document().setProjectDetails("B/1", 3, folder / "survey"));
+    ASSERT_TRUE(controller.fileKeeper().renameProject("C"));
     const std::string fileC = masterProjectFilePath("C");
     EXPECT_FALSE(Utils::fileExists(fileB));
     EXPECT_NE(readFile(fileC).find("Name=C"), std::string::npos);
     EXPECT_NE(readFile(fileC).find("Type=0"), std::string::npos);
-    EXPECT_EQ(controller.projectParms().details.name, "C");
-    EXPECT_EQ(controller.projectParms().details.type, 3);
-    EXPECT_TRUE(controller.modified());
+    EXPECT_EQ(controller.document().projectParms().details.name, "C");
+    EXPECT_EQ(controller.document().projectParms().details.type, 3);
+    EXPECT_TRUE(controller.document().modified());
     EXPECT_EQ(Settings().readCurrentProject(), fileC);
-    ASSERT_TRUE(controller.saveProject());
+    ASSERT_TRUE(controller.fileKeeper().saveProject());
 
     // A file someone else changed meanwhile is kept beside the new one.
     writeFile(fileC, readFile(fileC) + "[THEIRS]\nx=1\n");
     ui.script.messages.clear();
-    ASSERT_TRUE(controller.renameProject("D"));
+    ASSERT_TRUE(controller.fileKeeper().renameProject("D"));
     EXPECT_TRUE(Utils::fileExists(fileC));
     EXPECT_TRUE(Utils::fileExists(masterProjectFilePath("D")));
     ASSERT_EQ(ui.script.messages.size(), 1u);
@@ -828,37 +836,37 @@ TEST_F(MainWindowControllerTest, SaveAsRenameAndDeleteTouchOnlyTheProjectsOwnFil
 
     // Delete asks first, then removes the master project file and nothing else.
     installSiblings(true);
-    ASSERT_TRUE(controller.createProjectFiles());
+    ASSERT_TRUE(controller.files().createProjectFiles());
     const std::string fileD = masterProjectFilePath("D");
-    const std::string quaylineFile =
-        projectFilePath(*Siblings::siblingEntry(SiblingNumber::Quayline), controller.projectParms(),
-                        installFolder(SiblingNumber::Quayline));
+    const std::string quaylineFile = projectFilePath(
+        *Siblings::siblingEntry(SiblingNumber::Quayline), controller.document().projectParms(),
+        installFolder(SiblingNumber::Quayline));
     ASSERT_TRUE(Utils::fileExists(quaylineFile));
     for (int answer : {MessageResult::no, MessageResult::yes}) {
         ui.script.messages.clear();
         ui.script.answers = {answer};
-        EXPECT_EQ(controller.deleteProject(), answer == MessageResult::yes);
+        EXPECT_EQ(controller.fileKeeper().deleteProject(), answer == MessageResult::yes);
         EXPECT_EQ(ui.script.messages.size(), 1u);
         EXPECT_EQ(Utils::fileExists(fileD), answer != MessageResult::yes);
     }
     EXPECT_TRUE(Utils::fileExists(fileC));
     EXPECT_TRUE(Utils::folderExists(folder / "survey"));
     EXPECT_TRUE(Utils::fileExists(quaylineFile));
-    EXPECT_EQ(controller.projectParms().details.name, "default");
-    EXPECT_FALSE(controller.hasProjectFile());
+    EXPECT_EQ(controller.document().projectParms().details.name, "default");
+    EXPECT_FALSE(controller.fileKeeper().hasProjectFile());
     EXPECT_EQ(Settings().readCurrentProject(), "");
-    EXPECT_FALSE(controller.deleteProject());
+    EXPECT_FALSE(controller.fileKeeper().deleteProject());
 
     // A file changed on disk since it was read is not deleted.
-    ASSERT_TRUE(controller.openProjectFile(fileC));
+    ASSERT_TRUE(controller.fileKeeper().openProjectFile(fileC));
     writeFile(fileC, readFile(fileC) + "[LATER]\ny=1\n");
     ui.script.answers = {MessageResult::yes};
-    EXPECT_FALSE(controller.deleteProject());
+    EXPECT_FALSE(controller.fileKeeper().deleteProject());
     EXPECT_TRUE(Utils::fileExists(fileC));
 }
 
 // Values a hand-edited master project file brings, which no edit would let through.
-TEST_F(MainWindowControllerTest, CreateChecksEveryPathBeforeWritingAnything) {
+TEST_F(ProjectSessionTest, CreateChecksEveryPathBeforeWritingAnything) {
     struct Case {
         const char* section;
         const char* key;
@@ -901,9 +909,9 @@ TEST_F(MainWindowControllerTest, CreateChecksEveryPathBeforeWritingAnything) {
         }
         const std::string before = readFile(file);
         TestSupport::ScriptedUserInterface caseUi;
-        MainWindowController controller(caseUi);
-        ASSERT_TRUE(controller.openProjectFile(file));
-        EXPECT_FALSE(controller.createProjectFiles());
+        ProjectSession controller(caseUi);
+        ASSERT_TRUE(controller.fileKeeper().openProjectFile(file));
+        EXPECT_FALSE(controller.files().createProjectFiles());
         EXPECT_EQ(caseUi.script.texts(),
                   std::vector<std::string>{c.told + "\n\nNo project files have been created."});
         EXPECT_EQ(readFile(file), before);
@@ -914,48 +922,48 @@ TEST_F(MainWindowControllerTest, CreateChecksEveryPathBeforeWritingAnything) {
     }
 }
 
-TEST_F(MainWindowControllerTest, CreateRefusesAProgramFolderThatIsNotAbsolute) {
+TEST_F(ProjectSessionTest, CreateRefusesAProgramFolderThatIsNotAbsolute) {
     installSiblings(true);
     Settings().writeProgramFolder(SiblingNumber::Corrie, "relinst");
-    MainWindowController controller(ui);
-    controller.setProjectDetails("A", 0, folder / "survey");
-    EXPECT_FALSE(controller.createProjectFiles());
+    ProjectSession controller(ui);
+    controller.document().setProjectDetails("A", 0, folder / "survey");
+    EXPECT_FALSE(controller.files().createProjectFiles());
     EXPECT_EQ(messageTexts(),
               std::vector<std::string>{"Corrie \"Program folder\" must be an absolute path:\n\n    "
                                        "relinst\n\nNo project files have been created."});
     EXPECT_FALSE(Utils::fileExists(masterProjectFilePath("A")));
 }
 
-TEST_F(MainWindowControllerTest, CreateUsesFoldersAsTidiedAndTheMeridaleFolderAsShown) {
+TEST_F(ProjectSessionTest, CreateUsesFoldersAsTidiedAndTheMeridaleFolderAsShown) {
     installSiblings(true);
     const std::string survey = folder / "survey";
-    MainWindowController controller(ui);
-    controller.setProjectDetails("A", 0, survey);
-    controller.setSiblingActive(SiblingNumber::Meridale, true);
+    ProjectSession controller(ui);
+    controller.document().setProjectDetails("A", 0, survey);
+    controller.document().setSiblingActive(SiblingNumber::Meridale, true);
     // A trailing delimiter from a hand-edited file is dropped before anything is written.
     const std::string file = masterProjectFilePath("A");
-    ASSERT_TRUE(controller.saveProject());
+    ASSERT_TRUE(controller.fileKeeper().saveProject());
     {
         Ini::IniSettings ini(file);
         ini.writeString("QUAYLINE", "P2Folder", joinPath(survey, "P2") + Utils::pathDelimiter);
         // An inactive block is not used, so nothing in it stops the command.
         ini.writeString("TILLARD", "ProjectFolder", "relproj");
     }
-    ASSERT_TRUE(controller.openProjectFile(file));
-    ASSERT_TRUE(controller.createProjectFiles());
-    const std::string quayline = readFile(
-        projectFilePath(*Siblings::siblingEntry(SiblingNumber::Quayline), controller.projectParms(),
-                        installFolder(SiblingNumber::Quayline)));
+    ASSERT_TRUE(controller.fileKeeper().openProjectFile(file));
+    ASSERT_TRUE(controller.files().createProjectFiles());
+    const std::string quayline = readFile(projectFilePath(
+        *Siblings::siblingEntry(SiblingNumber::Quayline), controller.document().projectParms(),
+        installFolder(SiblingNumber::Quayline)));
     EXPECT_NE(
         quayline.find(TestSupport::nativeLines("ImportPath=" + joinPath(survey, "P2") + "\n")),
         std::string::npos);
     EXPECT_EQ(readFile(file).find(joinPath(survey, "P2") + Utils::pathDelimiter),
               std::string::npos);
-    EXPECT_EQ(controller.projectParms().tillard.projectFolder, "relproj");
+    EXPECT_EQ(controller.document().projectParms().tillard.projectFolder, "relproj");
 
     // The empty Meridale folder stays empty; its file goes where the grid shows.
     const std::string meridaleFolder = joinPath(installFolder(SiblingNumber::Meridale), "Project");
-    EXPECT_EQ(controller.projectParms().meridale.masterProjectFolder, "");
+    EXPECT_EQ(controller.document().projectParms().meridale.masterProjectFolder, "");
     EXPECT_NE(readFile(file).find(TestSupport::nativeLines("[MERIDALE]\nUse=1\nProjectFolder=\n")),
               std::string::npos);
     EXPECT_TRUE(Utils::fileExists(joinPath(joinPath(meridaleFolder, "A"), "A.mdprj")));
@@ -963,32 +971,32 @@ TEST_F(MainWindowControllerTest, CreateUsesFoldersAsTidiedAndTheMeridaleFolderAs
               std::string::npos);
 }
 
-TEST_F(MainWindowControllerTest, AProjectWithoutANameIsNotSaved) {
+TEST_F(ProjectSessionTest, AProjectWithoutANameIsNotSaved) {
     writeFile(folder / "unnamed.prj", "[PROJECT]\nName=\n");
-    MainWindowController controller(ui);
-    ASSERT_TRUE(controller.openProjectFile(folder / "unnamed.prj"));
-    EXPECT_FALSE(controller.saveProject());
+    ProjectSession controller(ui);
+    ASSERT_TRUE(controller.fileKeeper().openProjectFile(folder / "unnamed.prj"));
+    EXPECT_FALSE(controller.fileKeeper().saveProject());
     EXPECT_EQ(messageTexts(), std::vector<std::string>{"\"Project name\" must not be empty.\n\n"
                                                        "The master project has not been saved."});
     EXPECT_FALSE(Utils::fileExists(masterProjectFilePath("")));
 }
 
-TEST_F(MainWindowControllerTest, ARecentProjectOpensItsOwnFileAndIsNeverCreated) {
+TEST_F(ProjectSessionTest, ARecentProjectOpensItsOwnFileAndIsNeverCreated) {
     const std::string name = "Line/01: test*?";
-    MainWindowController controller(ui);
-    controller.setProjectDetails(name, 0, folder / "survey");
-    ASSERT_TRUE(controller.saveProject());
-    controller.setProjectDetails("Other", 0, folder / "other");
+    ProjectSession controller(ui);
+    controller.document().setProjectDetails(name, 0, folder / "survey");
+    ASSERT_TRUE(controller.fileKeeper().saveProject());
+    controller.document().setProjectDetails("Other", 0, folder / "other");
 
     // Unsaved changes are offered first; Cancel keeps the current project.
     ui.script.answers = {MessageResult::cancel};
-    EXPECT_EQ(controller.openRecentProject(masterProjectFileName(name)),
-              MainWindowController::RecentChoice::kept);
-    EXPECT_EQ(controller.projectParms().details.name, "Other");
+    EXPECT_EQ(controller.fileKeeper().openRecentProject(masterProjectFileName(name)),
+              Controllers::MasterProjectFileKeeper::RecentChoice::kept);
+    EXPECT_EQ(controller.document().projectParms().details.name, "Other");
     ui.script.answers = {MessageResult::no};
-    EXPECT_EQ(controller.openRecentProject(masterProjectFileName(name)),
-              MainWindowController::RecentChoice::opened);
-    EXPECT_EQ(controller.projectParms().details.name, name);
+    EXPECT_EQ(controller.fileKeeper().openRecentProject(masterProjectFileName(name)),
+              Controllers::MasterProjectFileKeeper::RecentChoice::opened);
+    EXPECT_EQ(controller.document().projectParms().details.name, name);
     EXPECT_EQ(messageTexts(),
               (std::vector<std::string>(
                   2, "Current project has been changed, would you like to save it now?")));
@@ -998,23 +1006,24 @@ TEST_F(MainWindowControllerTest, ARecentProjectOpensItsOwnFileAndIsNeverCreated)
     const std::string gone = masterProjectFilePath("Gone");
     for (const int answer : {MessageResult::no, MessageResult::yes}) {
         ui.script.answers = {answer};
-        EXPECT_EQ(controller.openRecentProject("Gone"),
-                  answer == MessageResult::yes ? MainWindowController::RecentChoice::removeEntry
-                                               : MainWindowController::RecentChoice::kept);
+        EXPECT_EQ(controller.fileKeeper().openRecentProject("Gone"),
+                  answer == MessageResult::yes
+                      ? Controllers::MasterProjectFileKeeper::RecentChoice::removeEntry
+                      : Controllers::MasterProjectFileKeeper::RecentChoice::kept);
     }
     EXPECT_EQ(messageTexts(), std::vector<std::string>(
                                   2, "The master project file was not found:\n\n    " + gone +
                                          "\n\nDo you want to remove it from the recent projects?"));
     EXPECT_FALSE(Utils::fileExists(gone));
-    EXPECT_EQ(controller.projectParms().details.name, name);
+    EXPECT_EQ(controller.document().projectParms().details.name, name);
 }
 
-TEST_F(MainWindowControllerTest, DocumentsAndFoldersWarnWhenMissing) {
+TEST_F(ProjectSessionTest, DocumentsAndFoldersWarnWhenMissing) {
     installSiblings(false);
-    MainWindowController controller(ui);
-    controller.openUserManual(SiblingNumber::Harrow);
-    controller.openReleaseNotes(SiblingNumber::Gorsey);
-    controller.openInstallationFolder(SiblingNumber::Wendle);
+    ProjectSession controller(ui);
+    controller.launcher().openUserManual(SiblingNumber::Harrow);
+    controller.launcher().openReleaseNotes(SiblingNumber::Gorsey);
+    controller.launcher().openInstallationFolder(SiblingNumber::Wendle);
     EXPECT_EQ(messageTexts(),
               (std::vector<std::string>{
                   "Unable to find file:\n\n" +
@@ -1028,39 +1037,39 @@ TEST_F(MainWindowControllerTest, DocumentsAndFoldersWarnWhenMissing) {
     ui.script.messages.clear();
     const std::string program = folder / "x.exe";
     writeFile(program, "");
-    controller.setProjectDetails("P", 0, program);
-    controller.openProjectFolder();
+    controller.document().setProjectDetails("P", 0, program);
+    controller.launcher().openProjectFolder();
     EXPECT_EQ(messageTexts(), std::vector<std::string>{"Unable to find folder:\n\n" + program});
 #ifndef _WIN32
     // No opener at all: the user is told, not left waiting.
     ui.script.messages.clear();
     const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
     ::setenv("PATH", (folder / "no-programs").c_str(), 1);
-    controller.setProjectDetails("P", 0, folder.path());
-    controller.openProjectFolder();
+    controller.document().setProjectDetails("P", 0, folder.path());
+    controller.launcher().openProjectFolder();
     ::setenv("PATH", path.c_str(), 1);
     ASSERT_EQ(messageTexts().size(), 1u);
     EXPECT_EQ(messageTexts()[0].find("Unable to open folder:\n\n" + folder.path()), 0u);
 #endif
 }
 
-TEST_F(MainWindowControllerTest, DefaultMasterProjectsFolder) {
+TEST_F(ProjectSessionTest, DefaultMasterProjectsFolder) {
     installSiblings(false);
     const std::string meridale = installFolder(SiblingNumber::Meridale);
-    MainWindowController controller(ui);
-    EXPECT_EQ(controller.defaultOwnFileFolder(SiblingNumber::Meridale),
+    ProjectSession controller(ui);
+    EXPECT_EQ(controller.files().defaultOwnFileFolder(SiblingNumber::Meridale),
               joinPath(meridale, "Project"));
     const std::string settingsFile = joinPath(meridale, "Meridale.ini");
     // Looking the folder up reads the planning tool's settings and never writes them.
     EXPECT_FALSE(Utils::folderExists(meridale));
     writeFile(settingsFile, "[APPLICATION]\nMasterProjectsDir=/data/meridale\n");
-    EXPECT_EQ(controller.defaultOwnFileFolder(SiblingNumber::Meridale), "/data/meridale");
+    EXPECT_EQ(controller.files().defaultOwnFileFolder(SiblingNumber::Meridale), "/data/meridale");
 }
 
-TEST_F(MainWindowControllerTest, AboutAndOptionsGoThroughTheInterface) {
-    MainWindowController controller(ui);
-    controller.showProgramAbout("QARN - Tallyport - 1.30");
-    controller.showOptions();
+TEST_F(ProjectSessionTest, AboutAndOptionsGoThroughTheInterface) {
+    Controllers::MainWindowController window(ui);
+    window.showProgramAbout("QARN - Tallyport - 1.30");
+    window.showOptions();
     EXPECT_EQ(ui.optionsShown, 1);
     ASSERT_EQ(ui.aboutInfos.size(), 1u);
     EXPECT_EQ(ui.aboutCaptions[0], "QARN - Tallyport - 1.30");
@@ -1070,10 +1079,10 @@ TEST_F(MainWindowControllerTest, AboutAndOptionsGoThroughTheInterface) {
     EXPECT_LE(ui.aboutInfos[0].buildDay, Utils::now());
 }
 
-TEST_F(MainWindowControllerTest, AMissingExecutableIsExplained) {
+TEST_F(ProjectSessionTest, AMissingExecutableIsExplained) {
     installSiblings(false);
-    MainWindowController controller(ui);
-    EXPECT_FALSE(controller.launchSibling(SiblingNumber::Tillard));
+    ProjectSession controller(ui);
+    EXPECT_FALSE(controller.launcher().launchSibling(SiblingNumber::Tillard));
     const std::string exe =
         siblingExecutablePath(installFolder(SiblingNumber::Tillard), SiblingNumber::Tillard);
     EXPECT_EQ(messageTexts(),
@@ -1084,7 +1093,7 @@ TEST_F(MainWindowControllerTest, AMissingExecutableIsExplained) {
 
 #ifndef _WIN32
 // A stand-in sibling: a script that records its working folder and its arguments.
-class LaunchTest : public MainWindowControllerTest {
+class LaunchTest : public ProjectSessionTest {
 protected:
     void SetUp() override {
         installSiblings(false);
@@ -1106,16 +1115,16 @@ protected:
 };
 
 TEST_F(LaunchTest, ArgumentsPerSibling) {
-    MainWindowController controller(ui);
-    controller.setProjectDetails("A", 0, folder / "survey");
-    controller.setSiblingActive(SiblingNumber::Harrow, false);
-    ASSERT_TRUE(controller.saveProject());
+    ProjectSession controller(ui);
+    controller.document().setProjectDetails("A", 0, folder / "survey");
+    controller.document().setSiblingActive(SiblingNumber::Harrow, false);
+    ASSERT_TRUE(controller.fileKeeper().saveProject());
     const std::string before = Utils::Platform::fromPath(std::filesystem::current_path());
     for (SiblingNumber s : programFolderOrder)
-        ASSERT_TRUE(controller.launchSibling(s)) << siblingName(s);
+        ASSERT_TRUE(controller.launcher().launchSibling(s)) << siblingName(s);
     EXPECT_EQ(Utils::Platform::fromPath(std::filesystem::current_path()), before);
 
-    const ProjectParms project = controller.projectParms();
+    const ProjectParms project = controller.document().projectParms();
     for (SiblingNumber s : {SiblingNumber::Quayline, SiblingNumber::Harrow, SiblingNumber::Tillard,
                             SiblingNumber::Larchet, SiblingNumber::Corrie})
         EXPECT_EQ(recorded(s),
@@ -1140,10 +1149,10 @@ TEST_F(LaunchTest, AHostileNameArrivesAsOneArgumentAndRunsNothing) {
     const std::string witness = folder / "pwned";
     const std::string hostile =
         "A \"B\"; touch " + witness + " & $(touch " + witness + ") `touch " + witness + "` \\";
-    MainWindowController controller(ui);
-    controller.setProjectDetails(hostile, 0, folder / "survey");
-    ASSERT_TRUE(controller.saveProject());
-    ASSERT_TRUE(controller.launchSibling(SiblingNumber::Thornet));
+    ProjectSession controller(ui);
+    controller.document().setProjectDetails(hostile, 0, folder / "survey");
+    ASSERT_TRUE(controller.fileKeeper().saveProject());
+    ASSERT_TRUE(controller.launcher().launchSibling(SiblingNumber::Thornet));
     EXPECT_EQ(recorded(SiblingNumber::Thornet),
               installFolder(SiblingNumber::Thornet) + "\n<" + hostile + ">\n");
     EXPECT_FALSE(Utils::fileExists(witness));
@@ -1152,12 +1161,12 @@ TEST_F(LaunchTest, AHostileNameArrivesAsOneArgumentAndRunsNothing) {
 // A sibling whose file is missing or out of date is offered its file first: Yes writes it (with
 // its backup) and starts the sibling, No starts it as it is, Cancel starts nothing.
 TEST_F(LaunchTest, AStaleFileIsOfferedBeforeTheLaunch) {
-    MainWindowController controller(ui);
-    controller.setProjectDetails("Stale", 0, folder / "survey");
-    ASSERT_TRUE(controller.saveProject());
-    const std::string file =
-        projectFilePath(*Siblings::siblingEntry(SiblingNumber::Quayline), controller.projectParms(),
-                        installFolder(SiblingNumber::Quayline));
+    ProjectSession controller(ui);
+    controller.document().setProjectDetails("Stale", 0, folder / "survey");
+    ASSERT_TRUE(controller.fileKeeper().saveProject());
+    const std::string file = projectFilePath(*Siblings::siblingEntry(SiblingNumber::Quayline),
+                                             controller.document().projectParms(),
+                                             installFolder(SiblingNumber::Quayline));
     const std::string args = joinPath(installFolder(SiblingNumber::Quayline), "args.txt");
     struct Case {
         int answer;
@@ -1171,7 +1180,7 @@ TEST_F(LaunchTest, AStaleFileIsOfferedBeforeTheLaunch) {
         std::filesystem::remove(Utils::Platform::toPath(args));
         ui.script.messages.clear();
         ui.script.answers = {c.answer};
-        EXPECT_EQ(controller.launchSibling(SiblingNumber::Quayline), c.launched);
+        EXPECT_EQ(controller.launcher().launchSibling(SiblingNumber::Quayline), c.launched);
         ASSERT_EQ(messageTexts().size(), 1u);
         EXPECT_EQ(messageTexts()[0], "Quayline project file does not exist yet:\n\n    " + file +
                                          "\n\nDo you want to create it now, before Quayline "
@@ -1185,15 +1194,16 @@ TEST_F(LaunchTest, AStaleFileIsOfferedBeforeTheLaunch) {
     }
     // Up to date: no question. Out of date after an edit: asked again, and updated with a backup.
     ui.script.messages.clear();
-    EXPECT_TRUE(controller.launchSibling(SiblingNumber::Quayline));
+    EXPECT_TRUE(controller.launcher().launchSibling(SiblingNumber::Quayline));
     EXPECT_TRUE(messageTexts().empty());
-    ProjectParms edited = controller.projectParms();
+    ProjectParms edited = controller.document().projectParms();
     edited.quayline.spsLineNumStart = 9;
-    ASSERT_FALSE(controller.setProjectBlock(static_cast<int>(SiblingNumber::Quayline), edited));
+    ASSERT_FALSE(
+        controller.document().setProjectBlock(static_cast<int>(SiblingNumber::Quayline), edited));
     const std::string before = readFile(file);
     ui.script.answers = {MessageResult::yes, MessageResult::yes};
-    EXPECT_TRUE(controller.launchSibling(SiblingNumber::Quayline));
-    EXPECT_FALSE(controller.modified());
+    EXPECT_TRUE(controller.launcher().launchSibling(SiblingNumber::Quayline));
+    EXPECT_FALSE(controller.document().modified());
     ASSERT_EQ(messageTexts().size(), 2u);
     EXPECT_EQ(messageTexts()[1].find("Quayline project file is out of date:"), 0u);
     EXPECT_EQ(readFile(file + "._bak"), before);
@@ -1201,10 +1211,10 @@ TEST_F(LaunchTest, AStaleFileIsOfferedBeforeTheLaunch) {
 }
 
 TEST_F(LaunchTest, UnsavedChangesAreOfferedFirst) {
-    MainWindowController controller(ui);
-    controller.setProjectDetails("A", 0, folder / "survey");
+    ProjectSession controller(ui);
+    controller.document().setProjectDetails("A", 0, folder / "survey");
     ui.script.answers = {MessageResult::cancel};
-    EXPECT_FALSE(controller.launchSibling(SiblingNumber::Gorsey));
+    EXPECT_FALSE(controller.launcher().launchSibling(SiblingNumber::Gorsey));
     EXPECT_EQ(messageTexts(), std::vector<std::string>{
                                   "Current project has been changed, would you like to save it "
                                   "now?"});
@@ -1215,14 +1225,14 @@ TEST_F(LaunchTest, UnsavedChangesAreOfferedFirst) {
 
 // The window asks for the folder of an import once the archive is known good, with the default
 // project folder and the project's name proposed; no answer imports nothing.
-TEST_F(MainWindowControllerTest, ImportAsksForTheFolderOnceTheArchiveIsChecked) {
+TEST_F(ProjectSessionTest, ImportAsksForTheFolderOnceTheArchiveIsChecked) {
     installSiblings(true);
     Settings().writeDefaultProjectPath(folder / "projects");
-    MainWindowController controller(ui);
-    controller.setProjectDetails("Handed", 0, folder / "survey");
-    ASSERT_TRUE(controller.createProjectFiles());
+    ProjectSession controller(ui);
+    controller.document().setProjectDetails("Handed", 0, folder / "survey");
+    ASSERT_TRUE(controller.files().createProjectFiles());
     const std::string archive = folder / "Handed.zip";
-    ASSERT_TRUE(controller.exportProject(archive));
+    ASSERT_TRUE(controller.transfer().exportProject(archive));
     writeFile(folder / "broken.zip", "not a zip archive");
 
     std::vector<std::string> proposed;
@@ -1232,21 +1242,21 @@ TEST_F(MainWindowControllerTest, ImportAsksForTheFolderOnceTheArchiveIsChecked) 
         return answer;
     };
     ui.script.messages.clear();
-    EXPECT_FALSE(controller.importProject(folder / "broken.zip", {}, chooser));
+    EXPECT_FALSE(controller.transfer().importProject(folder / "broken.zip", {}, chooser));
     EXPECT_TRUE(proposed.empty());
     ASSERT_EQ(messageTexts().size(), 1u);
     EXPECT_NE(messageTexts().front().find("Nothing has been written."), std::string::npos);
 
     ui.script.messages.clear();
-    EXPECT_FALSE(controller.importProject(archive, {}, chooser));
+    EXPECT_FALSE(controller.transfer().importProject(archive, {}, chooser));
     EXPECT_EQ(proposed, std::vector<std::string>{joinPath(folder / "projects", "Handed")});
     EXPECT_TRUE(messageTexts().empty());
 
     // On this same machine the import replaces the project's own files: every question Yes.
     answer = folder / "aboard";
     ui.script.defaultAnswer = MessageResult::yes;
-    ASSERT_TRUE(controller.importProject(archive, {}, chooser));
-    EXPECT_EQ(controller.projectParms().details.folder, folder / "aboard");
+    ASSERT_TRUE(controller.transfer().importProject(archive, {}, chooser));
+    EXPECT_EQ(controller.document().projectParms().details.folder, folder / "aboard");
 }
 
 } // namespace
