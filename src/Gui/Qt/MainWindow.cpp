@@ -15,6 +15,7 @@
 #include "Gui/Qt/FileDialogs.h"
 #include "Gui/Qt/FittingScrollArea.h"
 #include "Gui/Qt/LaunchButton.h"
+#include "Gui/Qt/OptionsEditor.h"
 #include "Gui/Qt/OptionsTable.h"
 #include "Gui/Qt/ProjectEditCommand.h"
 #include "Gui/Qt/ProjectFilesPreviewDialog.h"
@@ -67,13 +68,6 @@ using App::SiblingNumber;
 constexpr int launchButtonCount = static_cast<int>(App::siblingCount);
 constexpr int recentProjectsShown = 10;
 constexpr int launchPanelWidth = 161;
-constexpr int gridRowHeight = 28;
-// The options grid's narrowest columns: labels that wrap onto a few lines, and a value column
-// that still shows a folder's path.
-constexpr int minimumLabelWidth = 150;
-constexpr int minimumValueWidth = 240;
-// The room a label cell leaves around its text.
-constexpr int labelPadding = 12;
 
 // The layout button folds the project's tree and grid away and brings them back; its caption
 // fits the launch panel's width.
@@ -111,17 +105,6 @@ QString masterProjectFileOf(const QMimeData* data) {
     return QDir::toNativeSeparators(path);
 }
 
-// The widest label of any node's rows, in the grid's font.
-int longestOptionsLabel(const QFontMetrics& metrics) {
-    int longest = 0;
-    for (int node = 0; node < Controllers::optionsNodeCount(); ++node)
-        for (const Controllers::OptionsRow& row :
-             Controllers::optionsRows(node, App::ProjectParms{}, {}))
-            longest =
-                std::max(longest, metrics.horizontalAdvance(QString::fromStdString(row.label)));
-    return longest + labelPadding;
-}
-
 } // namespace
 
 MainWindow::MainWindow(Controllers::UserInterface& ui, QWidget* parent)
@@ -154,8 +137,6 @@ MainWindow::MainWindow(Controllers::UserInterface& ui, QWidget* parent)
     statusLabel_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     statusBar()->addWidget(statusLabel_, 1);
 
-    undoStack_ = new QUndoStack(this);
-    undoStack_->setObjectName(QStringLiteral("UndoStack"));
     createMenus();
     // What is on disk is shown as it changes: the master project file and every active
     // sibling's file, with the folders they lie in (a save replaces a file, and a new one
@@ -171,7 +152,7 @@ MainWindow::MainWindow(Controllers::UserInterface& ui, QWidget* parent)
             qOverload<>(&QTimer::start));
     updateLaunchButtons();
     setAcceptDrops(true);
-    refresh();
+    editor_->refresh();
 
     startupTimer_ = new QTimer(this);
     startupTimer_->setObjectName(QStringLiteral("StartupTimer"));
@@ -280,40 +261,9 @@ QWidget* MainWindow::createMainPanel() {
     layout->addWidget(title);
     layout->addWidget(createNoProgramsNotice());
 
-    tree_ = new QTreeWidget;
-    tree_->setObjectName(QStringLiteral("OptionsTree"));
-    tree_->setFixedWidth(153);
-    tree_->setColumnCount(1);
-    tree_->setHeaderHidden(true);
-    tree_->setRootIsDecorated(false);
-    tree_->setItemsExpandable(false);
-    auto* root =
-        new QTreeWidgetItem(tree_, {QString::fromStdString(Controllers::optionsNodeCaption(0))});
-    for (int node = 1; node < Controllers::optionsNodeCount(); ++node) {
-        auto* child = new QTreeWidgetItem(
-            root, {QString::fromStdString(Controllers::optionsNodeCaption(node))});
-        child->setFlags(child->flags() | Qt::ItemIsUserCheckable);
-        child->setCheckState(0, Qt::Unchecked);
-    }
-    tree_->expandAll();
-    // The rows of the tree are the node numbers, so the tree never folds.
-    connect(tree_, &QTreeWidget::itemCollapsed, tree_, &QTreeWidget::expandItem);
-    connect(tree_, &QTreeWidget::currentItemChanged, this,
-            [this](QTreeWidgetItem* item) { treeCurrentChange(item); });
-    connect(tree_, &QTreeWidget::itemChanged, this,
-            [this](QTreeWidgetItem* item) { treeCheckChange(item); });
-
-    grid_ = createOptionsTable(QStringLiteral("OptionsGrid"), 1, 250);
-    grid_->verticalHeader()->setDefaultSectionSize(gridRowHeight);
-    grid_->setWordWrap(true);
-    grid_->setMinimumWidth(minimumLabelWidth + minimumValueWidth + 2 * grid_->frameWidth());
-    longestLabel_ = longestOptionsLabel(grid_->fontMetrics());
-    grid_->viewport()->installEventFilter(this);
-
-    auto* options = new QHBoxLayout;
-    options->addWidget(tree_);
-    options->addWidget(grid_, 1);
-    layout->addLayout(options, 1);
+    editor_ = new OptionsEditor(*controller_, ui_);
+    connect(editor_, &OptionsEditor::projectShown, this, &MainWindow::showProjectState);
+    layout->addWidget(editor_, 1);
 
     createButton_ = new QPushButton(QStringLiteral("Create Project Files"));
     createButton_->setObjectName(QStringLiteral("CreateProjectButton"));
@@ -321,6 +271,7 @@ QWidget* MainWindow::createMainPanel() {
     // Enter presses the focused button, as Space does, outside dialogs too.
     createButton_->setAutoDefault(true);
     connect(createButton_, &QPushButton::clicked, this, &MainWindow::createProjectClick);
+    editor_->setTabExit(createButton_);
     layout->addSpacing(12);
     layout->addWidget(createButton_, 0, Qt::AlignHCenter);
     layout->addSpacing(12);
@@ -357,9 +308,9 @@ void MainWindow::createMenus() {
 
     QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
     edit->setObjectName(QStringLiteral("EditMenu"));
-    QAction* undo = undoStack_->createUndoAction(this, QStringLiteral("&Undo"));
+    QAction* undo = editor_->undoStack()->createUndoAction(this, QStringLiteral("&Undo"));
     undo->setShortcut(QKeySequence::Undo);
-    QAction* redo = undoStack_->createRedoAction(this, QStringLiteral("&Redo"));
+    QAction* redo = editor_->undoStack()->createRedoAction(this, QStringLiteral("&Redo"));
     // Both keys people know for it, whatever the platform's own choice.
     redo->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
@@ -478,23 +429,6 @@ void MainWindow::updateLaunchButtons() {
     noProgramsNotice_->setVisible(!anyInstalled);
 }
 
-bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == grid_->viewport() && event->type() == QEvent::Resize)
-        fitGridColumns();
-    // A cell takes Ctrl+Z for its own typing; once it has none to undo (or redo), the keys
-    // undo the project's edits.
-    if (auto* edit = qobject_cast<QLineEdit*>(watched);
-        edit && event->type() == QEvent::ShortcutOverride) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if ((key->matches(QKeySequence::Undo) && !edit->isUndoAvailable()) ||
-            ((key->matches(QKeySequence::Redo) ||
-              key->keyCombination() == QKeyCombination(Qt::CTRL, Qt::Key_Y)) &&
-             !edit->isRedoAvailable()))
-            return true;
-    }
-    return QMainWindow::eventFilter(watched, event);
-}
-
 void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (formShown_ || event->spontaneous())
@@ -516,7 +450,7 @@ void MainWindow::showEvent(QShowEvent* event) {
             normalWidth_ = width();
         setLayout(slim, false);
     }
-    refresh();
+    editor_->refresh();
     recent_->setEntries(recentNames);
     addCurrentProjectToRecent();
 }
@@ -539,6 +473,10 @@ void MainWindow::dropEvent(QDropEvent* event) {
         return;
     event->acceptProposedAction();
     openProjectWithQuery(path);
+}
+
+int MainWindow::selectedNode() const {
+    return editor_->selectedNode();
 }
 
 void MainWindow::toggleLayout() {
@@ -576,231 +514,6 @@ void MainWindow::setLayout(bool slim, bool keepNormalWidth) {
     showProjectState();
 }
 
-void MainWindow::refresh() {
-    undoStack_->clear();
-    selectedNode_ = 0;
-    {
-        const QSignalBlocker blocker(tree_);
-        tree_->setCurrentItem(tree_->topLevelItem(0));
-    }
-    buildGrid();
-}
-
-void MainWindow::showSnapshot(const Controllers::ProjectDocument::Snapshot& snapshot, int node) {
-    session().document().restore(snapshot);
-    selectedNode_ = node;
-    {
-        const QSignalBlocker blocker(tree_);
-        QTreeWidgetItem* root = tree_->topLevelItem(0);
-        tree_->setCurrentItem(node == 0 ? root : root->child(node - 1));
-    }
-    buildGrid();
-}
-
-void MainWindow::recordEdit(const Controllers::ProjectDocument::Snapshot& before, int node,
-                            const QString& what) {
-    Controllers::ProjectDocument::Snapshot after = session().document().snapshot();
-    if (after == before)
-        return;
-    undoStack_->push(
-        new ProjectEditCommand(what, before, std::move(after), node,
-                               [this](const Controllers::ProjectDocument::Snapshot& shown, int at) {
-                                   showSnapshot(shown, at);
-                               }));
-}
-
-void MainWindow::buildGrid() {
-    updating_ = true;
-    const App::ProjectParms project = session().document().projectParms();
-    QTreeWidgetItem* root = tree_->topLevelItem(0);
-    for (int node = 1; node < Controllers::optionsNodeCount(); ++node)
-        root->child(node - 1)->setCheckState(
-            0, Controllers::isOptionsNodeActive(node, project) ? Qt::Checked : Qt::Unchecked);
-
-    const bool active = Controllers::isOptionsNodeActive(selectedNode_, project);
-    std::vector<Controllers::OptionsRow> rows;
-    if (active)
-        rows = Controllers::optionsRows(selectedNode_, project, [this](App::SiblingNumber sibling) {
-            return session().files().defaultOwnFileFolder(sibling);
-        });
-    if (selectedNode_ != gridNode_ || active != gridActive_)
-        createGridRows(rows, active);
-    showGridValues(rows);
-    gridRows_ = rows;
-    updating_ = false;
-    showProjectState();
-}
-
-void MainWindow::createGridRows(const std::vector<Controllers::OptionsRow>& rows, bool active) {
-    grid_->clearContents();
-    gridNode_ = selectedNode_;
-    gridActive_ = active;
-    if (!active) {
-        grid_->setRowCount(1);
-        grid_->setItem(0, 0,
-                       optionsLabelItem(*grid_, QString::fromLatin1(Controllers::notInUseText)));
-        grid_->setItem(0, 1, optionsLabelItem(*grid_, {}));
-        fitGridColumns();
-        return;
-    }
-    grid_->setRowCount(static_cast<int>(rows.size()));
-    for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
-        const Controllers::OptionsRow& option = rows[static_cast<size_t>(row)];
-        const QString caption = QString::fromStdString(option.label);
-        QTableWidgetItem* label = optionsLabelItem(*grid_, caption);
-        // The label in full, and what the sibling does with the value; as markup, so that a
-        // long text wraps.
-        label->setToolTip(
-            QStringLiteral("<p><b>%1</b></p><p>%2</p>")
-                .arg(caption.toHtmlEscaped(), QString::fromStdString(option.tip).toHtmlEscaped()));
-        grid_->setItem(row, 0, label);
-        QWidget* editor = nullptr;
-        switch (option.kind) {
-        case Controllers::ParamKind::Check: {
-            auto* check = new QCheckBox;
-            check->setStyleSheet(QStringLiteral("margin-left: 4px;"));
-            connect(check, &QCheckBox::toggled, this, &MainWindow::commitGrid);
-            editor = check;
-            break;
-        }
-        case Controllers::ParamKind::Folder:
-        case Controllers::ParamKind::File: {
-            auto* edit = new EllipsisEdit(option.kind == Controllers::ParamKind::Folder
-                                              ? EllipsisEdit::Picks::Folder
-                                              : EllipsisEdit::Picks::File);
-            // A folder not made yet picks from the project's folder, or the default one.
-            edit->setFallbackFolder([this] {
-                return QString::fromStdString(
-                    startFolder(session().document().projectParms().details.folder,
-                                App::Settings().readDefaultProjectPath()));
-            });
-            connect(edit, &EllipsisEdit::edited, this, &MainWindow::cellEdited);
-            editor = edit;
-            break;
-        }
-        case Controllers::ParamKind::TypeList: {
-            auto* types = new QComboBox;
-            for (App::ProjectType type : App::projectTypeDisplayOrder)
-                types->addItem(QString::fromStdString(App::projectTypeName(type)));
-            types->setMaxVisibleItems(App::projectTypeCount);
-            connect(types, &QComboBox::activated, this, &MainWindow::cellEdited);
-            editor = types;
-            break;
-        }
-        case Controllers::ParamKind::Number:
-        case Controllers::ParamKind::Name: {
-            auto* edit = new QLineEdit;
-            edit->setFrame(false);
-            connect(edit, &QLineEdit::editingFinished, this, &MainWindow::cellEdited);
-            if (option.kind == Controllers::ParamKind::Name)
-                connect(edit, &QLineEdit::textEdited, this, &MainWindow::showFolderFollowingName);
-            editor = edit;
-            break;
-        }
-        }
-        auto* line = qobject_cast<QLineEdit*>(editor);
-        if (!line)
-            line = editor->findChild<QLineEdit*>();
-        if (line)
-            line->installEventFilter(this);
-        editor->setProperty("kind", static_cast<int>(option.kind));
-        grid_->setCellWidget(row, 1, editor);
-    }
-    // Tab goes from the tree through the cells, row by row, and on to "Create Project Files".
-    chainCellEditors(*grid_, tree_, createButton_);
-    fitGridColumns();
-}
-
-void MainWindow::showGridValues(const std::vector<Controllers::OptionsRow>& rows) {
-    for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
-        const Controllers::OptionsRow& option = rows[static_cast<size_t>(row)];
-        QWidget* editor = grid_->cellWidget(row, 1);
-        const QString text = QString::fromStdString(option.text);
-        if (auto* check = qobject_cast<QCheckBox*>(editor))
-            check->setChecked(option.checked);
-        else if (auto* edit = qobject_cast<EllipsisEdit*>(editor)) {
-            edit->setText(text);
-            edit->lineEdit()->setPlaceholderText(QString::fromStdString(option.placeholder));
-        } else if (auto* types = qobject_cast<QComboBox*>(editor))
-            types->setCurrentIndex(types->findText(text, Qt::MatchExactly));
-        else if (auto* line = qobject_cast<QLineEdit*>(editor))
-            line->setText(text);
-    }
-}
-
-void MainWindow::fitGridColumns() {
-    const GridColumns columns = optionsGridColumns(grid_->viewport()->width(), longestLabel_,
-                                                   minimumLabelWidth, minimumValueWidth);
-    grid_->setColumnWidth(0, columns.label);
-    // A label that wraps makes its row as tall as its lines.
-    const QFontMetrics metrics(grid_->font());
-    const QRect room(0, 0, columns.label - labelPadding, 10 * gridRowHeight);
-    for (int row = 0; row < grid_->rowCount(); ++row) {
-        const QTableWidgetItem* label = grid_->item(row, 0);
-        const bool wraps = label && metrics.horizontalAdvance(label->text()) > room.width();
-        const int lines =
-            wraps ? metrics.boundingRect(room, Qt::TextWordWrap, label->text()).height() : 0;
-        grid_->setRowHeight(row, std::max(gridRowHeight, lines + labelPadding));
-    }
-}
-
-std::vector<Controllers::OptionsRow> MainWindow::gridValues() const {
-    std::vector<Controllers::OptionsRow> rows = gridRows_;
-    for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
-        Controllers::OptionsRow& option = rows[static_cast<size_t>(row)];
-        QWidget* editor = grid_->cellWidget(row, 1);
-        if (auto* check = qobject_cast<QCheckBox*>(editor))
-            option.checked = check->isChecked();
-        else if (auto* edit = qobject_cast<EllipsisEdit*>(editor))
-            option.text = edit->text().toStdString();
-        else if (auto* types = qobject_cast<QComboBox*>(editor))
-            option.text = types->currentText().toStdString();
-        else if (auto* line = qobject_cast<QLineEdit*>(editor))
-            option.text = line->text().toStdString();
-    }
-    return rows;
-}
-
-void MainWindow::cellEdited() {
-    if (!updating_ && gridValues() != gridRows_)
-        commitGrid();
-}
-
-void MainWindow::showFolderFollowingName(const QString& name) {
-    const std::optional<std::string> folder =
-        session().document().folderFollowingName(name.toStdString());
-    if (!folder)
-        return;
-    for (int row = 0; row < static_cast<int>(gridRows_.size()); ++row)
-        if (gridRows_[static_cast<size_t>(row)].kind == Controllers::ParamKind::Folder)
-            if (auto* edit = qobject_cast<EllipsisEdit*>(grid_->cellWidget(row, 1)))
-                edit->setText(QString::fromStdString(*folder));
-}
-
-void MainWindow::commitGrid() {
-    if (updating_ || gridRows_.empty())
-        return;
-    const Controllers::ProjectDocument::Snapshot before = session().document().snapshot();
-    const std::vector<Controllers::OptionsRow> rows = gridValues();
-    // The undo item is named after the first row the user changed.
-    QString what;
-    for (size_t row = 0; row < rows.size() && row < gridRows_.size() && what.isEmpty(); ++row)
-        if (rows[row] != gridRows_[row])
-            what = QString::fromStdString(rows[row].label);
-    const bool active =
-        selectedNode_ == 0 ||
-        tree_->topLevelItem(0)->child(selectedNode_ - 1)->checkState(0) == Qt::Checked;
-    const App::InputRefusal refusal =
-        Controllers::commitOptionsRows(selectedNode_, active, rows, session().document());
-    recordEdit(before, selectedNode_, what);
-    // The stored values go back into the cells first, so that the message box taking the focus
-    // does not commit the refused text once more.
-    buildGrid();
-    if (refusal)
-        ui_.showWarning(refusal.describe() + "\n\nThe value has not been changed.",
-                        App::MessageButtons::ok);
-}
-
 void MainWindow::showProjectState() {
     const std::string name = session().document().projectParms().details.name;
     statusLabel_->setText(statusPrefix_ + QString::fromStdString(name));
@@ -813,29 +526,10 @@ void MainWindow::showProjectState() {
         fileStatesTimer_->start();
 }
 
-namespace {
-
-QIcon fileStateIcon(const QStyle& style, App::PreviewState state) {
-    switch (state) {
-    case App::PreviewState::NewFile:
-        return style.standardIcon(QStyle::SP_FileIcon);
-    case App::PreviewState::Unchanged:
-        return style.standardIcon(QStyle::SP_DialogApplyButton);
-    case App::PreviewState::Changes:
-    case App::PreviewState::KeyOrderOnly:
-    case App::PreviewState::LayoutOnly:
-        return style.standardIcon(QStyle::SP_BrowserReload);
-    default:
-        return style.standardIcon(QStyle::SP_MessageBoxWarning);
-    }
-}
-
-} // namespace
-
 void MainWindow::showFileStates() {
     // What another program saved into the master project comes first: the states are of it.
     if (session().fileKeeper().reviewProjectFileOnDisk())
-        refresh();
+        editor_->refresh();
     const std::vector<App::FilePreview> states = session().files().projectFileStates();
     const auto stateOf = [&](const std::string& name) -> const App::FilePreview* {
         for (const App::FilePreview& file : states)
@@ -850,21 +544,9 @@ void MainWindow::showFileStates() {
     };
     QStringList watched{QString::fromStdString(
         App::masterProjectFilePath(session().document().projectParms().details.name))};
-    // A node without a file keeps the room of an icon, so that every row is as tall.
-    QPixmap noFile(tree_->iconSize().isValid() ? tree_->iconSize() : QSize(16, 16));
-    noFile.fill(Qt::transparent);
-    {
-        const QSignalBlocker blocker(tree_);
-        QTreeWidgetItem* root = tree_->topLevelItem(0);
-        for (int node = 1; node < Controllers::optionsNodeCount(); ++node) {
-            QTreeWidgetItem* item = root->child(node - 1);
-            const App::FilePreview* file = stateOf(Controllers::optionsNodeCaption(node));
-            item->setToolTip(0, file ? describe(*file) : QString());
-            item->setIcon(0, file ? fileStateIcon(*style(), file->state) : QIcon(noFile));
-            if (file)
-                watched << QString::fromStdString(file->path);
-        }
-    }
+    editor_->showFileStates(states, describe);
+    for (const App::FilePreview& file : states)
+        watched << QString::fromStdString(file.path);
     for (int tag = 1; tag <= launchButtonCount; ++tag) {
         QToolButton* button = launchButtons_[static_cast<size_t>(tag - 1)];
         const App::FilePreview* file = stateOf(App::siblingName(static_cast<SiblingNumber>(tag)));
@@ -904,39 +586,15 @@ void MainWindow::runProgramButtonDropDown(int tag) {
     viewUserManual_->setVisible(sibling && sibling->hasProjectFile());
 }
 
-void MainWindow::treeCurrentChange(QTreeWidgetItem* item) {
-    if (updating_ || !item)
-        return;
-    QTreeWidgetItem* root = tree_->topLevelItem(0);
-    selectedNode_ = item == root ? 0 : root->indexOfChild(item) + 1;
-    buildGrid();
-}
-
-void MainWindow::treeCheckChange(QTreeWidgetItem* item) {
-    if (updating_ || !item || !item->parent())
-        return;
-    const int node = item->parent()->indexOfChild(item) + 1;
-    const bool use = item->checkState(0) == Qt::Checked;
-    const Controllers::ProjectDocument::Snapshot before = session().document().snapshot();
-    session().document().setSiblingActive(static_cast<SiblingNumber>(node), use);
-    recordEdit(before, node,
-               (use ? QStringLiteral("Use ") : QStringLiteral("Stop Using ")) + item->text(0));
-    buildGrid();
-}
-
 void MainWindow::newProjectClick() {
     if (!session().fileKeeper().newProjectWithQuery()) {
         // The question may have saved the project.
         showProjectState();
         return;
     }
-    refresh();
+    editor_->refresh();
     // A new project is named first.
-    if (QWidget* name = grid_->cellWidget(0, 1)) {
-        name->setFocus(Qt::OtherFocusReason);
-        if (auto* edit = qobject_cast<QLineEdit*>(name))
-            edit->selectAll();
-    }
+    editor_->focusProjectName();
 }
 
 std::optional<std::string> MainWindow::askProjectName(const QString& caption,
@@ -952,12 +610,12 @@ std::optional<std::string> MainWindow::askProjectName(const QString& caption,
 }
 
 void MainWindow::saveProjectAsClick() {
-    commitGrid();
+    editor_->commit();
     const std::optional<std::string> name =
         askProjectName(QStringLiteral("Save Project As"), QStringLiteral("New project name:"));
     if (name && session().fileKeeper().saveProjectAs(*name)) {
         // The edits before belong to the project under its old name.
-        refresh();
+        editor_->refresh();
         addCurrentProjectToRecent();
         return;
     }
@@ -965,13 +623,13 @@ void MainWindow::saveProjectAsClick() {
 }
 
 void MainWindow::renameProjectClick() {
-    commitGrid();
+    editor_->commit();
     const std::string oldName = session().document().projectParms().details.name;
     const std::optional<std::string> name =
         askProjectName(QStringLiteral("Rename Project"), QStringLiteral("New project name:"));
     if (name && session().fileKeeper().renameProject(*name)) {
         recent_->removeEntry(App::masterProjectFileName(oldName));
-        refresh();
+        editor_->refresh();
         addCurrentProjectToRecent();
         return;
     }
@@ -983,7 +641,7 @@ void MainWindow::deleteProjectClick() {
     if (!session().fileKeeper().deleteProject())
         return;
     recent_->removeEntry(App::masterProjectFileName(name));
-    refresh();
+    editor_->refresh();
 }
 
 void MainWindow::openProjectClick() {
@@ -1009,14 +667,14 @@ void MainWindow::openProjectWithQuery(const QString& path) {
 
 void MainWindow::openChosenProject(const QString& path) {
     if (session().fileKeeper().openProjectFile(path.toStdString())) {
-        refresh();
+        editor_->refresh();
         addCurrentProjectToRecent();
     }
 }
 
 void MainWindow::saveProjectClick() {
     // What the grid shows is what is saved, even while a cell is still being typed in.
-    commitGrid();
+    editor_->commit();
     session().fileKeeper().saveProject();
     showProjectState();
     addCurrentProjectToRecent();
@@ -1029,7 +687,7 @@ void MainWindow::optionsClick() {
 }
 
 void MainWindow::createProjectClick() {
-    commitGrid();
+    editor_->commit();
     session().files().createProjectFiles();
     showProjectState();
     addCurrentProjectToRecent();
@@ -1076,14 +734,14 @@ void MainWindow::importProjectClick() {
     };
     if (session().transfer().importProject(QDir::toNativeSeparators(path).toStdString(), {},
                                            chooseFolder)) {
-        refresh();
+        editor_->refresh();
         addCurrentProjectToRecent();
     }
     showProjectState();
 }
 
 void MainWindow::previewProjectFilesClick() {
-    commitGrid();
+    editor_->commit();
     std::optional<std::vector<App::FilePreview>> files = session().files().previewProjectFiles();
     showProjectState();
     if (!files)
@@ -1107,7 +765,7 @@ bool MainWindow::openRecentProject(const std::string& name) {
     // A project that could not be opened must not become the current entry.
     switch (session().fileKeeper().openRecentProject(name)) {
     case Controllers::MasterProjectFileKeeper::RecentChoice::opened:
-        refresh();
+        editor_->refresh();
         return true;
     case Controllers::MasterProjectFileKeeper::RecentChoice::removeEntry:
         recent_->removeEntry(name);

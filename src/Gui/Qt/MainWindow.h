@@ -39,6 +39,7 @@ class UserInterface;
 namespace Gui {
 
 class FittingScrollArea;
+class OptionsEditor;
 class WindowPlacementKeeper;
 
 class MainWindow : public QMainWindow,
@@ -52,7 +53,7 @@ public:
     Controllers::ProjectSession& session() { return controller_->session(); }
     std::vector<std::string> recentProjects() const { return recent_->entries(); }
     bool isSlimView() const { return slimView_ == 1; }
-    int selectedNode() const { return selectedNode_; }
+    int selectedNode() const;
     int dropDownProgram() const { return dropDownProgram_; }
 
     // The layout button: slim (launch buttons only) and back.
@@ -68,7 +69,6 @@ public:
     void checkForUpdates() override;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -86,24 +86,6 @@ private:
     // At start-up the restored width may be a slim window's: it is no width for the normal
     // layout to come back at.
     void setLayout(bool slim, bool keepNormalWidth = true);
-    // Shows a project just opened or made from the "Project" node; its edits start afresh.
-    void refresh();
-    // Puts the project as the snapshot holds it back, showing the node where it was edited.
-    void showSnapshot(const Controllers::ProjectDocument::Snapshot& snapshot, int node);
-    // Puts an edit made since `before`, in `node`, on the undo stack; nothing when nothing
-    // changed.
-    void recordEdit(const Controllers::ProjectDocument::Snapshot& before, int node,
-                    const QString& what);
-    void buildGrid();
-    void createGridRows(const std::vector<Controllers::OptionsRow>& rows, bool active);
-    void showGridValues(const std::vector<Controllers::OptionsRow>& rows);
-    void fitGridColumns();
-    std::vector<Controllers::OptionsRow> gridValues() const;
-    void commitGrid();
-    // While a new project's folder follows its name, the folder cell shows it as it is typed.
-    void showFolderFollowingName(const QString& name);
-    // A cell left as it was commits nothing, so that it marks no change.
-    void cellEdited();
     // The status bar and the title: the project's name and whether it has unsaved changes.
     void showProjectState();
     // Each active sibling's file as it is on disk against what the project would write (in the
@@ -112,8 +94,6 @@ private:
 
     void runProgramButtonClick(int tag);
     void runProgramButtonDropDown(int tag);
-    void treeCurrentChange(QTreeWidgetItem* item);
-    void treeCheckChange(QTreeWidgetItem* item);
     void newProjectClick();
     void saveProjectAsClick();
     void renameProjectClick();
@@ -143,17 +123,8 @@ private:
     QString statusPrefix_;
     // The layout's caption, shown in the title after the project.
     QString caption_;
-    // What the options grid's longest label needs, over every node.
-    int longestLabel_ = 0;
-    int selectedNode_ = 0;
     int dropDownProgram_ = 0;
-    bool updating_ = false;
     bool formShown_ = false;
-    // The node and use flag the grid's rows were made for; a commit that keeps both only
-    // refreshes the values, so the editor that committed stays alive.
-    int gridNode_ = -1;
-    bool gridActive_ = false;
-    std::vector<Controllers::OptionsRow> gridRows_;
 
     QIcon logo_;
     QIcon mutedLogo_;
@@ -163,12 +134,10 @@ private:
     QWidget* mainPanel_ = nullptr;
     std::array<QToolButton*, App::siblingCount> launchButtons_{};
     QPushButton* layoutButton_ = nullptr;
-    QTreeWidget* tree_ = nullptr;
-    QTableWidget* grid_ = nullptr;
+    OptionsEditor* editor_ = nullptr;
     QPushButton* createButton_ = nullptr;
     QLabel* statusLabel_ = nullptr;
     QWidget* noProgramsNotice_ = nullptr;
-    QUndoStack* undoStack_ = nullptr;
     QAction* renameAction_ = nullptr;
     QAction* deleteAction_ = nullptr;
     std::array<QAction*, App::siblingCount> launchActions_{};
