@@ -1,60 +1,43 @@
 #include "Gui/Qt/MainWindow.h"
 
 #include "App/MasterProjectFile.h"
-#include "App/ProjectType.h"
-#include "App/Settings.h"
 #include "App/SiblingNumber.h"
 #include "Controllers/MainWindowController.h"
 #include "Controllers/UserInterface.h"
 #include "Gui/MainWindowLayout.h"
 #include "Gui/MainWindowTitle.h"
-#include "Gui/MenuMnemonics.h"
 #include "Gui/Qt/ActivityLogDialog.h"
 #include "Gui/Qt/Branding.h"
-#include "Gui/Qt/EllipsisEdit.h"
 #include "Gui/Qt/FileDialogs.h"
+#include "Gui/Qt/FileStateWatcher.h"
 #include "Gui/Qt/FittingScrollArea.h"
-#include "Gui/Qt/LaunchButton.h"
+#include "Gui/Qt/LaunchPanel.h"
 #include "Gui/Qt/OptionsEditor.h"
-#include "Gui/Qt/OptionsTable.h"
-#include "Gui/Qt/ProjectEditCommand.h"
 #include "Gui/Qt/ProjectFilesPreviewDialog.h"
 #include "Gui/Qt/PromptDialog.h"
 #include "Gui/Qt/ScreenPlacement.h"
 #include "Gui/Qt/WindowPlacementKeeper.h"
 #include "Gui/StartFolder.h"
-#include "Siblings/SiblingTable.h"
 #include "Utils/FileUtils.h"
 #include "Utils/ProgramIdentity.h"
 
-#include <QCheckBox>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFileSystemWatcher>
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
-#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
 #include <QStatusBar>
-#include <QStyle>
-#include <QTableWidget>
 #include <QTimer>
-#include <QToolButton>
-#include <QTreeWidget>
 #include <QUndoStack>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -65,34 +48,7 @@ namespace {
 
 using App::SiblingNumber;
 
-constexpr int launchButtonCount = static_cast<int>(App::siblingCount);
 constexpr int recentProjectsShown = 10;
-constexpr int launchPanelWidth = 161;
-
-// The layout button folds the project's tree and grid away and brings them back; its caption
-// fits the launch panel's width.
-constexpr const char* hideDetailsText = "<< Hide &Details";
-constexpr const char* showDetailsText = ">> Show &Details";
-
-const char* launchButtonStyle = R"(
-QToolButton {
-    background: white;
-    border: 1px solid #b9c6d3;
-    border-radius: 8px;
-    color: #0b5cad;
-    padding: 2px 14px 2px 2px;
-}
-QToolButton:hover { border-color: #3d8fd6; background: #f3f8fd; }
-QToolButton:focus { border: 2px solid #0b5cad; }
-QToolButton:pressed { background: #e3eef9; }
-QToolButton[installed="false"] { color: #9aa5b1; }
-QToolButton::menu-button {
-    border-left: 1px solid #d5dde5;
-    border-top-right-radius: 8px;
-    border-bottom-right-radius: 8px;
-    width: 16px;
-}
-)";
 
 // The single master project file a drag carries, or nothing.
 QString masterProjectFileOf(const QMimeData* data) {
@@ -111,21 +67,23 @@ MainWindow::MainWindow(Controllers::UserInterface& ui, QWidget* parent)
     : QMainWindow(parent), ui_(ui),
       controller_(std::make_unique<Controllers::MainWindowController>(ui)),
       placement_(std::make_unique<WindowPlacementKeeper>(this, "Main", std::string())),
-      caption_(QString::fromStdString(Utils::mainCaption({}))), logo_(logoIcon()) {
+      caption_(QString::fromStdString(Utils::mainCaption({}))) {
     setObjectName(QStringLiteral("MainWindow"));
-    setWindowIcon(logo_);
+    setWindowIcon(logoIcon());
     // As designed at the work area's top-left corner, unless the screen is smaller.
     resizeWithinScreen(this, 1025, 662);
     placeOnWorkArea(this, 0, 0);
     normalWidth_ = width();
-    mutedLogo_.addPixmap(logo_.pixmap(QSize(128, 128), QIcon::Disabled));
 
     content_ = new QWidget;
     content_->setObjectName(QStringLiteral("Content"));
     auto* layout = new QHBoxLayout(content_);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(createLaunchPanel());
+    launchPanel_ = new LaunchPanel(*controller_);
+    connect(launchPanel_, &LaunchPanel::launched, this, &MainWindow::showProjectState);
+    connect(launchPanel_, &LaunchPanel::layoutToggled, this, &MainWindow::toggleLayout);
+    layout->addWidget(launchPanel_);
     layout->addWidget(createMainPanel(), 1);
     // On a small or zoomed screen the content scrolls.
     scroll_ = new FittingScrollArea(content_, this);
@@ -141,15 +99,8 @@ MainWindow::MainWindow(Controllers::UserInterface& ui, QWidget* parent)
     // What is on disk is shown as it changes: the master project file and every active
     // sibling's file, with the folders they lie in (a save replaces a file, and a new one
     // appears in its folder). Bursts of changes are shown once.
-    watcher_ = new QFileSystemWatcher(this);
-    fileStatesTimer_ = new QTimer(this);
-    fileStatesTimer_->setSingleShot(true);
-    fileStatesTimer_->setInterval(250);
-    connect(fileStatesTimer_, &QTimer::timeout, this, &MainWindow::showFileStates);
-    connect(watcher_, &QFileSystemWatcher::fileChanged, fileStatesTimer_,
-            qOverload<>(&QTimer::start));
-    connect(watcher_, &QFileSystemWatcher::directoryChanged, fileStatesTimer_,
-            qOverload<>(&QTimer::start));
+    fileStates_ = new FileStateWatcher(this);
+    connect(fileStates_, &FileStateWatcher::changed, this, &MainWindow::showFileStates);
     updateLaunchButtons();
     setAcceptDrops(true);
     editor_->refresh();
@@ -170,77 +121,9 @@ MainWindow::~MainWindow() {
         child->disconnect(this);
     // The log it shows goes with the controller.
     delete activityLog_;
+    controller_->writeWindowSettings(slimView_ == 1, recent_->entries());
     controller_.reset();
-    {
-        App::Settings settings(Ini::Access::Update);
-        settings.writeSlimView(slimView_ == 1);
-        settings.writeRecentProjects(recent_->entries());
-    }
     placement_.reset();
-}
-
-QWidget* MainWindow::createLaunchPanel() {
-    launchPanel_ = new QWidget;
-    launchPanel_->setObjectName(QStringLiteral("LaunchPanel"));
-    launchPanel_->setFixedWidth(launchPanelWidth);
-    launchPanel_->setStyleSheet(QString::fromLatin1(launchButtonStyle));
-    auto* layout = new QVBoxLayout(launchPanel_);
-    layout->setContentsMargins(15, 8, 15, 8);
-
-    viewUserManual_ = new QAction(QStringLiteral("View &User Manual"), this);
-    viewReleaseNotes_ = new QAction(QStringLiteral("View &Release Notes"), this);
-    openInstallationFolder_ = new QAction(QStringLiteral("Open &Installation Folder"), this);
-    connect(viewUserManual_, &QAction::triggered, this, [this] {
-        if (dropDownProgram_ != 0)
-            session().launcher().openUserManual(static_cast<SiblingNumber>(dropDownProgram_));
-    });
-    connect(viewReleaseNotes_, &QAction::triggered, this, [this] {
-        if (dropDownProgram_ != 0)
-            session().launcher().openReleaseNotes(static_cast<SiblingNumber>(dropDownProgram_));
-    });
-    connect(openInstallationFolder_, &QAction::triggered, this, [this] {
-        if (dropDownProgram_ != 0)
-            session().launcher().openInstallationFolder(
-                static_cast<SiblingNumber>(dropDownProgram_));
-    });
-
-    QFont font(QStringLiteral("Times New Roman"));
-    font.setStyleHint(QFont::Serif);
-    font.setPointSize(13);
-    font.setBold(true);
-    font.setItalic(true);
-    for (int tag = 1; tag <= launchButtonCount; ++tag) {
-        const QString name =
-            QString::fromStdString(App::siblingName(static_cast<SiblingNumber>(tag)));
-        auto* button = new LaunchButton;
-        button->setObjectName(QStringLiteral("Run%1Button").arg(name));
-        button->setProperty("tag", tag);
-        button->setText(name);
-        button->setFont(font);
-        button->setIconSize(QSize(24, 24));
-        button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-        // The same three commands serve every button; the one opened last decides the program.
-        auto* menu = new QMenu(button);
-        menu->setObjectName(QStringLiteral("LaunchPopupMenu"));
-        menu->addAction(viewUserManual_);
-        menu->addAction(viewReleaseNotes_);
-        menu->addAction(openInstallationFolder_);
-        button->setDropDownMenu(menu);
-        connect(menu, &QMenu::aboutToShow, this, [this, tag] { runProgramButtonDropDown(tag); });
-        connect(button, &QToolButton::clicked, this, [this, tag] { runProgramButtonClick(tag); });
-        layout->addWidget(button, 1);
-        launchButtons_[static_cast<size_t>(tag - 1)] = button;
-    }
-
-    layoutButton_ = new QPushButton(QString::fromLatin1(hideDetailsText));
-    layoutButton_->setObjectName(QStringLiteral("LayoutButton"));
-    layoutButton_->setToolTip(
-        QStringLiteral("Hides or shows the project's tree and settings beside the launch buttons"));
-    layoutButton_->setAutoDefault(true);
-    connect(layoutButton_, &QPushButton::clicked, this, &MainWindow::toggleLayout);
-    layout->addWidget(layoutButton_, 1, Qt::AlignCenter);
-    return launchPanel_;
 }
 
 QWidget* MainWindow::createMainPanel() {
@@ -351,7 +234,11 @@ void MainWindow::createMenus() {
     project->addAction(QStringLiteral("&Import Project..."), this, &MainWindow::importProjectClick)
         ->setObjectName(QStringLiteral("ImportProjectAction"));
 
-    createLaunchMenu();
+    QMenu* launch = menuBar()->addMenu(QStringLiteral("&Launch"));
+    launch->setObjectName(QStringLiteral("LaunchMenu"));
+    launchPanel_->fillLaunchMenu(launch);
+    // A program installed meanwhile is offered without a restart.
+    connect(launch, &QMenu::aboutToShow, this, &MainWindow::updateLaunchButtons);
 
     QMenu* tools = menuBar()->addMenu(QStringLiteral("&Tools"));
     tools->setObjectName(QStringLiteral("ToolsMenu"));
@@ -384,49 +271,8 @@ void MainWindow::activityLogClick() {
     activityLog_->activateWindow();
 }
 
-void MainWindow::createLaunchMenu() {
-    QMenu* launch = menuBar()->addMenu(QStringLiteral("&Launch"));
-    launch->setObjectName(QStringLiteral("LaunchMenu"));
-    // In the launch buttons' order, which is the siblings' numbers.
-    std::vector<App::SiblingNumber> siblings;
-    for (const App::SiblingEntry& entry : Siblings::siblingTable())
-        siblings.push_back(entry.number);
-    std::sort(siblings.begin(), siblings.end());
-    std::vector<std::string> names;
-    for (App::SiblingNumber sibling : siblings)
-        names.push_back(App::siblingName(sibling));
-    const std::vector<std::string> captions = withMnemonics(names);
-    for (size_t i = 0; i < captions.size(); ++i) {
-        const auto tag = static_cast<int>(siblings[i]);
-        QAction* action = launch->addAction(QString::fromStdString(captions[i]), this,
-                                            [this, tag] { runProgramButtonClick(tag); });
-        launchActions_[static_cast<size_t>(tag - 1)] = action;
-    }
-    // A program installed meanwhile is offered without a restart.
-    connect(launch, &QMenu::aboutToShow, this, &MainWindow::updateLaunchButtons);
-}
-
 void MainWindow::updateLaunchButtons() {
-    App::Settings settings;
-    bool anyInstalled = false;
-    for (int tag = 1; tag <= launchButtonCount; ++tag) {
-        QToolButton* button = launchButtons_[static_cast<size_t>(tag - 1)];
-        const QString executable = QDir::toNativeSeparators(
-            QString::fromStdString(settings.programExePath(static_cast<SiblingNumber>(tag))));
-        const bool installed = Utils::fileExists(executable.toStdString());
-        // A missing program stays clickable: the controller then says where it was looked for.
-        button->setProperty(
-            "programTip", installed ? executable : QStringLiteral("Not installed: ") + executable);
-        button->setToolTip(button->property("programTip").toString());
-        button->setIcon(installed ? logo_ : mutedLogo_);
-        button->setProperty("installed", installed);
-        button->style()->unpolish(button);
-        button->style()->polish(button);
-        if (QAction* action = launchActions_[static_cast<size_t>(tag - 1)])
-            action->setEnabled(installed);
-        anyInstalled = anyInstalled || installed;
-    }
-    noProgramsNotice_->setVisible(!anyInstalled);
+    noProgramsNotice_->setVisible(!launchPanel_->showInstalledPrograms());
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
@@ -434,24 +280,17 @@ void MainWindow::showEvent(QShowEvent* event) {
     if (formShown_ || event->spontaneous())
         return;
     formShown_ = true;
-    bool hasLayout = false;
-    bool slim = false;
-    std::vector<std::string> recentNames;
-    {
-        App::Settings settings;
-        hasLayout = settings.hasMainWindowSection();
-        slim = settings.readSlimView();
-        recentNames = settings.readRecentProjects();
-    }
+    const Controllers::MainWindowController::WindowSettings stored =
+        controller_->readWindowSettings();
     // Without a stored layout the window stays as designed. A normal layout's restored width
     // is the one to keep.
-    if (hasLayout) {
-        if (!slim)
+    if (stored.hasLayout) {
+        if (!stored.slim)
             normalWidth_ = width();
-        setLayout(slim, false);
+        setLayout(stored.slim, false);
     }
     editor_->refresh();
-    recent_->setEntries(recentNames);
+    recent_->setEntries(stored.recentProjects);
     addCurrentProjectToRecent();
 }
 
@@ -475,6 +314,10 @@ void MainWindow::dropEvent(QDropEvent* event) {
     openProjectWithQuery(path);
 }
 
+std::optional<App::SiblingNumber> MainWindow::dropDownProgram() const {
+    return launchPanel_->dropDownProgram();
+}
+
 int MainWindow::selectedNode() const {
     return editor_->selectedNode();
 }
@@ -496,7 +339,7 @@ void MainWindow::setLayout(bool slim, bool keepNormalWidth) {
         resize(std::max(slimLayoutWidth(launchPanel_->width(), menuBar()->sizeHint().width()),
                         minimumSizeHint().width()),
                height());
-        layoutButton_->setText(QString::fromLatin1(showDetailsText));
+        launchPanel_->showLayout(true);
     } else {
         slimView_ = 0;
         caption_ = QString::fromStdString(Utils::mainCaption({}));
@@ -507,7 +350,7 @@ void MainWindow::setLayout(bool slim, bool keepNormalWidth) {
         resize(normalLayoutWidth(normalWidth_, minimumSizeHint().width(),
                                  screen()->availableGeometry().width() - frame.left - frame.right),
                height());
-        layoutButton_->setText(QString::fromLatin1(hideDetailsText));
+        launchPanel_->showLayout(false);
     }
     // A slim window wider than its launch panel (for the menu bar) keeps the buttons centred.
     content_->layout()->setAlignment(launchPanel_, slim ? Qt::AlignHCenter : Qt::Alignment());
@@ -522,8 +365,8 @@ void MainWindow::showProjectState() {
     renameAction_->setEnabled(session().fileKeeper().hasProjectFile());
     deleteAction_->setEnabled(session().fileKeeper().hasProjectFile());
     // An edit changes what the files would become.
-    if (fileStatesTimer_)
-        fileStatesTimer_->start();
+    if (fileStates_)
+        fileStates_->touch();
 }
 
 void MainWindow::showFileStates() {
@@ -531,59 +374,13 @@ void MainWindow::showFileStates() {
     if (session().fileKeeper().reviewProjectFileOnDisk())
         editor_->refresh();
     const std::vector<App::FilePreview> states = session().files().projectFileStates();
-    const auto stateOf = [&](const std::string& name) -> const App::FilePreview* {
-        for (const App::FilePreview& file : states)
-            if (file.name == name)
-                return &file;
-        return nullptr;
-    };
-    const auto describe = [](const App::FilePreview& file) {
-        return QString::fromStdString(file.name + " project file: " +
-                                      std::string(App::previewStateText(file.state)) + "\n") +
-               QDir::toNativeSeparators(QString::fromStdString(file.path));
-    };
+    editor_->showFileStates(states, &FileStateWatcher::stateTip);
+    launchPanel_->showFileStates(states, &FileStateWatcher::stateTip);
     QStringList watched{QString::fromStdString(
         App::masterProjectFilePath(session().document().projectParms().details.name))};
-    editor_->showFileStates(states, describe);
     for (const App::FilePreview& file : states)
         watched << QString::fromStdString(file.path);
-    for (int tag = 1; tag <= launchButtonCount; ++tag) {
-        QToolButton* button = launchButtons_[static_cast<size_t>(tag - 1)];
-        const App::FilePreview* file = stateOf(App::siblingName(static_cast<SiblingNumber>(tag)));
-        const QString program = button->property("programTip").toString();
-        button->setToolTip(file ? describe(*file) + "\n" + program : program);
-    }
-    QStringList paths;
-    for (const QString& path : watched) {
-        if (QFileInfo::exists(path))
-            paths << path;
-        const QString folder = QFileInfo(path).absolutePath();
-        if (QFileInfo(folder).isDir())
-            paths << folder;
-    }
-    paths.removeDuplicates();
-    // Paths watched already stay watched, so that no change between two looks goes unseen.
-    QStringList gone;
-    for (const QString& path : watcher_->files() + watcher_->directories())
-        if (!paths.removeAll(path))
-            gone << path;
-    if (!gone.isEmpty())
-        watcher_->removePaths(gone);
-    if (!paths.isEmpty())
-        watcher_->addPaths(paths);
-}
-
-void MainWindow::runProgramButtonClick(int tag) {
-    session().launcher().launchSibling(static_cast<SiblingNumber>(tag));
-    // The launch may have saved the project first.
-    showProjectState();
-}
-
-void MainWindow::runProgramButtonDropDown(int tag) {
-    dropDownProgram_ = tag;
-    // Gorsey, which keeps no project file, has no manual either.
-    const App::SiblingEntry* sibling = Siblings::siblingEntry(static_cast<SiblingNumber>(tag));
-    viewUserManual_->setVisible(sibling && sibling->hasProjectFile());
+    fileStates_->watch(watched);
 }
 
 void MainWindow::newProjectClick() {
@@ -711,9 +508,8 @@ void MainWindow::exportProjectClick() {
 
 void MainWindow::importProjectClick() {
     // An archive is looked for where export puts one: the project's folder, else the default.
-    const QString start =
-        QString::fromStdString(startFolder(session().document().projectParms().details.folder,
-                                           App::Settings().readDefaultProjectPath()));
+    const QString start = QString::fromStdString(startFolder(
+        session().document().projectParms().details.folder, controller_->defaultProjectFolder()));
     const QString path =
         QFileDialog::getOpenFileName(this, QStringLiteral("Import Project"), start,
                                      QStringLiteral("Project archives (*.zip);;All files (*)"));

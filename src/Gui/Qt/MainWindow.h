@@ -38,7 +38,9 @@ class UserInterface;
 
 namespace Gui {
 
+class FileStateWatcher;
 class FittingScrollArea;
+class LaunchPanel;
 class OptionsEditor;
 class WindowPlacementKeeper;
 
@@ -54,7 +56,7 @@ public:
     std::vector<std::string> recentProjects() const { return recent_->entries(); }
     bool isSlimView() const { return slimView_ == 1; }
     int selectedNode() const;
-    int dropDownProgram() const { return dropDownProgram_; }
+    std::optional<App::SiblingNumber> dropDownProgram() const;
 
     // The layout button: slim (launch buttons only) and back.
     void toggleLayout();
@@ -75,12 +77,10 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    QWidget* createLaunchPanel();
     QWidget* createMainPanel();
     // The line that tells a first start what to do when no sibling program is found.
     QWidget* createNoProgramsNotice();
     void createMenus();
-    void createLaunchMenu();
     // The launch buttons and the Launch menu show which programs are installed.
     void updateLaunchButtons();
     // At start-up the restored width may be a slim window's: it is no width for the normal
@@ -92,8 +92,6 @@ private:
     // tree and on the launch buttons' tips), and a master project file changed on disk.
     void showFileStates();
 
-    void runProgramButtonClick(int tag);
-    void runProgramButtonDropDown(int tag);
     void newProjectClick();
     void saveProjectAsClick();
     void renameProjectClick();
@@ -123,31 +121,21 @@ private:
     QString statusPrefix_;
     // The layout's caption, shown in the title after the project.
     QString caption_;
-    int dropDownProgram_ = 0;
     bool formShown_ = false;
 
-    QIcon logo_;
-    QIcon mutedLogo_;
     QWidget* content_ = nullptr;
     FittingScrollArea* scroll_ = nullptr;
-    QWidget* launchPanel_ = nullptr;
+    LaunchPanel* launchPanel_ = nullptr;
     QWidget* mainPanel_ = nullptr;
-    std::array<QToolButton*, App::siblingCount> launchButtons_{};
-    QPushButton* layoutButton_ = nullptr;
     OptionsEditor* editor_ = nullptr;
     QPushButton* createButton_ = nullptr;
     QLabel* statusLabel_ = nullptr;
     QWidget* noProgramsNotice_ = nullptr;
     QAction* renameAction_ = nullptr;
     QAction* deleteAction_ = nullptr;
-    std::array<QAction*, App::siblingCount> launchActions_{};
     QTimer* startupTimer_ = nullptr;
-    QAction* viewUserManual_ = nullptr;
-    QAction* viewReleaseNotes_ = nullptr;
-    QAction* openInstallationFolder_ = nullptr;
     RecentMenuMediator* recent_ = nullptr;
-    QFileSystemWatcher* watcher_ = nullptr;
-    QTimer* fileStatesTimer_ = nullptr;
+    FileStateWatcher* fileStates_ = nullptr;
     HelpMenuMediator* help_ = nullptr;
 };
 

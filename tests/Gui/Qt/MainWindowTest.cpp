@@ -501,12 +501,11 @@ private slots:
         openForm();
         for (const App::SiblingEntry& entry : Siblings::siblingTable()) {
             const SiblingNumber sibling = entry.number;
-            const int tag = static_cast<int>(sibling);
             const QString name = QString::fromStdString(App::siblingName(sibling));
             auto* button = form->findChild<QToolButton*>("Run" + name + "Button");
             QVERIFY(button);
             QCOMPARE(button->text(), name);
-            QCOMPARE(button->property("tag").toInt(), tag);
+            QCOMPARE(button->property("sibling").toInt(), static_cast<int>(sibling));
             QVERIFY(!button->icon().isNull());
             QVERIFY(button->menu());
             const QString executable = QDir::toNativeSeparators(QString::fromStdString(
@@ -515,7 +514,7 @@ private slots:
             QCOMPARE(button->property("installed").toBool(), sibling == SiblingNumber::Harrow);
 
             emit button->menu()->aboutToShow();
-            QCOMPARE(form->dropDownProgram(), tag);
+            QVERIFY(form->dropDownProgram() == sibling);
             const QList<QAction*> actions = button->menu()->actions();
             QCOMPARE(actions.size(), 3);
             QCOMPARE(shown(actions[0]), QString("View User Manual"));
@@ -878,7 +877,7 @@ private slots:
                                   tillard->mapToGlobal(QPoint(5, 5)));
         QCOMPARE(menuOpenedBy([&] { QApplication::sendEvent(tillard, &menuKey); }),
                  tillard->menu());
-        QCOMPARE(form->dropDownProgram(), 3);
+        QVERIFY(form->dropDownProgram() == SiblingNumber::Tillard);
 
         // Space and Enter start the program (not installed here: the user is told so).
         for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
