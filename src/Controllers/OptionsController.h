@@ -1,5 +1,5 @@
-#ifndef TALLYPORT_CONTROLLERS_SETTINGSFORMCONTROLLER_H
-#define TALLYPORT_CONTROLLERS_SETTINGSFORMCONTROLLER_H
+#ifndef TALLYPORT_CONTROLLERS_OPTIONSCONTROLLER_H
+#define TALLYPORT_CONTROLLERS_OPTIONSCONTROLLER_H
 
 // The logic behind the Options dialog: loads the program's own options and saves them after
 // the user confirmed every folder that does not hold what it should.

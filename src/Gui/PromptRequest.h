@@ -1,5 +1,5 @@
-#ifndef TALLYPORT_GUI_DIALOGPARMS_H
-#define TALLYPORT_GUI_DIALOGPARMS_H
+#ifndef TALLYPORT_GUI_PROMPTREQUEST_H
+#define TALLYPORT_GUI_PROMPTREQUEST_H
 
 // What the prompt dialog is given, in which layout it shows it, and what it gives back.
 

@@ -1,5 +1,5 @@
-#ifndef TALLYPORT_GUI_QT_TABOUTBOX_H
-#define TALLYPORT_GUI_QT_TABOUTBOX_H
+#ifndef TALLYPORT_GUI_QT_ABOUTDIALOG_H
+#define TALLYPORT_GUI_QT_ABOUTDIALOG_H
 
 // The About box: product, version, build date, how to reach the maker, copyright.
 

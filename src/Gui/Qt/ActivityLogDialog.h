@@ -1,5 +1,5 @@
-#ifndef TALLYPORT_GUI_QT_TACTIVITYLOGFORM_H
-#define TALLYPORT_GUI_QT_TACTIVITYLOGFORM_H
+#ifndef TALLYPORT_GUI_QT_ACTIVITYLOGDIALOG_H
+#define TALLYPORT_GUI_QT_ACTIVITYLOGDIALOG_H
 
 // "Activity Log": what the program created, updated, backed up and launched since it started,
 // one row each, following the log while it is open. Rows copy as text (Ctrl+C or Copy), the

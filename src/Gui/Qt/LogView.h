@@ -1,5 +1,5 @@
-#ifndef TALLYPORT_GUI_QT_TLOGVIEWFRAME_H
-#define TALLYPORT_GUI_QT_TLOGVIEWFRAME_H
+#ifndef TALLYPORT_GUI_QT_LOGVIEW_H
+#define TALLYPORT_GUI_QT_LOGVIEW_H
 
 // A read-only view of lines of text that its owner fills line by line, with find, filter,
 // copy and print for the user.

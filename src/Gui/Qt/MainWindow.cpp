@@ -8,24 +8,19 @@
 #include "Gui/MainWindowTitle.h"
 #include "Gui/Qt/ActivityLogDialog.h"
 #include "Gui/Qt/Branding.h"
-#include "Gui/Qt/FileDialogs.h"
 #include "Gui/Qt/FileStateWatcher.h"
 #include "Gui/Qt/FittingScrollArea.h"
 #include "Gui/Qt/LaunchPanel.h"
 #include "Gui/Qt/OptionsEditor.h"
-#include "Gui/Qt/ProjectFilesPreviewDialog.h"
-#include "Gui/Qt/PromptDialog.h"
+#include "Gui/Qt/ProjectCommands.h"
 #include "Gui/Qt/ScreenPlacement.h"
 #include "Gui/Qt/WindowPlacementKeeper.h"
-#include "Gui/StartFolder.h"
-#include "Utils/FileUtils.h"
 #include "Utils/ProgramIdentity.h"
 
 #include <QCloseEvent>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -146,6 +141,8 @@ QWidget* MainWindow::createMainPanel() {
 
     editor_ = new OptionsEditor(*controller_, ui_);
     connect(editor_, &OptionsEditor::projectShown, this, &MainWindow::showProjectState);
+    commands_ = new ProjectCommands(*controller_, *editor_, this);
+    connect(commands_, &ProjectCommands::stateChanged, this, &MainWindow::showProjectState);
     layout->addWidget(editor_, 1);
 
     createButton_ = new QPushButton(QStringLiteral("Create Project Files"));
@@ -153,7 +150,7 @@ QWidget* MainWindow::createMainPanel() {
     createButton_->setMinimumSize(164, 41);
     // Enter presses the focused button, as Space does, outside dialogs too.
     createButton_->setAutoDefault(true);
-    connect(createButton_, &QPushButton::clicked, this, &MainWindow::createProjectClick);
+    connect(createButton_, &QPushButton::clicked, commands_, &ProjectCommands::createProjectFiles);
     editor_->setTabExit(createButton_);
     layout->addSpacing(12);
     layout->addWidget(createButton_, 0, Qt::AlignHCenter);
@@ -202,37 +199,7 @@ void MainWindow::createMenus() {
 
     QMenu* project = menuBar()->addMenu(QStringLiteral("&Project"));
     project->setObjectName(QStringLiteral("ProjectMenu"));
-    project->addAction(QStringLiteral("&New Project"), QKeySequence::New, this,
-                       &MainWindow::newProjectClick);
-    project->addAction(QStringLiteral("&Open Project"), QKeySequence::Open, this,
-                       &MainWindow::openProjectClick);
-    project->addAction(QStringLiteral("&Save Project"), QKeySequence::Save, this,
-                       &MainWindow::saveProjectClick);
-    project->addAction(QStringLiteral("Save Project &As..."),
-                       QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), this,
-                       &MainWindow::saveProjectAsClick);
-    renameAction_ = project->addAction(QStringLiteral("Rena&me Project..."), this,
-                                       &MainWindow::renameProjectClick);
-    deleteAction_ = project->addAction(QStringLiteral("&Delete Project..."), this,
-                                       &MainWindow::deleteProjectClick);
-    QMenu* recentMenu = project->addMenu(QStringLiteral("&Recent Projects"));
-    recentMenu->setObjectName(QStringLiteral("RecentProjectsMenu"));
-    project->addSeparator();
-    project
-        ->addAction(QStringLiteral("&Create Project Files"), QKeySequence(Qt::CTRL | Qt::Key_R),
-                    this, &MainWindow::createProjectClick)
-        ->setObjectName(QStringLiteral("CreateProjectFilesAction"));
-    project
-        ->addAction(QStringLiteral("Pre&view Project Files..."), this,
-                    &MainWindow::previewProjectFilesClick)
-        ->setObjectName(QStringLiteral("PreviewProjectFilesAction"));
-    project->addAction(QStringLiteral("Open Project &Folder"), this,
-                       [this] { session().launcher().openProjectFolder(); });
-    project->addSeparator();
-    project->addAction(QStringLiteral("&Export Project..."), this, &MainWindow::exportProjectClick)
-        ->setObjectName(QStringLiteral("ExportProjectAction"));
-    project->addAction(QStringLiteral("&Import Project..."), this, &MainWindow::importProjectClick)
-        ->setObjectName(QStringLiteral("ImportProjectAction"));
+    QMenu* recentMenu = commands_->fillProjectMenu(project);
 
     QMenu* launch = menuBar()->addMenu(QStringLiteral("&Launch"));
     launch->setObjectName(QStringLiteral("LaunchMenu"));
@@ -257,6 +224,7 @@ void MainWindow::createMenus() {
             [this] { menuBar()->setActiveAction(menuBar()->actions().constFirst()); });
 
     recent_ = new RecentMenuMediator(recentMenu, *this, recentProjectsShown);
+    commands_->setRecentList(recent_);
     help_ = new HelpMenuMediator(help, Utils::productName(), ui_, this);
 }
 
@@ -291,7 +259,7 @@ void MainWindow::showEvent(QShowEvent* event) {
     }
     editor_->refresh();
     recent_->setEntries(stored.recentProjects);
-    addCurrentProjectToRecent();
+    commands_->addCurrentProjectToRecent();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -311,7 +279,7 @@ void MainWindow::dropEvent(QDropEvent* event) {
     if (path.isEmpty())
         return;
     event->acceptProposedAction();
-    openProjectWithQuery(path);
+    commands_->openProjectWithQuery(path);
 }
 
 std::optional<App::SiblingNumber> MainWindow::dropDownProgram() const {
@@ -362,8 +330,7 @@ void MainWindow::showProjectState() {
     statusLabel_->setText(statusPrefix_ + QString::fromStdString(name));
     setWindowTitle(QString::fromStdString(
         mainWindowTitle(name, session().document().modified(), caption_.toStdString())));
-    renameAction_->setEnabled(session().fileKeeper().hasProjectFile());
-    deleteAction_->setEnabled(session().fileKeeper().hasProjectFile());
+    commands_->enableFileCommands(session().fileKeeper().hasProjectFile());
     // An edit changes what the files would become.
     if (fileStates_)
         fileStates_->touch();
@@ -383,176 +350,10 @@ void MainWindow::showFileStates() {
     fileStates_->watch(watched);
 }
 
-void MainWindow::newProjectClick() {
-    if (!session().fileKeeper().newProjectWithQuery()) {
-        // The question may have saved the project.
-        showProjectState();
-        return;
-    }
-    editor_->refresh();
-    // A new project is named first.
-    editor_->focusProjectName();
-}
-
-std::optional<std::string> MainWindow::askProjectName(const QString& caption,
-                                                      const QString& prompt) {
-    PromptRequest parms;
-    parms.caption = caption.toStdString();
-    parms.prompt1 = prompt.toStdString();
-    parms.text1 = session().document().projectParms().details.name;
-    const DialogResult result = showPrompt(this, DialogMode::Edit, parms);
-    if (!result.ok)
-        return std::nullopt;
-    return result.text1;
-}
-
-void MainWindow::saveProjectAsClick() {
-    editor_->commit();
-    const std::optional<std::string> name =
-        askProjectName(QStringLiteral("Save Project As"), QStringLiteral("New project name:"));
-    if (name && session().fileKeeper().saveProjectAs(*name)) {
-        // The edits before belong to the project under its old name.
-        editor_->refresh();
-        addCurrentProjectToRecent();
-        return;
-    }
-    showProjectState();
-}
-
-void MainWindow::renameProjectClick() {
-    editor_->commit();
-    const std::string oldName = session().document().projectParms().details.name;
-    const std::optional<std::string> name =
-        askProjectName(QStringLiteral("Rename Project"), QStringLiteral("New project name:"));
-    if (name && session().fileKeeper().renameProject(*name)) {
-        recent_->removeEntry(App::masterProjectFileName(oldName));
-        editor_->refresh();
-        addCurrentProjectToRecent();
-        return;
-    }
-    showProjectState();
-}
-
-void MainWindow::deleteProjectClick() {
-    const std::string name = session().document().projectParms().details.name;
-    if (!session().fileKeeper().deleteProject())
-        return;
-    recent_->removeEntry(App::masterProjectFileName(name));
-    editor_->refresh();
-}
-
-void MainWindow::openProjectClick() {
-    const bool goOn = session().fileKeeper().querySaveIfChanged();
-    // The question may have saved the project.
-    showProjectState();
-    if (!goOn)
-        return;
-    QFileDialog dialog(this);
-    dialog.setWindowTitle(QStringLiteral("Open Project"));
-    prepareOpenDialog(dialog, App::masterProjectFilePath({}), {});
-    dialog.setNameFilters(
-        {QStringLiteral("Master project files (*.prj)"), QStringLiteral("All files (*)")});
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return;
-    openChosenProject(QDir::toNativeSeparators(dialog.selectedFiles().constFirst()));
-}
-
-void MainWindow::openProjectWithQuery(const QString& path) {
-    if (session().fileKeeper().querySaveIfChanged())
-        openChosenProject(path);
-}
-
-void MainWindow::openChosenProject(const QString& path) {
-    if (session().fileKeeper().openProjectFile(path.toStdString())) {
-        editor_->refresh();
-        addCurrentProjectToRecent();
-    }
-}
-
-void MainWindow::saveProjectClick() {
-    // What the grid shows is what is saved, even while a cell is still being typed in.
-    editor_->commit();
-    session().fileKeeper().saveProject();
-    showProjectState();
-    addCurrentProjectToRecent();
-}
-
 void MainWindow::optionsClick() {
     controller_->showOptions();
     // The Options dialog may have moved a program: show which ones are there now.
     updateLaunchButtons();
-}
-
-void MainWindow::createProjectClick() {
-    editor_->commit();
-    session().files().createProjectFiles();
-    showProjectState();
-    addCurrentProjectToRecent();
-}
-
-void MainWindow::exportProjectClick() {
-    const App::ProjectParms project = session().document().projectParms();
-    const QString start = QString::fromStdString(Utils::joinPath(
-        project.details.folder, Utils::safeFileName(project.details.name, "_") + ".zip"));
-    // The controller asks about an existing file itself, for the command line too.
-    const QString path =
-        QFileDialog::getSaveFileName(this, QStringLiteral("Export Project"), start,
-                                     QStringLiteral("Project archives (*.zip);;All files (*)"),
-                                     nullptr, QFileDialog::DontConfirmOverwrite);
-    if (path.isEmpty())
-        return;
-    session().transfer().exportProject(QDir::toNativeSeparators(path).toStdString());
-    // The export may have saved the project first.
-    showProjectState();
-}
-
-void MainWindow::importProjectClick() {
-    // An archive is looked for where export puts one: the project's folder, else the default.
-    const QString start = QString::fromStdString(startFolder(
-        session().document().projectParms().details.folder, controller_->defaultProjectFolder()));
-    const QString path =
-        QFileDialog::getOpenFileName(this, QStringLiteral("Import Project"), start,
-                                     QStringLiteral("Project archives (*.zip);;All files (*)"));
-    if (path.isEmpty())
-        return;
-    // The folder is asked once the archive is known good, with the project's default proposed.
-    const auto chooseFolder = [this](const std::string& proposed) -> std::optional<std::string> {
-        PromptRequest parms;
-        parms.caption = "Import Project";
-        parms.prompt1 = "Project folder on this machine:";
-        parms.text1 = proposed;
-        parms.browseFolders = true;
-        parms.okCaption = "&Import";
-        const DialogResult result = showPrompt(this, DialogMode::EditBrowse, parms);
-        if (!result.ok)
-            return std::nullopt;
-        return result.text1;
-    };
-    if (session().transfer().importProject(QDir::toNativeSeparators(path).toStdString(), {},
-                                           chooseFolder)) {
-        editor_->refresh();
-        addCurrentProjectToRecent();
-    }
-    showProjectState();
-}
-
-void MainWindow::previewProjectFilesClick() {
-    editor_->commit();
-    std::optional<std::vector<App::FilePreview>> files = session().files().previewProjectFiles();
-    showProjectState();
-    if (!files)
-        return;
-    ProjectFilesPreviewDialog preview(std::move(*files), this);
-    preview.exec();
-}
-
-void MainWindow::addCurrentProjectToRecent() {
-    // Only a project on disk can be reopened from the list.
-    if (!session().fileKeeper().isSaved())
-        return;
-    // The entry names the master project file, so that it finds that file again after a
-    // restart whatever characters the project name holds.
-    recent_->addEntry(App::masterProjectFileName(session().document().projectParms().details.name));
 }
 
 bool MainWindow::openRecentProject(const std::string& name) {

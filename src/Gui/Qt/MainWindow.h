@@ -1,36 +1,26 @@
-#ifndef TALLYPORT_GUI_QT_TMAINFORM_H
-#define TALLYPORT_GUI_QT_TMAINFORM_H
+#ifndef TALLYPORT_GUI_QT_MAINWINDOW_H
+#define TALLYPORT_GUI_QT_MAINWINDOW_H
 
-// The main window: the launch buttons, the tree of the master project's blocks and the grid
-// that edits the selected block. It holds no project logic: every command goes to the
-// controller, and the grid shows the controller's copy of the project again after each edit.
+// The main window: it composes the launch panel, the editor of the master project's blocks, the
+// Project menu's commands and the watcher of the files' states, and keeps the layout (normal or
+// slim), the title and the status bar. It holds no project logic and reads no settings: every
+// command goes to the controller and its project session.
 
 #include "App/SiblingNumber.h"
 #include "Controllers/MainWindowController.h"
-#include "Controllers/OptionsGridRows.h"
 #include "Gui/Qt/HelpMenuMediator.h"
 #include "Gui/Qt/RecentMenuMediator.h"
 
-#include <QIcon>
 #include <QMainWindow>
 #include <QPointer>
-#include <array>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-class QAction;
-class QFileSystemWatcher;
 class QLabel;
-class QMenu;
 class QPushButton;
-class QTableWidget;
 class QTimer;
-class QToolButton;
-class QTreeWidget;
-class QTreeWidgetItem;
-class QUndoStack;
 
 namespace Controllers {
 class UserInterface;
@@ -41,6 +31,7 @@ namespace Gui {
 class FileStateWatcher;
 class FittingScrollArea;
 class LaunchPanel;
+class ProjectCommands;
 class OptionsEditor;
 class WindowPlacementKeeper;
 
@@ -60,9 +51,6 @@ public:
 
     // The layout button: slim (launch buttons only) and back.
     void toggleLayout();
-    // Opens a master project file as "Open Project" does once a file is chosen, asking first
-    // to save unsaved changes.
-    void openProjectWithQuery(const QString& path);
 
     bool openRecentProject(const std::string& name) override;
     // The project's own name, as its file holds it, not the file's name.
@@ -92,24 +80,9 @@ private:
     // tree and on the launch buttons' tips), and a master project file changed on disk.
     void showFileStates();
 
-    void newProjectClick();
-    void saveProjectAsClick();
-    void renameProjectClick();
-    void deleteProjectClick();
-    // Asks for a project name, starting from the current one; nothing when cancelled.
-    std::optional<std::string> askProjectName(const QString& caption, const QString& prompt);
-    void openProjectClick();
-    void openChosenProject(const QString& path);
-    void saveProjectClick();
     void optionsClick();
-    void createProjectClick();
-    // Shows what "Create Project Files" would write; writes nothing.
-    void previewProjectFilesClick();
     // Shows the activity log beside the window, or brings it forward when it is open.
     void activityLogClick();
-    void exportProjectClick();
-    void importProjectClick();
-    void addCurrentProjectToRecent();
 
     Controllers::UserInterface& ui_;
     std::unique_ptr<Controllers::MainWindowController> controller_;
@@ -131,8 +104,7 @@ private:
     QPushButton* createButton_ = nullptr;
     QLabel* statusLabel_ = nullptr;
     QWidget* noProgramsNotice_ = nullptr;
-    QAction* renameAction_ = nullptr;
-    QAction* deleteAction_ = nullptr;
+    ProjectCommands* commands_ = nullptr;
     QTimer* startupTimer_ = nullptr;
     RecentMenuMediator* recent_ = nullptr;
     FileStateWatcher* fileStates_ = nullptr;

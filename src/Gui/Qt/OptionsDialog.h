@@ -1,5 +1,5 @@
-#ifndef TALLYPORT_GUI_QT_TSETTINGSFORM_H
-#define TALLYPORT_GUI_QT_TSETTINGSFORM_H
+#ifndef TALLYPORT_GUI_QT_OPTIONSDIALOG_H
+#define TALLYPORT_GUI_QT_OPTIONSDIALOG_H
 
 // The Options dialog: update checks, the default project folder and the nine program folders.
 // OK saves after the checks pass; Cancel and the close box save nothing.

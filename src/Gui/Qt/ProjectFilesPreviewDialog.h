@@ -1,5 +1,5 @@
-#ifndef TALLYPORT_GUI_QT_TPROJECTFILESPREVIEWFORM_H
-#define TALLYPORT_GUI_QT_TPROJECTFILESPREVIEWFORM_H
+#ifndef TALLYPORT_GUI_QT_PROJECTFILESPREVIEWDIALOG_H
+#define TALLYPORT_GUI_QT_PROJECTFILESPREVIEWDIALOG_H
 
 // "Preview Project Files": one row per file that "Create Project Files" would write, with its
 // state and path, and below it the changes of the selected file. It only shows; it writes

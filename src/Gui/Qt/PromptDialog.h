@@ -1,5 +1,5 @@
-#ifndef TALLYPORT_GUI_QT_TDIALOG_H
-#define TALLYPORT_GUI_QT_TDIALOG_H
+#ifndef TALLYPORT_GUI_QT_PROMPTDIALOG_H
+#define TALLYPORT_GUI_QT_PROMPTDIALOG_H
 
 // The prompt dialog: one or two text fields, a check box or a drop-down list, in one of eight
 // layouts, for callers that need a quick answer without a dialog of their own.

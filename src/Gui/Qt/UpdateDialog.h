@@ -1,5 +1,5 @@
-#ifndef TALLYPORT_GUI_QT_TWEBUPDATEFORM_H
-#define TALLYPORT_GUI_QT_TWEBUPDATEFORM_H
+#ifndef TALLYPORT_GUI_QT_UPDATEDIALOG_H
+#define TALLYPORT_GUI_QT_UPDATEDIALOG_H
 
 // The update dialog: the running and the offered version, what is new, and on "Update" the
 // download and start of the new setup, with its progress and a way to cancel it.

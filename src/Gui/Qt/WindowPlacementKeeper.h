@@ -1,5 +1,5 @@
-#ifndef TALLYPORT_GUI_QT_WINPARMSMEDIATOR_H
-#define TALLYPORT_GUI_QT_WINPARMSMEDIATOR_H
+#ifndef TALLYPORT_GUI_QT_WINDOWPLACEMENTKEEPER_H
+#define TALLYPORT_GUI_QT_WINDOWPLACEMENTKEEPER_H
 
 // Restores a form's placement from a settings file when it is shown and saves it when the form
 // closes or the mediator goes (once: an unchanged placement is not saved again).
