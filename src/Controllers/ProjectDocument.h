@@ -68,7 +68,7 @@ private:
     bool modified_ = false;
     // The project as last opened, saved or started; nothing after New Project, which counts as
     // unsaved until it is saved.
-    std::optional<App::ProjectParms> saved_;
+    std::optional<App::ProjectParms> saved_ = project_;
     // The default project folder a new project's folder follows its name in.
     std::string followedFolder_;
     bool folderFollowsName_ = false;
