@@ -2,7 +2,7 @@
 // projects, over any bytes: the folder reads without a crash.
 
 #include "App/Settings.h"
-#include "Controllers/MainFormController.h"
+#include "Controllers/ProjectSession.h"
 #include "Controllers/UserInterface.h"
 #include "FuzzFolder.h"
 #include "Utils/FileUtils.h"
@@ -28,9 +28,9 @@ const std::string& programFolder() {
     return folder;
 }
 
-// The planning tool installed in the fuzzing folder, and a controller whose new project uses
+// The planning tool installed in the fuzzing folder, and a session whose new project uses
 // the tool's own folder.
-Controllers::MainFormController& controller() {
+Controllers::ProjectSession& controller() {
     static const bool installed = [] {
         App::Settings settings;
         settings.writeProgramFolder(App::SiblingNumber::Meridale, programFolder());
@@ -39,17 +39,17 @@ Controllers::MainFormController& controller() {
     if (!installed)
         std::abort();
     static NoScreen screen;
-    static Controllers::MainFormController instance(screen);
+    static Controllers::ProjectSession instance(screen);
     return instance;
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    Controllers::MainFormController& reader = controller();
+    Controllers::ProjectSession& reader = controller();
     static const std::string file = Utils::changeExtension(
         App::siblingExecutablePath(programFolder(), App::SiblingNumber::Meridale), "ini");
     Fuzz::writeFile(file, std::string_view(reinterpret_cast<const char*>(data), size));
-    reader.defaultOwnFileFolder(App::SiblingNumber::Meridale);
+    reader.files().defaultOwnFileFolder(App::SiblingNumber::Meridale);
     return 0;
 }

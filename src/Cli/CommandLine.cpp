@@ -7,7 +7,7 @@
 #include "App/SiblingNumber.h"
 #include "Cli/CliUserInterface.h"
 #include "Cli/ProjectAssignments.h"
-#include "Controllers/MainFormController.h"
+#include "Controllers/ProjectSession.h"
 #include "Siblings/SiblingTable.h"
 #include "Utils/FileUtils.h"
 #include "Utils/StringUtils.h"
@@ -31,10 +31,10 @@ struct Call {
 };
 
 // A command that keeps to the settings runs without a master project; the others get the
-// controller, which has opened the current project (or a stand-in when it could not).
-using Controller = Controllers::MainFormController;
+// session, which has opened the current project (or a stand-in when it could not).
+using Session = Controllers::ProjectSession;
 using SettingsHandler = int (*)(const Call&);
-using ProjectHandler = int (*)(Controller&, const Call&);
+using ProjectHandler = int (*)(Session&, const Call&);
 
 constexpr int anyNumber = -1;
 
@@ -53,20 +53,20 @@ struct Command {
     std::variant<SettingsHandler, ProjectHandler> handler;
 };
 
-int runShow(Controller& controller, const Call& call);
-int runNew(Controller& controller, const Call& call);
-int runOpen(Controller& controller, const Call& call);
-int runOpenName(Controller& controller, const Call& call);
-int runSet(Controller& controller, const Call& call);
-int runSave(Controller& controller, const Call& call);
-int runCreateFiles(Controller& controller, const Call& call);
-int runStatus(Controller& controller, const Call& call);
-int runDiff(Controller& controller, const Call& call);
-int runLaunch(Controller& controller, const Call& call);
-int runHistory(Controller& controller, const Call& call);
-int runRestore(Controller& controller, const Call& call);
-int runExport(Controller& controller, const Call& call);
-int runImport(Controller& controller, const Call& call);
+int runShow(Session& session, const Call& call);
+int runNew(Session& session, const Call& call);
+int runOpen(Session& session, const Call& call);
+int runOpenName(Session& session, const Call& call);
+int runSet(Session& session, const Call& call);
+int runSave(Session& session, const Call& call);
+int runCreateFiles(Session& session, const Call& call);
+int runStatus(Session& session, const Call& call);
+int runDiff(Session& session, const Call& call);
+int runLaunch(Session& session, const Call& call);
+int runHistory(Session& session, const Call& call);
+int runRestore(Session& session, const Call& call);
+int runExport(Session& session, const Call& call);
+int runImport(Session& session, const Call& call);
 int runProgramFolder(const Call& call);
 int runDefaultProjectFolder(const Call& call);
 
@@ -269,9 +269,9 @@ int runDefaultProjectFolder(const Call& call) {
         });
 }
 
-int runShow(Controller& controller, const Call& call) {
+int runShow(Session& session, const Call& call) {
     std::string text;
-    const Utils::FileResult shown = App::masterProjectText(controller.projectParms(), text);
+    const Utils::FileResult shown = App::masterProjectText(session.document().projectParms(), text);
     if (!shown.ok()) {
         call.ui.showError("Unable to show the master project file:\n\n    " + shown.path + "\n\n" +
                           shown.error);
@@ -281,40 +281,40 @@ int runShow(Controller& controller, const Call& call) {
     return exitDone;
 }
 
-int runNew(Controller& controller, const Call&) {
-    controller.newProjectWithQuery();
-    return result(!controller.modified() || controller.saveProject());
+int runNew(Session& session, const Call&) {
+    session.fileKeeper().newProjectWithQuery();
+    return result(!session.document().modified() || session.fileKeeper().saveProject());
 }
 
-int runOpen(Controller& controller, const Call& call) {
-    return result(controller.openProjectFile(Utils::fullPathOf(call.args[0])));
+int runOpen(Session& session, const Call& call) {
+    return result(session.fileKeeper().openProjectFile(Utils::fullPathOf(call.args[0])));
 }
 
-int runOpenName(Controller& controller, const Call& call) {
-    return result(controller.openProjectByName(call.args[0]));
+int runOpenName(Session& session, const Call& call) {
+    return result(session.fileKeeper().openProjectByName(call.args[0]));
 }
 
-int runSet(Controller& controller, const Call& call) {
+int runSet(Session& session, const Call& call) {
     std::vector<SectionAssignments> sections;
     Utils::FileResult assigned = parseAssignments(call.args, sections);
     if (assigned.ok())
-        assigned = applyAssignments(controller, sections);
+        assigned = applyAssignments(session.document(), sections);
     if (!assigned.ok())
         return usageError(call.err, assigned.error);
-    return result(controller.saveProject());
+    return result(session.fileKeeper().saveProject());
 }
 
-int runSave(Controller& controller, const Call&) {
-    return result(controller.saveProject());
+int runSave(Session& session, const Call&) {
+    return result(session.fileKeeper().saveProject());
 }
 
-int runCreateFiles(Controller& controller, const Call&) {
-    return result(controller.createProjectFiles());
+int runCreateFiles(Session& session, const Call&) {
+    return result(session.files().createProjectFiles());
 }
 
 // `status`: one tab-separated line per file.
-int runStatus(Controller& controller, const Call& call) {
-    const auto previews = controller.previewProjectFiles();
+int runStatus(Session& session, const Call& call) {
+    const auto previews = session.files().previewProjectFiles();
     if (!previews)
         return exitStopped;
     for (const App::FilePreview& file : *previews) {
@@ -328,7 +328,7 @@ int runStatus(Controller& controller, const Call& call) {
 }
 
 // `diff [--exit-code] [SIBLING]`.
-int runDiff(Controller& controller, const Call& call) {
+int runDiff(Session& session, const Call& call) {
     bool exitCode = false;
     std::optional<App::SiblingNumber> only;
     for (const std::string& arg : call.args) {
@@ -340,7 +340,7 @@ int runDiff(Controller& controller, const Call& call) {
             return usageError(call.err, "unknown sibling " + arg);
         }
     }
-    const auto previews = controller.previewProjectFiles();
+    const auto previews = session.files().previewProjectFiles();
     if (!previews)
         return exitStopped;
     const std::string onlyName = only ? App::siblingName(*only) : std::string();
@@ -365,19 +365,19 @@ int runDiff(Controller& controller, const Call& call) {
     return exitCode && changes ? exitDifferences : exitDone;
 }
 
-int runLaunch(Controller& controller, const Call& call) {
+int runLaunch(Session& session, const Call& call) {
     const auto sibling = parseSibling(call.args[0]);
     if (!sibling)
         return usageError(call.err, "unknown sibling " + call.args[0]);
-    return result(controller.launchSibling(*sibling));
+    return result(session.launcher().launchSibling(*sibling));
 }
 
 // `history SIBLING`: one tab-separated line per kept version.
-int runHistory(Controller& controller, const Call& call) {
+int runHistory(Session& session, const Call& call) {
     const auto sibling = parseSibling(call.args[0]);
     if (!sibling)
         return usageError(call.err, "unknown sibling " + call.args[0]);
-    const auto listed = controller.siblingFileVersions(*sibling);
+    const auto listed = session.files().siblingFileVersions(*sibling);
     if (!listed)
         return exitStopped;
     if (listed->versions.empty())
@@ -388,22 +388,22 @@ int runHistory(Controller& controller, const Call& call) {
     return exitDone;
 }
 
-int runRestore(Controller& controller, const Call& call) {
+int runRestore(Session& session, const Call& call) {
     const auto sibling = parseSibling(call.args[0]);
     if (!sibling)
         return usageError(call.err, "unknown sibling " + call.args[0]);
     const auto version = Utils::parseInt(call.args[1]);
     if (!version || *version < 1)
         return usageError(call.err, "invalid version " + call.args[1]);
-    return result(controller.restoreSiblingFile(*sibling, *version));
+    return result(session.files().restoreSiblingFile(*sibling, *version));
 }
 
-int runExport(Controller& controller, const Call& call) {
-    return result(controller.exportProject(Utils::fullPathOf(call.args[0])));
+int runExport(Session& session, const Call& call) {
+    return result(session.transfer().exportProject(Utils::fullPathOf(call.args[0])));
 }
 
 // `import ARCHIVE [--folder FOLDER]`.
-int runImport(Controller& controller, const Call& call) {
+int runImport(Session& session, const Call& call) {
     std::optional<std::string> archive;
     std::string folder;
     for (std::size_t i = 0; i < call.args.size(); ++i) {
@@ -423,19 +423,20 @@ int runImport(Controller& controller, const Call& call) {
     }
     if (!archive)
         return usageError(call.err, "import needs an archive");
-    return result(controller.importProject(*archive, folder));
+    return result(session.transfer().importProject(*archive, folder));
 }
 
 int runCommand(const Command& command, const Call& call) {
     if (const auto* handler = std::get_if<SettingsHandler>(&command.handler))
         return (*handler)(call);
-    Controller controller(call.ui);
+    Session session(call.ui);
+    Controllers::MasterProjectFileKeeper& keeper = session.fileKeeper();
     // A command edits what it names: whatever else another process saved meanwhile stays.
-    controller.settleChangedFiles(Controller::ChangedFiles::KeepBoth);
-    // The controller told why; nothing is saved and the current project setting stays.
-    if (controller.startupOpenFailed() && command.needsCurrentProject)
+    keeper.settleChangedFiles(Controllers::MasterProjectFileKeeper::ChangedFiles::KeepBoth);
+    // The keeper told why; nothing is saved and the current project setting stays.
+    if (keeper.startupOpenFailed() && command.needsCurrentProject)
         return exitStopped;
-    return std::get<ProjectHandler>(command.handler)(controller, call);
+    return std::get<ProjectHandler>(command.handler)(session, call);
 }
 
 } // namespace

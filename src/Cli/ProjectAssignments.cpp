@@ -2,7 +2,7 @@
 
 #include "App/InputRules.h"
 #include "App/MasterProjectFields.h"
-#include "Controllers/MainFormController.h"
+#include "Controllers/ProjectDocument.h"
 #include "Utils/StringUtils.h"
 
 namespace Cli {
@@ -30,7 +30,7 @@ FileResult assignAll(const SectionAssignments& section, const Fields& fields,
     return {};
 }
 
-// A success when the controller took the block; otherwise which value it refused.
+// A success when the rules took the block; otherwise which value they refused.
 FileResult taken(const App::InputRefusal& refusal) {
     if (!refusal)
         return {};
@@ -38,16 +38,15 @@ FileResult taken(const App::InputRefusal& refusal) {
                                refusal.value + " (" + refusal.error + ")"};
 }
 
-// Assigns one section's values to `project` and, when `controller` is given, applies the block
-// through its setter.
-FileResult applySection(const SectionAssignments& section, App::ProjectParms& p,
-                        Controllers::MainFormController* controller) {
+// Assigns one section's values to the project and applies the block through its setter.
+FileResult applySection(const SectionAssignments& section, Controllers::ProjectDocument& document) {
     const Fields fields = App::sectionFields(section.section);
     if (fields.empty())
         return {section.section, "unknown section " + section.section};
-    if (FileResult assigned = assignAll(section, fields, p); !assigned.ok())
+    App::ProjectParms edited = document.projectParms();
+    if (FileResult assigned = assignAll(section, fields, edited); !assigned.ok())
         return assigned;
-    return controller ? taken(controller->setProjectBlock(fields.front()->block, p)) : FileResult{};
+    return taken(document.setProjectBlock(fields.front()->block, edited));
 }
 
 } // namespace
@@ -73,21 +72,14 @@ FileResult parseAssignments(const std::vector<std::string>& texts,
     return {};
 }
 
-FileResult applyAssignments(Controllers::MainFormController& controller,
+FileResult applyAssignments(Controllers::ProjectDocument& document,
                             const std::vector<SectionAssignments>& sections) {
-    // Every value passes the input rules before the first block is applied.
-    App::ProjectParms check = controller.projectParms();
+    const Controllers::ProjectDocument::Snapshot before = document.snapshot();
     for (const SectionAssignments& section : sections) {
-        if (FileResult assigned = applySection(section, check, nullptr); !assigned.ok())
-            return assigned;
-        if (FileResult checked = taken(App::checkProjectInput(check, section.section));
-            !checked.ok())
-            return checked;
-    }
-    for (const SectionAssignments& section : sections) {
-        App::ProjectParms current = controller.projectParms();
-        if (FileResult applied = applySection(section, current, &controller); !applied.ok())
+        if (FileResult applied = applySection(section, document); !applied.ok()) {
+            document.restore(before);
             return applied;
+        }
     }
     return {};
 }

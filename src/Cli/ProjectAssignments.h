@@ -11,7 +11,7 @@
 #include <vector>
 
 namespace Controllers {
-class MainFormController;
+class ProjectDocument;
 }
 
 namespace Cli {
@@ -26,10 +26,11 @@ struct SectionAssignments {
 Utils::FileResult parseAssignments(const std::vector<std::string>& texts,
                                    std::vector<SectionAssignments>& out);
 
-// Checks every assignment first, then applies each section through its block's setter, so
-// that a bad value changes nothing. An unknown section or key or a value of the wrong kind
-// fails the result, which names the text and says why.
-Utils::FileResult applyAssignments(Controllers::MainFormController& controller,
+// Applies each section through its block's setter, which checks it by the input rules; a bad
+// value anywhere puts the project back as it was, so that it changes nothing. An unknown
+// section or key or a value of the wrong kind fails the result, which names the text and says
+// why.
+Utils::FileResult applyAssignments(Controllers::ProjectDocument& document,
                                    const std::vector<SectionAssignments>& sections);
 
 } // namespace Cli

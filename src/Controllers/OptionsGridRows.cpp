@@ -5,7 +5,7 @@
 #include "App/ProjectEditing.h"
 #include "App/ProjectType.h"
 #include "App/SiblingNumber.h"
-#include "Controllers/MainFormController.h"
+#include "Controllers/ProjectDocument.h"
 #include "Siblings/SiblingTable.h"
 
 #include <algorithm>
@@ -128,8 +128,8 @@ optionsRows(int node, const App::ProjectParms& project,
 }
 
 App::InputRefusal commitOptionsRows(int node, bool active, const std::vector<OptionsRow>& rows,
-                                    MainFormController& controller) {
-    ProjectParms edited = controller.projectParms();
+                                    ProjectDocument& document) {
+    ProjectParms edited = document.projectParms();
     const int block = blockOf(node);
     const std::vector<const MasterProjectField*> fields = App::gridFieldsOf(block);
     for (size_t i = 0; i < fields.size() && i < rows.size(); ++i) {
@@ -141,7 +141,7 @@ App::InputRefusal commitOptionsRows(int node, bool active, const std::vector<Opt
         if (field.block == block && field.kind == FieldKind::Use)
             field.flag(edited) = active;
     }
-    return controller.setProjectBlock(block, edited);
+    return document.setProjectBlock(block, edited);
 }
 
 } // namespace Controllers

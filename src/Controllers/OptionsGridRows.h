@@ -2,8 +2,8 @@
 #define TALLYPORT_CONTROLLERS_OPTIONSGRIDROWS_H
 
 // The rows of the main window's options grid for each tree node, and how the edited rows go
-// back to the controller. Node 0 is the project, the nodes after it the siblings with a project
-// file in the order of their numbers.
+// back to the project document. Node 0 is the project, the nodes after it the siblings with a
+// project file in the order of their numbers.
 
 #include "App/InputRules.h"
 #include "App/ProjectParms.h"
@@ -15,7 +15,7 @@
 
 namespace Controllers {
 
-class MainFormController;
+class ProjectDocument;
 
 // The editor a value cell gets.
 enum class ParamKind { Check = 0, Folder = 1, File = 2, TypeList = 3, Number = 4, Name = 5 };
@@ -52,12 +52,12 @@ std::vector<OptionsRow>
 optionsRows(int node, const App::ProjectParms& project,
             const std::function<std::string(App::SiblingNumber)>& defaultFileFolder);
 
-// Passes the node's rows, as edited, with the node's use flag to the controller's setter of
+// Passes the node's rows, as edited, with the node's use flag to the project document's setter of
 // that block. Number texts must be whole decimal numbers in the field's range; a type name that is
 // not one of the list gives type 0. Rows missing from `rows` keep the project's values. A refused
 // value changes nothing; the refusal says which and why.
 App::InputRefusal commitOptionsRows(int node, bool active, const std::vector<OptionsRow>& rows,
-                                    MainFormController& controller);
+                                    ProjectDocument& document);
 
 } // namespace Controllers
 

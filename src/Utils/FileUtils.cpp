@@ -217,8 +217,9 @@ bool openFolder(const std::string& path) {
     return shellOpen(path, {});
 }
 
-bool runProgram(const std::string& executable, const std::vector<std::string>& arguments) {
-    return Platform::startProgram(executable, arguments);
+bool runProgram(const std::string& executable, const std::vector<std::string>& arguments,
+                const std::string& workingFolder) {
+    return Platform::startProgram(executable, arguments, workingFolder);
 }
 
 bool createEmptyFile(const std::string& path) {

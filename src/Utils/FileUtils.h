@@ -62,7 +62,8 @@ FileResult copyFileOver(const std::string& from, const std::string& to);
 bool shellOpen(const std::string& file, const std::string& parameters);
 bool openDocument(const std::string& path);
 bool openFolder(const std::string& path);
-bool runProgram(const std::string& executable, const std::vector<std::string>& arguments);
+bool runProgram(const std::string& executable, const std::vector<std::string>& arguments,
+                const std::string& workingFolder = {});
 bool createEmptyFile(const std::string& path);
 
 } // namespace Utils

@@ -79,8 +79,11 @@ std::string pathRoot(const std::string& path);
 bool shellOpen(const std::string& file, const std::string& parameters);
 
 // Starts a program with an argument vector. No shell interprets the arguments: each element
-// reaches the program as exactly one argument. Does not wait for the program.
-bool startProgram(const std::string& executable, const std::vector<std::string>& arguments);
+// reaches the program as exactly one argument. Does not wait for the program. The program
+// starts in `workingFolder` when that is an existing folder, else in this process's folder;
+// this process's own folder never changes.
+bool startProgram(const std::string& executable, const std::vector<std::string>& arguments,
+                  const std::string& workingFolder = {});
 
 // What a save does with a symbolic link at the path it writes: a file the user linked is
 // written where the link points; a name the program makes up (a backup) gets a file of its own

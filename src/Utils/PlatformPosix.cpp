@@ -41,7 +41,7 @@ void reapInBackground(pid_t pid) {
 enum class ChildWait { None, Briefly };
 
 bool spawn(const std::string& program, const std::vector<std::string>& arguments, bool searchPath,
-           ChildWait wait = ChildWait::None) {
+           ChildWait wait = ChildWait::None, const std::string& workingFolder = {}) {
     std::vector<std::string> storage;
     storage.reserve(arguments.size() + 1);
     storage.push_back(program);
@@ -50,10 +50,21 @@ bool spawn(const std::string& program, const std::vector<std::string>& arguments
     for (std::string& s : storage)
         argv.push_back(s.data());
     argv.push_back(nullptr);
+    // The child changes into its folder itself, after the fork.
+    posix_spawn_file_actions_t actions;
+    if (posix_spawn_file_actions_init(&actions) != 0)
+        return false;
+    std::error_code error;
+    if (!workingFolder.empty() && std::filesystem::is_directory(toPath(workingFolder), error) &&
+        posix_spawn_file_actions_addchdir_np(&actions, workingFolder.c_str()) != 0) {
+        posix_spawn_file_actions_destroy(&actions);
+        return false;
+    }
     pid_t pid = 0;
-    const int rc = searchPath
-                       ? posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ)
-                       : posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), environ);
+    const int rc =
+        searchPath ? posix_spawnp(&pid, program.c_str(), &actions, nullptr, argv.data(), environ)
+                   : posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
     if (rc != 0)
         return false;
     if (wait == ChildWait::Briefly) {
@@ -143,8 +154,9 @@ bool shellOpen(const std::string& file, const std::string& parameters) {
     return spawn("xdg-open", arguments, true, ChildWait::Briefly);
 }
 
-bool startProgram(const std::string& executable, const std::vector<std::string>& arguments) {
-    return spawn(executable, arguments, false);
+bool startProgram(const std::string& executable, const std::vector<std::string>& arguments,
+                  const std::string& workingFolder) {
+    return spawn(executable, arguments, false, ChildWait::None, workingFolder);
 }
 
 unsigned long Internal::currentProcessId() {

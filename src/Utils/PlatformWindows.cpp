@@ -176,16 +176,24 @@ bool shellOpen(const std::string& file, const std::string& parameters) {
     return result > 32;
 }
 
-bool startProgram(const std::string& executable, const std::vector<std::string>& arguments) {
+bool startProgram(const std::string& executable, const std::vector<std::string>& arguments,
+                  const std::string& workingFolder) {
     std::wstring parameters;
     for (const std::string& argument : arguments) {
         if (!parameters.empty())
             parameters.push_back(L' ');
         parameters += quoteArgument(widen(argument, CP_UTF8));
     }
+    // A folder that is not there leaves the program in this process's folder.
+    std::error_code error;
+    const std::wstring folder =
+        !workingFolder.empty() && std::filesystem::is_directory(toPath(workingFolder), error)
+            ? widen(workingFolder, CP_UTF8)
+            : std::wstring();
     const auto result = reinterpret_cast<INT_PTR>(
         ShellExecuteW(nullptr, L"open", widen(executable, CP_UTF8).c_str(),
-                      parameters.empty() ? nullptr : parameters.c_str(), nullptr, SW_SHOWNORMAL));
+                      parameters.empty() ? nullptr : parameters.c_str(),
+                      folder.empty() ? nullptr : folder.c_str(), SW_SHOWNORMAL));
     return result > 32;
 }
 

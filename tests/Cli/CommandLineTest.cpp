@@ -3,6 +3,8 @@
 #include "App/MasterProjectFields.h"
 #include "App/SiblingNumber.h"
 #include "Archive/ProjectArchive.h"
+#include "Cli/ProjectAssignments.h"
+#include "Controllers/ProjectDocument.h"
 #include "Ini/IniSettings.h"
 #include "InputRuleCases.h"
 #include "Siblings/SiblingTable.h"
@@ -675,6 +677,26 @@ TEST_F(CommandLineTest, TheInputRulesDecideWhatSetTakes) {
             EXPECT_EQ(set.err.rfind("tallyport-cli: invalid value for " + field, 0), 0u) << set.err;
             EXPECT_EQ(after, before); // nothing changed
         }
+    }
+}
+
+// The rules check each block once, as it is applied: a value refused in a later block takes
+// back the blocks applied before it, wherever the refused one stands.
+TEST(ProjectAssignments, ARefusedValueLeavesTheProjectAsItWas) {
+    const std::vector<std::vector<std::string>> refused = {
+        {"PROJECT.Name=Changed", "QUAYLINE.SPSLineNumStart=2", "HARROW.SEQ_START=0"},
+        {"HARROW.SEQ_START=0", "PROJECT.Name=Changed"},
+    };
+    for (const std::vector<std::string>& texts : refused) {
+        Controllers::ProjectDocument document;
+        const Controllers::ProjectDocument::Snapshot before = document.snapshot();
+        std::vector<Cli::SectionAssignments> sections;
+        ASSERT_TRUE(Cli::parseAssignments(texts, sections).ok());
+        const Utils::FileResult applied = Cli::applyAssignments(document, sections);
+        EXPECT_EQ(applied.error.rfind("invalid value for HARROW.SEQ_START: 0 (", 0), 0u)
+            << applied.error;
+        EXPECT_TRUE(document.snapshot() == before);
+        EXPECT_FALSE(document.modified());
     }
 }
 

@@ -1,7 +1,7 @@
 #include "Controllers/OptionsGridRows.h"
 
 #include "App/MasterProjectFields.h"
-#include "Controllers/MainFormController.h"
+#include "Controllers/ProjectSession.h"
 #include "ScriptedUserInterface.h"
 #include "Siblings/SiblingTable.h"
 #include "TestFiles.h"
@@ -22,10 +22,11 @@ protected:
     TestSupport::TempFolder folder;
     TestSupport::ApplicationFolderOverride app{folder.path()};
     TestSupport::ScriptedUserInterface ui;
-    Controllers::MainFormController controller{ui};
+    Controllers::ProjectSession session{ui};
+    Controllers::ProjectDocument& document = session.document();
 
     std::vector<OptionsRow> rows(int node) {
-        return Controllers::optionsRows(node, controller.projectParms(), [](App::SiblingNumber) {
+        return Controllers::optionsRows(node, document.projectParms(), [](App::SiblingNumber) {
             return std::string("/default/meridale");
         });
     }
@@ -130,9 +131,8 @@ TEST_F(OptionsGridRowsTest, NumbersMustBeWholeDecimalNumbersInTheirRange) {
     for (const Case& c : cases) {
         std::vector<OptionsRow> edited = rows(8);
         edited[2].text = c.text;
-        const App::InputRefusal refusal =
-            Controllers::commitOptionsRows(8, true, edited, controller);
-        EXPECT_EQ(controller.projectParms().wendle.crsCode, c.value) << c.text;
+        const App::InputRefusal refusal = Controllers::commitOptionsRows(8, true, edited, document);
+        EXPECT_EQ(document.projectParms().wendle.crsCode, c.value) << c.text;
         EXPECT_EQ(!refusal, c.taken) << c.text;
         if (refusal) {
             EXPECT_EQ(refusal.describe(),
@@ -146,29 +146,29 @@ TEST_F(OptionsGridRowsTest, NumbersMustBeWholeDecimalNumbersInTheirRange) {
 TEST_F(OptionsGridRowsTest, ATypeNameOutsideTheListCommitsTypeZero) {
     std::vector<OptionsRow> edited = rows(0);
     edited[1].text = App::projectTypeName(9);
-    Controllers::commitOptionsRows(0, true, edited, controller);
-    EXPECT_EQ(controller.projectParms().details.type, 9);
+    Controllers::commitOptionsRows(0, true, edited, document);
+    EXPECT_EQ(document.projectParms().details.type, 9);
     edited[1].text = "NOT A TYPE";
-    Controllers::commitOptionsRows(0, true, edited, controller);
-    EXPECT_EQ(controller.projectParms().details.type, 0);
+    Controllers::commitOptionsRows(0, true, edited, document);
+    EXPECT_EQ(document.projectParms().details.type, 0);
 }
 
 TEST_F(OptionsGridRowsTest, ACommitSetsTheBlockWithItsUseFlagAndKeepsWhatTheGridDoesNotShow) {
-    const App::ProjectHarrow before = controller.projectParms().harrow;
+    const App::ProjectHarrow before = document.projectParms().harrow;
     std::vector<OptionsRow> edited = rows(2);
     edited[0].text = folder / "harrow";
     edited[1].text = "5";
     edited[3].checked = !before.seq.fromRight;
-    Controllers::commitOptionsRows(2, false, edited, controller);
+    Controllers::commitOptionsRows(2, false, edited, document);
 
-    const App::ProjectHarrow after = controller.projectParms().harrow;
+    const App::ProjectHarrow after = document.projectParms().harrow;
     EXPECT_FALSE(after.use);
     EXPECT_EQ(after.projectFolder, folder / "harrow");
     EXPECT_EQ(after.seq.startColumn, 5);
     EXPECT_EQ(after.seq.length, before.seq.length);
     EXPECT_EQ(after.seq.fromRight, !before.seq.fromRight);
     EXPECT_EQ(after.seq.startDate, before.seq.startDate);
-    EXPECT_TRUE(controller.modified());
+    EXPECT_TRUE(document.modified());
 }
 
 TEST_F(OptionsGridRowsTest, OnlyTheProjectNodeIsAlwaysActive) {

@@ -4,19 +4,24 @@
 
 namespace Gui {
 
-ProjectEditCommand::ProjectEditCommand(const QString& text, Snapshot before, Snapshot after,
-                                       int node, Show show)
-    : QUndoCommand(text), before_(std::move(before)), after_(std::move(after)), node_(node),
-      show_(std::move(show)) {}
+ProjectEditCommand::ProjectEditCommand(const QString& text, Controllers::ProjectDocument& document,
+                                       Snapshot before, Snapshot after, int node, Show show)
+    : QUndoCommand(text), document_(document), before_(std::move(before)), after_(std::move(after)),
+      node_(node), show_(std::move(show)) {}
+
+void ProjectEditCommand::put(const Snapshot& snapshot) {
+    document_.restore(snapshot);
+    show_(node_);
+}
 
 void ProjectEditCommand::undo() {
-    show_(before_, node_);
+    put(before_);
 }
 
 void ProjectEditCommand::redo() {
     if (std::exchange(made_, false))
         return;
-    show_(after_, node_);
+    put(after_);
 }
 
 } // namespace Gui

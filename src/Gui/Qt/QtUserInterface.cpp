@@ -1,8 +1,8 @@
 #include "Gui/Qt/QtUserInterface.h"
 
-#include "Gui/Qt/TAboutBox.h"
-#include "Gui/Qt/TSettingsForm.h"
-#include "Gui/Qt/TWebUpdateForm.h"
+#include "Gui/Qt/AboutDialog.h"
+#include "Gui/Qt/OptionsDialog.h"
+#include "Gui/Qt/UpdateDialog.h"
 #include "Net/QtUpdateTransport.h"
 
 #include <QApplication>
@@ -112,12 +112,12 @@ int QtUserInterface::showDetailedMessage(App::MessageKind kind, const std::strin
 }
 
 void QtUserInterface::showOptions() {
-    TSettingsForm form(*this, askingWindow());
+    OptionsDialog form(*this, askingWindow());
     form.exec();
 }
 
 void QtUserInterface::showAboutBox(const std::string& caption, const App::AboutInfo& info) {
-    TAboutBox box(caption, info, askingWindow());
+    AboutDialog box(caption, info, askingWindow());
     box.exec();
 }
 
@@ -126,7 +126,7 @@ std::unique_ptr<Update::UpdateTransport> QtUserInterface::createUpdateTransport(
 }
 
 void QtUserInterface::showUpdateDialog(Update::UpdateOffer& offer) {
-    TWebUpdateForm form(&offer, *this, askingWindow());
+    UpdateDialog form(&offer, *this, askingWindow());
     form.exec();
 }
 

@@ -79,7 +79,7 @@ void placeOnWorkArea(QWidget* form, int dx, int dy) {
     form->move(position.left, position.top);
 }
 
-void placeNearForm(QWidget* form, const QWidget* reference, int dx, int dy) {
+void placeNearWindow(QWidget* form, const QWidget* reference, int dx, int dy) {
     if (!form || !reference)
         return;
     const Position position = nearFormPosition(boundsOf(reference->frameGeometry()), dx, dy);

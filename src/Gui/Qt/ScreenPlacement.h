@@ -31,7 +31,7 @@ void resizeWithinScreen(QWidget* form, int width, int height);
 // Moves the form to the work area's top-left corner plus the offsets.
 void placeOnWorkArea(QWidget* form, int dx, int dy);
 // Moves the form near the reference form (20 right, 60 down when both offsets are 0).
-void placeNearForm(QWidget* form, const QWidget* reference, int dx, int dy);
+void placeNearWindow(QWidget* form, const QWidget* reference, int dx, int dy);
 // The pixels per inch of the monitor that shows the control's window.
 int monitorPixelsPerInch(const QWidget* control);
 // Sizes designed at 96 pixels per inch, scaled for the control's monitor.

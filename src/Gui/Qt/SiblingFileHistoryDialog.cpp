@@ -1,6 +1,6 @@
 #include "Gui/Qt/SiblingFileHistoryDialog.h"
 
-#include "Controllers/MainFormController.h"
+#include "Controllers/ProjectFiles.h"
 #include "Gui/Qt/ReadOnlyTable.h"
 
 #include <QDialogButtonBox>
@@ -67,16 +67,14 @@ void SiblingFileHistoryDialog::restoreSelected() {
         accept();
 }
 
-void showSiblingFileHistory(Controllers::MainFormController& controller, App::SiblingNumber sibling,
+void showSiblingFileHistory(Controllers::ProjectFiles& files, App::SiblingNumber sibling,
                             QWidget* parent) {
-    const auto listed = controller.siblingFileVersions(sibling);
+    const auto listed = files.siblingFileVersions(sibling);
     if (!listed)
         return;
     SiblingFileHistoryDialog dialog(
         App::siblingName(sibling), listed->path, listed->versions,
-        [&controller, sibling](int version) {
-            return controller.restoreSiblingFile(sibling, version);
-        },
+        [&files, sibling](int version) { return files.restoreSiblingFile(sibling, version); },
         parent);
     dialog.exec();
 }

@@ -15,7 +15,7 @@ class QPushButton;
 class QTableWidget;
 
 namespace Controllers {
-class MainFormController;
+class ProjectFiles;
 }
 
 namespace Gui {
@@ -42,9 +42,9 @@ private:
     QPushButton* restoreButton_ = nullptr;
 };
 
-// Shows the dialog of the sibling's file of the controller's project; nothing when the
-// controller told the user why there is none.
-void showSiblingFileHistory(Controllers::MainFormController& controller, App::SiblingNumber sibling,
+// Shows the dialog of the sibling's file of the project; nothing when the user was told why
+// there is none.
+void showSiblingFileHistory(Controllers::ProjectFiles& files, App::SiblingNumber sibling,
                             QWidget* parent);
 
 } // namespace Gui

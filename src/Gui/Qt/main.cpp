@@ -2,9 +2,9 @@
 // run or a screenshot keeps its settings and projects out of the real installation.
 
 #include "App/ProgramLocations.h"
+#include "Gui/Qt/MainWindow.h"
 #include "Gui/Qt/QtUserInterface.h"
 #include "Gui/Qt/ScreenPlacement.h"
-#include "Gui/Qt/TMainForm.h"
 #include "Siblings/Larchet/PrimaryScreen.h"
 #include "Update/UpdateOffer.h"
 #include "Utils/FileUtils.h"
@@ -42,7 +42,7 @@ int main(int argc, char* argv[]) {
     Gui::QtUserInterface ui;
     int status = 0;
     {
-        Gui::TMainForm form(ui);
+        Gui::MainWindow form(ui);
         form.show();
         status = QApplication::exec();
     }

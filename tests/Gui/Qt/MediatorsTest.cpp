@@ -4,7 +4,7 @@
 #include "Gui/Qt/RecentMenuMediator.h"
 #include "Gui/Qt/ScreenPlacement.h"
 #include "Gui/Qt/SingleColumnComboMediator.h"
-#include "Gui/Qt/WinParmsMediator.h"
+#include "Gui/Qt/WindowPlacementKeeper.h"
 #include "Ini/IniSettings.h"
 #include "TestFiles.h"
 
@@ -62,7 +62,7 @@ private:
         QWidget form;
         form.move(30, 40);
         form.resize(300, 200);
-        Gui::WinParmsMediator placement(&form, "Main", {});
+        Gui::WindowPlacementKeeper placement(&form, "Main", {});
         form.show();
         const QRect work = QGuiApplication::primaryScreen()->availableGeometry();
         return {QRect(form.pos(), form.size()), work.contains(form.frameGeometry())};
@@ -156,7 +156,7 @@ private slots:
     void thePlacementIsSavedAsTheFormGoes() {
         {
             QWidget form;
-            Gui::WinParmsMediator placement(&form, "Main", {});
+            Gui::WindowPlacementKeeper placement(&form, "Main", {});
             form.show();
             form.move(70, 80);
             form.resize(320, 240);
@@ -209,9 +209,9 @@ private slots:
         QCOMPARE(form.pos(), work.topLeft() + QPoint(5, 6));
         QWidget reference;
         reference.move(100, 50);
-        Gui::placeNearForm(&form, &reference, 0, 0);
+        Gui::placeNearWindow(&form, &reference, 0, 0);
         QCOMPARE(form.pos(), QPoint(120, 110));
-        Gui::placeNearForm(&form, nullptr, 0, 0);
+        Gui::placeNearWindow(&form, nullptr, 0, 0);
         QCOMPARE(form.pos(), QPoint(120, 110));
         QVERIFY(Gui::monitorPixelsPerInch(&form) > 0);
     }

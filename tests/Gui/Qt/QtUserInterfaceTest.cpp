@@ -3,7 +3,7 @@
 #include "App/ProjectEditing.h"
 #include "App/ProjectManager.h"
 #include "EventWait.h"
-#include "Gui/Qt/TWebUpdateForm.h"
+#include "Gui/Qt/UpdateDialog.h"
 #include "Ini/IniSettings.h"
 #include "ModalAnswer.h"
 #include "Net/QtUpdateTransport.h"
@@ -166,7 +166,7 @@ private slots:
             server, {});
         QString caption;
         TestSupport::answerNextModal([&caption](QWidget* modal) {
-            QVERIFY(qobject_cast<Gui::TWebUpdateForm*>(modal));
+            QVERIFY(qobject_cast<Gui::UpdateDialog*>(modal));
             caption = modal->windowTitle();
             modal->findChild<QAbstractButton*>("CloseButton")->click();
         });

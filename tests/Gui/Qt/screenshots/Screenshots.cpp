@@ -8,12 +8,12 @@
 #include "App/MessageService.h"
 #include "App/ProjectManager.h"
 #include "App/Settings.h"
-#include "Controllers/MainFormController.h"
+#include "Controllers/ProjectSession.h"
+#include "Gui/Qt/AboutDialog.h"
+#include "Gui/Qt/MainWindow.h"
+#include "Gui/Qt/OptionsDialog.h"
+#include "Gui/Qt/ProjectFilesPreviewDialog.h"
 #include "Gui/Qt/QtUserInterface.h"
-#include "Gui/Qt/TAboutBox.h"
-#include "Gui/Qt/TMainForm.h"
-#include "Gui/Qt/TProjectFilesPreviewForm.h"
-#include "Gui/Qt/TSettingsForm.h"
 #include "Ini/IniSettings.h"
 #include "Siblings/SiblingTable.h"
 #include "Utils/FileUtils.h"
@@ -57,18 +57,18 @@ void prepareInstallation(const std::string& appFolder) {
     settings.writeRecentProjects({"Previous survey", "Trial 2024"});
 }
 
-void sampleProject(Controllers::MainFormController& controller, const std::string& appFolder) {
+void sampleProject(Controllers::ProjectSession& controller, const std::string& appFolder) {
     const std::string folder =
         Utils::joinPath(Utils::joinPath(appFolder, "Surveys"), "North Sea 3D");
-    controller.setProjectDetails("North Sea 3D", 4, folder);
-    App::ProjectParms edited = controller.projectParms();
+    controller.document().setProjectDetails("North Sea 3D", 4, folder);
+    App::ProjectParms edited = controller.document().projectParms();
     edited.quayline.p2Folder = Utils::joinPath(folder, "P2");
-    controller.setProjectBlock(static_cast<int>(App::SiblingNumber::Quayline), edited);
-    controller.saveProject();
+    controller.document().setProjectBlock(static_cast<int>(App::SiblingNumber::Quayline), edited);
+    controller.fileKeeper().saveProject();
 }
 
-void selectNode(Gui::TMainForm& form, int node) {
-    auto* tree = form.findChild<QTreeWidget*>("TreeView");
+void selectNode(Gui::MainWindow& form, int node) {
+    auto* tree = form.findChild<QTreeWidget*>("OptionsTree");
     QTreeWidgetItem* root = tree->topLevelItem(0);
     tree->setCurrentItem(node == 0 ? root : root->child(node - 1));
 }
@@ -108,7 +108,7 @@ bool save(QWidget& widget, const QString& folder, const QString& name);
 
 // Runs "Create Project Files" over the tuned files and pictures its first overwrite question
 // with the details open; every question is then answered No, so nothing is replaced.
-bool pictureOverwriteQuestion(Gui::TMainForm& form, const QString& output) {
+bool pictureOverwriteQuestion(Gui::MainWindow& form, const QString& output) {
     bool pictured = false;
     bool saved = false;
     QTimer answer;
@@ -129,7 +129,7 @@ bool pictureOverwriteQuestion(Gui::TMainForm& form, const QString& output) {
         (no ? no : box->button(QMessageBox::Ok))->click();
     });
     answer.start();
-    form.controller().createProjectFiles();
+    form.session().files().createProjectFiles();
     answer.stop();
     return saved;
 }
@@ -159,8 +159,8 @@ int main(int argc, char* argv[]) {
     Gui::QtUserInterface ui;
     bool ok = true;
     {
-        Gui::TMainForm form(ui);
-        sampleProject(form.controller(), appFolder);
+        Gui::MainWindow form(ui);
+        sampleProject(form.session(), appFolder);
         form.show();
         ok &= QTest::qWaitForWindowExposed(&form);
         form.activateWindow();
@@ -189,20 +189,21 @@ int main(int argc, char* argv[]) {
         ok &= save(form, output, "main-window-minimum.png");
         form.resize(normalSize);
 
-        Gui::TSettingsForm options(ui, &form);
+        Gui::OptionsDialog options(ui, &form);
         options.show();
         ok &= QTest::qWaitForWindowExposed(&options);
         ok &= save(options, output, "options.png");
         options.reject();
 
-        Gui::TAboutBox about(Utils::mainCaption({}), App::AboutInfo{"Tallyport", 45975}, &form);
+        Gui::AboutDialog about(Utils::mainCaption({}), App::AboutInfo{"Tallyport", 45975}, &form);
         about.show();
         ok &= QTest::qWaitForWindowExposed(&about);
         ok &= save(about, output, "about.png");
         about.accept();
 
-        writeTunedProjectFiles(form.controller().projectParms());
-        Gui::TProjectFilesPreviewForm preview(*form.controller().previewProjectFiles(), &form);
+        writeTunedProjectFiles(form.session().document().projectParms());
+        Gui::ProjectFilesPreviewDialog preview(*form.session().files().previewProjectFiles(),
+                                               &form);
         preview.show();
         ok &= QTest::qWaitForWindowExposed(&preview);
         preview.filesTable()->selectRow(1);
@@ -213,7 +214,7 @@ int main(int argc, char* argv[]) {
         form.toggleLayout();
     }
     {
-        Gui::TMainForm form(ui);
+        Gui::MainWindow form(ui);
         form.show();
         ok &= QTest::qWaitForWindowExposed(&form);
         ok &= save(form, output, "main-window-slim-restarted.png");

@@ -1,0 +1,428 @@
+#include "Controllers/MasterProjectFileKeeper.h"
+
+#include "App/MasterProjectFile.h"
+#include "App/ProgramLocations.h"
+#include "App/ProjectEditing.h"
+#include "App/Settings.h"
+#include "Controllers/ProjectDocument.h"
+#include "Controllers/UserInterface.h"
+#include "Ini/IniChanges.h"
+#include "Ini/IniSettings.h"
+#include "Utils/FileUtils.h"
+#include "Utils/Platform.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace Controllers {
+
+namespace MessageButtons = App::MessageButtons;
+namespace MessageResult = App::MessageResult;
+
+namespace {
+
+const std::string changedOnDisk = "The file has been changed by another program since it was read.";
+
+// Whether two paths name one file (through links, and in any letter case where the file system
+// ignores it).
+bool sameFile(const std::string& a, const std::string& b) {
+    if (a.empty() || b.empty())
+        return false;
+    std::error_code code;
+    const bool same =
+        std::filesystem::equivalent(Utils::Platform::toPath(a), Utils::Platform::toPath(b), code);
+    return code ? Utils::fullPathOf(a) == Utils::fullPathOf(b) : same;
+}
+
+} // namespace
+
+MasterProjectFileKeeper::MasterProjectFileKeeper(UserInterface& ui, ProjectDocument& document)
+    : ui_(ui), document_(document) {
+    std::string currentProject;
+    {
+        App::Settings settings;
+        if (!settings.result().ok())
+            reportSettingsFailure(settings);
+        currentProject = settings.readCurrentProject();
+    }
+    // The stored path needs no writing back: it is what the settings hold.
+    if (currentProject.empty()) {
+        forgetProjectFile();
+        document_.newProject();
+    } else if (!loadProjectFile(currentProject)) {
+        startupOpenFailed_ = true;
+        forgetProjectFile();
+        document_.newProject();
+    }
+}
+
+const App::ProjectParms& MasterProjectFileKeeper::project() const {
+    return document_.projectParms();
+}
+
+void MasterProjectFileKeeper::forgetProjectFile() {
+    projectFile_.clear();
+    onDisk_ = {};
+}
+
+bool MasterProjectFileKeeper::openAsCurrentProject(const std::string& path) {
+    return loadProjectFile(path) && rememberCurrentProject(path);
+}
+
+bool MasterProjectFileKeeper::newProjectWithQuery() {
+    if (document_.modified()) {
+        const int answer = ui_.showWarning("Current project has been changed, would you like to "
+                                           "save it before creating a new one?",
+                                           MessageButtons::yesNoCancel);
+        if (answer == MessageResult::yes) {
+            if (!saveProject())
+                return false;
+        } else if (answer != MessageResult::no) {
+            return false;
+        }
+    }
+    forgetProjectFile();
+    document_.newUnsavedProject();
+    return true;
+}
+bool MasterProjectFileKeeper::openProjectFile(const std::string& path) {
+    // A mistyped path makes no folders: only a file missing from an existing folder is a new
+    // project.
+    if (const std::string folder = Utils::directoryOf(path); !Utils::folderExists(folder)) {
+        reportOpenFailure(path, "The folder \"" + folder + "\" does not exist.");
+        return false;
+    }
+    return openMasterProject(path);
+}
+bool MasterProjectFileKeeper::openMasterProject(const std::string& path) {
+    if (!openAsCurrentProject(path))
+        return false;
+    if (projectFile_.empty())
+        ui_.showInformation("The master project file does not exist yet:\n\n    " + path +
+                                "\n\nA new project \"" + project().details.name +
+                                "\" has been started. It is written when you save it.",
+                            MessageButtons::ok);
+    return true;
+}
+void MasterProjectFileKeeper::reportOpenFailure(const std::string& path,
+                                                const std::string& reason) {
+    ui_.showError("Unable to open the master project file:\n\n    " + path + "\n\n" + reason);
+}
+bool MasterProjectFileKeeper::loadProjectFile(const std::string& path) {
+    // Read into a copy, so that a file that cannot be opened leaves the project as it was.
+    App::ProjectParms opened;
+    std::optional<std::string> bytes;
+    const Utils::FileResult result = App::readMasterProject(path, opened, bytes);
+    if (!result.ok()) {
+        reportOpenFailure(path, result.error);
+        return false;
+    }
+    document_.load(opened);
+    projectFile_ = bytes ? path : std::string();
+    onDisk_ = {std::move(bytes), std::move(opened)};
+    return true;
+}
+bool MasterProjectFileKeeper::openProjectByName(const std::string& name) {
+    // The program's own Project folder may not exist yet: the project is then a new one.
+    return openMasterProject(App::masterProjectFilePath(name));
+}
+bool MasterProjectFileKeeper::isSaved() const {
+    return !projectFile_.empty() &&
+           sameFile(projectFile_, App::masterProjectFilePath(project().details.name));
+}
+
+MasterProjectFileKeeper::RecentChoice
+MasterProjectFileKeeper::openRecentProject(const std::string& name) {
+    const std::string path = App::masterProjectFilePath(name);
+    if (!Utils::fileExists(path)) {
+        const int answer =
+            ui_.showWarning("The master project file was not found:\n\n    " + path +
+                                "\n\nDo you want to remove it from the recent projects?",
+                            MessageButtons::yesNo);
+        return answer == MessageResult::yes ? RecentChoice::removeEntry : RecentChoice::kept;
+    }
+    if (!querySaveIfChanged() || !openProjectFile(path))
+        return RecentChoice::kept;
+    return RecentChoice::opened;
+}
+bool MasterProjectFileKeeper::saveProject() {
+    // The file is named after the project: without a usable name it would be ".prj".
+    const std::optional<std::string> name =
+        acceptedName(project().details.name, "The master project has not been saved.");
+    if (!name)
+        return false;
+    if (!keepChangesInUserFolder())
+        return false;
+    // The settings record the save: their lock is taken before the master project is written,
+    // so that a save is never reported as failed after it was made. Settings that cannot be
+    // read or locked cannot record it either: nothing is written.
+    App::Settings settings(Ini::Access::Update);
+    if (!settings.result().ok()) {
+        reportSettingsFailure(settings);
+        return false;
+    }
+    const std::string path = App::masterProjectFilePath(*name);
+    // What the file must still hold when it is written: what this project read from it, or,
+    // for another project's file, what the user agreed to replace.
+    const bool ownFile = sameFile(path, projectFile_);
+    std::optional<std::string> expected = onDisk_.bytes;
+    if (!ownFile) {
+        if (const Utils::FileResult read = Ini::readStoreFile(path, expected); !read.ok()) {
+            reportSaveFailure(read);
+            return false;
+        }
+        if (expected && !mayReplace(path, *expected))
+            return false;
+    }
+    // The file is compared and written under its lock; whatever someone else saved meanwhile
+    // is settled before anything is written, however often it happens.
+    for (int round = 0; round < 10; ++round) {
+        App::MasterProjectSave save = App::saveMasterProjectOver(project(), expected);
+        if (!save.result.ok()) {
+            reportSaveFailure(save.result);
+            return false;
+        }
+        if (save.saved) {
+            projectFile_ = save.result.path;
+            onDisk_ = {std::move(save.onDisk), project()};
+            document_.markStored();
+            return rememberCurrentProject(projectFile_, settings);
+        }
+        if (save.onDisk &&
+            !(ownFile ? takeChangedFile(path, *save.onDisk) : mayReplace(path, *save.onDisk)))
+            return false;
+        expected = std::move(save.onDisk);
+    }
+    reportSaveFailure({path, "Another program keeps changing the file. Please try again."});
+    return false;
+}
+std::optional<std::string> MasterProjectFileKeeper::acceptedName(const std::string& name,
+                                                                 const std::string& consequence) {
+    std::string tidied = name;
+    if (const std::string reason = App::projectNameRefusal(tidied); !reason.empty()) {
+        const App::InputRefusal refusal{"Project", "PROJECT", "Name", "Project name", name, reason};
+        ui_.showWarning(refusal.describe() + "\n\n" + consequence, MessageButtons::ok);
+        return std::nullopt;
+    }
+    return tidied;
+}
+void MasterProjectFileKeeper::refuseTakenName(const std::string& path) {
+    ui_.showWarning("A master project file of that name exists already:\n\n    " + path +
+                        "\n\nPlease choose another name.",
+                    MessageButtons::ok);
+}
+bool MasterProjectFileKeeper::writeProjectFileAs(const App::ProjectParms& project) {
+    const std::string path = App::masterProjectFilePath(project.details.name);
+    if (Utils::fileExists(path)) {
+        refuseTakenName(path);
+        return false;
+    }
+    // Keys this program does not know go along, as a save keeps them.
+    const std::string bytes = App::renderMasterProject(project, onDisk_.bytes.value_or(""));
+    const App::MasterProjectSave save = App::createMasterProjectFile(path, bytes);
+    if (!save.result.ok()) {
+        reportSaveFailure(save.result);
+        return false;
+    }
+    if (!save.saved) {
+        refuseTakenName(path);
+        return false;
+    }
+    projectFile_ = path;
+    onDisk_ = {bytes, project};
+    return true;
+}
+bool MasterProjectFileKeeper::saveProjectAs(const std::string& name) {
+    const std::optional<std::string> tidied =
+        acceptedName(name, "The master project has not been saved.");
+    if (!tidied)
+        return false;
+    App::ProjectParms renamed = project();
+    renamed.details.name = *tidied;
+    // A name that leads to the project's own file makes this a plain save.
+    if (sameFile(App::masterProjectFilePath(*tidied), projectFile_)) {
+        document_.takeEdit(std::move(renamed));
+        return saveProject();
+    }
+    if (!writeProjectFileAs(renamed))
+        return false;
+    document_.load(std::move(renamed));
+    return rememberCurrentProject(projectFile_);
+}
+bool MasterProjectFileKeeper::renameProject(const std::string& name) {
+    if (projectFile_.empty()) {
+        ui_.showWarning("The project \"" + project().details.name +
+                            "\" has no master project file to rename yet. Please save it first.",
+                        MessageButtons::ok);
+        return false;
+    }
+    const std::optional<std::string> tidied =
+        acceptedName(name, "The master project file has not been renamed.");
+    if (!tidied)
+        return false;
+    // The file holds the project as it was read; the unsaved edits stay unsaved.
+    App::ProjectParms renamed = onDisk_.project;
+    renamed.details.name = *tidied;
+    const std::string oldFile = projectFile_;
+    const std::optional<std::string> oldBytes = onDisk_.bytes;
+    if (sameFile(App::masterProjectFilePath(*tidied), oldFile)) {
+        // The names differ only where a file name cannot: the file keeps its name.
+        App::MasterProjectSave save = App::saveMasterProjectOver(renamed, oldBytes);
+        if (!save.result.ok() || !save.saved) {
+            reportSaveFailure(save.result.ok() ? Utils::FileResult{oldFile, changedOnDisk}
+                                               : save.result);
+            return false;
+        }
+        onDisk_ = {std::move(save.onDisk), renamed};
+    } else {
+        if (!writeProjectFileAs(renamed))
+            return false;
+        const App::MasterProjectSave removal = App::removeMasterProjectFile(oldFile, oldBytes);
+        // Both files stay rather than lose what someone else saved into the old one.
+        if (!removal.saved)
+            ui_.showWarning("The master project file has been saved under its new name, but the "
+                            "old file has been kept:\n\n    " +
+                                oldFile + "\n\n" +
+                                (removal.result.ok() ? changedOnDisk : removal.result.error),
+                            MessageButtons::ok);
+    }
+    document_.markRenamed(*tidied, renamed);
+    return rememberCurrentProject(projectFile_);
+}
+bool MasterProjectFileKeeper::deleteProject() {
+    const std::string name = project().details.name;
+    if (projectFile_.empty()) {
+        ui_.showWarning("The project \"" + name + "\" has no master project file to delete.",
+                        MessageButtons::ok);
+        return false;
+    }
+    const int answer = ui_.showWarning(
+        "Do you want to delete the master project file of \"" + name + "\"?\n\n    " +
+            projectFile_ +
+            "\n\nOnly this file is deleted: the project files of the programs and the project "
+            "folder are kept." +
+            (document_.modified() ? "\n\nThe unsaved changes of the project are lost." : ""),
+        MessageButtons::yesNo);
+    if (answer != MessageResult::yes)
+        return false;
+    const App::MasterProjectSave removal =
+        App::removeMasterProjectFile(projectFile_, onDisk_.bytes);
+    if (!removal.saved) {
+        ui_.showWarning("Unable to delete the master project file:\n\n    " + projectFile_ +
+                            "\n\n" + (removal.result.ok() ? changedOnDisk : removal.result.error),
+                        MessageButtons::ok);
+        return false;
+    }
+    // The next start must not bring the deleted file back as an empty project.
+    forgetProjectFile();
+    document_.newProject();
+    rememberCurrentProject({});
+    return true;
+}
+void MasterProjectFileKeeper::reportSaveFailure(const Utils::FileResult& result) {
+    ui_.showError("Unable to save the master project file:\n\n    " + result.path + "\n\n" +
+                  result.error);
+}
+bool MasterProjectFileKeeper::takeChangedFile(const std::string& path, const std::string& bytes) {
+    App::ProjectParms theirs;
+    // What is there now is no master project any more: replacing it is the user's call.
+    if (!App::parseMasterProject(path, bytes, theirs).ok())
+        return mayReplace(path, bytes);
+    const App::ProjectParms kept = App::keepBothEdits(onDisk_.project, project(), theirs);
+    int answer = MessageResult::yes;
+    if (changedFiles_ == ChangedFiles::Ask)
+        answer = ui_.showDetailedMessage(
+            App::MessageKind::Warning,
+            "The master project file\n\n    " + path +
+                "\n\nhas been changed by another program since it was read.\n\nDo you want to "
+                "save your changes into it? Yes saves your changes and keeps its other changes. "
+                "No loads its version and drops your changes. Cancel changes nothing.",
+            Ini::describeRewrite(bytes, App::renderMasterProject(kept, bytes)),
+            MessageButtons::yesNoCancel);
+    if (answer == MessageResult::yes) {
+        document_.replaceUnsaved(kept);
+        onDisk_ = {bytes, std::move(theirs)};
+        return true;
+    }
+    if (answer == MessageResult::no) {
+        document_.load(theirs);
+        onDisk_ = {bytes, std::move(theirs)};
+    }
+    return false;
+}
+bool MasterProjectFileKeeper::reviewProjectFileOnDisk() {
+    if (projectFile_.empty())
+        return false;
+    std::optional<std::string> bytes;
+    if (!Ini::readStoreFile(projectFile_, bytes).ok() || !bytes || bytes == onDisk_.bytes)
+        return false;
+    App::ProjectParms theirs;
+    if (!App::parseMasterProject(projectFile_, *bytes, theirs).ok())
+        return false;
+    // Nothing of the user's to lose: the window simply shows what the file holds now.
+    if (!document_.modified()) {
+        document_.load(theirs);
+        onDisk_ = {std::move(bytes), std::move(theirs)};
+        return true;
+    }
+    const App::ProjectParms before = project();
+    const bool kept = takeChangedFile(projectFile_, *bytes);
+    // Yes keeps both sets of edits, to be saved; No loads the file's version.
+    return kept || project() != before;
+}
+bool MasterProjectFileKeeper::mayReplace(const std::string& path, const std::string& bytes) {
+    // Another project's file: the project it holds as its owner knows it, by name and folder,
+    // since the two may well share a name.
+    App::ProjectParms other;
+    const bool readable = App::parseMasterProject(path, bytes, other).ok();
+    const std::string otherProject =
+        readable
+            ? "\"" + other.details.name + "\" (project folder \"" + other.details.folder + "\")"
+            : "\"" + Utils::fileNameWithoutExtension(path) + "\"";
+    const int answer = ui_.showWarning(
+        "The master project file\n\n    " + path + "\n\nholds another project, " + otherProject +
+            ". Do you want to replace it with this project, \"" + project().details.name +
+            "\"?\n\nEverything the other project holds will be lost.",
+        MessageButtons::yesNo);
+    return answer == MessageResult::yes;
+}
+bool MasterProjectFileKeeper::keepChangesInUserFolder() {
+    const std::string readOnly = App::readOnlyDataFolder();
+    if (readOnly.empty())
+        return true;
+    if (!App::seedUserFolderBeforeChange(ui_))
+        return false;
+    // The project shown is the one its copy holds: its changes go there.
+    if (Utils::isInFolder(projectFile_, readOnly))
+        projectFile_ = App::masterProjectFilePath(Utils::fileNameWithoutExtension(projectFile_));
+    return true;
+}
+
+bool MasterProjectFileKeeper::rememberCurrentProject(const std::string& path) {
+    App::Settings settings(Ini::Access::Update);
+    return rememberCurrentProject(path, settings);
+}
+
+bool MasterProjectFileKeeper::rememberCurrentProject(const std::string& path,
+                                                     App::Settings& settings) {
+    if (settings.result().ok())
+        settings.writeCurrentProject(path);
+    if (settings.close())
+        return true;
+    reportSettingsFailure(settings);
+    return false;
+}
+void MasterProjectFileKeeper::reportSettingsFailure(const App::Settings& settings) {
+    ui_.showError(settings.failureMessage(), MessageButtons::ok);
+}
+bool MasterProjectFileKeeper::querySaveIfChanged() {
+    if (!document_.modified())
+        return true;
+    const int answer =
+        ui_.showWarning("Current project has been changed, would you like to save it now?",
+                        MessageButtons::yesNoCancel);
+    if (answer == MessageResult::yes)
+        return saveProject();
+    return answer == MessageResult::no;
+}
+} // namespace Controllers

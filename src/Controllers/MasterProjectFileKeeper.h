@@ -1,0 +1,125 @@
+#ifndef TALLYPORT_CONTROLLERS_MASTERPROJECTFILEKEEPER_H
+#define TALLYPORT_CONTROLLERS_MASTERPROJECTFILEKEEPER_H
+
+// The master project file of the project being edited: opening, saving, saving under another
+// name, renaming and deleting it, and settling what someone else saved into it meanwhile. It
+// also keeps the current project setting, so that the next start reopens the project.
+
+#include "App/ProjectParms.h"
+#include "Utils/FileResult.h"
+
+#include <optional>
+#include <string>
+
+namespace App {
+class Settings;
+}
+
+namespace Controllers {
+
+class ProjectDocument;
+class UserInterface;
+
+class MasterProjectFileKeeper {
+public:
+    // Start-up: reopens the master project used last, or starts a new one.
+    MasterProjectFileKeeper(UserInterface& ui, ProjectDocument& document);
+
+    // True when the master project used last could not be opened at start-up (the user was
+    // told why); the project is then a new one, and the current project setting is unchanged.
+    bool startupOpenFailed() const { return startupOpenFailed_; }
+    // Whether the project is stored in the master project file of its name, as it was opened
+    // from or last saved to.
+    bool isSaved() const;
+    // Whether the project was opened from, or saved to, a master project file.
+    bool hasProjectFile() const { return !projectFile_.empty(); }
+    // The master project file the project was opened from or last saved to; empty for a
+    // project that is not on disk.
+    const std::string& projectFile() const { return projectFile_; }
+
+    // False when the user kept the current project.
+    bool newProjectWithQuery();
+    // False, after telling the user why, when the file cannot be opened (its folder is missing,
+    // it is not a master project); the current project then stays as it was. A file missing
+    // from an existing folder gives a new project of its name, written only when saved.
+    bool openProjectFile(const std::string& path);
+    bool openProjectByName(const std::string& name);
+    enum class RecentChoice { opened, kept, removeEntry };
+    // A project chosen from the recent list, by name. A file that has gone is reported and never
+    // created; the answer says whether to drop the entry. Unsaved changes are offered first.
+    RecentChoice openRecentProject(const std::string& name);
+    // False, after telling the user why, when the file cannot be written (the project then
+    // stays modified) or the current project setting cannot be saved; false too when the
+    // settings cannot be read, and when the user keeps another project that the file holds.
+    bool saveProject();
+    // The project under another name in a file of its own; the file it came from is kept. A name
+    // whose master project file exists already is refused.
+    bool saveProjectAs(const std::string& name);
+    // The project's master project file takes the new name, and the file the old one; unsaved
+    // edits stay unsaved. A name whose file exists already is refused.
+    bool renameProject(const std::string& name);
+    // After asking, removes the project's master project file, and nothing else (the siblings'
+    // files and the folders stay); a new project follows. False when nothing was deleted.
+    bool deleteProject();
+    // The master project file changed on disk (another window, a command, a hand edit): an
+    // unmodified project takes the file's version; a modified one asks (save mine keeping
+    // theirs, load theirs, or cancel). True when the project changed, for the window to show.
+    bool reviewProjectFileOnDisk();
+    // How a save settles a master project file that someone else saved since it was read: by
+    // asking (the window), or by applying this program's own edits to the file as it is now
+    // (the command line, which has no one to ask).
+    enum class ChangedFiles { Ask, KeepBoth };
+    void settleChangedFiles(ChangedFiles how) { changedFiles_ = how; }
+    // Offers to save unsaved changes; false means the caller must stop.
+    bool querySaveIfChanged();
+    // Opens the master project file at `path` as the current project, and records it as the
+    // current project setting; false after telling the user why not.
+    bool openAsCurrentProject(const std::string& path);
+    // Before a change, an application folder the program reads but may not write is copied to
+    // the per-user folder, where the change is kept; false, after telling the user, when not.
+    bool keepChangesInUserFolder();
+
+private:
+    const App::ProjectParms& project() const;
+    // The project is no longer the one of a file: a new one follows.
+    void forgetProjectFile();
+    // The name tidied by the input rules, or nothing after telling the user why it is refused
+    // and that `consequence`.
+    std::optional<std::string> acceptedName(const std::string& name,
+                                            const std::string& consequence);
+    // Writes `project` into a new master project file of its name, carrying the keys of the
+    // file the project came from; refuses, after telling the user, a name whose file exists.
+    bool writeProjectFileAs(const App::ProjectParms& project);
+    void refuseTakenName(const std::string& path);
+    bool loadProjectFile(const std::string& path);
+    bool openMasterProject(const std::string& path);
+    void reportOpenFailure(const std::string& path, const std::string& reason);
+    // Whether a save may write over another project's file holding `bytes`: the user's answer.
+    bool mayReplace(const std::string& path, const std::string& bytes);
+    // Someone else saved this project's file, which now holds `bytes`: true to save the edits of
+    // both, false to stop (the project then holds the file's version when the user chose it).
+    bool takeChangedFile(const std::string& path, const std::string& bytes);
+    void reportSaveFailure(const Utils::FileResult& result);
+    // Stores the current project setting; false, after telling the user, when it cannot.
+    bool rememberCurrentProject(const std::string& path);
+    // The same in settings already opened to update, which it closes.
+    bool rememberCurrentProject(const std::string& path, App::Settings& settings);
+    void reportSettingsFailure(const App::Settings& settings);
+
+    UserInterface& ui_;
+    ProjectDocument& document_;
+    std::string projectFile_;
+    // The project file as this program last read or wrote it: its bytes (nothing when there was
+    // no file) and the record they hold, so that a save can tell someone else's edits.
+    struct DiskCopy {
+        std::optional<std::string> bytes;
+        App::ProjectParms project;
+    };
+    DiskCopy onDisk_;
+    ChangedFiles changedFiles_ = ChangedFiles::Ask;
+    bool startupOpenFailed_ = false;
+};
+
+} // namespace Controllers
+
+#endif

@@ -1,0 +1,94 @@
+#include "Controllers/OptionsController.h"
+
+#include "App/InputRules.h"
+#include "App/MessageService.h"
+#include "App/ProgramLocations.h"
+#include "App/Settings.h"
+#include "Utils/FileUtils.h"
+
+namespace Controllers {
+
+ProgramOptions OptionsController::loadOptions() const {
+    App::Settings settings;
+    ProgramOptions options;
+    options.defaultProjectFolder = settings.readDefaultProjectPath();
+    options.programFolders = settings.readProgramFolders();
+    options.application.updateCheckFrequency = settings.readUpdateCheckFrequency();
+    loaded_ = options;
+    return options;
+}
+
+bool OptionsController::saveOptions(const ProgramOptions& given) {
+    ProgramOptions options = given;
+    if (!tidyFolders(options) || !confirmFolders(options))
+        return false;
+    if (!App::seedUserFolderBeforeChange(messages_))
+        return false;
+    // Only what the user changed is written, over the file as it is now: another window or a
+    // command may have changed the rest meanwhile.
+    App::Settings settings(Ini::Access::Update);
+    const auto changed = [this](const auto& value, const auto& loadedValue) {
+        return !loaded_ || value != loadedValue(*loaded_);
+    };
+    if (changed(options.defaultProjectFolder,
+                [](const ProgramOptions& o) { return o.defaultProjectFolder; }))
+        settings.writeDefaultProjectPath(options.defaultProjectFolder);
+    for (App::SiblingNumber sibling : App::programFolderOrder) {
+        const std::string& folder = options.programFolders.of(sibling);
+        if (changed(folder,
+                    [sibling](const ProgramOptions& o) { return o.programFolders.of(sibling); }))
+            settings.writeProgramFolder(sibling, folder);
+    }
+    if (changed(options.application.updateCheckFrequency,
+                [](const ProgramOptions& o) { return o.application.updateCheckFrequency; }))
+        settings.writeUpdateCheckFrequency(options.application.updateCheckFrequency);
+    if (!settings.close()) {
+        messages_.showError(settings.failureMessage(), App::MessageButtons::ok);
+        return false;
+    }
+    loaded_ = options;
+    return true;
+}
+
+bool OptionsController::tidyFolders(ProgramOptions& options) {
+    auto refused = [this](std::string& folder, const std::string& label) {
+        const std::string given = folder;
+        std::string reason = App::folderRefusal(folder);
+        if (reason.empty())
+            return false;
+        const App::InputRefusal refusal{{}, {}, {}, label, given, std::move(reason)};
+        messages_.showWarning(refusal.describe(), App::MessageButtons::ok);
+        return true;
+    };
+    if (refused(options.defaultProjectFolder, "Default Project Folder"))
+        return false;
+    for (App::SiblingNumber sibling : App::programFolderOrder) {
+        std::string folder = options.programFolders.of(sibling);
+        if (refused(folder, App::siblingName(sibling)))
+            return false;
+        options.programFolders.set(sibling, folder);
+    }
+    return true;
+}
+
+bool OptionsController::confirmFolders(const ProgramOptions& options) {
+    auto useAnyway = [this](const std::string& text) {
+        return messages_.showWarning(text, App::MessageButtons::yesNo) != App::MessageResult::no;
+    };
+    const std::string& projectFolder = options.defaultProjectFolder;
+    // An empty default project folder is a choice: new projects then start without one.
+    if (!projectFolder.empty() && !Utils::folderExists(projectFolder) &&
+        !useAnyway("Folder \"" + projectFolder + "\" does not exist.\nUse folder anyway?"))
+        return false;
+    for (App::SiblingNumber sibling : App::programFolderOrder) {
+        const std::string& folder = options.programFolders.of(sibling);
+        const std::string executable = App::siblingExecutablePath(folder, sibling);
+        if (!Utils::fileExists(executable) &&
+            !useAnyway(Utils::fileNameOf(executable) + " not found in " + folder +
+                       ".\nUse folder anyway?"))
+            return false;
+    }
+    return true;
+}
+
+} // namespace Controllers

@@ -1,0 +1,197 @@
+#include "Controllers/ProjectFiles.h"
+
+#include "App/MessageService.h"
+#include "App/ProjectEditing.h"
+#include "App/Settings.h"
+#include "Controllers/MasterProjectFileKeeper.h"
+#include "Controllers/ProjectDocument.h"
+#include "Controllers/UserInterface.h"
+#include "Siblings/SiblingTable.h"
+#include "Utils/FileUtils.h"
+#include "Utils/StringUtils.h"
+
+namespace Controllers {
+
+namespace MessageButtons = App::MessageButtons;
+using App::SiblingNumber;
+
+ProjectFiles::ProjectFiles(UserInterface& ui, ProjectDocument& document,
+                           MasterProjectFileKeeper& keeper, App::ActivityLog& activityLog)
+    : ui_(ui), document_(document), keeper_(keeper),
+      manager_(ui, Siblings::siblingTable(), &activityLog, &history_) {}
+
+void ProjectFiles::refuseCreate(const App::InputRefusal& refusal) {
+    ui_.showWarning(refusal.owner + " " + refusal.describe() +
+                        "\n\nNo project files have been created.",
+                    MessageButtons::ok);
+}
+std::optional<ProjectFiles::CreateInput> ProjectFiles::createInput(const App::ProjectParms& project,
+                                                                   bool tellUser) {
+    App::InputRefusal refusal;
+    std::optional<CreateInput> input = checkedInput(project, refusal);
+    if (!input && tellUser) {
+        if (refusal)
+            refuseCreate(refusal);
+        else
+            ui_.showWarning("Please specify a project folder.", MessageButtons::ok);
+    }
+    return input;
+}
+
+std::optional<ProjectFiles::CreateInput>
+ProjectFiles::checkedInput(const App::ProjectParms& project, App::InputRefusal& refusal) {
+    if (Utils::trim(project.details.folder).empty())
+        return std::nullopt;
+    CreateInput input;
+    {
+        App::Settings settings;
+        input.folders = settings.readProgramFolders();
+    }
+    // The files go where the grid shows them, and the project keeps an empty folder empty.
+    input.used = project;
+    for (const App::SiblingEntry& entry : Siblings::siblingTable()) {
+        if (App::isSiblingActive(input.used, entry.number) &&
+            fillDefaultFileFolder(entry, input.used))
+            input.defaultedFolders.push_back(&entry);
+    }
+    // Values from a file written by hand or by an older version are tidied as an edit would be.
+    refusal = App::checkCreateInput(input.used, input.folders, Siblings::siblingTable());
+    if (refusal)
+        return std::nullopt;
+    return input;
+}
+
+bool ProjectFiles::createProjectFiles() {
+    // Everything is checked before anything, the master project file included, is written.
+    std::optional<CreateInput> input = createInput(document_.projectParms());
+    if (!input)
+        return false;
+    App::ProjectParms& used = input->used;
+    const App::ProgramFolders& folders = input->folders;
+    App::ProjectParms tidied = used;
+    for (const App::SiblingEntry* entry : input->defaultedFolders)
+        entry->ownFileFolder->in(tidied).clear();
+    document_.takeEdit(std::move(tidied));
+    if (!keeper_.saveProject())
+        return false;
+    const bool written = manager_.createAllProjectFiles(used, folders);
+    if (manager_.cancelled())
+        return false;
+    for (const App::SiblingEntry& entry : Siblings::siblingTable()) {
+        if (!entry.hasProjectFile() ||
+            !App::isSiblingActive(document_.projectParms(), entry.number))
+            continue;
+        const App::SiblingNumber sibling = entry.number;
+        const std::string executable = App::siblingExecutablePath(folders.of(sibling), sibling);
+        if (!Utils::fileExists(executable))
+            ui_.showWarning("Unable to find " + App::siblingName(sibling) + " in:\n\n" +
+                                executable + "\n\n" +
+                                "Please check your settings or download the program from the QARN "
+                                "website.",
+                            MessageButtons::ok);
+    }
+    return written;
+}
+std::optional<std::vector<App::FilePreview>> ProjectFiles::previewProjectFiles() {
+    const std::optional<CreateInput> input = createInput(document_.projectParms());
+    if (!input)
+        return std::nullopt;
+    return App::previewProjectFiles(manager_, input->used, input->folders);
+}
+std::vector<App::FilePreview> ProjectFiles::projectFileStates() {
+    const std::optional<CreateInput> input = createInput(document_.projectParms(), false);
+    if (!input)
+        return {};
+    // Shown after every edit: the states alone, without the change lists.
+    return App::previewProjectFiles(manager_, input->used, input->folders,
+                                    App::PreviewDetail::StatesOnly);
+}
+std::string ProjectFiles::defaultOwnFileFolder(App::SiblingNumber sibling) {
+    const App::SiblingEntry* entry = Siblings::siblingEntry(sibling);
+    if (!entry || !entry->ownFileFolder)
+        return {};
+    std::string executable;
+    {
+        App::Settings settings;
+        executable = settings.programExePath(sibling);
+    }
+    return entry->ownFileFolder->whenEmpty(executable);
+}
+bool ProjectFiles::fillDefaultFileFolder(const App::SiblingEntry& entry,
+                                         App::ProjectParms& project) {
+    if (!entry.ownFileFolder || !entry.ownFileFolder->of(project).empty())
+        return false;
+    entry.ownFileFolder->in(project) = defaultOwnFileFolder(entry.number);
+    return true;
+}
+std::optional<ProjectFiles::SiblingFileInput>
+ProjectFiles::siblingFileInput(SiblingNumber sibling) {
+    const App::SiblingEntry* entry = Siblings::siblingEntry(sibling);
+    if (!entry || !entry->hasProjectFile()) {
+        ui_.showWarning(App::siblingName(sibling) + " has no project file.", MessageButtons::ok);
+        return std::nullopt;
+    }
+    if (!App::isSiblingActive(document_.projectParms(), sibling)) {
+        ui_.showWarning(App::siblingName(sibling) +
+                            " is not used in this project, so it has no project file here.",
+                        MessageButtons::ok);
+        return std::nullopt;
+    }
+    std::optional<CreateInput> input = createInput(document_.projectParms());
+    if (!input)
+        return std::nullopt;
+    std::string path =
+        App::projectFilePath(*entry, input->used, input->folders.of(sibling), !entry->pathAsBuilt);
+    return SiblingFileInput{entry, std::move(path), std::move(*input)};
+}
+
+std::optional<ProjectFiles::SiblingFileVersions>
+ProjectFiles::siblingFileVersions(SiblingNumber sibling) {
+    const std::optional<SiblingFileInput> file = siblingFileInput(sibling);
+    if (!file)
+        return std::nullopt;
+    SiblingFileVersions listed{file->path, {}};
+    if (const Utils::FileResult read = history_.versions(file->path, listed.versions); !read.ok()) {
+        ui_.showError("Unable to read the earlier versions of:\n\n    " + file->path + "\n\n" +
+                      read.error);
+        return std::nullopt;
+    }
+    return listed;
+}
+
+bool ProjectFiles::restoreSiblingFile(SiblingNumber sibling, int version) {
+    const std::optional<SiblingFileInput> file = siblingFileInput(sibling);
+    if (!file)
+        return false;
+    std::string bytes;
+    if (const Utils::FileResult read = history_.versionBytes(file->path, version, bytes);
+        !read.ok()) {
+        ui_.showError("Unable to restore the earlier version of:\n\n    " + file->path + "\n\n" +
+                      read.error);
+        return false;
+    }
+    const std::string& programFolder = file->input.folders.of(sibling);
+    App::PlannedFile planned =
+        manager_.planProjectFile(*file->entry, file->input.used, programFolder, &bytes);
+    planned.writtenBy = "Restore of version " + std::to_string(version);
+    using Outcome = App::ProjectManager::WriteOutcome;
+    switch (manager_.writePlannedFile(std::move(planned), file->input.used, programFolder)) {
+    case Outcome::created:
+    case Outcome::updated:
+        ui_.showInformation("Version " + std::to_string(version) + " of the " +
+                                App::siblingName(sibling) + " project file has been restored:\n\n" +
+                                "    " + file->path +
+                                "\n\nThe version it replaced is kept as an earlier version.",
+                            MessageButtons::ok);
+        return true;
+    case Outcome::unchanged:
+        ui_.showInformation("The " + App::siblingName(sibling) + " project file holds version " +
+                                std::to_string(version) + " already:\n\n    " + file->path,
+                            MessageButtons::ok);
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace Controllers

@@ -1,0 +1,254 @@
+#include "Gui/Qt/ProjectCommands.h"
+
+#include "App/MasterProjectFile.h"
+#include "Controllers/MainWindowController.h"
+#include "Controllers/ProjectSession.h"
+#include "Gui/MenuMnemonics.h"
+#include "Gui/PromptRequest.h"
+#include "Gui/Qt/FileDialogs.h"
+#include "Gui/Qt/OptionsEditor.h"
+#include "Gui/Qt/ProjectFilesPreviewDialog.h"
+#include "Gui/Qt/PromptDialog.h"
+#include "Gui/Qt/RecentMenuMediator.h"
+#include "Gui/Qt/SiblingFileHistoryDialog.h"
+#include "Gui/StartFolder.h"
+#include "Siblings/SiblingTable.h"
+#include "Utils/FileUtils.h"
+#include "Utils/StringUtils.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileDialog>
+#include <QMenu>
+
+namespace Gui {
+
+ProjectCommands::ProjectCommands(Controllers::MainWindowController& controller,
+                                 OptionsEditor& editor, QWidget* window)
+    : QObject(window), controller_(controller), editor_(editor), window_(window) {}
+
+Controllers::ProjectSession& ProjectCommands::session() {
+    return controller_.session();
+}
+
+QMenu* ProjectCommands::fillProjectMenu(QMenu* menu) {
+    menu->addAction(QStringLiteral("&New Project"), QKeySequence::New, this,
+                    &ProjectCommands::newProject);
+    menu->addAction(QStringLiteral("&Open Project"), QKeySequence::Open, this,
+                    &ProjectCommands::openProject);
+    menu->addAction(QStringLiteral("&Save Project"), QKeySequence::Save, this,
+                    &ProjectCommands::saveProject);
+    menu->addAction(QStringLiteral("Save Project &As..."),
+                    QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), this,
+                    &ProjectCommands::saveProjectAs);
+    renameAction_ = menu->addAction(QStringLiteral("Rena&me Project..."), this,
+                                    &ProjectCommands::renameProject);
+    deleteAction_ = menu->addAction(QStringLiteral("&Delete Project..."), this,
+                                    &ProjectCommands::deleteProject);
+    QMenu* recentMenu = menu->addMenu(QStringLiteral("&Recent Projects"));
+    recentMenu->setObjectName(QStringLiteral("RecentProjectsMenu"));
+    menu->addSeparator();
+    menu->addAction(QStringLiteral("&Create Project Files"), QKeySequence(Qt::CTRL | Qt::Key_R),
+                    this, &ProjectCommands::createProjectFiles)
+        ->setObjectName(QStringLiteral("CreateProjectFilesAction"));
+    menu->addAction(QStringLiteral("Pre&view Project Files..."), this,
+                    &ProjectCommands::previewProjectFiles)
+        ->setObjectName(QStringLiteral("PreviewProjectFilesAction"));
+    menu->addAction(QStringLiteral("Open Project &Folder"), this,
+                    [this] { session().launcher().openProjectFolder(); });
+    QMenu* versions = menu->addMenu(QStringLiteral("Ear&lier Versions of Project Files"));
+    versions->setObjectName(QStringLiteral("EarlierVersionsMenu"));
+    std::vector<App::SiblingNumber> withFiles;
+    std::vector<std::string> names;
+    for (const App::SiblingEntry& entry : Siblings::siblingTable()) {
+        if (entry.hasProjectFile()) {
+            withFiles.push_back(entry.number);
+            names.push_back(App::siblingName(entry.number));
+        }
+    }
+    const std::vector<std::string> captions = withMnemonics(names);
+    for (std::size_t i = 0; i < captions.size(); ++i)
+        versions->addAction(QString::fromStdString(captions[i] + "..."), this,
+                            [this, sibling = withFiles[i]] {
+                                showSiblingFileHistory(session().files(), sibling, window_);
+                            });
+    menu->addSeparator();
+    menu->addAction(QStringLiteral("&Export Project..."), this, &ProjectCommands::exportProject)
+        ->setObjectName(QStringLiteral("ExportProjectAction"));
+    menu->addAction(QStringLiteral("&Import Project..."), this, &ProjectCommands::importProject)
+        ->setObjectName(QStringLiteral("ImportProjectAction"));
+    return recentMenu;
+}
+
+void ProjectCommands::enableFileCommands(bool hasProjectFile) {
+    renameAction_->setEnabled(hasProjectFile);
+    deleteAction_->setEnabled(hasProjectFile);
+}
+
+void ProjectCommands::newProject() {
+    if (!session().fileKeeper().newProjectWithQuery()) {
+        // The question may have saved the project.
+        emit stateChanged();
+        return;
+    }
+    editor_.refresh();
+    // A new project is named first.
+    editor_.focusProjectName();
+}
+
+std::optional<std::string> ProjectCommands::askProjectName(const QString& caption,
+                                                           const QString& prompt) {
+    PromptRequest parms;
+    parms.caption = caption.toStdString();
+    parms.prompt1 = prompt.toStdString();
+    parms.text1 = session().document().projectParms().details.name;
+    const DialogResult result = showPrompt(window_, DialogMode::Edit, parms);
+    if (!result.ok)
+        return std::nullopt;
+    return result.text1;
+}
+
+void ProjectCommands::saveProjectAs() {
+    editor_.commit();
+    const std::optional<std::string> name =
+        askProjectName(QStringLiteral("Save Project As"), QStringLiteral("New project name:"));
+    if (name && session().fileKeeper().saveProjectAs(*name)) {
+        // The edits before belong to the project under its old name.
+        editor_.refresh();
+        addCurrentProjectToRecent();
+        return;
+    }
+    emit stateChanged();
+}
+
+void ProjectCommands::renameProject() {
+    editor_.commit();
+    const std::string oldName = session().document().projectParms().details.name;
+    const std::optional<std::string> name =
+        askProjectName(QStringLiteral("Rename Project"), QStringLiteral("New project name:"));
+    if (name && session().fileKeeper().renameProject(*name)) {
+        recent_->removeEntry(App::masterProjectFileName(oldName));
+        editor_.refresh();
+        addCurrentProjectToRecent();
+        return;
+    }
+    emit stateChanged();
+}
+
+void ProjectCommands::deleteProject() {
+    const std::string name = session().document().projectParms().details.name;
+    if (!session().fileKeeper().deleteProject())
+        return;
+    recent_->removeEntry(App::masterProjectFileName(name));
+    editor_.refresh();
+}
+
+void ProjectCommands::openProject() {
+    const bool goOn = session().fileKeeper().querySaveIfChanged();
+    // The question may have saved the project.
+    emit stateChanged();
+    if (!goOn)
+        return;
+    QFileDialog dialog(window_);
+    dialog.setWindowTitle(QStringLiteral("Open Project"));
+    prepareOpenDialog(dialog, App::masterProjectFilePath({}), {});
+    dialog.setNameFilters(
+        {QStringLiteral("Master project files (*.prj)"), QStringLiteral("All files (*)")});
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    openChosenProject(QDir::toNativeSeparators(dialog.selectedFiles().constFirst()));
+}
+
+void ProjectCommands::openProjectWithQuery(const QString& path) {
+    if (session().fileKeeper().querySaveIfChanged())
+        openChosenProject(path);
+}
+
+void ProjectCommands::openChosenProject(const QString& path) {
+    if (session().fileKeeper().openProjectFile(path.toStdString())) {
+        editor_.refresh();
+        addCurrentProjectToRecent();
+    }
+}
+
+void ProjectCommands::saveProject() {
+    // What the grid shows is what is saved, even while a cell is still being typed in.
+    editor_.commit();
+    session().fileKeeper().saveProject();
+    emit stateChanged();
+    addCurrentProjectToRecent();
+}
+
+void ProjectCommands::createProjectFiles() {
+    editor_.commit();
+    session().files().createProjectFiles();
+    emit stateChanged();
+    addCurrentProjectToRecent();
+}
+
+void ProjectCommands::exportProject() {
+    const App::ProjectParms project = session().document().projectParms();
+    const QString start = QString::fromStdString(Utils::joinPath(
+        project.details.folder, Utils::safeFileName(project.details.name, "_") + ".zip"));
+    // The controller asks about an existing file itself, for the command line too.
+    const QString path =
+        QFileDialog::getSaveFileName(window_, QStringLiteral("Export Project"), start,
+                                     QStringLiteral("Project archives (*.zip);;All files (*)"),
+                                     nullptr, QFileDialog::DontConfirmOverwrite);
+    if (path.isEmpty())
+        return;
+    session().transfer().exportProject(QDir::toNativeSeparators(path).toStdString());
+    // The export may have saved the project first.
+    emit stateChanged();
+}
+
+void ProjectCommands::importProject() {
+    // An archive is looked for where export puts one: the project's folder, else the default.
+    const QString start = QString::fromStdString(startFolder(
+        session().document().projectParms().details.folder, controller_.defaultProjectFolder()));
+    const QString path =
+        QFileDialog::getOpenFileName(window_, QStringLiteral("Import Project"), start,
+                                     QStringLiteral("Project archives (*.zip);;All files (*)"));
+    if (path.isEmpty())
+        return;
+    // The folder is asked once the archive is known good, with the project's default proposed.
+    const auto chooseFolder = [this](const std::string& proposed) -> std::optional<std::string> {
+        PromptRequest parms;
+        parms.caption = "Import Project";
+        parms.prompt1 = "Project folder on this machine:";
+        parms.text1 = proposed;
+        parms.browseFolders = true;
+        parms.okCaption = "&Import";
+        const DialogResult result = showPrompt(window_, DialogMode::EditBrowse, parms);
+        if (!result.ok)
+            return std::nullopt;
+        return result.text1;
+    };
+    if (session().transfer().importProject(QDir::toNativeSeparators(path).toStdString(), {},
+                                           chooseFolder)) {
+        editor_.refresh();
+        addCurrentProjectToRecent();
+    }
+    emit stateChanged();
+}
+
+void ProjectCommands::previewProjectFiles() {
+    editor_.commit();
+    std::optional<std::vector<App::FilePreview>> files = session().files().previewProjectFiles();
+    emit stateChanged();
+    if (!files)
+        return;
+    ProjectFilesPreviewDialog preview(std::move(*files), window_);
+    preview.exec();
+}
+
+void ProjectCommands::addCurrentProjectToRecent() {
+    // Only a project on disk can be reopened from the list.
+    if (!session().fileKeeper().isSaved())
+        return;
+    // The entry names the master project file, so that it finds that file again after a
+    // restart whatever characters the project name holds.
+    recent_->addEntry(App::masterProjectFileName(session().document().projectParms().details.name));
+}
+
+} // namespace Gui
