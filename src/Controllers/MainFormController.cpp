@@ -993,7 +993,12 @@ bool MainFormController::offerProjectFileUpdate(SiblingNumber sibling) {
         return true;
     const std::string& programFolder = input->folders.of(sibling);
     App::PlannedFile file = projectManager_->planProjectFile(*entry, input->used, programFolder);
-    if (!file.result.ok() || (file.exists && file.existing == file.text))
+    if (!file.result.ok())
+        return true;
+    // A file whose keys and values are those the project writes is not out of date.
+    const App::PreviewState state = App::previewStateOf(file.exists, file.existing, file.text);
+    if (state == App::PreviewState::Unchanged || state == App::PreviewState::LayoutOnly ||
+        state == App::PreviewState::KeyOrderOnly)
         return true;
     const std::string name = App::siblingName(sibling);
     const std::string text =
@@ -1001,9 +1006,12 @@ bool MainFormController::offerProjectFileUpdate(SiblingNumber sibling) {
                           "\n\nDo you want to update it now, before " + name + " starts?"
                     : name + " project file does not exist yet:\n\n    " + file.path +
                           "\n\nDo you want to create it now, before " + name + " starts?";
-    const int answer = ui_.showDetailedMessage(App::MessageKind::Warning, text,
-                                               Ini::describeRewrite(file.existing, file.text),
-                                               MessageButtons::yesNoCancel);
+    // Someone else's edit is never overwritten by default.
+    const int answer = file.exists && !history_.isLastWrite(file.path, file.existing)
+                           ? askAboutSiblingEdits(file)
+                           : ui_.showDetailedMessage(App::MessageKind::Warning, text,
+                                                     Ini::describeRewrite(file.existing, file.text),
+                                                     MessageButtons::yesNoCancel);
     if (answer == MessageResult::cancel)
         return false;
     if (answer != MessageResult::yes)

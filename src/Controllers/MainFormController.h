@@ -10,6 +10,7 @@
 #include "App/ProjectFilesPreview.h"
 #include "App/ProjectManager.h"
 #include "App/ProjectParms.h"
+#include "App/SiblingFileAdoption.h"
 #include "App/SiblingFileHistory.h"
 #include "App/SiblingNumber.h"
 
@@ -148,6 +149,19 @@ public:
     // Writes a kept version back over the sibling's file: an overwrite like any other, with its
     // question, its "._bak" and the version it replaces kept in the history.
     bool restoreSiblingFile(App::SiblingNumber sibling, int version);
+    // The keys of an active sibling's file that the master project writes, as the file on disk
+    // holds them and as the project would write them; nothing, after telling the user why, when
+    // the sibling has no file here yet or it cannot be read.
+    struct SiblingFileValues {
+        std::string path;
+        std::vector<App::FileKeyValue> keys;
+    };
+    std::optional<SiblingFileValues> siblingFileValues(App::SiblingNumber sibling);
+    // Takes a sibling's own edits into the master project through the input rules: the file's
+    // values of `keys` ("SECTION.Key" of the sibling's file), or of every key written as it is
+    // that differs when none are named. A key not written as it is, or a value the rules refuse,
+    // is refused by name and nothing changes. The project is then modified, not saved.
+    bool adoptSiblingFile(App::SiblingNumber sibling, const std::vector<std::string>& keys = {});
     void openUserManual(App::SiblingNumber sibling);
     void openReleaseNotes(App::SiblingNumber sibling);
     void openInstallationFolder(App::SiblingNumber sibling);
@@ -226,6 +240,14 @@ private:
     std::optional<SiblingFileInput> siblingFileInput(App::SiblingNumber sibling);
     // False when the user cancels the launch.
     bool offerProjectFileUpdate(App::SiblingNumber sibling);
+    // The launch question for a file someone else changed since this program wrote it: take its
+    // values (then saved), overwrite it, or start the sibling with it as it is, the default.
+    // Answers as the question about a file out of date: yes to write the file, no to start the
+    // sibling as it is, cancel to stop.
+    int askAboutSiblingEdits(const App::PlannedFile& file);
+    // Takes `chosen` into the project, after telling the user what was taken and what cannot be.
+    bool adoptFileValues(const std::string& name, const std::vector<App::FileKeyValue>& values,
+                         const std::vector<App::FileKeyValue>& chosen);
     std::string programFolderOf(App::SiblingNumber sibling) const;
     void openDocumentOrWarn(const std::string& path);
     void openFolderOrWarn(const std::string& folder);
