@@ -5,6 +5,7 @@
 #include "Gui/Qt/TWebUpdateForm.h"
 #include "Net/QtUpdateTransport.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMainWindow>
 #include <QMessageBox>

@@ -914,7 +914,12 @@ void TMainForm::showFileStates() {
 }
 
 void TMainForm::runProgramButtonClick(int tag) {
+    const Controllers::MainFormController::Snapshot before = controller_->snapshot();
     controller_->launchSibling(static_cast<SiblingNumber>(tag));
+    // The launch may have taken the sibling file's values, which undo takes back like any edit.
+    recordEdit(before, selectedNode_, QStringLiteral("Take the File's Values"));
+    if (!(controller_->snapshot() == before))
+        buildGrid();
     // The launch may have saved the project first.
     showProjectState();
 }
