@@ -1115,7 +1115,17 @@ void TMainForm::previewProjectFilesClick() {
     showProjectState();
     if (!files)
         return;
-    TProjectFilesPreviewForm preview(std::move(*files), this);
+    // Taking a file's values is an edit of the project, undone like any other.
+    const auto take = [this](SiblingNumber sibling, const std::vector<std::string>& keys)
+        -> std::optional<std::vector<App::FilePreview>> {
+        const Controllers::MainFormController::Snapshot before = controller_->snapshot();
+        const bool taken = controller_->adoptSiblingFile(sibling, keys);
+        recordEdit(before, selectedNode_, QStringLiteral("Take the File's Values"));
+        buildGrid();
+        showProjectState();
+        return taken ? controller_->previewProjectFiles() : std::nullopt;
+    };
+    TProjectFilesPreviewForm preview(std::move(*files), this, take);
     preview.exec();
 }
 
