@@ -883,6 +883,33 @@ TEST_F(CommandLineTest, AdoptTakesASiblingsEditIntoTheMasterProject) {
     EXPECT_NE(run({"show"}).out.find("CRSCode=4230"), std::string::npos);
     const CliRun status = run({"status"});
     EXPECT_NE(status.out.find("Wendle\tunchanged"), std::string::npos) << status.out;
+#ifndef _WIN32
+    // A launch over a sibling's own edit: no answer starts nothing, --no starts the sibling with
+    // the file as it is, the letter o overwrites it, --yes takes its values.
+    const std::string exe = joinPath(installFolder(SiblingNumber::Wendle), "Wendle");
+    TestSupport::writeFile(exe, "#!/bin/sh\n");
+    std::filesystem::permissions(exe, std::filesystem::perms::owner_all);
+    const struct {
+        std::vector<std::string> words;
+        std::string input;
+        int status;
+        std::string crsInFile;
+    } launches[] = {
+        {{"launch", "Wendle"}, "", 1, "77"},
+        {{"--no", "launch", "Wendle"}, "", 0, "77"},
+        {{"launch", "Wendle"}, "o\n", 0, "4230"},
+        {{"--yes", "launch", "Wendle"}, "", 0, "77"},
+    };
+    for (const auto& c : launches) {
+        SCOPED_TRACE(c.words.front() + " " + c.input);
+        TestSupport::writeFile(wendle, written);
+        edit(wendle, "CRS_Code=32631", "CRS_Code=77");
+        const CliRun launched = run(c.words, c.input, !c.input.empty());
+        EXPECT_EQ(launched.status, c.status) << launched.err;
+        EXPECT_NE(readFile(wendle).find("CRS_Code=" + c.crsInFile), std::string::npos);
+    }
+    EXPECT_NE(run({"show"}).out.find("CRSCode=77"), std::string::npos);
+#endif
     // Thornet's export file is made from the folder and the name: listed, never taken.
     const CliRun derived = run({"adopt", "Thornet"});
     EXPECT_EQ(derived.status, 0);
