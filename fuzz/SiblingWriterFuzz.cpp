@@ -57,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static NoMessages messages;
     static const App::ProjectManager manager(messages, Siblings::siblingTable());
     static const App::SiblingEntry& sibling =
-        *Siblings::siblingEntry(static_cast<App::SiblingNumber>(TALLYPORT_FUZZED_SIBLING));
+        *Siblings::siblingEntry(App::SiblingNumber::TALLYPORT_FUZZED_SIBLING);
     static const App::ProjectParms project = fuzzedProject();
     static const std::string programFolder = Fuzz::folder() + "/program";
     static const std::string path = App::projectFilePath(sibling, project, programFolder);

@@ -5,8 +5,9 @@
 # fuzzer's report and leaves the input that caused it in build/fuzz.
 #
 # usage: scripts/fuzz.sh [SECONDS [TARGET...]]   (targets: ini_store master_project settings
-#          update_information whats_new ini_changes unified_diff meridale_settings, and
-#          writer_SIBLING for quayline harrow tillard meridale larchet corrie thornet wendle)
+#          update_information whats_new ini_changes unified_diff meridale_settings
+#          project_archive, and writer_SIBLING for each sibling with a project file, such as
+#          writer_quayline; the build lists them all in build/fuzz/fuzz/targets.txt)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -18,16 +19,14 @@ seconds=${1:-60}
 timeout=${FUZZ_TIMEOUT:-10}
 shift || true
 targets=("$@")
-writers=(quayline harrow tillard meridale larchet corrie thornet wendle)
-[ ${#targets[@]} -eq 0 ] && targets=(ini_store master_project settings update_information whats_new
-                                     ini_changes unified_diff meridale_settings project_archive
-                                     "${writers[@]/#/writer_}")
 jobs=$(nproc 2>/dev/null || echo 2)
 build=build/fuzz
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
       -DCMAKE_CXX_COMPILER=clang++ -DTALLYPORT_BUILD_FUZZ=ON -DTALLYPORT_BUILD_TESTS=OFF \
       -DTALLYPORT_BUILD_GUI=OFF >/dev/null
+# Every target, as the build names them, when none is given.
+[ ${#targets[@]} -eq 0 ] && mapfile -t targets <"$build/fuzz/targets.txt"
 cmake --build "$build" -j "$jobs" --target "${targets[@]/#/fuzz_}"
 
 # Seeds that the fuzzer reads but never writes to.

@@ -2,9 +2,10 @@
 #define TALLYPORT_APP_MASTERPROJECTFIELDS_H
 
 // Every field of the master project, once: its place in the master project file, what a file
-// without it reads as, and its row in the main window's options grid. Saving, loading, the
-// command line's assignments, the grid and the input rules all read this table, so a field
-// added here appears in each of them.
+// without it reads as, its row in the main window's options grid, the folder it creates and the
+// fields it follows. Saving, loading, the command line's assignments, the grid, the input rules,
+// the editing rules and the folder tree all read this table, so a field added here appears in
+// each of them.
 
 #include "App/ProjectParms.h"
 
@@ -36,6 +37,23 @@ struct NumberRange {
     bool contains(std::int32_t value) const { return value >= least && value <= most; }
 };
 
+// A field of the master project file by its section and key.
+struct FieldKey {
+    std::string_view section;
+    std::string_view key;
+};
+
+// How a field follows others: when one of the fields `from` changes in an edit of another block
+// than the field's own, and `when` (if given) holds for the project as edited, the field takes
+// the value `text` or `flag` gives. Rules run in the order of the table, so a rule may read a
+// field of an earlier block that a rule of the same edit has just set.
+struct Derivation {
+    std::vector<FieldKey> from;
+    std::string (*text)(const ProjectParms&) = nullptr; // of a text field
+    bool (*flag)(const ProjectParms&) = nullptr;        // of a flag
+    bool (*when)(const ProjectParms&) = nullptr;
+};
+
 struct MasterProjectField {
     using TextMember = std::string& (*)(ProjectParms&);
     using NumberMember = std::int32_t& (*)(ProjectParms&);
@@ -56,6 +74,10 @@ struct MasterProjectField {
     int row;           // its row on the block's grid page; -1 for a Use
     const char* label; // as the grid and the input rules name it; nullptr for a Use
     const char* tip;   // what the sibling does with the value, for the grid; nullptr for a Use
+    // Its place among the folders its block creates, from 1 (a Folder creates itself, a File its
+    // folder); 0 when it creates none.
+    int creates = 0;
+    std::vector<Derivation> derivedFrom = {};
 
     bool isText() const { return std::holds_alternative<TextMember>(member); }
     bool isFlag() const { return std::holds_alternative<FlagMember>(member); }
@@ -95,6 +117,12 @@ std::vector<const MasterProjectField*> gridFieldsOf(int block);
 // The fields of the section named (any case), in the order of the file; none for a section
 // the master project does not have.
 std::vector<const MasterProjectField*> sectionFields(std::string_view section);
+
+// The field of that section and key (exactly as the file spells them); null for none.
+const MasterProjectField* fieldOf(FieldKey key);
+
+// The folders the block's fields create, in their order; a field left empty creates none.
+std::vector<std::string> blockFolders(int block, const ProjectParms& project);
 
 } // namespace App
 

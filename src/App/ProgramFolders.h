@@ -8,8 +8,7 @@
 
 namespace App {
 
-// The nine installation folders, in the order Quayline, Harrow, Tillard, Meridale, Corrie,
-// Larchet, Thornet, Wendle, Gorsey.
+// The siblings' installation folders, in the order of the sibling list.
 struct ProgramFolders {
     std::array<std::string, siblingCount> folders;
 

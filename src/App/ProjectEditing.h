@@ -2,8 +2,8 @@
 #define TALLYPORT_APP_PROJECTEDITING_H
 
 // The editing rules of the master project: an edit stores one block and derives the dependent
-// folders of the other blocks. The main form controller calls these and marks the project
-// modified.
+// fields of the other blocks, as the field table says. The main form controller calls these and
+// marks the project modified.
 
 #include "App/ProjectParms.h"
 #include "App/SiblingNumber.h"
@@ -14,8 +14,8 @@
 namespace App {
 
 // Stores one block of `edited` in `project` (0 the project's details, otherwise the sibling's
-// number): every field the field table gives the block, then what the block's rule derives from
-// its changed values in the other blocks. A block without fields changes nothing.
+// number): every field the field table gives the block, then each field of another block that
+// follows a changed one takes its derived value. A block without fields changes nothing.
 void setProjectBlock(ProjectParms& project, int block, const ProjectParms& edited);
 // The section of the master project file that holds the block; empty for a block without
 // fields.

@@ -98,7 +98,6 @@ struct ProjectThornet {
 
 struct ProjectWendle {
     bool use = false;
-    std::string projectName; // the master project's name; not stored in the master file
     std::string workFolder;
     std::string stationFile;
     std::int32_t crsCode = 4326; // EPSG code

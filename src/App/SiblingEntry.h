@@ -5,9 +5,12 @@
 // The table itself is built in src/Siblings, which knows the renderers, and handed to those who
 // read it, so that this layer needs none of the sibling modules.
 
+#include "App/MasterProjectFields.h"
 #include "App/SiblingNumber.h"
 #include "Utils/FileResult.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,19 +39,30 @@ enum class LaunchArgument { None, ProjectFile, ProjectName };
 using SiblingRenderer = Utils::FileResult (*)(const ProjectParms& project,
                                               std::string_view existing, std::string& text);
 
+// One row of the sibling table, written with designated initialisers: what a row leaves out is
+// what most siblings have.
 struct SiblingEntry {
     SiblingNumber number;       // its use flag is the Use field of the master block of that number
     std::string_view extension; // of its project file; empty when it has none
     // Null when the file lies in <program folder>/Project/<safe name>.<extension>.
-    const OwnFileFolder* ownFileFolder;
-    bool pathAsBuilt;            // its file is written at the path as joined, not made absolute
-    std::string_view summaryEnd; // what ends its entry in the summary of the files created
-    std::vector<std::string> (*foldersToCreate)(const ProjectParms&);
-    LaunchArgument launchArgument;
-    SiblingRenderer render; // null when it has no project file
-    bool keepsOwnBackup;    // an old file is also copied to ".bak", which the sibling reads
+    const OwnFileFolder* ownFileFolder = nullptr;
+    bool pathAsBuilt = false; // its file is written at the path as joined, not made absolute
+    std::string_view summaryEnd = "\n\n"; // what ends its entry in the summary of the files created
+    // The folders the sibling keeps inside those its block's fields create; null for none.
+    std::vector<std::string> (*foldersInside)(const ProjectParms&) = nullptr;
+    LaunchArgument launchArgument = LaunchArgument::ProjectFile;
+    SiblingRenderer render = nullptr; // null when it has no project file
+    bool keepsOwnBackup = false; // an old file is also copied to ".bak", which the sibling reads
 
     bool hasProjectFile() const { return render != nullptr; }
+
+    // What "Create Project Files" creates for it: the folders of its block, then its own inside.
+    std::vector<std::string> foldersToCreate(const ProjectParms& project) const {
+        std::vector<std::string> folders = blockFolders(static_cast<int>(number), project);
+        if (foldersInside)
+            std::ranges::copy(foldersInside(project), std::back_inserter(folders));
+        return folders;
+    }
 };
 
 } // namespace App

@@ -8,8 +8,11 @@
 
 // The one list of the sibling programs: each one's name and fixed number (the main window's
 // launch buttons carry it), in the order of the ProgramFolders record and the sibling table.
-// The enumeration, the names, the count and that order all come from here; a new sibling is
-// one line.
+// The enumeration, the names, the count and that order all come from here. A new sibling is a
+// line here and a row of the sibling table (src/Siblings/SiblingTable.cpp); one with a project
+// file also has its module folder beside that table, its block record (App/ProjectParms.h) and
+// its field rows (App/MasterProjectFields.cpp). The build, the tests, the command line's help,
+// the fuzz targets and the manual take it from those.
 #define TALLYPORT_SIBLINGS(X)                                                                      \
     X(Quayline, 1)                                                                                 \
     X(Harrow, 2)                                                                                   \

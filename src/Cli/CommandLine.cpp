@@ -4,6 +4,7 @@
 #include "App/MasterProjectFile.h"
 #include "App/ProgramLocations.h"
 #include "App/Settings.h"
+#include "App/SiblingNumber.h"
 #include "Cli/CliUserInterface.h"
 #include "Cli/ProjectAssignments.h"
 #include "Controllers/MainFormController.h"
@@ -131,11 +132,21 @@ Options:
   --list-commands      print each command with its arguments, one a line (for completion)
   --list-siblings      print the siblings' names, one a line
 
-A SIBLING is a name (Harrow) or a number (1 Quayline ... 9 Gorsey). status and diff write
+A SIBLING is a name (Harrow) or a number ({sibling numbers}). status and diff write
 nothing; a state is "new file", "unchanged", "changes", "key order only", "layout only",
 "existing file unreadable" or "cannot be written".
 Exit status: 0 done, 1 stopped with a message, 2 usage error.
 )";
+
+// The siblings' numbers as the help gives them, first and last: "1 Quayline ... 9 Gorsey".
+std::string siblingNumbersText() {
+    const auto [first, last] =
+        std::ranges::minmax(App::siblingNames, {}, &App::SiblingNameEntry::number);
+    const auto named = [](const App::SiblingNameEntry& entry) {
+        return std::to_string(static_cast<int>(entry.number)) + " " + std::string(entry.name);
+    };
+    return named(first) + " ... " + named(last);
+}
 
 // A command as --help and --list-commands name it: `diff [--exit-code] [SIBLING]`.
 std::string synopsis(const Command& command) {
@@ -162,7 +173,9 @@ std::string makeUsageText() {
         }
         text += '\n';
     }
-    return text.append(usageTail);
+    text.append(usageTail);
+    constexpr std::string_view marker = "{sibling numbers}";
+    return text.replace(text.find(marker), marker.size(), siblingNumbersText());
 }
 
 const std::string& usageText() {

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace Controllers {
 
@@ -65,41 +66,59 @@ std::string applyRow(const MasterProjectField& field, const OptionsRow& row,
     return App::assignFieldText(field, row.text, project);
 }
 
+// The tree's siblings, node 1 onwards: those with a project file, by their numbers.
+const std::vector<App::SiblingNumber>& nodeSiblings() {
+    static const std::vector<App::SiblingNumber> siblings = [] {
+        std::vector<App::SiblingNumber> found;
+        for (const App::SiblingEntry& entry : Siblings::siblingTable()) {
+            if (entry.hasProjectFile())
+                found.push_back(entry.number);
+        }
+        std::ranges::sort(found);
+        return found;
+    }();
+    return siblings;
+}
+
+// The block of the master project a node shows: 0 for the project, else its sibling's number;
+// -1, a block without fields, for a node that is none.
+int blockOf(int node) {
+    const std::optional<App::SiblingNumber> sibling = optionsNodeSibling(node);
+    return node == 0 ? 0 : sibling ? static_cast<int>(*sibling) : -1;
+}
+
 } // namespace
 
 int optionsNodeCount() {
-    // The table never changes: counted once, though the window asks in its loops.
-    static const int count = [] {
-        const auto table = Siblings::siblingTable();
-        return 1 + static_cast<int>(std::count_if(table.begin(), table.end(), [](const auto& s) {
-                   return s.hasProjectFile();
-               }));
-    }();
-    return count;
+    return 1 + static_cast<int>(nodeSiblings().size());
+}
+
+std::optional<App::SiblingNumber> optionsNodeSibling(int node) {
+    if (node < 1 || node >= optionsNodeCount())
+        return std::nullopt;
+    return nodeSiblings()[static_cast<std::size_t>(node - 1)];
 }
 
 std::string optionsNodeCaption(int node) {
     if (node == 0)
         return "Project";
-    const App::SiblingEntry* sibling =
-        Siblings::siblingEntry(static_cast<App::SiblingNumber>(node));
-    return sibling && sibling->hasProjectFile() ? App::siblingName(sibling->number) : std::string();
+    const std::optional<App::SiblingNumber> sibling = optionsNodeSibling(node);
+    return sibling ? App::siblingName(*sibling) : std::string();
 }
 
 bool isOptionsNodeActive(int node, const App::ProjectParms& project) {
-    const auto sibling = static_cast<App::SiblingNumber>(node);
-    const App::SiblingEntry* entry = Siblings::siblingEntry(sibling);
-    return !entry || !entry->hasProjectFile() || App::isSiblingActive(project, sibling);
+    const std::optional<App::SiblingNumber> sibling = optionsNodeSibling(node);
+    return !sibling || App::isSiblingActive(project, *sibling);
 }
 
 std::vector<OptionsRow>
 optionsRows(int node, const App::ProjectParms& project,
             const std::function<std::string(App::SiblingNumber)>& defaultFileFolder) {
-    const App::SiblingEntry* sibling =
-        Siblings::siblingEntry(static_cast<App::SiblingNumber>(node));
+    const std::optional<App::SiblingNumber> number = optionsNodeSibling(node);
+    const App::SiblingEntry* sibling = number ? Siblings::siblingEntry(*number) : nullptr;
     const App::OwnFileFolder* own = sibling ? sibling->ownFileFolder : nullptr;
     std::vector<OptionsRow> rows;
-    for (const MasterProjectField* field : App::gridFieldsOf(node)) {
+    for (const MasterProjectField* field : App::gridFieldsOf(blockOf(node))) {
         rows.push_back(rowOf(*field, project));
         if (own && field->isText() && &field->text(project) == &own->of(project) &&
             rows.back().text.empty() && defaultFileFolder)
@@ -111,17 +130,18 @@ optionsRows(int node, const App::ProjectParms& project,
 App::InputRefusal commitOptionsRows(int node, bool active, const std::vector<OptionsRow>& rows,
                                     MainFormController& controller) {
     ProjectParms edited = controller.projectParms();
-    const std::vector<const MasterProjectField*> fields = App::gridFieldsOf(node);
+    const int block = blockOf(node);
+    const std::vector<const MasterProjectField*> fields = App::gridFieldsOf(block);
     for (size_t i = 0; i < fields.size() && i < rows.size(); ++i) {
         if (std::string reason = applyRow(*fields[i], rows[i], edited); !reason.empty())
             return {optionsNodeCaption(node), fields[i]->section, fields[i]->key,
                     fields[i]->label,         rows[i].text,       std::move(reason)};
     }
     for (const MasterProjectField& field : App::masterProjectFields()) {
-        if (field.block == node && field.kind == FieldKind::Use)
+        if (field.block == block && field.kind == FieldKind::Use)
             field.flag(edited) = active;
     }
-    return controller.setProjectBlock(node, edited);
+    return controller.setProjectBlock(block, edited);
 }
 
 } // namespace Controllers

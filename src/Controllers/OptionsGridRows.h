@@ -2,13 +2,14 @@
 #define TALLYPORT_CONTROLLERS_OPTIONSGRIDROWS_H
 
 // The rows of the main window's options grid for each tree node, and how the edited rows go
-// back to the controller. Node 0 is the project, nodes 1 to 8 the siblings in tree order,
-// which is their SiblingNumber.
+// back to the controller. Node 0 is the project, the nodes after it the siblings with a project
+// file in the order of their numbers.
 
 #include "App/InputRules.h"
 #include "App/ProjectParms.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,9 @@ inline constexpr const char* notInUseText = "< not in use >";
 
 // The tree's node captions, row by row.
 std::string optionsNodeCaption(int node);
+
+// The sibling of a node; none for the project's node and a number that is no node.
+std::optional<App::SiblingNumber> optionsNodeSibling(int node);
 
 // Whether the node's block is in use; the project node always is.
 bool isOptionsNodeActive(int node, const App::ProjectParms& project);

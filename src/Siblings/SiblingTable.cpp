@@ -11,7 +11,6 @@
 #include "Siblings/Thornet/ThornetProject.h"
 #include "Siblings/Tillard/TillardProjectWriter.h"
 #include "Siblings/Wendle/WendleProjectFile.h"
-#include "Utils/FileUtils.h"
 
 #include <array>
 
@@ -23,50 +22,14 @@ using App::LaunchArgument;
 using App::ProjectParms;
 using App::SiblingNumber;
 
-std::vector<std::string> noFolders(const ProjectParms&) {
-    return {};
-}
-
-std::vector<std::string> quaylineFolders(const ProjectParms& p) {
-    const App::ProjectQuayline& q = p.quayline;
-    return {q.p2Folder, q.databaseFolder, q.outputFolder, q.acousticOutputFolder, q.reportsFolder};
-}
-
-// The Harrow project folder and Harrow's own folders below it.
+// Harrow's own folders inside its project folder; none while that is not set, which would put
+// them at the root of the file system.
 std::vector<std::string> harrowFolders(const ProjectParms& p) {
+    if (p.harrow.projectFolder.empty())
+        return {};
     Harrow::HarrowFolders folders;
     Harrow::setHarrowFolders(folders, p.harrow.projectFolder);
-    return {folders.projectFolder, folders.databaseFolder, folders.outputFolder,
-            folders.reportsFolder};
-}
-
-std::vector<std::string> tillardFolders(const ProjectParms& p) {
-    return {p.tillard.projectFolder};
-}
-
-std::vector<std::string> meridaleFolders(const ProjectParms& p) {
-    return {p.meridale.masterProjectFolder};
-}
-
-std::vector<std::string> larchetFolders(const ProjectParms& p) {
-    const App::ProjectLarchet& l = p.larchet;
-    return {l.sourcePingerSpsFolder, l.acousticDataFileFolder, l.receiverPreplotSpsFolder,
-            l.receiverPostplotSpsFolder};
-}
-
-// The folders of the Corrie block, and that of its scan report.
-std::vector<std::string> corrieFolders(const ProjectParms& p) {
-    const App::ProjectCorrie& c = p.corrie;
-    return {c.sourceFolder, c.receiverFolder, c.relationalFolder, c.auxiliaryFolder,
-            Utils::directoryOf(c.scanReportFile)};
-}
-
-std::vector<std::string> thornetFolders(const ProjectParms& p) {
-    return {p.thornet.segyFolder, p.thornet.outputFolder};
-}
-
-std::vector<std::string> wendleFolders(const ProjectParms& p) {
-    return {p.wendle.workFolder};
+    return {folders.databaseFolder, folders.outputFolder, folders.reportsFolder};
 }
 
 // Meridale's file lies in its master project folder, by default the planning tool's own.
@@ -75,30 +38,42 @@ constexpr App::OwnFileFolder meridaleFileFolder{
     &Meridale::masterProjectsFolderOf};
 
 // Thornet and Wendle end their summary entry with a blank.
-constexpr std::string_view plainEnd = "\n\n";
 constexpr std::string_view blankEnd = " \n\n";
 
 constexpr std::array<App::SiblingEntry, App::siblingCount> table = {{
-    {SiblingNumber::Quayline, "qlproj", nullptr, false, plainEnd, &quaylineFolders,
-     LaunchArgument::ProjectFile, &Quayline::renderQuaylineProject, false},
+    {.number = SiblingNumber::Quayline,
+     .extension = "qlproj",
+     .render = &Quayline::renderQuaylineProject},
     // Harrow is handed its path as built, and reads its own ".bak" copy of an older file.
-    {SiblingNumber::Harrow, "prj", nullptr, true, plainEnd, &harrowFolders,
-     LaunchArgument::ProjectFile, &Harrow::renderHarrowProject, true},
-    {SiblingNumber::Tillard, "prj", nullptr, false, plainEnd, &tillardFolders,
-     LaunchArgument::ProjectFile, &Tillard::renderTillardProject, false},
-    {SiblingNumber::Meridale, "mdprj", &meridaleFileFolder, false, plainEnd, &meridaleFolders,
-     LaunchArgument::ProjectFile, &Meridale::renderMeridaleProject, false},
-    {SiblingNumber::Corrie, "prj", nullptr, false, plainEnd, &corrieFolders,
-     LaunchArgument::ProjectFile, &Corrie::renderCorrieProject, false},
-    {SiblingNumber::Larchet, "lkp", nullptr, false, plainEnd, &larchetFolders,
-     LaunchArgument::ProjectFile, &Larchet::renderLarchetProject, false},
-    {SiblingNumber::Thornet, "tqp", nullptr, false, blankEnd, &thornetFolders,
-     LaunchArgument::ProjectName, &Thornet::renderThornetProject, false},
-    {SiblingNumber::Wendle, "prj", nullptr, false, blankEnd, &wendleFolders,
-     LaunchArgument::ProjectName, &Wendle::renderWendleProject, false},
+    {.number = SiblingNumber::Harrow,
+     .extension = "prj",
+     .pathAsBuilt = true,
+     .foldersInside = &harrowFolders,
+     .render = &Harrow::renderHarrowProject,
+     .keepsOwnBackup = true},
+    {.number = SiblingNumber::Tillard,
+     .extension = "prj",
+     .render = &Tillard::renderTillardProject},
+    {.number = SiblingNumber::Meridale,
+     .extension = "mdprj",
+     .ownFileFolder = &meridaleFileFolder,
+     .render = &Meridale::renderMeridaleProject},
+    {.number = SiblingNumber::Corrie, .extension = "prj", .render = &Corrie::renderCorrieProject},
+    {.number = SiblingNumber::Larchet,
+     .extension = "lkp",
+     .render = &Larchet::renderLarchetProject},
+    {.number = SiblingNumber::Thornet,
+     .extension = "tqp",
+     .summaryEnd = blankEnd,
+     .launchArgument = LaunchArgument::ProjectName,
+     .render = &Thornet::renderThornetProject},
+    {.number = SiblingNumber::Wendle,
+     .extension = "prj",
+     .summaryEnd = blankEnd,
+     .launchArgument = LaunchArgument::ProjectName,
+     .render = &Wendle::renderWendleProject},
     // Gorsey has no project file and no block of the master project: it is only started.
-    {SiblingNumber::Gorsey, "", nullptr, false, plainEnd, &noFolders, LaunchArgument::None, nullptr,
-     false},
+    {.number = SiblingNumber::Gorsey, .extension = "", .launchArgument = LaunchArgument::None},
 }};
 
 // One entry per sibling of the list, in its order (a missing entry has no number).

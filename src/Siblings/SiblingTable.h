@@ -2,8 +2,8 @@
 #define TALLYPORT_SIBLINGS_SIBLINGTABLE_H
 
 // The sibling table: one entry per sibling program, in the order in which their files are
-// written, their folders created and their program folders listed. A new sibling is one folder
-// beside this file and one entry in the table.
+// written, their folders created and their program folders listed. What else a new sibling
+// takes is listed beside the sibling list, in App/SiblingNumber.h.
 
 #include "App/SiblingEntry.h"
 

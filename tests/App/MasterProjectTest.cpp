@@ -1,13 +1,16 @@
+#include "App/MasterProjectFields.h"
 #include "App/MasterProjectFile.h"
 #include "App/ProjectEditing.h"
 #include "App/ProjectManager.h"
 #include "App/ProjectType.h"
 #include "App/SiblingNumber.h"
+#include "Ini/IniSettings.h"
 #include "Siblings/SiblingTable.h"
 #include "TestFiles.h"
 #include "Utils/FileUtils.h"
 #include "Utils/Platform.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -50,61 +53,31 @@ TEST_F(MasterProjectTest, WriteAndReadBackEveryField) {
     ProjectParms read;
     std::optional<std::string> bytes;
     ASSERT_TRUE(readMasterProject(saved.path, read, bytes).ok());
-    read.wendle.projectName = written.wendle.projectName;
     EXPECT_EQ(read, written);
 }
 
-// Every key of the file holds a value of its own that no file without it reads, so a key read
-// into another key's member, or not read at all, shows; flags can only differ from their
+// Every key of the fixture holds a value of its own that no file without it reads, so a key read
+// into another field's member, or not read at all, shows; flags can only differ from their
 // defaults.
 TEST_F(MasterProjectTest, EveryKeyReadsIntoItsOwnMemberAndIsWrittenBackAsItWas) {
+    const std::string fixture = TestSupport::fixturePath("MasterProject/every_field.prj");
     ProjectParms p;
     std::optional<std::string> bytes;
-    ASSERT_TRUE(
-        readMasterProject(TestSupport::fixturePath("MasterProject/every_field.prj"), p, bytes)
-            .ok());
+    ASSERT_TRUE(readMasterProject(fixture, p, bytes).ok());
+    const std::string sparse = folder / "sparse.prj";
+    writeFile(sparse, "[PROJECT]\n");
+    ProjectParms defaults;
+    ASSERT_TRUE(readMasterProject(sparse, defaults, bytes).ok());
 
-    EXPECT_EQ(p.details.name, "Every Field");
-    EXPECT_EQ(p.details.type, 17);
-    EXPECT_EQ(p.details.folder, "/ns3d/project");
-    EXPECT_FALSE(p.quayline.use);
-    EXPECT_EQ(p.quayline.p2Folder, "/ns3d/quayline/p2");
-    EXPECT_EQ(p.quayline.databaseFolder, "/ns3d/quayline/database");
-    EXPECT_EQ(p.quayline.outputFolder, "/ns3d/quayline/output");
-    EXPECT_EQ(p.quayline.reportsFolder, "/ns3d/quayline/reports");
-    EXPECT_EQ(p.quayline.acousticOutputFolder, "/ns3d/quayline/acoustic output");
-    EXPECT_EQ(p.quayline.spsLineNumStart, 21);
-    EXPECT_EQ(p.quayline.spsLineNumLength, 22);
-    EXPECT_FALSE(p.harrow.use);
-    EXPECT_EQ(p.harrow.projectFolder, "/ns3d/harrow");
-    EXPECT_EQ(p.harrow.seq.startColumn, 23);
-    EXPECT_EQ(p.harrow.seq.length, 24);
-    EXPECT_FALSE(p.harrow.seq.fromRight);
-    EXPECT_FALSE(p.tillard.use);
-    EXPECT_EQ(p.tillard.projectFolder, "/ns3d/tillard");
-    EXPECT_EQ(p.tillard.seq.startColumn, 25);
-    EXPECT_EQ(p.tillard.seq.length, 26);
-    EXPECT_FALSE(p.tillard.seq.fromRight);
-    EXPECT_FALSE(p.meridale.use);
-    EXPECT_EQ(p.meridale.masterProjectFolder, "/ns3d/meridale");
-    EXPECT_FALSE(p.corrie.use);
-    EXPECT_EQ(p.corrie.sourceFolder, "/ns3d/corrie/source");
-    EXPECT_EQ(p.corrie.receiverFolder, "/ns3d/corrie/receiver");
-    EXPECT_EQ(p.corrie.relationalFolder, "/ns3d/corrie/relational");
-    EXPECT_EQ(p.corrie.auxiliaryFolder, "/ns3d/corrie/auxiliary");
-    EXPECT_EQ(p.corrie.scanReportFile, "/ns3d/corrie/scan report.txt");
-    EXPECT_TRUE(p.larchet.use);
-    EXPECT_EQ(p.larchet.sourcePingerSpsFolder, "/ns3d/larchet/source pinger");
-    EXPECT_EQ(p.larchet.acousticDataFileFolder, "/ns3d/larchet/acoustic data");
-    EXPECT_EQ(p.larchet.receiverPreplotSpsFolder, "/ns3d/larchet/receiver preplot");
-    EXPECT_EQ(p.larchet.receiverPostplotSpsFolder, "/ns3d/larchet/receiver postplot");
-    EXPECT_FALSE(p.thornet.use);
-    EXPECT_EQ(p.thornet.segyFolder, "/ns3d/thornet/segy");
-    EXPECT_EQ(p.thornet.outputFolder, "/ns3d/thornet/output");
-    EXPECT_FALSE(p.wendle.use);
-    EXPECT_EQ(p.wendle.workFolder, "/ns3d/wendle/work");
-    EXPECT_EQ(p.wendle.stationFile, "/ns3d/wendle/stations.stn");
-    EXPECT_EQ(p.wendle.crsCode, 32631);
+    const Ini::IniSettings file(fixture);
+    for (const MasterProjectField& field : masterProjectFields()) {
+        const std::string written = file.readString(field.section, field.key, "<missing>");
+        const std::string read = field.isText()   ? field.text(p)
+                                 : field.isFlag() ? std::string(field.flag(p) ? "1" : "0")
+                                                  : std::to_string(field.number(p));
+        EXPECT_EQ(read, written) << field.section << "." << field.key;
+        EXPECT_FALSE(field.same(p, defaults)) << field.section << "." << field.key;
+    }
 
     const Utils::FileResult saved = writeMasterProject(p);
     ASSERT_TRUE(saved.ok()) << saved.error;
@@ -118,25 +91,23 @@ TEST_F(MasterProjectTest, ReadingAFileWithOnlyAProjectSection) {
     ProjectParms project;
     project.harrow.seq.seqFromTime = true;
     project.harrow.seq.startDate = "2026-01-01";
-    project.wendle.projectName = "not kept";
     std::optional<std::string> bytes;
     ASSERT_TRUE(readMasterProject(path, project, bytes).ok());
     EXPECT_TRUE(bytes.has_value());
 
     EXPECT_EQ(project.details, (ProjectDetails{"Only", 3, "X"}));
-    // Every block with a file reads as used, but Larchet's.
-    for (const SiblingEntry& entry : Siblings::siblingTable()) {
-        if (!entry.hasProjectFile())
-            continue;
-        EXPECT_EQ(isSiblingActive(project, entry.number), entry.number != SiblingNumber::Larchet)
-            << siblingName(entry.number);
+    // Every block reads as its Use field's default says: used, but Larchet's.
+    for (const MasterProjectField& field : masterProjectFields()) {
+        if (field.kind == FieldKind::Use) {
+            EXPECT_EQ(field.flag(project), field.readDefault == 1) << field.section;
+        }
     }
+    EXPECT_FALSE(project.larchet.use);
     EXPECT_EQ(project.quayline.spsLineNumStart, 1);
     EXPECT_EQ(project.quayline.spsLineNumLength, 10);
     EXPECT_EQ(project.harrow.seq, (SeqParms{1, 1, true, false, ""}));
     EXPECT_EQ(project.tillard.seq, (SeqParms{1, 1, true, false, ""}));
     EXPECT_EQ(project.wendle.crsCode, 0);
-    EXPECT_EQ(project.wendle.projectName, "");
 }
 
 TEST_F(MasterProjectTest, LarchetFoldersAreReadOnlyWhenLarchetIsUsed) {
@@ -226,32 +197,31 @@ TEST(MasterProjectFailure, AFolderThatCannotBeCreatedFailsVisibly) {
 
 // --- Editing rules ---------------------------------------------------------------------------
 
-TEST(ProjectEditing, FolderWithAnObsReceiverTypeDerivesEveryFolder) {
+// The folder and an OBS receiver type derive every field that follows them; the fixture is the
+// project as the rules leave it, written with "/" between the names.
+TEST_F(MasterProjectTest, FolderWithAnObsReceiverTypeDerivesEveryFolder) {
     ProjectParms p;
-    const std::string s = joinPath("", "S");
-    setProjectDetails(p, "A", 7, s);
-    const std::string pinger = joinPath(s, "SPS Pinger Positions");
-    EXPECT_EQ(p.quayline.outputFolder, pinger);
-    EXPECT_EQ(p.harrow.projectFolder, pinger);
-    EXPECT_EQ(p.tillard.projectFolder, pinger);
-    EXPECT_EQ(p.corrie.sourceFolder, pinger);
-    EXPECT_EQ(p.larchet.sourcePingerSpsFolder, pinger);
-    EXPECT_TRUE(p.larchet.use);
-    EXPECT_EQ(p.larchet.receiverPreplotSpsFolder, joinPath(s, "SPS Receiver Preplot"));
-    EXPECT_EQ(p.larchet.receiverPostplotSpsFolder, joinPath(s, "SPS Receiver Postplot"));
-    EXPECT_EQ(p.larchet.acousticDataFileFolder, joinPath(s, "Acoustic Data"));
-    EXPECT_EQ(p.quayline.acousticOutputFolder, joinPath(s, "Acoustic Data"));
-    EXPECT_EQ(p.quayline.p2Folder, joinPath(s, "P2"));
-    EXPECT_EQ(p.quayline.databaseFolder, joinPath(s, "Quayline Database"));
-    EXPECT_EQ(p.quayline.reportsFolder, joinPath(s, "Reports"));
-    EXPECT_EQ(p.corrie.receiverFolder, joinPath(s, "SPS Receiver Postplot"));
-    EXPECT_EQ(p.corrie.relationalFolder, joinPath(s, "SPS Relation"));
-    EXPECT_EQ(p.corrie.auxiliaryFolder, joinPath(s, "SPS Auxiliary"));
-    EXPECT_EQ(p.corrie.scanReportFile, joinPath(joinPath(s, "Scan Reports"), "scan_report.txt"));
-    EXPECT_EQ(p.thornet.segyFolder, joinPath(s, "SEGY"));
-    EXPECT_EQ(p.thornet.outputFolder, joinPath(s, "FBPicks"));
-    EXPECT_EQ(p.wendle.workFolder, joinPath(s, "Wendle"));
-    EXPECT_EQ(p.wendle.stationFile, joinPath(joinPath(s, "Wendle"), "stations.stn"));
+    setProjectDetails(p, "Derived", 7, "S");
+    const Utils::FileResult saved = writeMasterProject(p);
+    ASSERT_TRUE(saved.ok()) << saved.error;
+    std::string text = readFile(saved.path);
+    std::ranges::replace(text, '\\', '/');
+    EXPECT_EQ(text, TestSupport::fixtureText("MasterProject/derived.prj"));
+}
+
+// A rule that names a field the table does not have, or one of its own block, would never fire.
+TEST(ProjectEditing, EveryRuleFollowsAFieldOfAnotherBlockAndSetsItsOwnKindOfValue) {
+    for (const MasterProjectField& field : masterProjectFields()) {
+        for (const Derivation& rule : field.derivedFrom) {
+            EXPECT_EQ(rule.flag != nullptr, field.isFlag()) << field.section << "." << field.key;
+            EXPECT_EQ(rule.text != nullptr, field.isText()) << field.section << "." << field.key;
+            for (const FieldKey key : rule.from) {
+                const MasterProjectField* followed = fieldOf(key);
+                ASSERT_NE(followed, nullptr) << key.section << "." << key.key;
+                EXPECT_NE(followed->block, field.block) << field.section << "." << field.key;
+            }
+        }
+    }
 }
 
 TEST(ProjectEditing, OutputFolderFollowsTheTypeClass) {
@@ -270,6 +240,9 @@ TEST(ProjectEditing, OutputFolderFollowsTheTypeClass) {
         setProjectDetails(p, "A", type, "F");
         EXPECT_EQ(p.quayline.outputFolder, joinPath("F", output)) << type;
         EXPECT_EQ(p.larchet.use, isObsReceiverType(type)) << type;
+        // Only a receiver survey has acoustic data and Larchet's own folders.
+        EXPECT_EQ(p.quayline.acousticOutputFolder.empty(), !isObsReceiverType(type)) << type;
+        EXPECT_EQ(p.larchet.receiverPreplotSpsFolder.empty(), !isObsReceiverType(type)) << type;
     }
 }
 
@@ -322,21 +295,20 @@ TEST(ProjectEditing, QuaylineOutputOverwritesHandSetFolders) {
     EXPECT_EQ(p.larchet.acousticDataFileFolder, "acoustic");
 }
 
-TEST(ProjectEditing, LarchetPostplotAndWendleName) {
+TEST(ProjectEditing, LarchetPostplotAndABlockWithoutRules) {
     ProjectParms p;
     ProjectParms edited = p;
     edited.larchet.receiverPostplotSpsFolder = "post";
     setProjectBlock(p, static_cast<int>(SiblingNumber::Larchet), edited);
     EXPECT_EQ(p.corrie.receiverFolder, "post");
 
-    p.details.name = "Master";
     edited = p;
-    edited.wendle.projectName = "ignored";
     edited.wendle.crsCode = 32631;
     edited.wendle.use = true;
+    edited.thornet.segyFolder = "another block's";
     setProjectBlock(p, static_cast<int>(SiblingNumber::Wendle), edited);
-    EXPECT_EQ(p.wendle.projectName, "Master");
     EXPECT_EQ(p.wendle.crsCode, 32631);
+    EXPECT_EQ(p.thornet.segyFolder, "");
     EXPECT_TRUE(p.wendle.use);
 
     setSiblingActive(p, SiblingNumber::Thornet, true);
@@ -358,7 +330,7 @@ TEST(ProjectType, NamesCodesAndClasses) {
     EXPECT_EQ(projectTypeOfName("gator obs receiver"), projectTypeOfName("GATOR OBS RECEIVER"));
     EXPECT_EQ(projectTypeOfName("no such type"), std::nullopt);
     EXPECT_EQ(siblingName(SiblingNumber::Gorsey), "Gorsey");
-    EXPECT_EQ(siblingName(static_cast<SiblingNumber>(10)), "");
+    EXPECT_EQ(siblingName(static_cast<SiblingNumber>(siblingCount + 1)), "");
     EXPECT_TRUE(Siblings::siblingEntry(SiblingNumber::Wendle)->hasProjectFile());
     EXPECT_FALSE(Siblings::siblingEntry(SiblingNumber::Gorsey)->hasProjectFile());
 }

@@ -1,5 +1,6 @@
 #include "Cli/CommandLine.h"
 
+#include "App/MasterProjectFields.h"
 #include "App/SiblingNumber.h"
 #include "Archive/ProjectArchive.h"
 #include "Ini/IniSettings.h"
@@ -133,11 +134,13 @@ TEST_F(CommandLineTest, CreateProjectFilesEndToEnd) {
 TEST_F(CommandLineTest, EverySiblingActive) {
     installAll();
     const std::string meridaleFolder = folder / "meridale";
-    ASSERT_EQ(run({"set", "PROJECT.Name=All", "PROJECT.Folder=" + projectFolder, "TILLARD.Use=1",
-                   "MERIDALE.Use=true", "MERIDALE.ProjectFolder=" + meridaleFolder, "LARCHET.Use=1",
-                   "THORNET.Use=1", "WENDLE.Use=1"})
-                  .status,
-              0);
+    std::vector<std::string> set{"set", "PROJECT.Name=All", "PROJECT.Folder=" + projectFolder,
+                                 "MERIDALE.ProjectFolder=" + meridaleFolder};
+    for (const App::MasterProjectField& field : App::masterProjectFields()) {
+        if (field.kind == App::FieldKind::Use)
+            set.push_back(std::string(field.section) + ".Use=true");
+    }
+    ASSERT_EQ(run(set).status, 0);
     ASSERT_EQ(run({"--yes", "create-files"}).status, 0);
     std::size_t files = 0;
     for (const App::SiblingEntry& entry : Siblings::siblingTable()) {
@@ -586,7 +589,7 @@ TEST_F(CommandLineTest, TwoProcessesSavingOneFileNeverTearIt) {
 }
 
 // Commands started at once, each a read-change-write of the settings or of the master project,
-// keep every edit: nine program folders and two fields of the project, round after round.
+// keep every edit: every program folder and two fields of the project, round after round.
 TEST_F(CommandLineTest, CommandsStartedAtOnceKeepEveryEdit) {
     ASSERT_EQ(run({"set", "PROJECT.Name=Shared", "PROJECT.Folder=" + projectFolder}).status, 0);
     const std::string cli =
@@ -722,9 +725,20 @@ TEST_F(CommandLineTest, TheExecutableRuns) {
     EXPECT_EQ(output.rfind("usage: tallyport-cli", 0), 0u);
 }
 
-// The help lays out the command table: each command with its arguments, its help in one column.
+// The help lays out the command table: each command with its arguments, its help in one column,
+// and names the lowest and the highest sibling number of the list: "1 Quayline ... 9 Gorsey".
 TEST_F(CommandLineTest, TheHelpText) {
-    EXPECT_EQ(run({"--help"}).out, readFile(TestSupport::fixturePath("Cli/help.txt")));
+    const auto [lowest, highest] =
+        std::ranges::minmax(App::siblingNames, {}, &App::SiblingNameEntry::number);
+    const auto named = [](const App::SiblingNameEntry& entry) {
+        return std::to_string(static_cast<int>(entry.number)) + " " + std::string(entry.name);
+    };
+    std::string expected = readFile(TestSupport::fixturePath("Cli/help.txt"));
+    for (const auto& [placeholder, value] :
+         {std::pair{std::string("{lowest sibling}"), named(lowest)},
+          std::pair{std::string("{highest sibling}"), named(highest)}})
+        expected.replace(expected.find(placeholder), placeholder.size(), value);
+    EXPECT_EQ(run({"--help"}).out, expected);
 }
 
 // What the completion takes from the program: the commands as the help names them, each one a

@@ -1,10 +1,15 @@
 #include "Controllers/OptionsGridRows.h"
 
+#include "App/MasterProjectFields.h"
 #include "Controllers/MainFormController.h"
 #include "ScriptedUserInterface.h"
+#include "Siblings/SiblingTable.h"
 #include "TestFiles.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <map>
+#include <optional>
 #include <set>
 
 namespace {
@@ -26,49 +31,42 @@ protected:
     }
 };
 
-TEST_F(OptionsGridRowsTest, EachNodeHasItsLabelsAndEditors) {
-    using K = ParamKind;
-    const std::vector<std::vector<std::pair<std::string, ParamKind>>> expected = {
-        {{"Project name", K::Name}, {"Project type", K::TypeList}, {"Project folder", K::Folder}},
-        {{"P2 folder", K::Folder},
-         {"Database folder", K::Folder},
-         {"Output folder", K::Folder},
-         {"Reports folder", K::Folder},
-         {"Acoustic output folder", K::Folder},
-         {"SPS line number from line name: start", K::Number},
-         {"SPS line number from line name: length", K::Number}},
-        {{"Project folder", K::Folder},
-         {"Sequence no. from line name - start column", K::Number},
-         {"Sequence no. from line name - length", K::Number},
-         {"Sequence no. from line name - from right", K::Check}},
-        {{"Project folder", K::Folder},
-         {"Sequence no. from line name - start column", K::Number},
-         {"Sequence no. from line name - length", K::Number},
-         {"Sequence no. from line name - from right", K::Check}},
-        {{"Master project folder", K::Folder}},
-        {{"Source/pinger SPS file folder", K::Folder},
-         {"Receiver preplot SPS file folder", K::Folder},
-         {"Receiver postplot SPS file folder", K::Folder},
-         {"Acoustic data file folder", K::Folder}},
-        {{"Source file folder", K::Folder},
-         {"Receiver file folder", K::Folder},
-         {"Relational file folder", K::Folder},
-         {"Auxiliary file folder", K::Folder},
-         {"Scan report file", K::File}},
-        {{"SegY folder", K::Folder}, {"Output folder", K::Folder}},
-        {{"Work Folder", K::Folder},
-         {"Station File", K::File},
-         {"Default CRS (EPSG Code)", K::Number}},
-    };
+// The project's node, then one node per sibling with a project file in the order of their
+// numbers (Larchet, 5, before Corrie, 6), each showing its block's grid fields with the editor of
+// their kind.
+TEST_F(OptionsGridRowsTest, EachNodeShowsItsBlocksFieldsWithTheirEditors) {
+    const std::map<App::FieldKind, ParamKind> editors = {
+        {App::FieldKind::Flag, ParamKind::Check},    {App::FieldKind::Number, ParamKind::Number},
+        {App::FieldKind::Type, ParamKind::TypeList}, {App::FieldKind::Name, ParamKind::Name},
+        {App::FieldKind::Folder, ParamKind::Folder}, {App::FieldKind::File, ParamKind::File}};
+    std::vector<std::string> captions;
     for (int node = 0; node < Controllers::optionsNodeCount(); ++node) {
-        std::vector<std::pair<std::string, ParamKind>> actual;
+        const std::optional<App::SiblingNumber> sibling = Controllers::optionsNodeSibling(node);
+        EXPECT_EQ(sibling.has_value(), node > 0);
+        captions.push_back(Controllers::optionsNodeCaption(node));
+        std::vector<std::pair<std::string, ParamKind>> shown;
         for (const OptionsRow& row : rows(node))
-            actual.emplace_back(row.label, row.kind);
-        EXPECT_EQ(actual, expected[static_cast<size_t>(node)])
-            << Controllers::optionsNodeCaption(node);
+            shown.emplace_back(row.label, row.kind);
+        std::vector<std::pair<std::string, ParamKind>> fields;
+        for (const App::MasterProjectField* field :
+             App::gridFieldsOf(sibling ? static_cast<int>(*sibling) : 0))
+            fields.emplace_back(field->label, editors.at(field->kind));
+        EXPECT_FALSE(shown.empty()) << captions.back();
+        EXPECT_EQ(shown, fields) << captions.back();
     }
+    std::vector<std::string> expected{"Project"};
+    std::vector<App::SiblingNumber> withFile;
+    for (const App::SiblingEntry& entry : Siblings::siblingTable()) {
+        if (entry.hasProjectFile())
+            withFile.push_back(entry.number);
+    }
+    std::ranges::sort(withFile);
+    for (const App::SiblingNumber sibling : withFile)
+        expected.push_back(App::siblingName(sibling));
+    EXPECT_EQ(captions, expected);
     EXPECT_EQ(Controllers::optionsNodeCaption(5), "Larchet");
     EXPECT_EQ(Controllers::optionsNodeCaption(6), "Corrie");
+    EXPECT_EQ(Controllers::optionsNodeSibling(Controllers::optionsNodeCount()), std::nullopt);
 }
 
 // Each row's tooltip says what the sibling does with the value, not the label again; no two

@@ -156,58 +156,66 @@ TEST(AtomicSave, PiecesAreSavedInOrderAndEqualBytesNotAgain) {
     EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"f.ini"});
 }
 
+// A file that may not be replaced, by its permissions or (outside Windows) because the system
+// keeps it immutable even from the administrator although the folder would allow the rename, is
+// refused with one message and left as it was, with nothing beside it.
 TEST(AtomicSave, AReadOnlyFileIsNeverReplaced) {
+    struct Case {
+        const char* how;
+        bool (*lock)(const std::string& path, bool locked); // false when it cannot be done here
+    };
+    const Case cases[] = {
+        {"read-only",
+         [](const std::string& path, bool locked) {
+             setWritable(path, !locked);
+             return true;
+         }},
+#ifndef _WIN32
+        {"immutable",
+         [](const std::string& path, bool locked) {
+             const std::string command =
+                 std::string("chattr ") + (locked ? "+i" : "-i") + " '" + path + "' 2>/dev/null";
+             return std::system(command.c_str()) == 0;
+         }},
+#endif
+    };
+    std::string unavailable;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        TestSupport::TempFolder folder;
+        const std::string path = folder / "mine.prj";
+        writeFile(path, "mine");
+        if (!c.lock(path, true)) {
+            unavailable += c.how;
+            continue;
+        }
+        EXPECT_TRUE(Utils::Platform::isReadOnlyFile(path));
+        EXPECT_EQ(writeFileAtomically(path, "theirs").error,
+                  "The file \"" + path + "\" is read-only.");
+        EXPECT_EQ(readFile(path), "mine");
+        // Nothing needs replacing when the bytes are already there.
+        EXPECT_EQ(writeFileAtomically(path, "mine").error, "");
+        EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"mine.prj"});
+        c.lock(path, false);
+    }
+    if (!unavailable.empty())
+        GTEST_SKIP() << unavailable << " files cannot be made here";
+}
+
+TEST(AtomicBackup, AReadOnlyBackupIsNeverCopiedOver) {
     TestSupport::TempFolder folder;
     const std::string path = folder / "mine.prj";
     const std::string backup = path + "._bak";
     writeFile(path, "mine");
     writeFile(backup, "old backup");
-    setWritable(path, false);
     setWritable(backup, false);
 
-    std::string error;
-    error = writeFileAtomically(path, "theirs").error;
-    EXPECT_NE(error, "");
-    EXPECT_EQ(error, "The file \"" + path + "\" is read-only.");
-    error = Utils::copyFileOver(folder / "none", backup).error;
-    EXPECT_NE(error, "");
-    error = Utils::copyFileOver(path, backup).error;
-    EXPECT_NE(error, "");
-    EXPECT_EQ(error, "The file \"" + backup + "\" is read-only.");
-    EXPECT_EQ(readFile(path), "mine");
+    EXPECT_NE(Utils::copyFileOver(folder / "none", backup).error, "");
+    EXPECT_EQ(Utils::copyFileOver(path, backup).error, "The file \"" + backup + "\" is read-only.");
     EXPECT_EQ(readFile(backup), "old backup");
-    // Nothing needs replacing when the bytes are already there.
-    EXPECT_EQ(writeFileAtomically(path, "mine").error, "");
     EXPECT_EQ(namesIn(folder.path()), (std::vector<std::string>{"mine.prj", "mine.prj._bak"}));
-    setWritable(path, true);
     setWritable(backup, true);
 }
-
-#ifndef _WIN32
-// The system's own refusal counts too: an immutable file cannot be replaced even by the
-// administrator, although the folder would allow the rename.
-TEST(AtomicSave, AnImmutableFileIsReadOnly) {
-    TestSupport::TempFolder folder;
-    const std::string path = folder / "fixed.prj";
-    writeFile(path, "fixed");
-    const std::string quoted = "'" + path + "'";
-    if (std::system(("chattr +i " + quoted + " 2>/dev/null").c_str()) != 0)
-        GTEST_SKIP() << "chattr +i is not available here (e2fsprogs, on a file system that "
-                        "keeps the flag)";
-    struct Release {
-        std::string quoted;
-        ~Release() { std::system(("chattr -i " + quoted).c_str()); }
-    } release{quoted};
-
-    std::string error;
-    EXPECT_TRUE(Utils::Platform::isReadOnlyFile(path));
-    error = writeFileAtomically(path, "changed").error;
-    EXPECT_NE(error, "");
-    EXPECT_EQ(error, "The file \"" + path + "\" is read-only.");
-    EXPECT_EQ(readFile(path), "fixed");
-    EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"fixed.prj"});
-}
-#endif
 
 TEST(AtomicBackup, ReplacesTheOldBackupWholeOrNotAtAll) {
     TestSupport::TempFolder folder;

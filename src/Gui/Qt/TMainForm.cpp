@@ -946,7 +946,7 @@ void TMainForm::treeCheckChange(QTreeWidgetItem* item) {
     const int node = item->parent()->indexOfChild(item) + 1;
     const bool use = item->checkState(0) == Qt::Checked;
     const Controllers::MainFormController::Snapshot before = controller_->snapshot();
-    controller_->setSiblingActive(static_cast<SiblingNumber>(node), use);
+    controller_->setSiblingActive(*Controllers::optionsNodeSibling(node), use);
     recordEdit(before, node,
                (use ? QStringLiteral("Use ") : QStringLiteral("Stop Using ")) + item->text(0));
     buildGrid();

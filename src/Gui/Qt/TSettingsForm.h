@@ -1,7 +1,7 @@
 #ifndef TALLYPORT_GUI_QT_TSETTINGSFORM_H
 #define TALLYPORT_GUI_QT_TSETTINGSFORM_H
 
-// The Options dialog: update checks, the default project folder and the nine program folders.
+// The Options dialog: update checks, the default project folder and the siblings' program folders.
 // OK saves after the checks pass; Cancel and the close box save nothing.
 
 #include "App/SiblingNumber.h"

@@ -206,17 +206,18 @@ private slots:
         installation.reset();
     }
 
-    void theTreeHoldsTheProjectAndEightSiblingsAndNeverFolds() {
+    void theTreeHoldsTheProjectAndTheSiblingsWithAFileAndNeverFolds() {
         openForm();
         QCOMPARE(tree()->topLevelItemCount(), 1);
         QCOMPARE(node(0)->text(0), QString("Project"));
-        const QStringList siblings = {"Quayline", "Harrow", "Tillard", "Meridale",
-                                      "Larchet",  "Corrie", "Thornet", "Wendle"};
-        QCOMPARE(node(0)->childCount(), 8);
-        for (int row = 1; row <= 8; ++row) {
-            QCOMPARE(node(row)->text(0), siblings[row - 1]);
+        QCOMPARE(node(0)->childCount(), Controllers::optionsNodeCount() - 1);
+        for (int row = 1; row < Controllers::optionsNodeCount(); ++row) {
+            QCOMPARE(node(row)->text(0),
+                     QString::fromStdString(Controllers::optionsNodeCaption(row)));
             QVERIFY(node(row)->flags() & Qt::ItemIsUserCheckable);
         }
+        QCOMPARE(node(5)->text(0), QString("Larchet"));
+        QCOMPARE(node(6)->text(0), QString("Corrie"));
         QVERIFY(node(0)->isExpanded());
         tree()->collapseItem(node(0));
         QVERIFY(node(0)->isExpanded());
@@ -228,7 +229,7 @@ private slots:
 
     void eachNodeShowsItsRowsWithTheirEditors() {
         openForm();
-        for (int row : {3, 4, 5, 7, 8})
+        for (int row = 1; row < Controllers::optionsNodeCount(); ++row)
             node(row)->setCheckState(0, Qt::Checked);
         // The labels themselves are the rows' business; the window must show every row in order.
         for (int shown = 0; shown < Controllers::optionsNodeCount(); ++shown) {

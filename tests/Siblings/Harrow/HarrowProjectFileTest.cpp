@@ -62,10 +62,9 @@ TEST_F(HarrowProjectFileTest, AnEmptyProjectFolderLeavesTheSuffixesAlone) {
     EXPECT_EQ(ini.readString("GENERAL", "Projectfolder"), "");
     EXPECT_EQ(ini.readString("GENERAL", "database_dir"), sep + "Harrow Database");
     EXPECT_EQ(ini.readString("QC", "Qccsvfile"), sep + "Harrow Output" + sep + "offsets.csv");
-    const std::vector<std::string> expected{"", sep + "Harrow Database", sep + "Harrow Output",
-                                            sep + "Harrow Reports"};
+    // No folder is created at the root of the file system.
     EXPECT_EQ(Siblings::siblingEntry(App::SiblingNumber::Harrow)->foldersToCreate(project),
-              expected);
+              std::vector<std::string>{});
 }
 
 // The lists of an old file are emptied; its own ".bak" copy is Harrow's alone.

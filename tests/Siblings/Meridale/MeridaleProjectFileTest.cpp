@@ -81,7 +81,7 @@ TEST_F(MeridaleProjectFile, OnlyTheNameAndTheMeridaleFolderMatter) {
             p.thornet = {true, "/segy", "/out"};
         },
         [](App::ProjectParms& p) {
-            p.wendle = {true, "Other", "/w", "/w/st.txt", 32631};
+            p.wendle = {true, "/w", "/w/st.txt", 32631};
         },
     };
     for (std::size_t i = 0; i < changes.size(); ++i) {

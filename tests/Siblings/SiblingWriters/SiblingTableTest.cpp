@@ -1,344 +1,62 @@
 #include "Siblings/SiblingTable.h"
 
-#include "App/InputRules.h"
 #include "App/ProjectEditing.h"
-#include "App/ProjectManager.h"
-#include "ScriptedMessages.h"
 #include "TestFiles.h"
-#include "Utils/DateTime.h"
 #include "Utils/FileUtils.h"
-#include "Utils/Platform.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
-#include <iterator>
-#include <map>
 #include <string>
 #include <vector>
 
 namespace {
 
-using App::ProjectParms;
-using App::SiblingNumber;
-using TestSupport::readFile;
-using TestSupport::TempFolder;
-
-// What a sibling's file is made of, kept here and not taken from the table, so that a table
-// entry that goes wrong shows.
-struct SiblingFile {
-    SiblingNumber sibling;
-    const char* fixture;
-    const char* path; // below the test's folder, names joined by '/'
-    std::string_view summaryEnd = "\n\n";
-    // An overwrite keeps the keys and sections the sibling does not write.
-    bool keepsForeignKeys = true;
-    // An old file is also copied to ".bak", which the sibling reads.
-    bool keepsBakCopy = false;
-    // The sample master project's values. Folders the command creates lie in the test's
-    // folder; other folders are only named in the file, and with no project folder set the
-    // command creates none.
-    void (*sample)(ProjectParms& project, const TempFolder& temp);
-};
-
-const SiblingFile siblingFiles[] = {
-    {.sibling = SiblingNumber::Quayline,
-     .fixture = "Quayline/A_B.qlproj",
-     .path = "Quayline/Project/A_B.qlproj",
-     .sample =
-         [](ProjectParms& p, const TempFolder& temp) {
-             App::setProjectDetails(p, "A/B", 20, temp / "Survey");
-             p.quayline.spsLineNumStart = 3;
-             p.quayline.spsLineNumLength = 8;
-         }},
-    // A numbering whose time flag and start date the file leaves out.
-    {.sibling = SiblingNumber::Harrow,
-     .fixture = "Harrow/new_project.prj",
-     .path = "Harrow/Project/Survey 1.prj",
-     .keepsBakCopy = true,
-     .sample =
-         [](ProjectParms& p, const TempFolder& temp) {
-             p.details.name = "Survey 1";
-             p.details.folder = temp / "Survey";
-             p.harrow.projectFolder = temp / "Survey";
-             p.harrow.seq = {2, 4, false, true, "2024-05-01"};
-         }},
-    {.sibling = SiblingNumber::Tillard,
-     .fixture = "Tillard/default.prj",
-     .path = "Tillard/Project/Block 7.prj",
-     .sample =
-         [](ProjectParms& p, const TempFolder& temp) {
-             p.details.name = "Block 7";
-             p.details.folder = temp / "Survey";
-             p.tillard.projectFolder = temp / "Survey";
-             p.tillard.seq = {2, 5, false, true, "2024-01-01"};
-         }},
-    // The project's type and folder do not reach the file.
-    {.sibling = SiblingNumber::Meridale,
-     .fixture = "Meridale/default.mdprj",
-     .path = "Meridale Projects/North Sea 3D/North Sea 3D.mdprj",
-     .sample =
-         [](ProjectParms& p, const TempFolder& temp) {
-             p.details.name = "North Sea 3D";
-             p.details.type = 4;
-             p.details.folder = temp / "Survey";
-             p.meridale.masterProjectFolder = temp / "Meridale Projects";
-         }},
-    // Corrie's file holds its own sections and keys alone.
-    {.sibling = SiblingNumber::Corrie,
-     .fixture = "Corrie/new_project.prj",
-     .path = "Corrie/Project/Line A.prj",
-     .keepsForeignKeys = false,
-     .sample =
-         [](ProjectParms& p, const TempFolder&) {
-             p.details.name = "Line A";
-             p.corrie.sourceFolder = "C:\\S\\SPS Source";
-             p.corrie.receiverFolder = "C:\\S\\SPS Receiver Postplot";
-             p.corrie.relationalFolder = "C:\\S\\SPS Relation";
-             p.corrie.auxiliaryFolder = "C:\\S\\SPS Auxiliary";
-             p.corrie.scanReportFile = "C:\\S\\Scan Reports\\scan_report.txt";
-         }},
-    // An empty folder is written as an empty key.
-    {.sibling = SiblingNumber::Larchet,
-     .fixture = "Larchet/NorthSea3D.lkp",
-     .path = "Larchet/Project/North Sea 3D.lkp",
-     .sample =
-         [](ProjectParms& p, const TempFolder&) {
-             p.details.name = "North Sea 3D";
-             p.larchet.sourcePingerSpsFolder = "D:\\NS3D\\SPS Source";
-             p.larchet.acousticDataFileFolder = "D:\\NS3D\\Acoustic";
-             p.larchet.receiverPreplotSpsFolder = "D:\\NS3D\\SPS Preplot";
-             p.larchet.receiverPostplotSpsFolder = "";
-         }},
-    {.sibling = SiblingNumber::Thornet,
-     .fixture = "Thornet/NorthSea3D.tqp",
-     .path = "Thornet/Project/North Sea 3D.tqp",
-     .summaryEnd = " \n\n",
-     .sample =
-         [](ProjectParms& p, const TempFolder&) {
-             p.details.name = "North Sea 3D";
-             p.thornet.segyFolder = "D:\\NS3D\\SEGY";
-             p.thornet.outputFolder = "D:\\NS3D\\Thornet Output";
-         }},
-    {.sibling = SiblingNumber::Wendle,
-     .fixture = "Wendle/NorthSea3D.prj",
-     .path = "Wendle/Project/North Sea 3D.prj",
-     .summaryEnd = " \n\n",
-     .sample =
-         [](ProjectParms& p, const TempFolder&) {
-             p.details.name = "North Sea 3D";
-             p.wendle.crsCode = 4326;
-             p.wendle.stationFile = "C:\\W\\stations.stn";
-             p.wendle.workFolder = "C:\\W";
-         }},
-};
-
-struct Section {
-    std::string name;
-    std::vector<std::pair<std::string, std::string>> keys;
-};
-
-// The sections of an INI text with their keys, read apart from the program's own store.
-std::vector<Section> sectionsOf(const std::string& text) {
-    std::vector<Section> sections;
-    for (const std::string& line : TestSupport::linesOf(text)) {
-        if (line.starts_with('[') && line.ends_with(']'))
-            sections.push_back({line.substr(1, line.size() - 2), {}});
-        else if (const std::size_t equals = line.find('=');
-                 equals != std::string::npos && !sections.empty())
-            sections.back().keys.emplace_back(line.substr(0, equals), line.substr(equals + 1));
-    }
-    return sections;
-}
-
-// Every value by "[section]key".
-std::map<std::string, std::string> valuesOf(const std::vector<Section>& sections) {
-    std::map<std::string, std::string> values;
-    for (const Section& section : sections) {
-        for (const auto& [key, value] : section.keys)
-            values["[" + section.name + "]" + key] = value;
-    }
-    return values;
-}
-
-// A file as an older version or the crew left it: the sections in another order, every value
-// changed, a key of the crew's own in each section, and a section of the crew's own.
-std::string olderFile(const std::vector<Section>& sections) {
-    std::string text = "[Crew Notes]\nSeen=1\n\n";
-    for (auto section = sections.rbegin(); section != sections.rend(); ++section) {
-        text += "[" + section->name + "]\n";
-        for (const auto& [key, value] : section->keys)
-            text += key + "=tuned by hand\n";
-        text += "Crew Note=kept\n\n";
-    }
-    return text;
-}
-
-std::vector<const App::SiblingEntry*> siblingsWithFiles() {
-    std::vector<const App::SiblingEntry*> entries;
+// Every sibling with a project file runs the file tests of SiblingFileTests.h with its own sample
+// project and fixture, in its own test folder.
+TEST(SiblingTable, EverySiblingWithAFileHasItsFileTests) {
+    const std::string tests = Utils::directoryOf(TestSupport::fixturePath("MasterProject"));
     for (const App::SiblingEntry& entry : Siblings::siblingTable()) {
-        if (entry.hasProjectFile())
-            entries.push_back(&entry);
+        if (!entry.hasProjectFile())
+            continue;
+        const std::string name = App::siblingName(entry.number);
+        const std::string path = Utils::joinPath(
+            Utils::joinPath(Utils::joinPath(Utils::directoryOf(tests), "Siblings"), name),
+            name + "FileTest.cpp");
+        EXPECT_TRUE(Utils::fileExists(path))
+            << name << " writes a file: give it its sample project and fixture in " << path;
     }
-    return entries;
 }
 
-// Each sibling's file as "Create Project Files" writes it, over a project where that sibling
-// alone is active and its program folder alone is set.
-class SiblingFileTest : public ::testing::TestWithParam<const App::SiblingEntry*> {
-protected:
-    void SetUp() override {
-        const auto row = std::ranges::find(siblingFiles, entry().number, &SiblingFile::sibling);
-        ASSERT_NE(row, std::end(siblingFiles))
-            << name() << " writes a file: give it its sample project and fixture here";
-        file = &*row;
-        file->sample(project, temp);
-        for (const App::SiblingEntry& other : Siblings::siblingTable())
-            App::setSiblingActive(project, other.number, other.number == entry().number);
-        std::string relative = file->path;
-        std::ranges::replace(relative, '/', Utils::pathDelimiter);
-        path = temp / relative;
-        // The fixtures' placeholders: the project folder, Thornet's output folder, today.
-        fixture = TestSupport::fixtureWith(file->fixture,
-                                           {{"{F}", project.details.folder},
-                                            {"{PROJECT}", project.details.folder},
-                                            {"{OUTPUT}", project.thornet.outputFolder},
-                                            {"{TODAY}", Utils::toIso8601(Utils::today())}});
+// The folders "Create Project Files" creates and an export lists for each sibling, in their
+// order, for a receiver survey.
+TEST(SiblingTable, TheFoldersToCreateInTheirOrder) {
+    App::ProjectParms p;
+    App::setProjectDetails(p, "A", 7, "S");
+    p.meridale.masterProjectFolder = "M";
+    const std::string pinger = "S/SPS Pinger Positions";
+    const std::pair<App::SiblingNumber, std::vector<std::string>> cases[] = {
+        {App::SiblingNumber::Quayline,
+         {"S/P2", "S/Quayline Database", pinger, "S/Acoustic Data", "S/Reports"}},
+        {App::SiblingNumber::Harrow,
+         {pinger, pinger + "/Harrow Database", pinger + "/Harrow Output",
+          pinger + "/Harrow Reports"}},
+        {App::SiblingNumber::Tillard, {pinger}},
+        {App::SiblingNumber::Meridale, {"M"}},
+        {App::SiblingNumber::Corrie,
+         {pinger, "S/SPS Receiver Postplot", "S/SPS Relation", "S/SPS Auxiliary",
+          "S/Scan Reports"}},
+        {App::SiblingNumber::Larchet,
+         {pinger, "S/Acoustic Data", "S/SPS Receiver Preplot", "S/SPS Receiver Postplot"}},
+        {App::SiblingNumber::Thornet, {"S/SEGY", "S/FBPicks"}},
+        {App::SiblingNumber::Wendle, {"S/Wendle"}},
+        {App::SiblingNumber::Gorsey, {}},
+    };
+    for (const auto& [sibling, expected] : cases) {
+        std::vector<std::string> folders = Siblings::siblingEntry(sibling)->foldersToCreate(p);
+        for (std::string& folder : folders)
+            std::ranges::replace(folder, '\\', '/');
+        EXPECT_EQ(folders, expected) << App::siblingName(sibling);
     }
-
-    const App::SiblingEntry& entry() const { return *GetParam(); }
-    std::string name() const { return App::siblingName(entry().number); }
-
-    bool create(int answer) {
-        messages.defaultAnswer = answer;
-        App::ProjectManager manager(messages, Siblings::siblingTable());
-        App::ProgramFolders folders;
-        folders.set(entry().number, temp / name());
-        return manager.createAllProjectFiles(project, folders);
-    }
-    // The closing message's list of this one file under `heading`.
-    std::string listed(const std::string& heading) const {
-        return heading + name() + ": \n" + path + std::string(file->summaryEnd);
-    }
-    std::string createdSummary() const {
-        return listed("The following project files have been created:\n\n");
-    }
-    void expectOverwriteQuestion(const TestSupport::RecordedMessage& message) const {
-        EXPECT_EQ(message.kind, App::MessageKind::Warning);
-        EXPECT_TRUE(message.text.starts_with(name() + " project file already exists:\n\n    " +
-                                             path + "\n\nIt changes "))
-            << message.text;
-        EXPECT_TRUE(message.text.ends_with(" keys.\n\nDo you want to overwrite it?"))
-            << message.text;
-        EXPECT_EQ(message.buttons, App::MessageButtons::yesYesToAllNoCancel);
-    }
-    void expectWriteFailure() {
-        EXPECT_FALSE(create(App::MessageResult::ok));
-        ASSERT_EQ(messages.messages.size(), 2u);
-        EXPECT_EQ(messages.messages[0].kind, App::MessageKind::Error);
-        EXPECT_TRUE(
-            messages.messages[0].text.starts_with("Unable to write file:\n\n    " + path + "\n\n"))
-            << messages.messages[0].text;
-        EXPECT_EQ(messages.messages[1].text,
-                  "No project files were created.\n\n" +
-                      listed("The following project files could not be written:\n\n"));
-    }
-
-    TempFolder temp;
-    TestSupport::ScriptedMessages messages;
-    ProjectParms project;
-    const SiblingFile* file = nullptr;
-    std::string path;
-    std::string fixture;
-};
-
-TEST_P(SiblingFileTest, ANewFileEqualsItsFixture) {
-    EXPECT_TRUE(create(App::MessageResult::ok));
-    ASSERT_TRUE(Utils::fileExists(path));
-    EXPECT_EQ(readFile(path), fixture);
-    EXPECT_EQ(messages.texts(), std::vector<std::string>{createdSummary()});
 }
-
-TEST_P(SiblingFileTest, AnAcceptedOverwriteKeepsABackupAndWritesEveryKey) {
-    const std::vector<Section> expected = sectionsOf(fixture);
-    const std::string old = olderFile(expected);
-    TestSupport::writeFile(path, old);
-
-    EXPECT_TRUE(create(App::MessageResult::yes));
-
-    ASSERT_EQ(messages.messages.size(), 2u);
-    expectOverwriteQuestion(messages.messages[0]);
-    EXPECT_EQ(messages.messages[1].text,
-              listed("The following project files have been updated (each old file is kept with "
-                     "\"._bak\" appended):\n\n"));
-    EXPECT_EQ(readFile(path + "._bak"), old);
-    if (file->keepsBakCopy) {
-        EXPECT_EQ(readFile(path + ".bak"), old);
-    } else {
-        EXPECT_FALSE(Utils::fileExists(path + ".bak"));
-    }
-    if (!file->keepsForeignKeys) {
-        EXPECT_EQ(readFile(path), fixture);
-        return;
-    }
-    // Every key holds what a new file holds, and the crew's own keys and section stay.
-    std::map<std::string, std::string> kept = valuesOf(expected);
-    for (const Section& section : expected)
-        kept["[" + section.name + "]Crew Note"] = "kept";
-    kept["[Crew Notes]Seen"] = "1";
-    EXPECT_EQ(valuesOf(sectionsOf(readFile(path))), kept);
-}
-
-TEST_P(SiblingFileTest, ADeclinedOverwriteLeavesTheFileAlone) {
-    const std::string old = olderFile(sectionsOf(fixture));
-    TestSupport::writeFile(path, old);
-
-    EXPECT_TRUE(create(App::MessageResult::no));
-
-    ASSERT_EQ(messages.messages.size(), 2u);
-    expectOverwriteQuestion(messages.messages[0]);
-    EXPECT_EQ(messages.messages[1].text,
-              "No project files were created.\n\n" +
-                  listed("The following project files were kept as they were, as you answered "
-                         "No:\n\n"));
-    EXPECT_EQ(readFile(path), old);
-    EXPECT_FALSE(Utils::fileExists(path + "._bak"));
-    EXPECT_FALSE(Utils::fileExists(path + ".bak"));
-}
-
-TEST_P(SiblingFileTest, AFileInPlaceOfItsFolderIsReportedAsFailed) {
-    const std::string folder = Utils::directoryOf(path);
-    TestSupport::writeFile(folder, "a file, not a folder");
-    expectWriteFailure();
-    EXPECT_FALSE(Utils::fileExists(path));
-    EXPECT_EQ(readFile(folder), "a file, not a folder");
-}
-
-TEST_P(SiblingFileTest, AFolderInPlaceOfTheFileIsReportedAsFailed) {
-    ASSERT_TRUE(Utils::forceFolders(path));
-    expectWriteFailure();
-    EXPECT_TRUE(Utils::folderExists(path));
-}
-
-// The input rules bound the name so that every file made from it, backups included, is one
-// that the file system holds.
-TEST_P(SiblingFileTest, TheLongestProjectNameGivesFilesThatSave) {
-    project.details.name = std::string(App::maxProjectNameSize, 'n');
-    const std::string longPath = App::projectFilePath(entry(), project, temp / name());
-    create(App::MessageResult::yes);
-    TestSupport::writeFile(longPath, "[MINE]\nA=1\n");
-    messages.messages.clear();
-
-    create(App::MessageResult::yes);
-
-    EXPECT_EQ(messages.messages.back().kind, App::MessageKind::Information)
-        << messages.messages.back().text;
-    EXPECT_EQ(readFile(longPath + "._bak"), "[MINE]\nA=1\n");
-    EXPECT_EQ(Utils::fileExists(longPath + ".bak"), file->keepsBakCopy);
-}
-
-INSTANTIATE_TEST_SUITE_P(SiblingTable, SiblingFileTest, ::testing::ValuesIn(siblingsWithFiles()),
-                         [](const ::testing::TestParamInfo<const App::SiblingEntry*>& info) {
-                             return App::siblingName(info.param->number);
-                         });
 
 } // namespace

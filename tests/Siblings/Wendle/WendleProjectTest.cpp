@@ -48,10 +48,6 @@ TEST_F(WendleProject, TheMasterProjectStaysAsItIs) {
         TestSupport::createProjectFile(manager, App::SiblingNumber::Wendle, project, temp.path());
     const std::string written = readFile(path);
     EXPECT_EQ(project, before);
-
-    project.wendle.projectName = "Kept";
-    TestSupport::createProjectFile(manager, App::SiblingNumber::Wendle, project, temp.path());
-    EXPECT_EQ(readFile(path), written);
 }
 
 } // namespace
