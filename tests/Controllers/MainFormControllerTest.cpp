@@ -414,9 +414,18 @@ TEST_F(MainFormControllerTest, OverwritesAskAndKeepBackups) {
                                          quayline + "\n\n");
     EXPECT_EQ(readFile(quayline), "[MINE]\nrun=1\n");
 
+    // The question says whose edits a Yes would replace.
+    const std::string theirs = "It holds edits Tallyport did not write: No keeps them";
+    EXPECT_NE(messageTexts().front().find(theirs), std::string::npos);
     ui.script.answers = {MessageResult::yes};
     ASSERT_TRUE(controller.createProjectFiles());
     EXPECT_EQ(readFile(quayline + "._bak"), "[MINE]\nrun=1\n");
+    ProjectParms edited = controller.projectParms();
+    edited.quayline.spsLineNumStart = 4;
+    ASSERT_FALSE(controller.setProjectBlock(static_cast<int>(SiblingNumber::Quayline), edited));
+    ui.script.messages.clear();
+    ASSERT_TRUE(controller.createProjectFiles());
+    EXPECT_EQ(messageTexts().front().find(theirs), std::string::npos);
     writeFile(quayline, "[MINE]\nrun=2\n");
     ui.script.answers = {MessageResult::yes};
     ASSERT_TRUE(controller.createProjectFiles());
