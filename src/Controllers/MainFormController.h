@@ -162,6 +162,8 @@ public:
     // that differs when none are named. A key not written as it is, or a value the rules refuse,
     // is refused by name and nothing changes. The project is then modified, not saved.
     bool adoptSiblingFile(App::SiblingNumber sibling, const std::vector<std::string>& keys = {});
+    // Whether a file that would change holds edits this program did not write there.
+    bool holdsOthersEdits(const App::FilePreview& file) const;
     void openUserManual(App::SiblingNumber sibling);
     void openReleaseNotes(App::SiblingNumber sibling);
     void openInstallationFolder(App::SiblingNumber sibling);

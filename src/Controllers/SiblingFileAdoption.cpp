@@ -121,6 +121,11 @@ bool MainFormController::adoptFileValues(const std::string& name,
     return true;
 }
 
+bool MainFormController::holdsOthersEdits(const App::FilePreview& file) const {
+    return file.state == App::PreviewState::Changes &&
+           !history_.isLastWrite(file.path, file.existing);
+}
+
 int MainFormController::askAboutSiblingEdits(const App::PlannedFile& file) {
     const SiblingNumber sibling = file.sibling->number;
     const std::string name = App::siblingName(sibling);

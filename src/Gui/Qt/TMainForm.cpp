@@ -865,10 +865,14 @@ void TMainForm::showFileStates() {
                 return &file;
         return nullptr;
     };
-    const auto describe = [](const App::FilePreview& file) {
+    const auto describe = [this](const App::FilePreview& file) {
         return QString::fromStdString(file.name + " project file: " +
                                       std::string(App::previewStateText(file.state)) + "\n") +
-               QDir::toNativeSeparators(QString::fromStdString(file.path));
+               QDir::toNativeSeparators(QString::fromStdString(file.path)) +
+               (controller_->holdsOthersEdits(file)
+                    ? QStringLiteral("\nEdited by another program: Project > Preview Project "
+                                     "Files... can take its values.")
+                    : QString());
     };
     QStringList watched{QString::fromStdString(
         App::masterProjectFilePath(controller_->projectParms().details.name))};

@@ -535,6 +535,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(quayline->toolTip(0).startsWith("Quayline project file: changes"),
                                  eventWait);
         QVERIFY(button->toolTip().startsWith("Quayline project file: changes"));
+        QVERIFY(quayline->toolTip(0).contains("Edited by another program"));
 
         // A command saves the master project: the unmodified window shows what it saved.
         Controllers::MainFormController command(*ui);
