@@ -19,6 +19,9 @@ inline constexpr int yesNo = 4;
 inline constexpr int retryCancel = 5;
 // Yes, Yes to All, No and Cancel: one question of a series, whose Yes to All answers the rest.
 inline constexpr int yesYesToAllNoCancel = 7;
+// A sibling's own edit of its file: Yes takes the file's values, No overwrites the file, Ignore
+// leaves it as it is (the default, which loses nothing), Cancel stops.
+inline constexpr int takeOverwriteKeepCancel = 8;
 } // namespace MessageButtons
 
 // Results, the Windows message box codes; any other outcome counts as ok.

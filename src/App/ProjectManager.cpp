@@ -108,11 +108,18 @@ ProjectManager::confirmOverwrites(std::vector<PlannedFile> files) {
 }
 
 ProjectManager::Answer ProjectManager::askOverwrite(const PlannedFile& file) {
+    // A file the sibling (or anyone) saved since this program wrote it holds their edits.
+    const std::string theirs =
+        history_ && !history_->isLastWrite(file.path, file.existing)
+            ? "It holds edits Tallyport did not write: No keeps them, and \"Take the File's "
+              "Values\" (Project > Preview Project Files..., or tallyport-cli adopt) takes them "
+              "into the master project. "
+            : "";
     // The details show what a Yes would change, before it is given.
     const int answer = messages_.showDetailedMessage(
         MessageKind::Warning,
         siblingName(file.sibling->number) + " project file already exists:\n\n    " + file.path +
-            "\n\n" + rewriteSummary(file) + "\n\nDo you want to overwrite it?",
+            "\n\n" + theirs + rewriteSummary(file) + "\n\nDo you want to overwrite it?",
         Ini::describeRewrite(file.existing, file.text),
         inSeries_ ? MessageButtons::yesYesToAllNoCancel : MessageButtons::yesNo);
     if (answer == MessageResult::yesToAll && inSeries_)

@@ -183,6 +183,14 @@ Utils::FileResult SiblingFileHistory::versions(const std::string& path,
     return {path, {}};
 }
 
+bool SiblingFileHistory::isLastWrite(const std::string& path, const std::string& bytes) const {
+    std::optional<std::string> indexBytes;
+    if (!readIndex(folderOf(path), indexBytes).ok() || !indexBytes)
+        return false;
+    const Ini::IniSettings index(Ini::IniSettings::FileBytes{*indexBytes});
+    return index.readString(fileSection, "LastWriteSHA256") == Utils::Sha256::hexOf(bytes);
+}
+
 Utils::FileResult SiblingFileHistory::versionBytes(const std::string& path, int number,
                                                    std::string& bytes) const {
     const std::string folder = folderOf(path);

@@ -54,6 +54,10 @@ public:
     // longer match what was kept.
     Utils::FileResult versionBytes(const std::string& path, int number, std::string& bytes) const;
 
+    // Whether `bytes`, what the file at `path` holds now, are what this program last wrote
+    // there: false when someone else wrote the file since, or this program never wrote it.
+    bool isLastWrite(const std::string& path, const std::string& bytes) const;
+
     // The folder that holds the history of the file at `path`.
     std::string folderOf(const std::string& path) const;
 

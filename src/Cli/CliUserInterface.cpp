@@ -49,6 +49,11 @@ ButtonSet buttonSet(int buttons) {
     case MessageButtons::retryCancel:
         return {MessageResult::retry, MessageResult::cancel, MessageResult::cancel,
                 "[r]etry/[c]ancel"};
+    // A sibling's own edit: --yes takes its values and --no starts the sibling with the file as
+    // it is; neither overwrites it.
+    case MessageButtons::takeOverwriteKeepCancel:
+        return {MessageResult::yes, MessageResult::ignore, MessageResult::cancel,
+                "[t]ake the file's values/[o]verwrite/[s]tart as it is/[c]ancel"};
     default:
         return {MessageResult::ok, MessageResult::ok, MessageResult::ok, nullptr};
     }
@@ -60,6 +65,12 @@ int answerOfLetter(char letter, int buttons) {
     const std::string key = std::string("[") + letter + "]";
     if (choices.find(key) == std::string::npos)
         return 0;
+    if (buttons == MessageButtons::takeOverwriteKeepCancel) {
+        constexpr std::string_view letters = "tosc";
+        constexpr int answers[] = {MessageResult::yes, MessageResult::no, MessageResult::ignore,
+                                   MessageResult::cancel};
+        return answers[letters.find(letter)];
+    }
     switch (letter) {
     case 'y':
         return MessageResult::yes;

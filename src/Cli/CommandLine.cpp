@@ -63,6 +63,7 @@ int runCreateFiles(Session& session, const Call& call);
 int runStatus(Session& session, const Call& call);
 int runDiff(Session& session, const Call& call);
 int runLaunch(Session& session, const Call& call);
+int runAdopt(Session& session, const Call& call);
 int runHistory(Session& session, const Call& call);
 int runRestore(Session& session, const Call& call);
 int runExport(Session& session, const Call& call);
@@ -91,6 +92,11 @@ constexpr Command commands[] = {
      "something would change",
      0, 2, true, runDiff},
     {"launch", "SIBLING", "start a sibling with the current project", 1, 1, true, runLaunch},
+    {"adopt", "SIBLING [SECTION.Key ...]",
+     "take the values of a sibling's own project file (those keys,\n"
+     "or every key written as it is that differs) into the master\n"
+     "project through the editing rules, then save",
+     1, anyNumber, true, runAdopt},
     {"history", "SIBLING",
      "the earlier versions kept of a sibling's project file, newest\n"
      "first: number, date, what wrote it, size in bytes",
@@ -370,6 +376,16 @@ int runLaunch(Session& session, const Call& call) {
     if (!sibling)
         return usageError(call.err, "unknown sibling " + call.args[0]);
     return result(session.launcher().launchSibling(*sibling));
+}
+
+// `adopt`: the sibling's own edits taken into the master project, which is then saved.
+int runAdopt(Session& session, const Call& call) {
+    const auto sibling = parseSibling(call.args[0]);
+    if (!sibling)
+        return usageError(call.err, "unknown sibling " + call.args[0]);
+    const std::vector<std::string> keys(call.args.begin() + 1, call.args.end());
+    return result(session.files().adoptSiblingFile(*sibling, keys) &&
+                  session.fileKeeper().saveProject());
 }
 
 // `history SIBLING`: one tab-separated line per kept version.

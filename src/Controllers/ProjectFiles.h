@@ -9,6 +9,7 @@
 #include "App/ProjectFilesPreview.h"
 #include "App/ProjectManager.h"
 #include "App/ProjectParms.h"
+#include "App/SiblingFileAdoption.h"
 #include "App/SiblingFileHistory.h"
 #include "App/SiblingNumber.h"
 
@@ -73,6 +74,24 @@ public:
     // Writes a kept version back over the sibling's file: an overwrite like any other, with its
     // question, its "._bak" and the version it replaces kept in the history.
     bool restoreSiblingFile(App::SiblingNumber sibling, int version);
+    // The keys of an active sibling's file that the master project writes, as the file on disk
+    // holds them and as the project would write them; nothing, after telling the user why, when
+    // the sibling has no file here yet or it cannot be read.
+    struct SiblingFileValues {
+        std::string path;
+        std::vector<App::FileKeyValue> keys;
+    };
+    std::optional<SiblingFileValues> siblingFileValues(App::SiblingNumber sibling);
+    // Takes a sibling's own edits into the master project through the input rules: the file's
+    // values of `keys` ("SECTION.Key" of the sibling's file), or of every key written as it is
+    // that differs when none are named. A key not written as it is, or a value the rules refuse,
+    // is refused by name and nothing changes. The project is then modified, not saved.
+    bool adoptSiblingFile(App::SiblingNumber sibling, const std::vector<std::string>& keys = {});
+    // Takes `chosen` into the project, after telling the user what was taken and what cannot be.
+    bool adoptFileValues(const std::string& name, const std::vector<App::FileKeyValue>& values,
+                         const std::vector<App::FileKeyValue>& chosen);
+    // Whether a file that would change holds edits this program did not write there.
+    bool holdsOthersEdits(const App::FilePreview& file) const;
 
 private:
     void refuseCreate(const App::InputRefusal& refusal);

@@ -4,12 +4,15 @@
 #include "App/Documents.h"
 #include "App/InputRules.h"
 #include "App/ProjectEditing.h"
+#include "App/ProjectFilesPreview.h"
 #include "App/Settings.h"
+#include "App/SiblingFileAdoption.h"
 #include "Controllers/MasterProjectFileKeeper.h"
 #include "Controllers/ProjectDocument.h"
 #include "Controllers/ProjectFiles.h"
 #include "Controllers/UserInterface.h"
 #include "Ini/IniChanges.h"
+#include "Siblings/SiblingFileKeys.h"
 #include "Siblings/SiblingTable.h"
 #include "Utils/FileUtils.h"
 
@@ -38,7 +41,12 @@ bool SiblingLauncher::offerProjectFileUpdate(App::SiblingNumber sibling) {
         return true;
     const std::string& programFolder = input->folders.of(sibling);
     App::PlannedFile file = files_.manager().planProjectFile(*entry, input->used, programFolder);
-    if (!file.result.ok() || (file.exists && file.existing == file.text))
+    if (!file.result.ok())
+        return true;
+    // A file whose keys and values are those the project writes is not out of date.
+    const App::PreviewState state = App::previewStateOf(file.exists, file.existing, file.text);
+    if (state == App::PreviewState::Unchanged || state == App::PreviewState::LayoutOnly ||
+        state == App::PreviewState::KeyOrderOnly)
         return true;
     const std::string name = App::siblingName(sibling);
     const std::string text =
@@ -46,9 +54,12 @@ bool SiblingLauncher::offerProjectFileUpdate(App::SiblingNumber sibling) {
                           "\n\nDo you want to update it now, before " + name + " starts?"
                     : name + " project file does not exist yet:\n\n    " + file.path +
                           "\n\nDo you want to create it now, before " + name + " starts?";
-    const int answer = ui_.showDetailedMessage(App::MessageKind::Warning, text,
-                                               Ini::describeRewrite(file.existing, file.text),
-                                               MessageButtons::yesNoCancel);
+    // Someone else's edit is never overwritten by default.
+    const int answer = file.exists && !files_.history().isLastWrite(file.path, file.existing)
+                           ? askAboutSiblingEdits(file)
+                           : ui_.showDetailedMessage(App::MessageKind::Warning, text,
+                                                     Ini::describeRewrite(file.existing, file.text),
+                                                     MessageButtons::yesNoCancel);
     if (answer == MessageResult::cancel)
         return false;
     if (answer != MessageResult::yes)
@@ -145,4 +156,31 @@ void SiblingLauncher::openInstallationFolder(App::SiblingNumber sibling) {
 void SiblingLauncher::openProjectFolder() {
     openFolderOrWarn(project().details.folder);
 }
+int SiblingLauncher::askAboutSiblingEdits(const App::PlannedFile& file) {
+    const App::SiblingNumber sibling = file.sibling->number;
+    const std::string name = App::siblingName(sibling);
+    const std::string text =
+        name + " project file was changed by another program since Tallyport last wrote it:\n\n" +
+        "    " + file.path +
+        "\n\nTake the file's values into the master project, overwrite the file from the "
+        "master project, or start " +
+        name + " with the file as it is?";
+    const int answer = ui_.showDetailedMessage(App::MessageKind::Warning, text,
+                                               Ini::describeRewrite(file.existing, file.text),
+                                               MessageButtons::takeOverwriteKeepCancel);
+    if (answer == MessageResult::no)
+        return MessageResult::yes;
+    if (answer == MessageResult::cancel)
+        return MessageResult::cancel;
+    if (answer != MessageResult::yes)
+        return MessageResult::no;
+    const std::vector<App::FileKeyValue> values =
+        App::compareFileKeys(Siblings::siblingFileKeys(sibling), file.existing, file.text);
+    // The sibling starts on the saved project, so what is taken is saved.
+    if (files_.adoptFileValues(name, values, App::adoptableDifferences(values)) &&
+        (!document_.modified() || keeper_.saveProject()))
+        return MessageResult::no;
+    return MessageResult::cancel;
+}
+
 } // namespace Controllers

@@ -4,6 +4,7 @@
 // Starts the sibling programs on the project being edited, and opens their documents and the
 // project's folders.
 
+#include "App/ProjectManager.h"
 #include "App/ProjectParms.h"
 #include "App/SiblingNumber.h"
 
@@ -38,6 +39,11 @@ private:
     const App::ProjectParms& project() const;
     // False when the user cancels the launch.
     bool offerProjectFileUpdate(App::SiblingNumber sibling);
+    // The launch question for a file someone else changed since this program wrote it: take its
+    // values (then saved), overwrite it, or start the sibling with it as it is, the default.
+    // Answers as the question about a file out of date: yes to write the file, no to start the
+    // sibling as it is, cancel to stop.
+    int askAboutSiblingEdits(const App::PlannedFile& file);
     std::string programFolderOf(App::SiblingNumber sibling) const;
     void openDocumentOrWarn(const std::string& path);
     void openFolderOrWarn(const std::string& folder);

@@ -75,9 +75,12 @@ TEST_F(SiblingFileHistoryTest, KeepsTheLastTenVersionsNewestFirst) {
 // A version says what wrote it: the command that wrote those bytes, or another program when the
 // file changed after this program wrote it.
 TEST_F(SiblingFileHistoryTest, NamesWhatWroteEachVersion) {
+    EXPECT_FALSE(history.isLastWrite(file, "A=1\n"));
     write("A=1\n", "Import Project");
     write("A=2\n", "Create Project Files");
+    EXPECT_TRUE(history.isLastWrite(file, "A=2\n"));
     TestSupport::writeFile(file, "A=2\nB=by hand\n");
+    EXPECT_FALSE(history.isLastWrite(file, "A=2\nB=by hand\n"));
     write("A=3\n", "Restore of version 1");
     const std::vector<FileVersion> versions = versionsOf(file);
     ASSERT_EQ(versions.size(), 2u);

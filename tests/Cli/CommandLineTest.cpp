@@ -868,6 +868,91 @@ TEST_F(CommandLineTest, TheBashCompletionFollowsTheProgram) {
 
 // Every overwrite keeps the file's earlier version: the last ten are listed newest first and
 // any of them restored, which is itself an overwrite that keeps the version it replaces.
+// `adopt` takes a sibling's own edit into the master project and saves it, so that the file is
+// up to date; a refused value, a key made from the master project or an unknown key changes
+// nothing.
+TEST_F(CommandLineTest, AdoptTakesASiblingsEditIntoTheMasterProject) {
+    installAll();
+    ASSERT_EQ(run({"set", "PROJECT.Name=S", "PROJECT.Folder=" + projectFolder, "WENDLE.Use=1",
+                   "WENDLE.CRSCode=32631", "THORNET.Use=1"})
+                  .status,
+              0);
+    ASSERT_EQ(run({"--yes", "create-files"}).status, 0);
+    const std::string wendle = fileOf(SiblingNumber::Wendle, "S.prj");
+    const std::string thornet = fileOf(SiblingNumber::Thornet, "S.tqp");
+    const std::string written = readFile(wendle);
+    const auto edit = [](const std::string& path, const std::string& from, const std::string& to) {
+        std::string text = readFile(path);
+        text.replace(text.find(from), from.size(), to);
+        TestSupport::writeFile(path, text);
+    };
+    const std::string master = joinPath(joinPath(appFolder, "Project"), "S.prj");
+    const std::string saved = readFile(master);
+    const struct {
+        std::vector<std::string> words;
+        std::string edit;
+        int status;
+        std::string message;
+    } refused[] = {
+        {{"adopt", "Wendle"}, "CRS_Code=-7", 1, "must"},
+        {{"adopt", "Wendle", "PROJECT.Nothing"}, "CRS_Code=4230", 1, "PROJECT.Nothing"},
+        {{"adopt", "Thornet", "EXPORT.ExportFile"}, "", 1, "cannot be taken back"},
+        {{"adopt", "Nobody"}, "", 2, "unknown sibling"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.words.back());
+        TestSupport::writeFile(wendle, written);
+        if (!c.edit.empty())
+            edit(wendle, "CRS_Code=32631", c.edit);
+        const CliRun result = run(c.words);
+        EXPECT_EQ(result.status, c.status);
+        EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
+        EXPECT_EQ(readFile(master), saved);
+    }
+
+    TestSupport::writeFile(wendle, written);
+    edit(wendle, "CRS_Code=32631", "CRS_Code=4230");
+    edit(thornet, "ExportFile=", "ExportFile=/elsewhere");
+    const CliRun adopted = run({"adopt", "Wendle"});
+    ASSERT_EQ(adopted.status, 0) << adopted.err;
+    EXPECT_NE(adopted.out.find("PROJECT.CRS_Code=4230"), std::string::npos) << adopted.out;
+    EXPECT_NE(run({"show"}).out.find("CRSCode=4230"), std::string::npos);
+    const CliRun status = run({"status"});
+    EXPECT_NE(status.out.find("Wendle\tunchanged"), std::string::npos) << status.out;
+#ifndef _WIN32
+    // A launch over a sibling's own edit: no answer starts nothing, --no starts the sibling with
+    // the file as it is, the letter o overwrites it, --yes takes its values.
+    const std::string exe = joinPath(installFolder(SiblingNumber::Wendle), "Wendle");
+    TestSupport::writeFile(exe, "#!/bin/sh\n");
+    std::filesystem::permissions(exe, std::filesystem::perms::owner_all);
+    const struct {
+        std::vector<std::string> words;
+        std::string input;
+        int status;
+        std::string crsInFile;
+    } launches[] = {
+        {{"launch", "Wendle"}, "", 1, "77"},
+        {{"--no", "launch", "Wendle"}, "", 0, "77"},
+        {{"launch", "Wendle"}, "o\n", 0, "4230"},
+        {{"--yes", "launch", "Wendle"}, "", 0, "77"},
+    };
+    for (const auto& c : launches) {
+        SCOPED_TRACE(c.words.front() + " " + c.input);
+        TestSupport::writeFile(wendle, written);
+        edit(wendle, "CRS_Code=32631", "CRS_Code=77");
+        const CliRun launched = run(c.words, c.input, !c.input.empty());
+        EXPECT_EQ(launched.status, c.status) << launched.err;
+        EXPECT_NE(readFile(wendle).find("CRS_Code=" + c.crsInFile), std::string::npos);
+    }
+    EXPECT_NE(run({"show"}).out.find("CRSCode=77"), std::string::npos);
+#endif
+    // Thornet's export file is made from the folder and the name: listed, never taken.
+    const CliRun derived = run({"adopt", "Thornet"});
+    EXPECT_EQ(derived.status, 0);
+    EXPECT_NE(derived.out.find("EXPORT.ExportFile (from THORNET.OutputFolder)"), std::string::npos)
+        << derived.out;
+}
+
 TEST_F(CommandLineTest, HistoryAndRestoreOfASiblingFile) {
     installAll();
     ASSERT_EQ(run({"set", "PROJECT.Name=S", "PROJECT.Folder=" + projectFolder}).status, 0);

@@ -418,9 +418,19 @@ TEST_F(ProjectSessionTest, OverwritesAskAndKeepBackups) {
                                          quayline + "\n\n");
     EXPECT_EQ(readFile(quayline), "[MINE]\nrun=1\n");
 
+    // The question says whose edits a Yes would replace.
+    const std::string theirs = "It holds edits Tallyport did not write: No keeps them";
+    EXPECT_NE(messageTexts().front().find(theirs), std::string::npos);
     ui.script.answers = {MessageResult::yes};
     ASSERT_TRUE(controller.files().createProjectFiles());
     EXPECT_EQ(readFile(quayline + "._bak"), "[MINE]\nrun=1\n");
+    ProjectParms edited = controller.document().projectParms();
+    edited.quayline.spsLineNumStart = 4;
+    ASSERT_FALSE(
+        controller.document().setProjectBlock(static_cast<int>(SiblingNumber::Quayline), edited));
+    ui.script.messages.clear();
+    ASSERT_TRUE(controller.files().createProjectFiles());
+    EXPECT_EQ(messageTexts().front().find(theirs), std::string::npos);
     writeFile(quayline, "[MINE]\nrun=2\n");
     ui.script.answers = {MessageResult::yes};
     ASSERT_TRUE(controller.files().createProjectFiles());
@@ -1218,6 +1228,70 @@ TEST_F(LaunchTest, AStaleFileIsOfferedBeforeTheLaunch) {
     EXPECT_EQ(messageTexts()[1].find("Quayline project file is out of date:"), 0u);
     EXPECT_EQ(readFile(file + "._bak"), before);
     EXPECT_NE(readFile(file).find("SPSLinenumCol=9"), std::string::npos);
+}
+
+// A file someone else changed since it was written is never overwritten by default: the
+// question offers to take its values (saved), to overwrite it (with its backup) or to start the
+// sibling with it as it is. A file whose layout alone differs asks nothing.
+TEST_F(LaunchTest, ASiblingsOwnEditIsKeptUnlessOverwritingIsChosen) {
+    ProjectSession controller(ui);
+    controller.document().setProjectDetails("Edits", 0, folder / "survey");
+    controller.document().setSiblingActive(SiblingNumber::Wendle, true);
+    ProjectParms project = controller.document().projectParms();
+    project.wendle.crsCode = 32631;
+    ASSERT_FALSE(
+        controller.document().setProjectBlock(static_cast<int>(SiblingNumber::Wendle), project));
+    ASSERT_TRUE(controller.fileKeeper().saveProject());
+    ui.script.defaultAnswer = MessageResult::yes;
+    ASSERT_TRUE(controller.files().createProjectFiles());
+    const std::string file =
+        projectFilePath(*Siblings::siblingEntry(SiblingNumber::Wendle),
+                        controller.document().projectParms(), installFolder(SiblingNumber::Wendle));
+    const std::string written = readFile(file);
+    std::string edited = written;
+    edited.replace(edited.find("CRS_Code=32631"), 14, "CRS_Code=4230");
+    struct Case {
+        int answer;
+        bool launched;
+        std::string fileAfter;
+        std::int32_t crsAfter;
+    };
+    for (const Case& c : {Case{MessageResult::cancel, false, edited, 32631},
+                          Case{MessageResult::ignore, true, edited, 32631},
+                          Case{MessageResult::yes, true, edited, 4230},
+                          Case{MessageResult::no, true, written, 32631}}) {
+        SCOPED_TRACE(c.answer);
+        writeFile(file, edited);
+        ui.script.messages.clear();
+        ui.script.answers = {c.answer};
+        EXPECT_EQ(controller.launcher().launchSibling(SiblingNumber::Wendle), c.launched);
+        ASSERT_FALSE(ui.script.messages.empty());
+        EXPECT_EQ(ui.script.messages[0].buttons, MessageButtons::takeOverwriteKeepCancel);
+        EXPECT_EQ(messageTexts()[0].find("Wendle project file was changed by another program"), 0u);
+        EXPECT_NE(ui.script.messages[0].details.find("4230"), std::string::npos);
+        EXPECT_EQ(readFile(file), c.fileAfter);
+        EXPECT_EQ(controller.document().projectParms().wendle.crsCode, c.crsAfter);
+        EXPECT_FALSE(controller.document().modified());
+        EXPECT_EQ(started(controller, SiblingNumber::Wendle), c.launched);
+        if (c.launched) {
+            EXPECT_NE(recorded(SiblingNumber::Wendle), "(did not run)");
+            std::filesystem::remove(joinPath(installFolder(SiblingNumber::Wendle), "args.txt"));
+        }
+        if (c.crsAfter != 32631) {
+            // Taken and saved: undone here for the next case.
+            project = controller.document().projectParms();
+            project.wendle.crsCode = 32631;
+            ASSERT_FALSE(controller.document().setProjectBlock(
+                static_cast<int>(SiblingNumber::Wendle), project));
+            ASSERT_TRUE(controller.fileKeeper().saveProject());
+        }
+    }
+    EXPECT_EQ(readFile(file + "._bak"), edited);
+    // Only the layout changed (a blank line): not out of date, no question.
+    writeFile(file, "\n" + written);
+    ui.script.messages.clear();
+    EXPECT_TRUE(controller.launcher().launchSibling(SiblingNumber::Wendle));
+    EXPECT_TRUE(messageTexts().empty());
 }
 
 // A sibling starts only on a project that Create Project Files would take: a file written by

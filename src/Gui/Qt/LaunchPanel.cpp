@@ -115,7 +115,8 @@ LaunchPanel::LaunchPanel(Controllers::MainWindowController& controller, QWidget*
         menu->addAction(earlierVersions_);
         button->setDropDownMenu(menu);
         connect(menu, &QMenu::aboutToShow, this, [this, sibling] { dropDownOpened(sibling); });
-        connect(button, &QToolButton::clicked, this, [this, sibling] { launch(sibling); });
+        connect(button, &QToolButton::clicked, this,
+                [this, sibling] { emit launchRequested(sibling); });
         layout->addWidget(button, 1);
         buttonOf(sibling) = button;
     }
@@ -141,8 +142,9 @@ void LaunchPanel::fillLaunchMenu(QMenu* menu) {
     const std::vector<std::string> captions = withMnemonics(names);
     for (std::size_t i = 0; i < captions.size(); ++i) {
         const SiblingNumber sibling = siblings[i];
-        launchActions_[static_cast<std::size_t>(sibling) - 1] = menu->addAction(
-            QString::fromStdString(captions[i]), this, [this, sibling] { launch(sibling); });
+        launchActions_[static_cast<std::size_t>(sibling) - 1] =
+            menu->addAction(QString::fromStdString(captions[i]), this,
+                            [this, sibling] { emit launchRequested(sibling); });
     }
 }
 
@@ -182,11 +184,6 @@ void LaunchPanel::showFileStates(const std::vector<App::FilePreview>& states,
 
 void LaunchPanel::showLayout(bool slim) {
     layoutButton_->setText(QString::fromLatin1(slim ? showDetailsText : hideDetailsText));
-}
-
-void LaunchPanel::launch(SiblingNumber sibling) {
-    controller_.session().launcher().launchSibling(sibling);
-    emit launched();
 }
 
 void LaunchPanel::dropDownOpened(SiblingNumber sibling) {

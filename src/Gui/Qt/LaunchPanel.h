@@ -45,12 +45,11 @@ public:
     void showLayout(bool slim);
 
 signals:
-    // A sibling was started, or the launch stopped; the project may have been saved first.
-    void launched();
+    // A launch button or menu command asks for the sibling to be started.
+    void launchRequested(App::SiblingNumber sibling);
     void layoutToggled();
 
 private:
-    void launch(App::SiblingNumber sibling);
     void dropDownOpened(App::SiblingNumber sibling);
     QToolButton*& buttonOf(App::SiblingNumber sibling);
 

@@ -76,7 +76,7 @@ MainWindow::MainWindow(Controllers::UserInterface& ui, QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     launchPanel_ = new LaunchPanel(*controller_);
-    connect(launchPanel_, &LaunchPanel::launched, this, &MainWindow::showProjectState);
+    connect(launchPanel_, &LaunchPanel::launchRequested, this, &MainWindow::launchSibling);
     connect(launchPanel_, &LaunchPanel::layoutToggled, this, &MainWindow::toggleLayout);
     layout->addWidget(launchPanel_);
     layout->addWidget(createMainPanel(), 1);
@@ -336,13 +336,28 @@ void MainWindow::showProjectState() {
         fileStates_->touch();
 }
 
+void MainWindow::launchSibling(App::SiblingNumber sibling) {
+    // The launch may take the sibling file's values, which undo takes back like any edit.
+    editor_->recordChange(QStringLiteral("Take the File's Values"),
+                          [this, sibling] { session().launcher().launchSibling(sibling); });
+    // The launch may have saved the project first.
+    showProjectState();
+}
+
 void MainWindow::showFileStates() {
     // What another program saved into the master project comes first: the states are of it.
     if (session().fileKeeper().reviewProjectFileOnDisk())
         editor_->refresh();
     const std::vector<App::FilePreview> states = session().files().projectFileStates();
-    editor_->showFileStates(states, &FileStateWatcher::stateTip);
-    launchPanel_->showFileStates(states, &FileStateWatcher::stateTip);
+    const auto tipOf = [this](const App::FilePreview& file) {
+        return FileStateWatcher::stateTip(file) +
+               (session().files().holdsOthersEdits(file)
+                    ? QStringLiteral("\nEdited by another program: Project > Preview Project "
+                                     "Files... can take its values.")
+                    : QString());
+    };
+    editor_->showFileStates(states, tipOf);
+    launchPanel_->showFileStates(states, tipOf);
     QStringList watched{QString::fromStdString(
         App::masterProjectFilePath(session().document().projectParms().details.name))};
     for (const App::FilePreview& file : states)

@@ -79,6 +79,7 @@ private:
     // Each active sibling's file as it is on disk against what the project would write (in the
     // tree and on the launch buttons' tips), and a master project file changed on disk.
     void showFileStates();
+    void launchSibling(App::SiblingNumber sibling);
 
     void optionsClick();
     // Shows the activity log beside the window, or brings it forward when it is open.

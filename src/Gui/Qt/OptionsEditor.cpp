@@ -158,6 +158,15 @@ void OptionsEditor::recordEdit(const Controllers::ProjectDocument::Snapshot& bef
                                             [this](int shown) { showNode(shown); }));
 }
 
+void OptionsEditor::recordChange(const QString& what, const std::function<void()>& change) {
+    const Controllers::ProjectDocument::Snapshot before = document().snapshot();
+    change();
+    if (document().snapshot() == before)
+        return;
+    recordEdit(before, selectedNode_, what);
+    buildGrid();
+}
+
 void OptionsEditor::focusProjectName() {
     if (QWidget* name = grid_->cellWidget(0, 1)) {
         name->setFocus(Qt::OtherFocusReason);

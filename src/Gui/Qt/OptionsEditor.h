@@ -42,6 +42,9 @@ public:
     void commit();
     // Puts the focus in the project's name, all of it selected.
     void focusProjectName();
+    // Runs `change`, which may edit the project (a launch or a preview that takes a sibling
+    // file's values), and puts what it changed on the undo stack as `what`, like any edit.
+    void recordChange(const QString& what, const std::function<void()>& change);
     // Each active sibling's file state at its node: an icon, and `tipOf` the file as its tip.
     void showFileStates(const std::vector<App::FilePreview>& states,
                         const std::function<QString(const App::FilePreview&)>& tipOf);

@@ -238,7 +238,16 @@ void ProjectCommands::previewProjectFiles() {
     emit stateChanged();
     if (!files)
         return;
-    ProjectFilesPreviewDialog preview(std::move(*files), window_);
+    // Taking a file's values is an edit of the project, undone like any other.
+    const auto take = [this](App::SiblingNumber sibling, const std::vector<std::string>& keys)
+        -> std::optional<std::vector<App::FilePreview>> {
+        bool taken = false;
+        editor_.recordChange(QStringLiteral("Take the File's Values"),
+                             [&] { taken = session().files().adoptSiblingFile(sibling, keys); });
+        emit stateChanged();
+        return taken ? session().files().previewProjectFiles() : std::nullopt;
+    };
+    ProjectFilesPreviewDialog preview(std::move(*files), window_, take);
     preview.exec();
 }
 

@@ -1,10 +1,13 @@
 #include "Gui/Qt/ProjectFilesPreviewDialog.h"
 
 #include "Gui/Qt/ReadOnlyTable.h"
+#include "Siblings/SiblingFileKeys.h"
+#include "Siblings/SiblingTable.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPushButton>
 #include <QSplitter>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -62,12 +65,32 @@ QString captionOf(const App::FilePreview& file) {
     return name;
 }
 
+std::optional<App::SiblingNumber> siblingNamed(const std::string& name) {
+    for (const App::SiblingEntry& entry : Siblings::siblingTable()) {
+        if (App::siblingName(entry.number) == name)
+            return entry.number;
+    }
+    return std::nullopt;
+}
+
+// Whether the change is a value of the file that the master project writes as it is.
+bool isTakeable(App::SiblingNumber sibling, const Ini::IniChange& change) {
+    if (change.kind != Ini::IniChangeKind::ValueChanged)
+        return false;
+    for (const App::SiblingFileKey& key : Siblings::siblingFileKeys(sibling)) {
+        if (key.source == App::KeySource::AsIs && change.section == key.section &&
+            change.key == key.key)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 ProjectFilesPreviewDialog::ProjectFilesPreviewDialog(std::vector<App::FilePreview> files,
-                                                     QWidget* parent)
-    : QDialog(parent), previews_(std::move(files)) {
-    setObjectName(QStringLiteral("ProjectFilesPreviewDialog"));
+                                                     QWidget* parent, TakeValues take)
+    : QDialog(parent), previews_(std::move(files)), take_(std::move(take)) {
+    setObjectName(QStringLiteral("ProjectFilesPreviewForm"));
     setWindowTitle(QStringLiteral("Preview Project Files"));
     resize(820, 560);
 
@@ -77,17 +100,6 @@ ProjectFilesPreviewDialog::ProjectFilesPreviewDialog(std::vector<App::FilePrevie
     files_ = readOnlyTable(QStringLiteral("FilesTable"),
                            {QStringLiteral("Sibling"), QStringLiteral("State"),
                             QStringLiteral("Changed keys"), QStringLiteral("Path")});
-    files_->setRowCount(static_cast<int>(previews_.size()));
-    for (int row = 0; row < files_->rowCount(); ++row) {
-        const App::FilePreview& file = previews_[static_cast<std::size_t>(row)];
-        const bool counted = file.state != App::PreviewState::Unreadable &&
-                             file.state != App::PreviewState::Unwritable;
-        setRow(files_, row,
-               {qtText(file.name), qtText(App::previewStateText(file.state)),
-                counted ? QString::number(Ini::changedKeyCount(file.changes)) : QString(),
-                qtText(file.path)});
-    }
-    files_->resizeColumnsToContents();
 
     caption_ = new QLabel;
     caption_->setObjectName(QStringLiteral("ChangesCaption"));
@@ -109,6 +121,17 @@ ProjectFilesPreviewDialog::ProjectFilesPreviewDialog(std::vector<App::FilePrevie
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    if (take_) {
+        takeFile_ = buttons->addButton(QStringLiteral("&Take the File's Values"),
+                                       QDialogButtonBox::ActionRole);
+        takeFile_->setObjectName(QStringLiteral("TakeFileValuesButton"));
+        takeKey_ = buttons->addButton(QStringLiteral("Take This &Key's Value"),
+                                      QDialogButtonBox::ActionRole);
+        takeKey_->setObjectName(QStringLiteral("TakeKeyValueButton"));
+        connect(takeFile_, &QPushButton::clicked, this, [this] { takeValues(false); });
+        connect(takeKey_, &QPushButton::clicked, this, [this] { takeValues(true); });
+        connect(changes_, &QTableWidget::currentCellChanged, this, [this] { updateTakeButtons(); });
+    }
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(intro);
@@ -117,16 +140,71 @@ ProjectFilesPreviewDialog::ProjectFilesPreviewDialog(std::vector<App::FilePrevie
 
     connect(files_, &QTableWidget::currentCellChanged, this,
             [this](int row) { showChangesOf(row); });
+    showFiles();
     if (files_->rowCount() > 0)
         files_->selectRow(0);
     else
         caption_->setText(QStringLiteral("No sibling is active: no file would be written."));
 }
 
+void ProjectFilesPreviewDialog::showFiles() {
+    files_->setRowCount(static_cast<int>(previews_.size()));
+    for (int row = 0; row < files_->rowCount(); ++row) {
+        const App::FilePreview& file = previews_[static_cast<std::size_t>(row)];
+        const bool counted = file.state != App::PreviewState::Unreadable &&
+                             file.state != App::PreviewState::Unwritable;
+        setRow(files_, row,
+               {qtText(file.name), qtText(App::previewStateText(file.state)),
+                counted ? QString::number(Ini::changedKeyCount(file.changes)) : QString(),
+                qtText(file.path)});
+    }
+    files_->resizeColumnsToContents();
+}
+
+std::vector<std::string> ProjectFilesPreviewDialog::takeableKeys(bool selectedOnly) const {
+    const int row = files_->currentRow();
+    if (row < 0 || row >= static_cast<int>(previews_.size()))
+        return {};
+    const App::FilePreview& file = previews_[static_cast<std::size_t>(row)];
+    const std::optional<App::SiblingNumber> sibling = siblingNamed(file.name);
+    if (!sibling || file.state != App::PreviewState::Changes)
+        return {};
+    std::vector<std::string> keys;
+    for (int i = 0; i < static_cast<int>(file.changes.size()); ++i) {
+        const Ini::IniChange& change = file.changes[static_cast<std::size_t>(i)];
+        if ((!selectedOnly || i == changes_->currentRow()) && isTakeable(*sibling, change))
+            keys.push_back(change.section + "." + change.key);
+    }
+    return keys;
+}
+
+void ProjectFilesPreviewDialog::updateTakeButtons() {
+    if (!take_)
+        return;
+    takeFile_->setEnabled(!takeableKeys(false).empty());
+    takeKey_->setEnabled(!takeableKeys(true).empty());
+}
+
+void ProjectFilesPreviewDialog::takeValues(bool selectedOnly) {
+    const std::vector<std::string> keys = takeableKeys(selectedOnly);
+    const int row = files_->currentRow();
+    if (keys.empty() || row < 0)
+        return;
+    const std::optional<App::SiblingNumber> sibling =
+        siblingNamed(previews_[static_cast<std::size_t>(row)].name);
+    std::optional<std::vector<App::FilePreview>> files = take_(*sibling, keys);
+    if (!files)
+        return;
+    previews_ = std::move(*files);
+    showFiles();
+    showChangesOf(row < files_->rowCount() ? row : -1);
+}
+
 void ProjectFilesPreviewDialog::showChangesOf(int row) {
     changes_->setRowCount(0);
     if (row < 0 || row >= static_cast<int>(previews_.size())) {
         caption_->clear();
+        updateTakeButtons();
         return;
     }
     const App::FilePreview& file = previews_[static_cast<std::size_t>(row)];
@@ -136,6 +214,7 @@ void ProjectFilesPreviewDialog::showChangesOf(int row) {
     for (int i = 0; i < changes_->rowCount(); ++i)
         setRow(changes_, i, changeCells(file.changes[static_cast<std::size_t>(i)]));
     changes_->resizeColumnsToContents();
+    updateTakeButtons();
 }
 
 } // namespace Gui

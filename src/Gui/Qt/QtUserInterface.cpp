@@ -5,6 +5,7 @@
 #include "Gui/Qt/UpdateDialog.h"
 #include "Net/QtUpdateTransport.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMainWindow>
 #include <QMessageBox>
@@ -29,6 +30,8 @@ QMessageBox::StandardButtons buttonSet(int code) {
         return QMessageBox::Yes | QMessageBox::YesToAll | QMessageBox::No | QMessageBox::Cancel;
     case Buttons::retryCancel:
         return QMessageBox::Retry | QMessageBox::Cancel;
+    case Buttons::takeOverwriteKeepCancel:
+        return QMessageBox::Yes | QMessageBox::No | QMessageBox::Ignore | QMessageBox::Cancel;
     default:
         return QMessageBox::Ok;
     }
@@ -105,6 +108,13 @@ int QtUserInterface::showDetailedMessage(App::MessageKind kind, const std::strin
     box.setTextFormat(Qt::PlainText);
     if (!details.empty())
         box.setDetailedText(QString::fromStdString(details));
+    if (buttons == Buttons::takeOverwriteKeepCancel) {
+        box.button(QMessageBox::Yes)->setText(QStringLiteral("&Take the File's Values"));
+        box.button(QMessageBox::No)->setText(QStringLiteral("&Overwrite"));
+        box.button(QMessageBox::Ignore)->setText(QStringLiteral("&Start As It Is"));
+        // The choice that loses nothing.
+        box.setDefaultButton(QMessageBox::Ignore);
+    }
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
     QApplication::beep();
     box.exec();

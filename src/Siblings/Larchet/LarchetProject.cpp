@@ -83,6 +83,24 @@ void writeFormSettings(Ini::IniSettings& ini, const larchet_parms_struct& parms)
     ini.writeIntegerList(form, "Observation_Col_Widths", parms.Observation_Col_Widths);
 }
 
+// The window sizes Larchet's defaults work out from the screen are worked out for a new file
+// only: a file that has them keeps its own, so that what is written does not depend on the
+// screen, or the zoom, of whoever writes it.
+void keepScreenSizes(const Ini::IniSettings& ini, larchet_parms_struct& parms) {
+    const auto keep = [&ini](const std::string& key, std::int32_t& value) {
+        value = ini.readInteger(form, key, value);
+    };
+    keep("Wp_Top", parms.Wp.top);
+    keep("Wp_Left", parms.Wp.left);
+    keep("Wp_Height", parms.Wp.height);
+    keep("Wp_Width", parms.Wp.width);
+    for (std::size_t i = 0; i < parms.Panel_Width.size(); ++i)
+        keep(Ini::indexedKey("Panel_Width", i), parms.Panel_Width[i]);
+    keep("Network_Wp_Left", parms.Network_Wp.left);
+    keep("Network_Wp_Height", parms.Network_Wp.height);
+    keep("Network_Wp_Width", parms.Network_Wp.width);
+}
+
 } // namespace
 
 void writeLarchetComputeSettings(Ini::IniSettings& ini, const larchet_parms_struct& parms) {
@@ -212,6 +230,7 @@ Utils::FileResult renderLarchetProject(const App::ProjectParms& project, std::st
     parms.Transponder_Matching = 0;
 
     Ini::IniSettings ini(Ini::IniSettings::FileBytes{existing});
+    keepScreenSizes(ini, parms);
     writeLarchetParms(ini, larchetFileVersion, parms);
     return ini.render(text);
 }

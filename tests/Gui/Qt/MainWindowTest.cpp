@@ -468,6 +468,47 @@ private slots:
         QVERIFY(!form->windowTitle().contains('*'));
     }
 
+    // A sibling's own edit is taken from the preview as an edit of the project, which undo takes
+    // back.
+    void aFilesValuesTakenFromThePreviewAreUndoneLikeAnEdit() {
+        openForm();
+        form->session().document().setProjectDetails("Taken", 0, *installation / "Survey");
+        form->session().document().setSiblingActive(SiblingNumber::Wendle, true);
+        QVERIFY(form->session().fileKeeper().saveProject());
+        ui->script.defaultAnswer = Result::yes;
+        QVERIFY(form->session().files().createProjectFiles());
+        openForm(); // the saved project is the current one now
+        Controllers::ProjectDocument& document = form->session().document();
+        const App::ProjectParms before = document.projectParms();
+        const std::string path =
+            App::projectFilePath(*Siblings::siblingEntry(SiblingNumber::Wendle), before,
+                                 installation->programFolder(SiblingNumber::Wendle));
+        std::string text = TestSupport::readFile(path);
+        const std::string crs = "CRS_Code=" + std::to_string(before.wendle.crsCode);
+        QVERIFY(text.find(crs) != std::string::npos);
+        text.replace(text.find(crs), crs.size(), "CRS_Code=4230");
+        TestSupport::writeFile(path, text);
+
+        TestSupport::answerNextModal([](QWidget* modal) {
+            auto* preview = qobject_cast<Gui::ProjectFilesPreviewDialog*>(modal);
+            QVERIFY(preview);
+            for (int row = 0; row < preview->filesTable()->rowCount(); ++row)
+                if (preview->filesTable()->item(row, 0)->text() == "Wendle")
+                    preview->filesTable()->selectRow(row);
+            QVERIFY(preview->takeFileButton()->isEnabled());
+            preview->takeFileButton()->click();
+            QVERIFY(!preview->takeFileButton()->isEnabled());
+            preview->reject();
+        });
+        form->findChild<QAction*>("PreviewProjectFilesAction")->trigger();
+        QCOMPARE(document.projectParms().wendle.crsCode, 4230);
+        QVERIFY(form->windowTitle().contains('*'));
+        auto* undo = form->findChild<QUndoStack*>("UndoStack");
+        QVERIFY(undo->canUndo());
+        undo->undo();
+        QCOMPARE(document.projectParms(), before);
+    }
+
     // The tree and the launch buttons show each file as it is on disk, and follow a file that
     // a sibling saves and a master project that a command saves.
     void theTreeShowsEachFileAsItIsOnDisk() {
@@ -496,6 +537,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(quayline->toolTip(0).startsWith("Quayline project file: changes"),
                                  eventWait);
         QVERIFY(button->toolTip().startsWith("Quayline project file: changes"));
+        QVERIFY(quayline->toolTip(0).contains("Edited by another program"));
 
         // A command saves the master project: the unmodified window shows what it saved.
         Controllers::ProjectSession command(*ui);

@@ -1,6 +1,7 @@
 #include "Gui/Qt/ProjectFilesPreviewDialog.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 
@@ -56,6 +57,42 @@ private slots:
         QCOMPARE(changes->rowCount(), 0);
         QCOMPARE(form.changesCaption()->text(),
                  QString("Corrie: the existing file cannot be read: Cannot read."));
+    }
+
+    // The file's values are offered only for keys the master project writes as they are: all of
+    // them, or the selected one; what was taken shows the files as they then stand.
+    void takesTheFilesValuesOfKeysWrittenAsTheyAre() {
+        std::vector<App::FilePreview> files(1);
+        files[0] = {"Wendle",
+                    "/w/S.prj",
+                    PreviewState::Changes,
+                    {},
+                    {},
+                    {{IniChangeKind::ValueChanged, "PROJECT", "CRS_Code", "4230", "32631", 0},
+                     {IniChangeKind::ValueChanged, "STATION_EXPORT", "delimiter", ";", ",", 0}},
+                    {}};
+        std::vector<std::pair<App::SiblingNumber, std::vector<std::string>>> asked;
+        Gui::ProjectFilesPreviewDialog form(
+            files, nullptr,
+            [&](App::SiblingNumber sibling, const std::vector<std::string>& keys)
+                -> std::optional<std::vector<App::FilePreview>> {
+                asked.emplace_back(sibling, keys);
+                std::vector<App::FilePreview> after = files;
+                after[0].changes.erase(after[0].changes.begin());
+                return after;
+            });
+        QVERIFY(form.takeFileButton()->isEnabled());
+        form.changesTable()->selectRow(1);
+        QVERIFY(!form.takeKeyButton()->isEnabled());
+        form.changesTable()->selectRow(0);
+        QVERIFY(form.takeKeyButton()->isEnabled());
+        form.takeKeyButton()->click();
+        QCOMPARE(asked.size(), std::size_t(1));
+        QCOMPARE(asked[0].first, App::SiblingNumber::Wendle);
+        QCOMPARE(asked[0].second, std::vector<std::string>{"PROJECT.CRS_Code"});
+        QCOMPARE(form.changesTable()->rowCount(), 1);
+        QVERIFY(!form.takeFileButton()->isEnabled());
+        QVERIFY(!form.takeKeyButton()->isEnabled());
     }
 };
 

@@ -18,6 +18,7 @@
 #include <QDialog>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 
 namespace Buttons = App::MessageButtons;
@@ -33,6 +34,7 @@ private:
         QString text;
         QMessageBox::StandardButtons buttons;
         QString details;
+        QString defaultButton;
     };
 
     // Shows the message and presses `press` (or closes the box with Escape when NoButton).
@@ -41,8 +43,12 @@ private:
         TestSupport::answerNextModal([&seen, press](QWidget* modal) {
             auto* box = qobject_cast<QMessageBox*>(modal);
             QVERIFY(box);
-            seen = {box->windowTitle(), box->icon(), box->text(), box->standardButtons(),
-                    box->detailedText()};
+            seen = {box->windowTitle(),
+                    box->icon(),
+                    box->text(),
+                    box->standardButtons(),
+                    box->detailedText(),
+                    box->defaultButton() ? box->defaultButton()->text() : QString()};
             if (press == QMessageBox::NoButton)
                 QTest::keyClick(box, Qt::Key_Escape);
             else
@@ -145,6 +151,10 @@ private slots:
              SB::YesToAll, Result::yesToAll},
             {Buttons::yesYesToAllNoCancel, SB::Yes | SB::YesToAll | SB::No | SB::Cancel,
              SB::NoButton, Result::cancel},
+            {Buttons::takeOverwriteKeepCancel, SB::Yes | SB::No | SB::Ignore | SB::Cancel,
+             SB::Ignore, Result::ignore},
+            {Buttons::takeOverwriteKeepCancel, SB::Yes | SB::No | SB::Ignore | SB::Cancel,
+             SB::NoButton, Result::cancel},
             {2, SB::Ok, SB::Ok, Result::ok},
             {99, SB::Ok, SB::NoButton, Result::ok},
         };
@@ -153,6 +163,10 @@ private slots:
             QCOMPARE(answer(App::MessageKind::Warning, c.code, c.press, seen), c.result);
             QCOMPARE(seen.buttons, c.shown);
         }
+        // A sibling's own edit: the default keeps it.
+        Seen seen;
+        answer(App::MessageKind::Warning, Buttons::takeOverwriteKeepCancel, SB::Cancel, seen);
+        QCOMPARE(seen.defaultButton, QString("&Start As It Is"));
     }
 
     void updatesGoThroughQtNetworkAndTheUpdateDialog() {

@@ -82,6 +82,23 @@ TEST_F(LarchetProject, TakesTheScreenFromTheInstalledProvider) {
     EXPECT_EQ(ini.readInteger("FORM_SETTINGS", "Network_Wp_Left", -1), 600);
 }
 
+// A file written on one screen and checked on another (another size, another zoom) is
+// unchanged: only a new file takes its window sizes from the screen.
+TEST_F(LarchetProject, AnExistingFileKeepsItsWindowSizesOnAnyScreen) {
+    const std::string path =
+        TestSupport::createProjectFile(manager, App::SiblingNumber::Larchet, project, temp.path());
+    const std::string written = TestSupport::readFile(path);
+    for (const Siblings::Larchet::ScreenGeometry screen :
+         {Siblings::Larchet::ScreenGeometry{2560, 1440, 0, 0},
+          Siblings::Larchet::ScreenGeometry{1280, 720, 24, 0}}) {
+        SCOPED_TRACE(std::to_string(screen.width) + " x " + std::to_string(screen.height));
+        ScreenProviderGuard guard([screen] { return screen; });
+        std::string again;
+        ASSERT_TRUE(Siblings::Larchet::renderLarchetProject(project, written, again).ok());
+        EXPECT_EQ(again, written);
+    }
+}
+
 TEST_F(LarchetProject, DefaultsGiveOnePickFormatAndRestoreAnEmptyList) {
     Siblings::Larchet::larchet_parms_struct parms;
     parms.Fbformats.resize(3);
