@@ -22,6 +22,13 @@ inline constexpr int yesYesToAllNoCancel = 7;
 // A sibling's own edit of its file: Yes takes the file's values, No overwrites the file, Ignore
 // leaves it as it is (the default, which loses nothing), Cancel stops.
 inline constexpr int takeOverwriteKeepCancel = 8;
+// Or'ed into a set that has No: No is the default answer, the one that loses nothing (a question
+// about overwriting someone else's edit).
+inline constexpr int defaultNo = 0x100;
+// The set of a code, without its default.
+constexpr int setOf(int buttons) {
+    return buttons & ~defaultNo;
+}
 } // namespace MessageButtons
 
 // Results, the Windows message box codes; any other outcome counts as ok.

@@ -109,8 +109,9 @@ ProjectManager::confirmOverwrites(std::vector<PlannedFile> files) {
 
 ProjectManager::Answer ProjectManager::askOverwrite(const PlannedFile& file) {
     // A file the sibling (or anyone) saved since this program wrote it holds their edits.
+    const bool othersEdits = history_ && !history_->isLastWrite(file.path, file.existing);
     const std::string theirs =
-        history_ && !history_->isLastWrite(file.path, file.existing)
+        othersEdits
             ? "It holds edits Tallyport did not write: No keeps them, and \"Take the File's "
               "Values\" (Project > Preview Project Files..., or tallyport-cli adopt) takes them "
               "into the master project. "
@@ -121,7 +122,9 @@ ProjectManager::Answer ProjectManager::askOverwrite(const PlannedFile& file) {
         siblingName(file.sibling->number) + " project file already exists:\n\n    " + file.path +
             "\n\n" + theirs + rewriteSummary(file) + "\n\nDo you want to overwrite it?",
         Ini::describeRewrite(file.existing, file.text),
-        inSeries_ ? MessageButtons::yesYesToAllNoCancel : MessageButtons::yesNo);
+        (inSeries_ ? MessageButtons::yesYesToAllNoCancel : MessageButtons::yesNo) |
+            // Nobody else's edit is overwritten by default.
+            (othersEdits ? MessageButtons::defaultNo : 0));
     if (answer == MessageResult::yesToAll && inSeries_)
         yesToAll_ = true;
     if (answer == MessageResult::yes || yesToAll_)

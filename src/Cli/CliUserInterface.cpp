@@ -33,7 +33,7 @@ struct ButtonSet {
 };
 
 ButtonSet buttonSet(int buttons) {
-    switch (buttons) {
+    switch (MessageButtons::setOf(buttons)) {
     case MessageButtons::okCancel:
         return {MessageResult::ok, MessageResult::cancel, MessageResult::cancel, "[o]k/[c]ancel"};
     case MessageButtons::yesNoCancel:

@@ -486,7 +486,9 @@ TEST_F(ProjectSessionTest, TheOverwriteQuestionsFourAnswers) {
         EXPECT_EQ(controller.files().createProjectFiles(), c.done);
         std::size_t asked = 0;
         for (const TestSupport::RecordedMessage& message : ui.script.messages) {
-            if (message.buttons == MessageButtons::yesYesToAllNoCancel)
+            // Each file holds edits Tallyport did not write: No is the default answer.
+            if (message.buttons ==
+                (MessageButtons::yesYesToAllNoCancel | MessageButtons::defaultNo))
                 ++asked;
         }
         EXPECT_EQ(asked, c.asked);

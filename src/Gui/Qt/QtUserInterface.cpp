@@ -19,7 +19,7 @@ namespace Buttons = App::MessageButtons;
 namespace Result = App::MessageResult;
 
 QMessageBox::StandardButtons buttonSet(int code) {
-    switch (code) {
+    switch (Buttons::setOf(code)) {
     case Buttons::okCancel:
         return QMessageBox::Ok | QMessageBox::Cancel;
     case Buttons::yesNoCancel:
@@ -115,6 +115,8 @@ int QtUserInterface::showDetailedMessage(App::MessageKind kind, const std::strin
         // The choice that loses nothing.
         box.setDefaultButton(QMessageBox::Ignore);
     }
+    if (buttons & Buttons::defaultNo)
+        box.setDefaultButton(QMessageBox::No);
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
     QApplication::beep();
     box.exec();

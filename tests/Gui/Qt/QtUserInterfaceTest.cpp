@@ -167,6 +167,11 @@ private slots:
         Seen seen;
         answer(App::MessageKind::Warning, Buttons::takeOverwriteKeepCancel, SB::Cancel, seen);
         QCOMPARE(seen.defaultButton, QString("&Start As It Is"));
+        // An overwrite of someone else's edit: the set as it is, No its default.
+        answer(App::MessageKind::Warning, Buttons::yesYesToAllNoCancel | Buttons::defaultNo,
+               SB::Cancel, seen);
+        QCOMPARE(seen.buttons, SB::Yes | SB::YesToAll | SB::No | SB::Cancel);
+        QCOMPARE(seen.defaultButton, QString("&No"));
     }
 
     void updatesGoThroughQtNetworkAndTheUpdateDialog() {
