@@ -33,7 +33,7 @@ public:
                  App::ActivityLog& activityLog);
 
     // False when the command was refused, stopped with a message or anything in it failed.
-    bool createProjectFiles();
+    [[nodiscard]] bool createProjectFiles();
     // What createProjectFiles would write, worked out the same way; it writes nothing, the
     // master project file included. Nothing when the command would refuse (the user was told).
     std::optional<std::vector<App::FilePreview>> previewProjectFiles();
@@ -72,7 +72,7 @@ public:
     std::optional<SiblingFileVersions> siblingFileVersions(App::SiblingNumber sibling);
     // Writes a kept version back over the sibling's file: an overwrite like any other, with its
     // question, its "._bak" and the version it replaces kept in the history.
-    bool restoreSiblingFile(App::SiblingNumber sibling, int version);
+    [[nodiscard]] bool restoreSiblingFile(App::SiblingNumber sibling, int version);
 
 private:
     void refuseCreate(const App::InputRefusal& refusal);

@@ -28,7 +28,7 @@ public:
     // Starts the sibling on the saved project, in the sibling's own folder. Its file, when
     // missing or out of date, is offered to be written first (Yes writes it with its backup, No
     // starts the sibling as it is, Cancel starts nothing).
-    bool launchSibling(App::SiblingNumber sibling);
+    [[nodiscard]] bool launchSibling(App::SiblingNumber sibling);
     void openUserManual(App::SiblingNumber sibling);
     void openReleaseNotes(App::SiblingNumber sibling);
     void openInstallationFolder(App::SiblingNumber sibling);
@@ -37,7 +37,7 @@ public:
 private:
     const App::ProjectParms& project() const;
     // False when the user cancels the launch.
-    bool offerProjectFileUpdate(App::SiblingNumber sibling);
+    [[nodiscard]] bool offerProjectFileUpdate(App::SiblingNumber sibling);
     std::string programFolderOf(App::SiblingNumber sibling) const;
     void openDocumentOrWarn(const std::string& path);
     void openFolderOrWarn(const std::string& folder);

@@ -185,7 +185,8 @@ void LaunchPanel::showLayout(bool slim) {
 }
 
 void LaunchPanel::launch(SiblingNumber sibling) {
-    controller_.session().launcher().launchSibling(sibling);
+    // A program that could not be started was told; the launch may have saved files meanwhile.
+    (void)controller_.session().launcher().launchSibling(sibling);
     emit launched();
 }
 

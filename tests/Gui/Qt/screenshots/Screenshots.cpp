@@ -64,7 +64,8 @@ void sampleProject(Controllers::ProjectSession& controller, const std::string& a
     App::ProjectParms edited = controller.document().projectParms();
     edited.quayline.p2Folder = Utils::joinPath(folder, "P2");
     controller.document().setProjectBlock(static_cast<int>(App::SiblingNumber::Quayline), edited);
-    controller.fileKeeper().saveProject();
+    if (!controller.fileKeeper().saveProject())
+        qFatal("The screenshots' project cannot be saved");
 }
 
 void selectNode(Gui::MainWindow& form, int node) {
@@ -129,8 +130,10 @@ bool pictureOverwriteQuestion(Gui::MainWindow& form, const QString& output) {
         (no ? no : box->button(QMessageBox::Ok))->click();
     });
     answer.start();
-    form.session().files().createProjectFiles();
+    const bool created = form.session().files().createProjectFiles();
     answer.stop();
+    if (!created)
+        qFatal("The screenshots' project files cannot be created");
     return saved;
 }
 
