@@ -36,7 +36,7 @@ Utils::FileResult masterProjectsIn(const std::string& folder, std::vector<std::s
     const std::string masters = mastersFolderIn(folder);
     std::error_code code;
     fs::directory_iterator entry(Utils::Platform::toPath(masters), code);
-    if (code == std::errc::no_such_file_or_directory)
+    if (code == std::errc::no_such_file_or_directory || code == std::errc::not_a_directory)
         return {masters, {}};
     for (; !code && entry != fs::directory_iterator(); entry.increment(code)) {
         std::error_code typeCode;
