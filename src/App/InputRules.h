@@ -17,7 +17,7 @@
 
 namespace App {
 
-struct InputRefusal {
+struct [[nodiscard]] InputRefusal {
     std::string owner;   // "Project" or the sibling's name
     std::string section; // the field's place in the master project or settings file
     std::string key;

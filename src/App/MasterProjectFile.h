@@ -32,7 +32,7 @@ std::string masterProjectNameOf(const std::string& fileName);
 Utils::FileResult writeMasterProject(const ProjectParms& project);
 
 // What a save that expects the file to be as it was found.
-struct MasterProjectSave {
+struct [[nodiscard]] MasterProjectSave {
     Utils::FileResult result;
     // False with an ok result: someone else changed the file, and nothing was written.
     bool saved = false;

@@ -28,20 +28,31 @@ std::string mastersFolderIn(const std::string& folder) {
     return Utils::joinPath(folder, "Project");
 }
 
-// The master project files of a data folder.
-std::vector<std::string> masterProjectsIn(const std::string& folder) {
-    std::vector<std::string> names;
+// The master project files of a data folder in `names`; none when it has no folder of them.
+// A folder that cannot be listed is a failure, never an empty list: a copy of the folder would
+// otherwise leave every project behind without a word.
+Utils::FileResult masterProjectsIn(const std::string& folder, std::vector<std::string>& names) {
+    names.clear();
+    const std::string masters = mastersFolderIn(folder);
     std::error_code code;
-    for (const fs::directory_entry& entry :
-         fs::directory_iterator(Utils::Platform::toPath(mastersFolderIn(folder)), code)) {
-        if (entry.is_regular_file(code) && entry.path().extension() == ".prj")
-            names.push_back(Utils::Platform::fromPath(entry.path().filename()));
+    fs::directory_iterator entry(Utils::Platform::toPath(masters), code);
+    if (code == std::errc::no_such_file_or_directory || code == std::errc::not_a_directory)
+        return {masters, {}};
+    for (; !code && entry != fs::directory_iterator(); entry.increment(code)) {
+        std::error_code typeCode;
+        if (entry->is_regular_file(typeCode) && entry->path().extension() == ".prj")
+            names.push_back(Utils::Platform::fromPath(entry->path().filename()));
     }
-    return names;
+    if (code)
+        return {masters, "The folder cannot be read: " + code.message()};
+    return {masters, {}};
 }
 
 bool holdsOwnFiles(const std::string& folder) {
-    return Utils::fileExists(settingsFileIn(folder)) || !masterProjectsIn(folder).empty();
+    std::vector<std::string> names;
+    // A folder of master projects that cannot be listed may well hold some.
+    return Utils::fileExists(settingsFileIn(folder)) || !masterProjectsIn(folder, names).ok() ||
+           !names.empty();
 }
 
 // Whether the program may keep its files in the application folder.
@@ -97,7 +108,10 @@ UserFolderSeed seedUserFolder() {
         seed.result.error = failed.path + ": " + failed.error;
         return seed;
     };
-    for (const std::string& name : masterProjectsIn(from)) {
+    std::vector<std::string> names;
+    if (Utils::FileResult listed = masterProjectsIn(from, names); !listed.ok())
+        return fail(listed);
+    for (const std::string& name : names) {
         const std::string target = Utils::joinPath(mastersFolderIn(to), name);
         if (!Utils::forceFolders(mastersFolderIn(to)))
             return fail({mastersFolderIn(to), "The folder cannot be created."});

@@ -165,7 +165,7 @@ Utils::FileResult ImportJournal::keepFolder(const std::string& path) {
     return {};
 }
 
-void ImportJournal::rollBack() {
+std::vector<Utils::FileResult> ImportJournal::rollBack() {
     for (const KeptFolder& folder : keptFolders_) {
         std::error_code ignored;
         const fs::path at = Utils::Platform::toPath(folder.path);
@@ -183,23 +183,29 @@ void ImportJournal::rollBack() {
         for (const fs::path& path : added)
             fs::remove(path, ignored);
     }
+    std::vector<Utils::FileResult> notRestored;
     for (auto kept = kept_.rbegin(); kept != kept_.rend(); ++kept) {
-        std::error_code ignored;
-        const fs::path at = Utils::Platform::toPath(kept->path);
         if (kept->bytes) {
-            Utils::Platform::writeFileAtomically(kept->path, *kept->bytes,
-                                                 Utils::Platform::LinkAtPath::Replace);
+            if (Utils::FileResult written = Utils::Platform::writeFileAtomically(
+                    kept->path, *kept->bytes, Utils::Platform::LinkAtPath::Replace);
+                !written.ok())
+                notRestored.push_back({kept->path, written.error});
             continue;
         }
-        fs::remove(at, ignored);
-        if (kept->linkTarget)
-            fs::create_symlink(Utils::Platform::toPath(*kept->linkTarget), at, ignored);
+        std::error_code code;
+        const fs::path at = Utils::Platform::toPath(kept->path);
+        fs::remove(at, code);
+        if (!code && kept->linkTarget)
+            fs::create_symlink(Utils::Platform::toPath(*kept->linkTarget), at, code);
+        if (code)
+            notRestored.push_back({kept->path, code.message()});
     }
     // Only what is still empty goes: a folder someone filled meanwhile stays.
     for (auto folder = madeFolders_.rbegin(); folder != madeFolders_.rend(); ++folder) {
         std::error_code ignored;
         fs::remove(Utils::Platform::toPath(*folder), ignored);
     }
+    return notRestored;
 }
 
 } // namespace Archive

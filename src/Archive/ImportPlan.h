@@ -61,8 +61,9 @@ public:
     // keep of every file in a folder the program owns (a file's history): a rollback puts each
     // back and removes what was added, or removes the folder whole when it did not exist.
     Utils::FileResult keepFolder(const std::string& path);
-    // Every kept file as it was, every folder made removed (when it is still empty).
-    void rollBack();
+    // Every kept file as it was, every folder made removed (when it is still empty). Answers the
+    // kept files that could not be put back, each with the reason.
+    [[nodiscard]] std::vector<Utils::FileResult> rollBack();
 
 private:
     struct Kept {

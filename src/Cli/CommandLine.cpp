@@ -288,7 +288,8 @@ int runShow(Session& session, const Call& call) {
 }
 
 int runNew(Session& session, const Call&) {
-    session.fileKeeper().newProjectWithQuery();
+    if (!session.fileKeeper().newProjectWithQuery())
+        return exitStopped;
     return result(!session.document().modified() || session.fileKeeper().saveProject());
 }
 

@@ -54,6 +54,7 @@ void MainWindowController::writeWindowSettings(bool slim,
     App::Settings settings(Ini::Access::Update);
     settings.writeSlimView(slim);
     settings.writeRecentProjects(recentProjects);
+    closeSettings(settings);
 }
 
 std::string MainWindowController::defaultProjectFolder() const {
@@ -76,6 +77,7 @@ void MainWindowController::startupUpdateCheck() {
     App::Settings settings(Ini::Access::Update);
     settings.writeUpdateCheckFrequency(frequency);
     settings.writeLastUpdateCheck(newLastCheck);
+    closeSettings(settings);
 }
 void MainWindowController::manualUpdateCheck() {
     {
@@ -85,5 +87,11 @@ void MainWindowController::manualUpdateCheck() {
     }
     App::Settings settings(Ini::Access::Update);
     settings.writeLastUpdateCheck(Utils::now());
+    closeSettings(settings);
+}
+
+void MainWindowController::closeSettings(App::Settings& settings) {
+    if (!settings.close())
+        ui_.showError(settings.failureMessage());
 }
 } // namespace Controllers

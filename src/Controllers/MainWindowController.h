@@ -10,6 +10,10 @@
 #include <string>
 #include <vector>
 
+namespace App {
+class Settings;
+}
+
 namespace Controllers {
 
 class UserInterface;
@@ -40,10 +44,14 @@ public:
         std::vector<std::string> recentProjects;
     };
     WindowSettings readWindowSettings() const;
+    // Tells the user when the settings cannot be saved.
     void writeWindowSettings(bool slim, const std::vector<std::string>& recentProjects);
     std::string defaultProjectFolder() const;
 
 private:
+    // Saves the settings written, and tells the user when they cannot be saved.
+    void closeSettings(App::Settings& settings);
+
     UserInterface& ui_;
     ProjectSession session_;
 };

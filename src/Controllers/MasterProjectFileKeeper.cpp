@@ -316,7 +316,8 @@ bool MasterProjectFileKeeper::deleteProject() {
     // The next start must not bring the deleted file back as an empty project.
     forgetProjectFile();
     document_.newProject();
-    rememberCurrentProject({});
+    // The file is gone whatever the setting: a setting that cannot be stored was told.
+    (void)rememberCurrentProject({});
     return true;
 }
 void MasterProjectFileKeeper::reportSaveFailure(const Utils::FileResult& result) {

@@ -38,12 +38,12 @@ public:
     const std::string& projectFile() const { return projectFile_; }
 
     // False when the user kept the current project.
-    bool newProjectWithQuery();
+    [[nodiscard]] bool newProjectWithQuery();
     // False, after telling the user why, when the file cannot be opened (its folder is missing,
     // it is not a master project); the current project then stays as it was. A file missing
     // from an existing folder gives a new project of its name, written only when saved.
-    bool openProjectFile(const std::string& path);
-    bool openProjectByName(const std::string& name);
+    [[nodiscard]] bool openProjectFile(const std::string& path);
+    [[nodiscard]] bool openProjectByName(const std::string& name);
     enum class RecentChoice { opened, kept, removeEntry };
     // A project chosen from the recent list, by name. A file that has gone is reported and never
     // created; the answer says whether to drop the entry. Unsaved changes are offered first.
@@ -51,16 +51,16 @@ public:
     // False, after telling the user why, when the file cannot be written (the project then
     // stays modified) or the current project setting cannot be saved; false too when the
     // settings cannot be read, and when the user keeps another project that the file holds.
-    bool saveProject();
+    [[nodiscard]] bool saveProject();
     // The project under another name in a file of its own; the file it came from is kept. A name
     // whose master project file exists already is refused.
-    bool saveProjectAs(const std::string& name);
+    [[nodiscard]] bool saveProjectAs(const std::string& name);
     // The project's master project file takes the new name, and the file the old one; unsaved
     // edits stay unsaved. A name whose file exists already is refused.
-    bool renameProject(const std::string& name);
+    [[nodiscard]] bool renameProject(const std::string& name);
     // After asking, removes the project's master project file, and nothing else (the siblings'
     // files and the folders stay); a new project follows. False when nothing was deleted.
-    bool deleteProject();
+    [[nodiscard]] bool deleteProject();
     // The master project file changed on disk (another window, a command, a hand edit): an
     // unmodified project takes the file's version; a modified one asks (save mine keeping
     // theirs, load theirs, or cancel). True when the project changed, for the window to show.
@@ -71,13 +71,13 @@ public:
     enum class ChangedFiles { Ask, KeepBoth };
     void settleChangedFiles(ChangedFiles how) { changedFiles_ = how; }
     // Offers to save unsaved changes; false means the caller must stop.
-    bool querySaveIfChanged();
+    [[nodiscard]] bool querySaveIfChanged();
     // Opens the master project file at `path` as the current project, and records it as the
     // current project setting; false after telling the user why not.
-    bool openAsCurrentProject(const std::string& path);
+    [[nodiscard]] bool openAsCurrentProject(const std::string& path);
     // Before a change, an application folder the program reads but may not write is copied to
     // the per-user folder, where the change is kept; false, after telling the user, when not.
-    bool keepChangesInUserFolder();
+    [[nodiscard]] bool keepChangesInUserFolder();
 
 private:
     const App::ProjectParms& project() const;
@@ -89,10 +89,10 @@ private:
                                             const std::string& consequence);
     // Writes `project` into a new master project file of its name, carrying the keys of the
     // file the project came from; refuses, after telling the user, a name whose file exists.
-    bool writeProjectFileAs(const App::ProjectParms& project);
+    [[nodiscard]] bool writeProjectFileAs(const App::ProjectParms& project);
     void refuseTakenName(const std::string& path);
-    bool loadProjectFile(const std::string& path);
-    bool openMasterProject(const std::string& path);
+    [[nodiscard]] bool loadProjectFile(const std::string& path);
+    [[nodiscard]] bool openMasterProject(const std::string& path);
     void reportOpenFailure(const std::string& path, const std::string& reason);
     // Whether a save may write over another project's file holding `bytes`: the user's answer.
     bool mayReplace(const std::string& path, const std::string& bytes);
@@ -101,9 +101,9 @@ private:
     bool takeChangedFile(const std::string& path, const std::string& bytes);
     void reportSaveFailure(const Utils::FileResult& result);
     // Stores the current project setting; false, after telling the user, when it cannot.
-    bool rememberCurrentProject(const std::string& path);
+    [[nodiscard]] bool rememberCurrentProject(const std::string& path);
     // The same in settings already opened to update, which it closes.
-    bool rememberCurrentProject(const std::string& path, App::Settings& settings);
+    [[nodiscard]] bool rememberCurrentProject(const std::string& path, App::Settings& settings);
     void reportSettingsFailure(const App::Settings& settings);
 
     UserInterface& ui_;

@@ -33,11 +33,11 @@ public:
     // written. Then asks about a default project folder that is set but missing and each
     // program folder without its executable, in program order; a No stops and nothing is
     // written. True when saved.
-    bool saveOptions(const ProgramOptions& options);
+    [[nodiscard]] bool saveOptions(const ProgramOptions& options);
 
 private:
-    bool tidyFolders(ProgramOptions& options);
-    bool confirmFolders(const ProgramOptions& options);
+    [[nodiscard]] bool tidyFolders(ProgramOptions& options);
+    [[nodiscard]] bool confirmFolders(const ProgramOptions& options);
 
     App::MessageService& messages_;
     // The options as last loaded or saved: a save writes only what differs from them.

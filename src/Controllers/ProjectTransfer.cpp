@@ -186,9 +186,17 @@ void ProjectTransfer::reportExportFailure(const std::string& path, const std::st
     ui_.showError("Unable to export the project to:\n\n    " + path + "\n\n" + reason);
 }
 
-void ProjectTransfer::reportImportFailure(const std::string& path, const std::string& reason) {
+void ProjectTransfer::reportImportFailure(const std::string& path, const std::string& reason,
+                                          const std::vector<Utils::FileResult>& notRestored) {
+    std::string outcome = "\n\nNothing has been written.";
+    // A file the rollback could not put back must not be hidden behind that claim.
+    if (!notRestored.empty()) {
+        outcome = "\n\nThese files could not be put back as they were:";
+        for (const Utils::FileResult& file : notRestored)
+            outcome += "\n\n    " + file.path + "\n    " + file.error;
+    }
     ui_.showError("Unable to import the project archive:\n\n    " + path + "\n\n" + reason +
-                  "\n\nNothing has been written.");
+                  outcome);
 }
 
 bool ProjectTransfer::importProject(const std::string& path, const std::string& folder,
@@ -349,8 +357,7 @@ bool ProjectTransfer::importProject(const std::string& path, const std::string& 
         return false;
     }
     const auto fail = [&](const std::string& why) {
-        journal.rollBack();
-        reportImportFailure(path, why);
+        reportImportFailure(path, why, journal.rollBack());
         return false;
     };
     // The folders first, those that will hold the files included, so that a rollback knows

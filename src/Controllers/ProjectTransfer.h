@@ -6,6 +6,7 @@
 
 #include "App/SiblingNumber.h"
 #include "Controllers/ProjectFiles.h"
+#include "Utils/FileResult.h"
 
 #include <functional>
 #include <optional>
@@ -27,7 +28,7 @@ public:
     // lies on disk and the project's folder tree, in one zip archive at `path`. Files that
     // differ from what the master project would write are named first: Yes packs them as they
     // are (the manifest records them as out of date), No updates them first, Cancel stops.
-    bool exportProject(const std::string& path);
+    [[nodiscard]] bool exportProject(const std::string& path);
     // Project > Import Project...: the archive's project made this machine's, with its project
     // folder `folder` (empty: the default project folder joined with the project's name) and
     // every folder that lay under the old one moved under it; its sibling files written as the
@@ -39,8 +40,8 @@ public:
     // is checked and answers the folder to use, or nothing to stop.
     using ImportFolderChooser =
         std::function<std::optional<std::string>(const std::string& proposed)>;
-    bool importProject(const std::string& path, const std::string& folder,
-                       const ImportFolderChooser& chooseFolder = {});
+    [[nodiscard]] bool importProject(const std::string& path, const std::string& folder,
+                                     const ImportFolderChooser& chooseFolder = {});
 
 private:
     void reportExportFailure(const std::string& path, const std::string& reason);
@@ -49,7 +50,9 @@ private:
     // the export stops (cancelled, or an update failed and the user was told).
     std::optional<std::vector<App::SiblingNumber>>
     settleOutOfDateFiles(const ProjectFiles::CreateInput& input);
-    void reportImportFailure(const std::string& path, const std::string& reason);
+    // After a rollback, names the files it could not put back (`notRestored`), if any.
+    void reportImportFailure(const std::string& path, const std::string& reason,
+                             const std::vector<Utils::FileResult>& notRestored = {});
 
     UserInterface& ui_;
     ProjectDocument& document_;

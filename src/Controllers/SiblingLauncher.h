@@ -29,7 +29,7 @@ public:
     // Starts the sibling on the saved project, in the sibling's own folder. Its file, when
     // missing or out of date, is offered to be written first (Yes writes it with its backup, No
     // starts the sibling as it is, Cancel starts nothing).
-    bool launchSibling(App::SiblingNumber sibling);
+    [[nodiscard]] bool launchSibling(App::SiblingNumber sibling);
     void openUserManual(App::SiblingNumber sibling);
     void openReleaseNotes(App::SiblingNumber sibling);
     void openInstallationFolder(App::SiblingNumber sibling);
@@ -38,7 +38,7 @@ public:
 private:
     const App::ProjectParms& project() const;
     // False when the user cancels the launch.
-    bool offerProjectFileUpdate(App::SiblingNumber sibling);
+    [[nodiscard]] bool offerProjectFileUpdate(App::SiblingNumber sibling);
     // The launch question for a file someone else changed since this program wrote it: take its
     // values (then saved), overwrite it, or start the sibling with it as it is, the default.
     // Answers as the question about a file out of date: yes to write the file, no to start the

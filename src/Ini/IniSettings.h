@@ -150,7 +150,7 @@ public:
     void updateFile();
     // Saves now and releases the file, so that the caller can learn whether the last save
     // worked; the destructor then saves nothing more. Returns whether the result is a success.
-    bool close();
+    [[nodiscard]] bool close();
 
 protected:
     // Deletes K_first ... K_(m-1), m the larger of the stored K_Count and defaultListLength, with

@@ -17,7 +17,7 @@ namespace Update {
 
 enum class UpdateStatus { SetupStarted, Cancelled, Failed };
 
-struct UpdateResult {
+struct [[nodiscard]] UpdateResult {
     UpdateStatus status = UpdateStatus::Failed;
     std::string error; // for Failed: what to show the user
 };

@@ -10,7 +10,7 @@
 
 namespace Update {
 
-struct FetchResult {
+struct [[nodiscard]] FetchResult {
     bool ok = false;
     std::string body;
     std::string error;
@@ -19,7 +19,7 @@ struct FetchResult {
 
 enum class DownloadStatus { Done, Failed, Cancelled };
 
-struct DownloadResult {
+struct [[nodiscard]] DownloadResult {
     DownloadStatus status = DownloadStatus::Failed;
     std::string error;
     int errorCode = 0;

@@ -1,3 +1,4 @@
+#include "App/ProgramLocations.h"
 #include "App/Settings.h"
 #include "Controllers/MainWindowController.h"
 #include "Controllers/UserInterface.h"
@@ -8,7 +9,10 @@
 #include "Update/UpdateOffer.h"
 #include "Update/WebUpdateManager.h"
 #include "UpdateInformationText.h"
+#include "Utils/Platform.h"
 
+#include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -145,6 +149,32 @@ TEST_F(MainWindowControllerUpdateCheckTest, ManualCheckWithoutAServerSaysItCanno
     controller.manualUpdateCheck();
     EXPECT_EQ(ui.messages.texts(), std::vector<std::string>{unreachable});
     EXPECT_TRUE(ui.dialogVersions.empty());
+}
+
+// Whatever the window stores when it closes or after an update check, a settings file that
+// cannot be saved is told, never dropped without a word.
+TEST_F(MainWindowControllerUpdateCheckTest, SettingsThatCannotBeSavedAreTold) {
+    const std::string settingsFile = defaultSettingsFileName();
+    std::filesystem::create_directories(Utils::Platform::toPath(settingsFile));
+    ui.server.reset();
+    Controllers::MainWindowController controller(ui);
+    const struct {
+        const char* name;
+        std::function<void()> store;
+    } cases[] = {
+        {"window settings", [&] { controller.writeWindowSettings(true, {"Survey"}); }},
+        {"start-up check", [&] { controller.startupUpdateCheck(); }},
+        {"manual check", [&] { controller.manualUpdateCheck(); }},
+    };
+    for (const auto& c : cases) {
+        ui.messages.messages.clear();
+        c.store();
+        ASSERT_FALSE(ui.messages.messages.empty()) << c.name;
+        EXPECT_EQ(ui.messages.messages.back().text.rfind(
+                      "The program settings cannot be read or saved:\n\n    " + settingsFile, 0),
+                  0u)
+            << c.name;
+    }
 }
 
 } // namespace

@@ -146,10 +146,10 @@ TEST_F(OptionsGridRowsTest, NumbersMustBeWholeDecimalNumbersInTheirRange) {
 TEST_F(OptionsGridRowsTest, ATypeNameOutsideTheListCommitsTypeZero) {
     std::vector<OptionsRow> edited = rows(0);
     edited[1].text = App::projectTypeName(9);
-    Controllers::commitOptionsRows(0, true, edited, document);
+    EXPECT_FALSE(Controllers::commitOptionsRows(0, true, edited, document));
     EXPECT_EQ(document.projectParms().details.type, 9);
     edited[1].text = "NOT A TYPE";
-    Controllers::commitOptionsRows(0, true, edited, document);
+    EXPECT_FALSE(Controllers::commitOptionsRows(0, true, edited, document));
     EXPECT_EQ(document.projectParms().details.type, 0);
 }
 
@@ -159,7 +159,7 @@ TEST_F(OptionsGridRowsTest, ACommitSetsTheBlockWithItsUseFlagAndKeepsWhatTheGrid
     edited[0].text = folder / "harrow";
     edited[1].text = "5";
     edited[3].checked = !before.seq.fromRight;
-    Controllers::commitOptionsRows(2, false, edited, document);
+    EXPECT_FALSE(Controllers::commitOptionsRows(2, false, edited, document));
 
     const App::ProjectHarrow after = document.projectParms().harrow;
     EXPECT_FALSE(after.use);

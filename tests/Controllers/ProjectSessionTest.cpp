@@ -57,7 +57,7 @@ protected:
     // "[MINE]\nrun=1\n": that file's path. The messages so far are cleared.
     std::string handEditedQuaylineFile(ProjectSession& controller, const std::string& name) {
         installSiblings(true);
-        controller.document().setProjectDetails(name, 0, folder / "survey");
+        EXPECT_FALSE(controller.document().setProjectDetails(name, 0, folder / "survey"));
         for (SiblingNumber s : {SiblingNumber::Harrow, SiblingNumber::Corrie})
             controller.document().setSiblingActive(s, false);
         EXPECT_TRUE(controller.files().createProjectFiles());
@@ -132,7 +132,7 @@ TEST_F(ProjectSessionTest, StartReopensTheProjectUsedLast) {
         ProjectSession first(ui);
         EXPECT_EQ(first.document().projectParms().details.folder,
                   joinPath(folder / "data", "default"));
-        first.document().setProjectDetails("Reopened", 3, folder / "survey");
+        EXPECT_FALSE(first.document().setProjectDetails("Reopened", 3, folder / "survey"));
         ASSERT_TRUE(first.fileKeeper().saveProject());
         EXPECT_FALSE(first.document().modified());
     }
@@ -210,7 +210,7 @@ TEST_F(ProjectSessionTest, AFileChangedOnDiskIsNeverOverwrittenBlind) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answer);
         ProjectSession controller(ui);
-        controller.document().setProjectDetails("Shared", 0, folder / "start");
+        EXPECT_FALSE(controller.document().setProjectDetails("Shared", 0, folder / "start"));
         ASSERT_TRUE(controller.fileKeeper().saveProject());
         const std::string path = masterProjectFilePath("Shared");
         {
@@ -220,10 +220,10 @@ TEST_F(ProjectSessionTest, AFileChangedOnDiskIsNeverOverwrittenBlind) {
             edited.wendle.crsCode = 4326;
             ASSERT_FALSE(
                 other.document().setProjectBlock(static_cast<int>(SiblingNumber::Wendle), edited));
-            other.document().setProjectDetails("Shared", 0, theirs);
+            EXPECT_FALSE(other.document().setProjectDetails("Shared", 0, theirs));
             ASSERT_TRUE(other.fileKeeper().saveProject());
         }
-        controller.document().setProjectDetails("Shared", 0, mine);
+        EXPECT_FALSE(controller.document().setProjectDetails("Shared", 0, mine));
         ui.script.messages.clear();
         ui.script.answers = {c.answer};
         EXPECT_EQ(controller.fileKeeper().saveProject(), c.saved);
@@ -243,7 +243,7 @@ TEST_F(ProjectSessionTest, AFileChangedOnDiskIsNeverOverwrittenBlind) {
     // An unmodified window takes what another program saved, without a question.
     ProjectSession window(ui);
     ProjectSession command(ui);
-    command.document().setProjectDetails("Shared", 5, theirs);
+    EXPECT_FALSE(command.document().setProjectDetails("Shared", 5, theirs));
     ASSERT_TRUE(command.fileKeeper().saveProject());
     ui.script.messages.clear();
     EXPECT_TRUE(window.fileKeeper().reviewProjectFileOnDisk());
@@ -286,9 +286,9 @@ TEST_F(ProjectSessionTest, NewProjectQuestion) {
         TestSupport::ApplicationFolderOverride caseApp(caseFolder.path());
         TestSupport::ScriptedUserInterface caseUi;
         ProjectSession controller(caseUi);
-        controller.document().setProjectDetails("Edited", 0, caseFolder / "F");
+        EXPECT_FALSE(controller.document().setProjectDetails("Edited", 0, caseFolder / "F"));
         caseUi.script.answers = {c.answer};
-        controller.fileKeeper().newProjectWithQuery();
+        EXPECT_EQ(controller.fileKeeper().newProjectWithQuery(), c.replaced) << c.name;
         ASSERT_EQ(caseUi.script.messages.size(), 1u) << c.name;
         EXPECT_EQ(caseUi.script.messages[0].text,
                   "Current project has been changed, would you like to save it before creating a "
@@ -304,7 +304,7 @@ TEST_F(ProjectSessionTest, NewProjectQuestion) {
 
 TEST_F(ProjectSessionTest, NewProjectOnAnUnchangedProjectAsksNothingButCountsAsChanged) {
     ProjectSession controller(ui);
-    controller.fileKeeper().newProjectWithQuery();
+    EXPECT_TRUE(controller.fileKeeper().newProjectWithQuery());
     EXPECT_TRUE(messageTexts().empty());
     EXPECT_TRUE(controller.document().modified());
     ui.script.answers = {MessageResult::cancel};
@@ -324,7 +324,7 @@ TEST_F(ProjectSessionTest, NewProjectOnAnUnchangedProjectAsksNothingButCountsAsC
 TEST_F(ProjectSessionTest, OpeningNeverAsksAndClearsModified) {
     writeFile(folder / "other.prj", "[PROJECT]\nName=Other\n");
     ProjectSession controller(ui);
-    controller.document().setProjectDetails("Changed", 0, folder / "F");
+    EXPECT_FALSE(controller.document().setProjectDetails("Changed", 0, folder / "F"));
     ASSERT_TRUE(controller.fileKeeper().openProjectFile(folder / "other.prj"));
     EXPECT_TRUE(messageTexts().empty());
     EXPECT_EQ(controller.document().projectParms().details.name, "Other");
@@ -338,7 +338,7 @@ TEST_F(ProjectSessionTest, OpeningNeverAsksAndClearsModified) {
 TEST_F(ProjectSessionTest, AFileThatCannotBeOpenedKeepsTheProject) {
     writeFile(folder / "blocker", "");
     ProjectSession controller(ui);
-    controller.document().setProjectDetails("Kept", 0, folder / "F");
+    EXPECT_FALSE(controller.document().setProjectDetails("Kept", 0, folder / "F"));
     EXPECT_FALSE(controller.fileKeeper().openProjectFile(joinPath(folder / "blocker", "x.prj")));
     EXPECT_EQ(controller.document().projectParms().details.name, "Kept");
     EXPECT_TRUE(controller.document().modified());
@@ -355,7 +355,7 @@ TEST_F(ProjectSessionTest, AProjectThatCannotBeReopenedIsReported) {
     const std::string path = masterProjectFilePath("Gone");
     {
         ProjectSession first(ui);
-        first.document().setProjectDetails("Gone", 0, "");
+        EXPECT_FALSE(first.document().setProjectDetails("Gone", 0, ""));
         ASSERT_TRUE(first.fileKeeper().saveProject());
     }
     std::filesystem::remove(Utils::Platform::toPath(path));
@@ -379,7 +379,7 @@ TEST_F(ProjectSessionTest, CreateProjectFilesWritesAndWarnsAfterTheSummary) {
     writeFile(siblingExecutablePath(installFolder(SiblingNumber::Corrie), SiblingNumber::Corrie),
               "");
     ProjectSession controller(ui);
-    controller.document().setProjectDetails("A", 0, folder / "survey");
+    EXPECT_FALSE(controller.document().setProjectDetails("A", 0, folder / "survey"));
     ASSERT_TRUE(controller.files().createProjectFiles());
     EXPECT_FALSE(controller.document().modified());
     EXPECT_TRUE(Utils::fileExists(masterProjectFilePath("A")));
@@ -441,7 +441,7 @@ TEST_F(ProjectSessionTest, OverwritesAskAndKeepBackups) {
 TEST_F(ProjectSessionTest, TheOverwriteQuestionsFourAnswers) {
     installSiblings(true);
     ProjectSession controller(ui);
-    controller.document().setProjectDetails("Four", 0, folder / "survey");
+    EXPECT_FALSE(controller.document().setProjectDetails("Four", 0, folder / "survey"));
     ASSERT_TRUE(controller.files().createProjectFiles());
     std::vector<std::string> files;
     for (SiblingNumber s : {SiblingNumber::Quayline, SiblingNumber::Harrow, SiblingNumber::Corrie})
@@ -503,7 +503,7 @@ TEST_F(ProjectSessionTest, TheOverwriteQuestionsFourAnswers) {
 TEST_F(ProjectSessionTest, TheClosingMessageListsEachFileAsWhatHappenedToIt) {
     installSiblings(true);
     ProjectSession controller(ui);
-    controller.document().setProjectDetails("Each", 0, folder / "survey");
+    EXPECT_FALSE(controller.document().setProjectDetails("Each", 0, folder / "survey"));
     controller.document().setSiblingActive(SiblingNumber::Larchet, true);
     controller.document().setSiblingActive(SiblingNumber::Thornet, true);
     ASSERT_TRUE(controller.files().createProjectFiles());
@@ -576,7 +576,7 @@ TEST_F(ProjectSessionTest, AMasterProjectThatCannotBeSavedStopsCreateProjectFile
     installSiblings(true);
     ProjectSession controller(ui);
     // A project folder is set, but the master project's own folder runs through a file.
-    controller.document().setProjectDetails("A", 0, folder / "survey");
+    EXPECT_FALSE(controller.document().setProjectDetails("A", 0, folder / "survey"));
     writeFile(folder / "Project", "not a folder");
     EXPECT_FALSE(controller.files().createProjectFiles());
     EXPECT_TRUE(controller.document().modified());
@@ -654,7 +654,7 @@ TEST_F(ProjectSessionTest, ANewProjectsFilesGoBelowTheDefaultProjectFolder) {
     const std::string survey = folder / "survey";
     Settings().writeDefaultProjectPath(survey);
     ProjectSession controller(ui);
-    controller.fileKeeper().newProjectWithQuery();
+    ASSERT_TRUE(controller.fileKeeper().newProjectWithQuery());
     const std::string p1 = joinPath(joinPath(survey, "default"), "P1");
     EXPECT_EQ(controller.document().projectParms().harrow.projectFolder, p1);
     EXPECT_EQ(controller.document().projectParms().quayline.p2Folder,
@@ -716,7 +716,7 @@ TEST_F(ProjectSessionTest, EveryEditIsUndoneAndRedoneWithWhatItDerives) {
     }
     // The derived values are part of what comes back, not worked out again.
     const ProjectParms saved = controller.document().projectParms();
-    controller.document().setProjectDetails("Survey", 10, folder / "obs");
+    EXPECT_FALSE(controller.document().setProjectDetails("Survey", 10, folder / "obs"));
     const Controllers::ProjectDocument::Snapshot obs = controller.document().snapshot();
     EXPECT_TRUE(obs.project.larchet.use);
     EXPECT_EQ(obs.project.larchet.acousticDataFileFolder,
@@ -939,7 +939,7 @@ TEST_F(ProjectSessionTest, CreateRefusesAProgramFolderThatIsNotAbsolute) {
     installSiblings(true);
     Settings().writeProgramFolder(SiblingNumber::Corrie, "relinst");
     ProjectSession controller(ui);
-    controller.document().setProjectDetails("A", 0, folder / "survey");
+    EXPECT_FALSE(controller.document().setProjectDetails("A", 0, folder / "survey"));
     EXPECT_FALSE(controller.files().createProjectFiles());
     EXPECT_EQ(messageTexts(),
               std::vector<std::string>{"Corrie \"Program folder\" must be an absolute path:\n\n    "
@@ -951,7 +951,7 @@ TEST_F(ProjectSessionTest, CreateUsesFoldersAsTidiedAndTheMeridaleFolderAsShown)
     installSiblings(true);
     const std::string survey = folder / "survey";
     ProjectSession controller(ui);
-    controller.document().setProjectDetails("A", 0, survey);
+    EXPECT_FALSE(controller.document().setProjectDetails("A", 0, survey));
     controller.document().setSiblingActive(SiblingNumber::Meridale, true);
     // A trailing delimiter from a hand-edited file is dropped before anything is written.
     const std::string file = masterProjectFilePath("A");
@@ -997,9 +997,9 @@ TEST_F(ProjectSessionTest, AProjectWithoutANameIsNotSaved) {
 TEST_F(ProjectSessionTest, ARecentProjectOpensItsOwnFileAndIsNeverCreated) {
     const std::string name = "Line/01: test*?";
     ProjectSession controller(ui);
-    controller.document().setProjectDetails(name, 0, folder / "survey");
+    EXPECT_FALSE(controller.document().setProjectDetails(name, 0, folder / "survey"));
     ASSERT_TRUE(controller.fileKeeper().saveProject());
-    controller.document().setProjectDetails("Other", 0, folder / "other");
+    EXPECT_FALSE(controller.document().setProjectDetails("Other", 0, folder / "other"));
 
     // Unsaved changes are offered first; Cancel keeps the current project.
     ui.script.answers = {MessageResult::cancel};
@@ -1050,7 +1050,7 @@ TEST_F(ProjectSessionTest, DocumentsAndFoldersWarnWhenMissing) {
     ui.script.messages.clear();
     const std::string program = folder / "x.exe";
     writeFile(program, "");
-    controller.document().setProjectDetails("P", 0, program);
+    EXPECT_FALSE(controller.document().setProjectDetails("P", 0, program));
     controller.launcher().openProjectFolder();
     EXPECT_EQ(messageTexts(), std::vector<std::string>{"Unable to find folder:\n\n" + program});
 #ifndef _WIN32
@@ -1058,7 +1058,7 @@ TEST_F(ProjectSessionTest, DocumentsAndFoldersWarnWhenMissing) {
     ui.script.messages.clear();
     const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
     ::setenv("PATH", (folder / "no-programs").c_str(), 1);
-    controller.document().setProjectDetails("P", 0, folder.path());
+    EXPECT_FALSE(controller.document().setProjectDetails("P", 0, folder.path()));
     controller.launcher().openProjectFolder();
     ::setenv("PATH", path.c_str(), 1);
     ASSERT_EQ(messageTexts().size(), 1u);
@@ -1138,7 +1138,7 @@ protected:
 
 TEST_F(LaunchTest, ArgumentsPerSibling) {
     ProjectSession controller(ui);
-    controller.document().setProjectDetails("A", 0, folder / "survey");
+    EXPECT_FALSE(controller.document().setProjectDetails("A", 0, folder / "survey"));
     controller.document().setSiblingActive(SiblingNumber::Harrow, false);
     ASSERT_TRUE(controller.fileKeeper().saveProject());
     const std::string before = Utils::Platform::fromPath(std::filesystem::current_path());
@@ -1172,7 +1172,7 @@ TEST_F(LaunchTest, AHostileNameArrivesAsOneArgumentAndRunsNothing) {
     const std::string hostile =
         "A \"B\"; touch " + witness + " & $(touch " + witness + ") `touch " + witness + "` \\";
     ProjectSession controller(ui);
-    controller.document().setProjectDetails(hostile, 0, folder / "survey");
+    EXPECT_FALSE(controller.document().setProjectDetails(hostile, 0, folder / "survey"));
     ASSERT_TRUE(controller.fileKeeper().saveProject());
     ASSERT_TRUE(controller.launcher().launchSibling(SiblingNumber::Thornet));
     EXPECT_EQ(recorded(SiblingNumber::Thornet),
@@ -1184,7 +1184,7 @@ TEST_F(LaunchTest, AHostileNameArrivesAsOneArgumentAndRunsNothing) {
 // its backup) and starts the sibling, No starts it as it is, Cancel starts nothing.
 TEST_F(LaunchTest, AStaleFileIsOfferedBeforeTheLaunch) {
     ProjectSession controller(ui);
-    controller.document().setProjectDetails("Stale", 0, folder / "survey");
+    EXPECT_FALSE(controller.document().setProjectDetails("Stale", 0, folder / "survey"));
     ASSERT_TRUE(controller.fileKeeper().saveProject());
     const std::string file = projectFilePath(*Siblings::siblingEntry(SiblingNumber::Quayline),
                                              controller.document().projectParms(),
@@ -1237,7 +1237,7 @@ TEST_F(LaunchTest, AStaleFileIsOfferedBeforeTheLaunch) {
 // sibling with it as it is. A file whose layout alone differs asks nothing.
 TEST_F(LaunchTest, ASiblingsOwnEditIsKeptUnlessOverwritingIsChosen) {
     ProjectSession controller(ui);
-    controller.document().setProjectDetails("Edits", 0, folder / "survey");
+    ASSERT_FALSE(controller.document().setProjectDetails("Edits", 0, folder / "survey"));
     controller.document().setSiblingActive(SiblingNumber::Wendle, true);
     ProjectParms project = controller.document().projectParms();
     project.wendle.crsCode = 32631;
@@ -1325,7 +1325,7 @@ TEST_F(LaunchTest, AProjectCreateWouldRefuseStartsNothing) {
 
 TEST_F(LaunchTest, UnsavedChangesAreOfferedFirst) {
     ProjectSession controller(ui);
-    controller.document().setProjectDetails("A", 0, folder / "survey");
+    EXPECT_FALSE(controller.document().setProjectDetails("A", 0, folder / "survey"));
     ui.script.answers = {MessageResult::cancel};
     EXPECT_FALSE(controller.launcher().launchSibling(SiblingNumber::Gorsey));
     EXPECT_EQ(messageTexts(), std::vector<std::string>{
@@ -1342,7 +1342,7 @@ TEST_F(ProjectSessionTest, ImportAsksForTheFolderOnceTheArchiveIsChecked) {
     installSiblings(true);
     Settings().writeDefaultProjectPath(folder / "projects");
     ProjectSession controller(ui);
-    controller.document().setProjectDetails("Handed", 0, folder / "survey");
+    EXPECT_FALSE(controller.document().setProjectDetails("Handed", 0, folder / "survey"));
     ASSERT_TRUE(controller.files().createProjectFiles());
     const std::string archive = folder / "Handed.zip";
     ASSERT_TRUE(controller.transfer().exportProject(archive));

@@ -364,7 +364,7 @@ TEST(IniSettings, ListsEraseOldEntries) {
               (std::vector<std::string>{"V_Count", "V_0", "V_1", "A_0", "A_1", "H_Count", "H_0",
                                         "H_1", "B_Count", "B_0", "B_1", "BA_0", "BA_1"}));
     EXPECT_EQ(ini.readString("I", "H_1"), "0xFFFFFFFA");
-    ini.close();
+    ASSERT_TRUE(ini.close()) << ini.result().error;
 
     {
         // A repeated entry past the end goes with its repetition.
@@ -496,7 +496,7 @@ TEST(IniSettings, AFileThatCannotBeWrittenStillOpensForReading) {
         IniSettings full(path);
         EXPECT_TRUE(full.result().ok()) << full.result().error;
         EXPECT_EQ(full.readString("S", "K"), "v");
-        full.close();
+        EXPECT_TRUE(full.close()) << full.result().error;
     });
 #endif
 }

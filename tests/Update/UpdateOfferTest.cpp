@@ -80,7 +80,7 @@ TEST_F(UpdateOfferTest, AMatchingSetupIsStarted) {
 TEST_F(UpdateOfferTest, ProgressFallsBackOnThePublishedSize) {
     transport.announceTotal = false;
     UpdateInformation information = offeredUpdate(newer, setupAddress, setupBytes);
-    install(information);
+    EXPECT_EQ(install(information).status, UpdateStatus::SetupStarted);
     ASSERT_FALSE(progress.empty());
     EXPECT_EQ(progress.front().size, information.setupSize);
 }
@@ -155,7 +155,9 @@ TEST_F(UpdateOfferTest, TheSetupStaysInTheDownloadFolder) {
     for (const auto& [address, name] : cases) {
         transport.bodies[address] = setupBytes;
         started.clear();
-        install(offeredUpdate(newer, address, setupBytes));
+        EXPECT_EQ(install(offeredUpdate(newer, address, setupBytes)).status,
+                  UpdateStatus::SetupStarted)
+            << address;
         EXPECT_EQ(started, std::vector<std::string>{Utils::joinPath(folder / "download", name)})
             << address;
     }

@@ -338,8 +338,10 @@ void MainWindow::showProjectState() {
 
 void MainWindow::launchSibling(App::SiblingNumber sibling) {
     // The launch may take the sibling file's values, which undo takes back like any edit.
-    editor_->recordChange(QStringLiteral("Take the File's Values"),
-                          [this, sibling] { session().launcher().launchSibling(sibling); });
+    editor_->recordChange(QStringLiteral("Take the File's Values"), [this, sibling] {
+        // A program that could not be started was told why.
+        (void)session().launcher().launchSibling(sibling);
+    });
     // The launch may have saved the project first.
     showProjectState();
 }

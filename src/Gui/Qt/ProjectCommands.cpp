@@ -174,14 +174,16 @@ void ProjectCommands::openChosenProject(const QString& path) {
 void ProjectCommands::saveProject() {
     // What the grid shows is what is saved, even while a cell is still being typed in.
     editor_.commit();
-    session().fileKeeper().saveProject();
+    // A save that failed was told; the window shows the project's state either way.
+    (void)session().fileKeeper().saveProject();
     emit stateChanged();
     addCurrentProjectToRecent();
 }
 
 void ProjectCommands::createProjectFiles() {
     editor_.commit();
-    session().files().createProjectFiles();
+    // Files that could not be created were told; the window shows their state either way.
+    (void)session().files().createProjectFiles();
     emit stateChanged();
     addCurrentProjectToRecent();
 }
@@ -197,8 +199,8 @@ void ProjectCommands::exportProject() {
                                      nullptr, QFileDialog::DontConfirmOverwrite);
     if (path.isEmpty())
         return;
-    session().transfer().exportProject(QDir::toNativeSeparators(path).toStdString());
-    // The export may have saved the project first.
+    // An export that stopped was told. It may have saved the project first, whatever its end.
+    (void)session().transfer().exportProject(QDir::toNativeSeparators(path).toStdString());
     emit stateChanged();
 }
 

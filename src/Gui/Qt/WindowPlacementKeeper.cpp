@@ -61,7 +61,11 @@ void WindowPlacementKeeper::savePlacement() {
         return;
     Ini::IniSettings settings(settingsFile(), Ini::Access::Update);
     settings.writeWindowPlacement(section, name_, placement);
-    saved_ = placement;
+    // A placement that cannot be saved leaves the one stored before and is tried again at the
+    // next save; the user is told of a settings file that cannot be saved by the writes of the
+    // settings themselves, not once more for the window's place.
+    if (settings.close())
+        saved_ = placement;
 }
 
 // Looked up at each use: the program's settings file is the per-user copy once one appears.

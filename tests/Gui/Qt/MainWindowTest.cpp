@@ -364,7 +364,7 @@ private slots:
         // project folder.
         const QString project = QString::fromStdString(*installation / "Survey");
         QVERIFY(QDir().mkpath(project + "/P2"));
-        form->session().document().setProjectDetails("Survey", 0, project.toStdString());
+        QVERIFY(!form->session().document().setProjectDetails("Survey", 0, project.toStdString()));
         const struct {
             QString cell;
             QString start;
@@ -440,7 +440,7 @@ private slots:
     // active, and an unchanged project keeps its title without "*".
     void thePreviewAndCreateNeverChangeTheProject() {
         openForm();
-        form->session().document().setProjectDetails("Kept", 0, *installation / "Survey");
+        QVERIFY(!form->session().document().setProjectDetails("Kept", 0, *installation / "Survey"));
         form->session().document().setSiblingActive(SiblingNumber::Larchet, true);
         QVERIFY(form->session().fileKeeper().saveProject());
         openForm(); // the saved project is the current one now
@@ -472,7 +472,8 @@ private slots:
     // back.
     void aFilesValuesTakenFromThePreviewAreUndoneLikeAnEdit() {
         openForm();
-        form->session().document().setProjectDetails("Taken", 0, *installation / "Survey");
+        QVERIFY(
+            !form->session().document().setProjectDetails("Taken", 0, *installation / "Survey"));
         form->session().document().setSiblingActive(SiblingNumber::Wendle, true);
         QVERIFY(form->session().fileKeeper().saveProject());
         ui->script.defaultAnswer = Result::yes;
@@ -514,7 +515,8 @@ private slots:
     void theTreeShowsEachFileAsItIsOnDisk() {
         // The window shows a change within a quarter of a second.
         openForm();
-        form->session().document().setProjectDetails("Watched", 0, *installation / "Survey");
+        QVERIFY(
+            !form->session().document().setProjectDetails("Watched", 0, *installation / "Survey"));
         QVERIFY(form->session().fileKeeper().saveProject());
         openForm(); // the saved project is the current one now
         QTreeWidgetItem* quayline = node(1);
@@ -541,7 +543,7 @@ private slots:
 
         // A command saves the master project: the unmodified window shows what it saved.
         Controllers::ProjectSession command(*ui);
-        command.document().setProjectDetails("Watched", 5, *installation / "Survey");
+        QVERIFY(!command.document().setProjectDetails("Watched", 5, *installation / "Survey"));
         QVERIFY(command.fileKeeper().saveProject());
         QTRY_COMPARE_WITH_TIMEOUT(form->session().document().projectParms().details.type, 5,
                                   eventWait);
@@ -692,7 +694,7 @@ private slots:
         QCOMPARE(recent->actions()[0]->text(), QString("B"));
 
         // Opening a recent project offers to save unsaved changes first, as Open Project does.
-        form->session().document().setProjectDetails("A", 3, {});
+        QVERIFY(!form->session().document().setProjectDetails("A", 3, {}));
         recent->actions()[0]->trigger();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(form->session().document().projectParms().details.name, std::string("B"));
@@ -743,10 +745,10 @@ private slots:
 
     void aDroppedMasterProjectOpensAfterTheSaveQuestion() {
         openForm();
-        form->session().document().setProjectDetails("Dropped", 2, {});
+        QVERIFY(!form->session().document().setProjectDetails("Dropped", 2, {}));
         QVERIFY(form->session().fileKeeper().saveProject());
         const std::string path = App::masterProjectFilePath("Dropped");
-        form->session().document().setProjectDetails("Edited", 0, {});
+        QVERIFY(!form->session().document().setProjectDetails("Edited", 0, {}));
 
         ui->script.answers = {Result::cancel};
         QVERIFY(dropFile(QString::fromStdString(path)));
@@ -768,7 +770,7 @@ private slots:
         QVERIFY(form->close()); // unchanged: closes without a question
         QVERIFY(ui->script.messages.empty());
         form->show();
-        form->session().document().setProjectDetails("Changed", 0, {});
+        QVERIFY(!form->session().document().setProjectDetails("Changed", 0, {}));
         ui->script.answers = {Result::cancel};
         QVERIFY(!form->close());
         QVERIFY(form->isVisible());

@@ -114,8 +114,8 @@ private slots:
         TestSupport::answerNextModal([&question](QWidget* modal) {
             auto* box = qobject_cast<QMessageBox*>(modal);
             QVERIFY(box);
-            question = {box->windowTitle(), box->icon(), box->text(), box->standardButtons(),
-                        box->detailedText()};
+            question = {box->windowTitle(),     box->icon(),         box->text(),
+                        box->standardButtons(), box->detailedText(), {}};
             // The summary that follows the declined question.
             TestSupport::answerNextModal(
                 [](QWidget* next) { QTest::keyClick(next, Qt::Key_Escape); });

@@ -86,10 +86,12 @@ TEST(CorrieProjectFile, WritesFilesCategoriesAndCurrentFilesUnderTheirNumberedKe
     // Only the first four categories have a name in the file.
     parms.QC_Categories.assign(5, category);
     parms.Current_Files = {{"line1.s", "C:\\S\\line1.s", 1234, 0.5, 2}};
-    TestSupport::writeKeysOver<Siblings::Corrie::CorrieProjectFileIniSettings>(
-        path, [&](Siblings::Corrie::CorrieProjectFileIniSettings& ini) {
-            Siblings::Corrie::writeCorrieProject(ini, parms);
-        });
+    ASSERT_TRUE(TestSupport::writeKeysOver<Siblings::Corrie::CorrieProjectFileIniSettings>(
+                    path,
+                    [&](Siblings::Corrie::CorrieProjectFileIniSettings& ini) {
+                        Siblings::Corrie::writeCorrieProject(ini, parms);
+                    })
+                    .ok());
 
     Ini::IniSettings ini(path);
     EXPECT_EQ(ini.readInteger("FILES", "S_Files_Count", -1), 1);

@@ -149,8 +149,9 @@ TEST(MeridaleVersion, LaterVersionsPrefixTheSettingSectionsOnly) {
     MeridaleProject project;
     project.currentVersion = 2;
     project.filePath = temp / "v2.mdprj";
-    TestSupport::writeKeysOver(project.filePath,
-                               [&](Ini::IniSettings& ini) { writeMeridaleProject(ini, project); });
+    ASSERT_TRUE(TestSupport::writeKeysOver(project.filePath, [&](Ini::IniSettings& ini) {
+                    writeMeridaleProject(ini, project);
+                }).ok());
 
     Ini::IniSettings ini(project.filePath);
     EXPECT_EQ(ini.sectionNames(),
@@ -208,8 +209,9 @@ TEST(MeridaleLists, OutputListsAndMapLayers) {
     project.info.entries = {{"Client", "Oil Co"}};
     project.info.headerClientComment = {"first", "second"};
     project.geometry.segmentDirectionNodes = {4, 9};
-    TestSupport::writeKeysOver(project.filePath,
-                               [&](Ini::IniSettings& ini) { writeMeridaleProject(ini, project); });
+    ASSERT_TRUE(TestSupport::writeKeysOver(project.filePath, [&](Ini::IniSettings& ini) {
+                    writeMeridaleProject(ini, project);
+                }).ok());
 
     Ini::IniSettings ini(path);
     EXPECT_EQ(ini.keyNames("IMPORT"),
@@ -266,8 +268,9 @@ TEST(MeridaleKeys, ReorderedKeysCarryTheirOwnFields) {
     project.map.coastlineLimitMinLat = 51.125;
     project.map.coastlineLimitMaxLat = 61.0625;
     project.map.coastlinesAutoLimitBorderDeg = 2;
-    TestSupport::writeKeysOver(project.filePath,
-                               [&](Ini::IniSettings& ini) { writeMeridaleProject(ini, project); });
+    ASSERT_TRUE(TestSupport::writeKeysOver(project.filePath, [&](Ini::IniSettings& ini) {
+                    writeMeridaleProject(ini, project);
+                }).ok());
 
     struct Case {
         const char* section;

@@ -59,9 +59,9 @@ Siblings::Tillard::TillardProject projectWithRepeatedParts() {
 TEST(TillardProjectFile, RepeatedPartsGoToTheirNumberedSections) {
     TempFolder folder;
     const std::string path = folder / "two sets.prj";
-    TestSupport::writeKeysOver(path, [&](Ini::IniSettings& ini) {
-        Siblings::Tillard::writeTillardProject(ini, projectWithRepeatedParts());
-    });
+    EXPECT_TRUE(TestSupport::writeKeysOver(path, [&](Ini::IniSettings& ini) {
+                    Siblings::Tillard::writeTillardProject(ini, projectWithRepeatedParts());
+                }).ok());
     const std::string text = readFile(path);
 
     EXPECT_EQ(sectionsBetween(text, "SAMPLING", "AUX CONTENT"), nativeLines(R"([SAMPLING]
@@ -212,9 +212,9 @@ TEST(TillardProjectFile, SurplusOffsetGroupsAreErasedAndOtherSectionsKept) {
                     "[SAMPLING_3]\nName=old set\nNumOffsetGroups=1\n\n"
                     "[OFFSET_GROUP_3_0]\nName=old 3 0\n\n[USER NOTES]\nNote=keep me\n");
 
-    TestSupport::writeKeysOver(path, [&](Ini::IniSettings& ini) {
-        Siblings::Tillard::writeTillardProject(ini, projectWithRepeatedParts());
-    });
+    EXPECT_TRUE(TestSupport::writeKeysOver(path, [&](Ini::IniSettings& ini) {
+                    Siblings::Tillard::writeTillardProject(ini, projectWithRepeatedParts());
+                }).ok());
 
     Ini::IniSettings ini(path);
     for (const char* erased : {"OFFSET_GROUP_2", "OFFSET_GROUP_3", "OFFSET_GROUP_4",
@@ -244,8 +244,9 @@ TEST(TillardProjectFile, AHugeOldOffsetGroupCountErasesOnlyThatSetsGroups) {
     project.samplingSets.resize(1);
     project.samplingSets[0].offsetGroups.resize(1);
 
-    TestSupport::writeKeysOver(
-        path, [&](Ini::IniSettings& ini) { Siblings::Tillard::writeTillardProject(ini, project); });
+    EXPECT_TRUE(TestSupport::writeKeysOver(path, [&](Ini::IniSettings& ini) {
+                    Siblings::Tillard::writeTillardProject(ini, project);
+                }).ok());
 
     Ini::IniSettings ini(path);
     EXPECT_TRUE(ini.sectionExists("OFFSET_GROUP_0"));
@@ -263,12 +264,12 @@ TEST(TillardProjectFile, AlwaysTenCoverageColoursWhateverTheSequenceHolds) {
     longList.plotColours.colourThresholds.assign(12, {0x00123456, 7.26});
     longList.plotColours.coverageNumColours = 12;
 
-    TestSupport::writeKeysOver(folder / "short.prj", [&](Ini::IniSettings& ini) {
-        Siblings::Tillard::writeTillardProject(ini, shortList);
-    });
-    TestSupport::writeKeysOver(folder / "long.prj", [&](Ini::IniSettings& ini) {
-        Siblings::Tillard::writeTillardProject(ini, longList);
-    });
+    EXPECT_TRUE(TestSupport::writeKeysOver(folder / "short.prj", [&](Ini::IniSettings& ini) {
+                    Siblings::Tillard::writeTillardProject(ini, shortList);
+                }).ok());
+    EXPECT_TRUE(TestSupport::writeKeysOver(folder / "long.prj", [&](Ini::IniSettings& ini) {
+                    Siblings::Tillard::writeTillardProject(ini, longList);
+                }).ok());
 
     Ini::IniSettings shortIni(folder / "short.prj");
     EXPECT_EQ(shortIni.readString("Plot", "CoverageColour2"), "0x0000A5FF");
@@ -302,9 +303,9 @@ TEST(TillardProjectFile, RealsStoredAsIntegersDropTheFractionAndStayInRange) {
         project.waterDepthSearchRadius = c.value;
         project.infillAnalysis.sampleSets = {{{{c.value, c.value, c.value, 0, 0}}}};
         const std::string path = folder / "reals.prj";
-        TestSupport::writeKeysOver(path, [&](Ini::IniSettings& ini) {
-            Siblings::Tillard::writeTillardProject(ini, project);
-        });
+        EXPECT_TRUE(TestSupport::writeKeysOver(path, [&](Ini::IniSettings& ini) {
+                        Siblings::Tillard::writeTillardProject(ini, project);
+                    }).ok());
         Ini::IniSettings ini(path);
         EXPECT_EQ(ini.readString("BIN_GRID", "IMax"), c.written) << c.value;
         EXPECT_EQ(ini.readString("BIN_GRID", "JMax"), c.written) << c.value;
@@ -528,18 +529,18 @@ TEST(TillardProjectFile, EachFieldChangesOnlyTheKeyOfItsName) {
 
     TempFolder folder;
     const std::string defaultPath = folder / "default.prj";
-    TestSupport::writeKeysOver(defaultPath, [&](Ini::IniSettings& ini) {
-        Siblings::Tillard::writeTillardProject(ini, TillardProject{});
-    });
+    EXPECT_TRUE(TestSupport::writeKeysOver(defaultPath, [&](Ini::IniSettings& ini) {
+                    Siblings::Tillard::writeTillardProject(ini, TillardProject{});
+                }).ok());
     const std::vector<std::string> defaults = keyLines(readFile(defaultPath));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
         TillardProject project;
         c.change(project);
         const std::string path = folder / "changed.prj";
-        TestSupport::writeKeysOver(path, [&](Ini::IniSettings& ini) {
-            Siblings::Tillard::writeTillardProject(ini, project);
-        });
+        EXPECT_TRUE(TestSupport::writeKeysOver(path, [&](Ini::IniSettings& ini) {
+                        Siblings::Tillard::writeTillardProject(ini, project);
+                    }).ok());
         const std::vector<std::string> lines = keyLines(readFile(path));
         ASSERT_EQ(lines.size(), defaults.size());
         std::vector<std::string> changed;

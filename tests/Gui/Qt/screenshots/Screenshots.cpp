@@ -60,11 +60,15 @@ void prepareInstallation(const std::string& appFolder) {
 void sampleProject(Controllers::ProjectSession& controller, const std::string& appFolder) {
     const std::string folder =
         Utils::joinPath(Utils::joinPath(appFolder, "Surveys"), "North Sea 3D");
-    controller.document().setProjectDetails("North Sea 3D", 4, folder);
+    if (controller.document().setProjectDetails("North Sea 3D", 4, folder))
+        qFatal("The screenshots' project details are refused");
     App::ProjectParms edited = controller.document().projectParms();
     edited.quayline.p2Folder = Utils::joinPath(folder, "P2");
-    controller.document().setProjectBlock(static_cast<int>(App::SiblingNumber::Quayline), edited);
-    controller.fileKeeper().saveProject();
+    if (controller.document().setProjectBlock(static_cast<int>(App::SiblingNumber::Quayline),
+                                              edited))
+        qFatal("The screenshots' Quayline block is refused");
+    if (!controller.fileKeeper().saveProject())
+        qFatal("The screenshots' project cannot be saved");
 }
 
 void selectNode(Gui::MainWindow& form, int node) {
@@ -129,8 +133,10 @@ bool pictureOverwriteQuestion(Gui::MainWindow& form, const QString& output) {
         (no ? no : box->button(QMessageBox::Ok))->click();
     });
     answer.start();
-    form.session().files().createProjectFiles();
+    const bool created = form.session().files().createProjectFiles();
     answer.stop();
+    if (!created)
+        qFatal("The screenshots' project files cannot be created");
     return saved;
 }
 
