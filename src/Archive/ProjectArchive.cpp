@@ -532,6 +532,8 @@ std::string remapSiblingFile(const std::string& text, const ProjectPackage& pack
     // Line by line over the decoded text, so that comments, blanks and the order stay as the
     // sibling or the user left them; only the values themselves change.
     const Utils::DecodedText decoded = Utils::decodeText(text);
+    // A file from the other platform takes this one's line ends, as a sibling here writes them.
+    const bool otherPlatform = package.pathDelimiter != Utils::pathDelimiter;
     std::string remapped;
     remapped.reserve(decoded.text.size());
     bool moved = false;
@@ -540,26 +542,34 @@ std::string remapSiblingFile(const std::string& text, const ProjectPackage& pack
         std::string_view line =
             rest.substr(0, end == std::string_view::npos ? rest.size() : end + 1);
         rest.remove_prefix(line.size());
+        std::string_view ending;
+        if (otherPlatform && line.ends_with('\n')) {
+            const std::string_view was =
+                line.substr(line.ends_with("\r\n") ? line.size() - 2 : line.size() - 1);
+            line.remove_suffix(was.size());
+            ending = Utils::lineEnding;
+            moved = moved || was != ending;
+        }
         const std::size_t equals = line.find('=');
         const std::size_t first = line.find_first_not_of(" \t");
-        if (equals == std::string_view::npos || first == equals || line[first] == ';' ||
-            line[first] == '[') {
-            remapped += line;
-            continue;
-        }
-        const std::size_t valueStart = line.find_first_not_of(" \t", equals + 1);
+        const std::size_t valueStart = equals == std::string_view::npos
+                                           ? std::string_view::npos
+                                           : line.find_first_not_of(" \t", equals + 1);
         const std::size_t valueEnd = line.find_last_not_of(" \t\r\n") + 1;
+        const bool keyLine = equals != std::string_view::npos && first != equals &&
+                             line[first] != ';' && line[first] != '[';
         const std::optional<std::string> path =
-            valueStart < valueEnd
+            keyLine && valueStart < valueEnd
                 ? remapPath(std::string(line.substr(valueStart, valueEnd - valueStart)), package,
                             newFolder)
                 : std::nullopt;
-        if (!path) {
+        if (path) {
+            remapped.append(line.substr(0, valueStart)).append(*path).append(line.substr(valueEnd));
+            moved = true;
+        } else {
             remapped += line;
-            continue;
         }
-        remapped.append(line.substr(0, valueStart)).append(*path).append(line.substr(valueEnd));
-        moved = true;
+        remapped += ending;
     }
     // A file without a path to move keeps its bytes as they are.
     return moved ? Utils::encodeText(remapped, decoded.encoding) : text;

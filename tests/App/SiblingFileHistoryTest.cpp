@@ -116,6 +116,8 @@ TEST_F(SiblingFileHistoryTest, RefusesDamagedVersionsAndLinkedFolders) {
     EXPECT_NE(damaged.error.find("is damaged"), std::string::npos) << damaged.error;
     EXPECT_TRUE(bytes.empty());
 
+#ifndef _WIN32
+    // Links are made where the file system makes them for everyone; Windows needs a privilege.
     const std::string elsewhere = folder / "elsewhere";
     ASSERT_TRUE(Utils::forceFolders(elsewhere));
     std::filesystem::create_directory_symlink(Utils::Platform::toPath(elsewhere),
@@ -124,6 +126,7 @@ TEST_F(SiblingFileHistoryTest, RefusesDamagedVersionsAndLinkedFolders) {
     const Utils::FileResult refused = linked.recordWrite(file, std::string("A=2\n"), "A=3\n", "x");
     EXPECT_NE(refused.error.find("is a link"), std::string::npos) << refused.error;
     EXPECT_TRUE(std::filesystem::is_empty(Utils::Platform::toPath(elsewhere)));
+#endif
 }
 
 } // namespace

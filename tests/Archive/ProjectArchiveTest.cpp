@@ -96,8 +96,17 @@ TEST(ProjectArchive, MovesOnlyThePathsOfASiblingFile) {
         {"[P]\nA=D:\\Surveys\\S10\\P2\n;D:\\Surveys\\S1\\P2\nD:\\Surveys\\S1=x\n",
          "[P]\nA=D:\\Surveys\\S10\\P2\n;D:\\Surveys\\S1\\P2\nD:\\Surveys\\S1=x\n"},
     };
+    // A file from Windows takes this platform's line ends.
+    const auto withLineEnds = [](std::string text) {
+        if (Utils::pathDelimiter != '\\') {
+            for (std::size_t at; (at = text.find("\r\n")) != std::string::npos;)
+                text.erase(at, 1);
+        }
+        return text;
+    };
     for (const auto& c : cases)
-        EXPECT_EQ(Archive::remapSiblingFile(c.text, windows, "/data/S1"), c.expected) << c.text;
+        EXPECT_EQ(Archive::remapSiblingFile(c.text, windows, "/data/S1"), withLineEnds(c.expected))
+            << c.text;
 }
 
 } // namespace

@@ -1329,6 +1329,7 @@ TEST_F(ProjectArchiveTest, AnImportWritesOnlyBelowItsFolderOrNothingAtAll) {
          "The Harrow project file and the Corrie project file would both be written to"},
         {"a file as the folder", keep, [&] { TestSupport::writeFile(folder / "file.txt", "x"); },
          folder / "file.txt", "it is a file, not a folder."},
+#ifndef _WIN32
         {"a link as the folder", keep,
          [&] {
              std::filesystem::create_directories(Utils::Platform::toPath(folder / "real"));
@@ -1336,6 +1337,7 @@ TEST_F(ProjectArchiveTest, AnImportWritesOnlyBelowItsFolderOrNothingAtAll) {
                                                        Utils::Platform::toPath(folder / "link"));
          },
          folder / "link", "it is a link."},
+#endif
         {"a folder inside the application folder", keep,
          [&] {
              ASSERT_EQ(run({"default-project-folder", appFolder}).status, 0);
@@ -1426,6 +1428,8 @@ TEST_F(ProjectArchiveTest, AnExportWritesOnlyItsOwnArchive) {
         EXPECT_NE(exported.err.find(c.message), std::string::npos) << exported.err;
         EXPECT_EQ(TestSupport::treeSnapshot(folder.path()), before);
     }
+#ifndef _WIN32
+    // Links, where the file system makes them for everyone; Windows needs a privilege.
     const std::string victim = folder / "victim.txt";
     TestSupport::writeFile(victim, "mine");
     const std::string link = folder / "link.zip";
@@ -1445,6 +1449,7 @@ TEST_F(ProjectArchiveTest, AnExportWritesOnlyItsOwnArchive) {
               std::string::npos)
         << linked.err;
     EXPECT_FALSE(Utils::fileExists(folder / "linked.zip"));
+#endif
 }
 
 // An import that is not agreed to says so.
@@ -1486,9 +1491,17 @@ TEST_F(ProjectArchiveTest, ImportsAnArchiveMadeOnLinux) {
         const std::string name = App::siblingName(packed.sibling);
         const std::string text = readFile(restored.at(name).second);
         EXPECT_EQ(text.find("/data/"), std::string::npos) << name;
-        std::string expected = packed.bytes;
-        for (std::size_t at; (at = expected.find(package.projectFolder)) != std::string::npos;)
-            expected.replace(at, package.projectFolder.size(), newFolder);
+        // Line by line: a moved path takes this platform's delimiter, a line its line end.
+        std::string expected;
+        for (std::string line : Utils::splitText(packed.bytes, '\n', false)) {
+            if (const std::size_t at = line.find(package.projectFolder); at != std::string::npos) {
+                std::replace(line.begin() + static_cast<std::ptrdiff_t>(at), line.end(), '/',
+                             Utils::pathDelimiter);
+                line.replace(at, package.projectFolder.size(), newFolder);
+            }
+            expected += line + std::string(Utils::lineEnding);
+        }
+        expected.resize(expected.size() - Utils::lineEnding.size()); // the text after the last
         EXPECT_EQ(text, expected) << name;
     }
     EXPECT_NE(readFile(restored.at("Quayline").second).find(joinPath(newFolder, "P2")),
