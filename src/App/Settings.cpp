@@ -116,6 +116,10 @@ Utils::DateTime Settings::readLastUpdateCheck() const {
     return readDateTime(application, "LastUpdateCheck", Utils::now());
 }
 
+bool Settings::hasLastUpdateCheck() const {
+    return keyExists(application, "LastUpdateCheck");
+}
+
 void Settings::writeLastUpdateCheck(Utils::DateTime when) {
     writeDateTime(application, "LastUpdateCheck", when);
 }

@@ -49,6 +49,7 @@ public:
     void writeUpdateCheckFrequency(std::int32_t frequency);
     // The last check, or now when none is stored.
     Utils::DateTime readLastUpdateCheck() const;
+    bool hasLastUpdateCheck() const;
     void writeLastUpdateCheck(Utils::DateTime when);
 };
 

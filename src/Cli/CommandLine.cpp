@@ -303,11 +303,14 @@ int runOpenName(Session& session, const Call& call) {
 
 int runSet(Session& session, const Call& call) {
     std::vector<SectionAssignments> sections;
-    Utils::FileResult assigned = parseAssignments(call.args, sections);
-    if (assigned.ok())
-        assigned = applyAssignments(session.document(), sections);
-    if (!assigned.ok())
-        return usageError(call.err, assigned.error);
+    if (const Utils::FileResult parsed = parseAssignments(call.args, sections); !parsed.ok())
+        return usageError(call.err, parsed.error);
+    // A value the rules refuse is no mistake of usage: its refusal is the whole message.
+    if (const Utils::FileResult applied = applyAssignments(session.document(), sections);
+        !applied.ok()) {
+        call.err << "tallyport-cli: " << applied.error << "\n";
+        return exitUsage;
+    }
     return result(session.fileKeeper().saveProject());
 }
 

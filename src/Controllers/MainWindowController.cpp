@@ -64,19 +64,26 @@ std::string MainWindowController::defaultProjectFolder() const {
 void MainWindowController::startupUpdateCheck() {
     std::int32_t frequency = 0;
     Utils::DateTime lastCheck = 0;
+    bool stored = false;
     {
         App::Settings settings;
         frequency = settings.readUpdateCheckFrequency();
         lastCheck = settings.readLastUpdateCheck();
+        stored = settings.hasLastUpdateCheck();
     }
     // The settings are not held open across the check's dialogs, so that nothing the user
     // saves meanwhile is overwritten by a stale copy.
     const std::unique_ptr<Update::UpdateTransport> transport = ui_.createUpdateTransport();
     Update::WebUpdateManager manager(Utils::productName(), *transport, ui_, ui_);
-    const Utils::DateTime newLastCheck = manager.checkPeriodically(frequency, lastCheck);
+    const std::optional<Utils::DateTime> ran = manager.checkPeriodically(frequency, lastCheck);
+    // The last check moves only when a check ran: were every start to move it, a program started
+    // more often than its schedule would never check. A start that checks nothing writes
+    // nothing, but the first one stores the schedule.
+    if (!ran && stored)
+        return;
     App::Settings settings(Ini::Access::Update);
     settings.writeUpdateCheckFrequency(frequency);
-    settings.writeLastUpdateCheck(newLastCheck);
+    settings.writeLastUpdateCheck(ran.value_or(lastCheck));
     closeSettings(settings);
 }
 void MainWindowController::manualUpdateCheck() {

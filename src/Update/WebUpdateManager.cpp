@@ -33,11 +33,12 @@ WebUpdateManager::WebUpdateManager(std::string productName, UpdateTransport& tra
 
 WebUpdateManager::~WebUpdateManager() = default;
 
-Utils::DateTime WebUpdateManager::checkPeriodically(std::int32_t frequency,
-                                                    Utils::DateTime lastCheck) {
+std::optional<Utils::DateTime> WebUpdateManager::checkPeriodically(std::int32_t frequency,
+                                                                   Utils::DateTime lastCheck) {
     const Utils::DateTime now = Utils::now();
-    if (isUpdateCheckDue(frequency, lastCheck, now))
-        check(false);
+    if (!isUpdateCheckDue(frequency, lastCheck, now))
+        return std::nullopt;
+    check(false);
     return now;
 }
 

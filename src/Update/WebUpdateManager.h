@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace Update {
@@ -42,8 +43,10 @@ public:
     WebUpdateManager(const WebUpdateManager&) = delete;
     WebUpdateManager& operator=(const WebUpdateManager&) = delete;
 
-    // Runs a silent check when it is due; returns now, the new last check, either way.
-    Utils::DateTime checkPeriodically(std::int32_t frequency, Utils::DateTime lastCheck);
+    // Runs a silent check when it is due and returns when it ran, the new last check; nothing
+    // when it was not due, so that the last check moves only with a check.
+    std::optional<Utils::DateTime> checkPeriodically(std::int32_t frequency,
+                                                     Utils::DateTime lastCheck);
     // Runs the check as a manual one, which also says when there is no update.
     void checkNow();
 

@@ -675,6 +675,8 @@ TEST_F(CommandLineTest, TheInputRulesDecideWhatSetTakes) {
         } else {
             EXPECT_EQ(set.status, 2);
             EXPECT_EQ(set.err.rfind("tallyport-cli: invalid value for " + field, 0), 0u) << set.err;
+            // The refusal alone, without the usage text.
+            EXPECT_EQ(set.err.find("usage:"), std::string::npos) << set.err;
             EXPECT_EQ(after, before); // nothing changed
         }
     }

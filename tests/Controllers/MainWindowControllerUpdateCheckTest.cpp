@@ -91,7 +91,9 @@ TEST_F(MainWindowControllerUpdateCheckTest, FirstStartDoesNotCheckAndStoresTheSc
     EXPECT_TRUE(Settings().keyExists("APPLICATION", "UpdateCheckFrequency"));
 }
 
-TEST_F(MainWindowControllerUpdateCheckTest, StartupChecksWhenDueAndMovesTheLastCheck) {
+// The last check moves only with a check: a start that checks nothing leaves the settings as
+// they were, so that a program started more often than its schedule still checks.
+TEST_F(MainWindowControllerUpdateCheckTest, StartupChecksWhenDueAndOnlyThenMovesTheLastCheck) {
     const struct {
         const char* what;
         std::int32_t frequency;
@@ -107,12 +109,16 @@ TEST_F(MainWindowControllerUpdateCheckTest, StartupChecksWhenDueAndMovesTheLastC
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         storeSchedule(c.frequency, c.daysAgo);
+        const std::string settingsBefore = TestSupport::readFile(App::defaultSettingsFileName());
         ui.messages.messages.clear();
         const Utils::DateTime before = Utils::now();
         controller.startupUpdateCheck();
         EXPECT_EQ(ui.messages.texts(), c.checks ? std::vector<std::string>{newVersionQuestion}
                                                 : std::vector<std::string>{});
-        expectLastCheckSince(before);
+        if (c.checks)
+            expectLastCheckSince(before);
+        else
+            EXPECT_EQ(TestSupport::readFile(App::defaultSettingsFileName()), settingsBefore);
         EXPECT_EQ(Settings().readUpdateCheckFrequency(), c.frequency);
     }
 }

@@ -170,7 +170,7 @@ struct PeriodicCase {
     bool checks;
 };
 
-TEST_F(WebUpdateManagerTest, ChecksPeriodicallyWhenDueAndAlwaysReturnsNow) {
+TEST_F(WebUpdateManagerTest, ChecksPeriodicallyWhenDueAndReturnsWhenItRan) {
     // A first start reads the missing last check as now.
     const PeriodicCase cases[] = {
         {"first start, always", UpdateFrequency::always, 0, true},
@@ -186,10 +186,13 @@ TEST_F(WebUpdateManagerTest, ChecksPeriodicallyWhenDueAndAlwaysReturnsNow) {
         transport.requests.clear();
         messages.messages.clear();
         const Utils::DateTime before = Utils::now();
-        const Utils::DateTime returned =
+        const std::optional<Utils::DateTime> ran =
             manager().checkPeriodically(c.frequency, before - c.daysAgo);
-        EXPECT_GE(returned, before);
-        EXPECT_LE(returned, Utils::now());
+        ASSERT_EQ(ran.has_value(), c.checks);
+        if (ran) {
+            EXPECT_GE(*ran, before);
+            EXPECT_LE(*ran, Utils::now());
+        }
         EXPECT_EQ(!transport.requests.empty(), c.checks);
         EXPECT_EQ(messages.texts().size(), c.checks ? 1u : 0u);
     }
