@@ -153,14 +153,6 @@ bool MasterProjectFileKeeper::saveProject() {
         return false;
     if (!keepChangesInUserFolder())
         return false;
-    // The settings record the save: their lock is taken before the master project is written,
-    // so that a save is never reported as failed after it was made. Settings that cannot be
-    // read or locked cannot record it either: nothing is written.
-    App::Settings settings(Ini::Access::Update);
-    if (!settings.result().ok()) {
-        reportSettingsFailure(settings);
-        return false;
-    }
     const std::string path = App::masterProjectFilePath(*name);
     // What the file must still hold when it is written: what this project read from it, or,
     // for another project's file, what the user agreed to replace.
@@ -177,21 +169,33 @@ bool MasterProjectFileKeeper::saveProject() {
     // The file is compared and written under its lock; whatever someone else saved meanwhile
     // is settled before anything is written, however often it happens.
     for (int round = 0; round < 10; ++round) {
-        App::MasterProjectSave save = App::saveMasterProjectOver(project(), expected);
-        if (!save.result.ok()) {
-            reportSaveFailure(save.result);
-            return false;
+        std::optional<std::string> changed;
+        {
+            // The settings record the save: their lock is taken before the master project is
+            // written, so that a save is never reported as failed after it was made, and let go
+            // before any question, so that no other program waits on the user. Settings that
+            // cannot be read or locked cannot record it either: nothing is written.
+            App::Settings settings(Ini::Access::Update);
+            if (!settings.result().ok()) {
+                reportSettingsFailure(settings);
+                return false;
+            }
+            App::MasterProjectSave save = App::saveMasterProjectOver(project(), expected);
+            if (!save.result.ok()) {
+                reportSaveFailure(save.result);
+                return false;
+            }
+            if (save.saved) {
+                projectFile_ = save.result.path;
+                onDisk_ = {std::move(save.onDisk), project()};
+                document_.markStored();
+                return rememberCurrentProject(projectFile_, settings);
+            }
+            changed = std::move(save.onDisk);
         }
-        if (save.saved) {
-            projectFile_ = save.result.path;
-            onDisk_ = {std::move(save.onDisk), project()};
-            document_.markStored();
-            return rememberCurrentProject(projectFile_, settings);
-        }
-        if (save.onDisk &&
-            !(ownFile ? takeChangedFile(path, *save.onDisk) : mayReplace(path, *save.onDisk)))
+        if (changed && !(ownFile ? takeChangedFile(path, *changed) : mayReplace(path, *changed)))
             return false;
-        expected = std::move(save.onDisk);
+        expected = std::move(changed);
     }
     reportSaveFailure({path, "Another program keeps changing the file. Please try again."});
     return false;
