@@ -5,12 +5,15 @@
 # repository, where scripts/test-windows.sh and scripts/package.sh windows find it (and from
 # where they run this script when it is missing). A second run finds it and stops.
 #
-#   bash scripts/build-qt-windows.sh          # about an hour of CPU; see README "Windows"
+#   bash scripts/build-qt-windows.sh          # about 40 CPU-minutes; see README "Windows"
+#   bash scripts/build-qt-windows.sh --prefix # prints where the result is (or goes)
 #
 # The sources are Debian's source packages at the versions pinned below, fetched by apt-get
 # source, which checks them against the signed archive index. Only a build that ran to its end
 # marks the install folder complete; an interrupted one is resumed by the next run.
 #
+# The folder's name carries a digest of the configuration below, so a changed configuration
+# builds anew beside the old result instead of being taken for it.
 # TALLYPORT_QT_MINGW overrides the install folder, TALLYPORT_QT_WORK the folder for sources
 # and build trees (removed after a successful build), TALLYPORT_QT_JOBS the parallel jobs.
 set -euo pipefail
@@ -19,9 +22,34 @@ repo=$(cd "$(dirname "$0")/.." && pwd)
 version=6.4.2
 base_package=qt6-base=6.4.2+dfsg-10
 svg_package=qt6-svg=6.4.2-2
-prefix=${TALLYPORT_QT_MINGW:-$HOME/.cache/tallyport/qt6-mingw-$version}
-work=${TALLYPORT_QT_WORK:-$HOME/.cache/tallyport/qt6-mingw-work}
+# Only Core, Gui, Widgets, Network (Windows TLS), PrintSupport and Test, with the windows and
+# offscreen platform plugins; Qt's own copies of zlib, libpng, PCRE2, HarfBuzz and FreeType.
+# Nothing the window or the tests never load: no SQL, D-Bus, XML, OpenGL, image formats but
+# PNG and ICO, Markdown or ODF text, touch input over the network, network information, DNS
+# lookups or UDP. -O1 throughout instead of Qt's -O2 and -O3: the window draws a form, and a
+# test build pays for the compile time, not for the last percent of speed.
+features=(-DFEATURE_gui=ON -DFEATURE_widgets=ON -DFEATURE_network=ON -DFEATURE_printsupport=ON
+          -DFEATURE_testlib=ON -DFEATURE_schannel=ON -DFEATURE_openssl=OFF
+          -DFEATURE_sql=OFF -DFEATURE_dbus=OFF -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF
+          -DFEATURE_opengl=OFF -DFEATURE_vulkan=OFF -DFEATURE_direct2d=OFF
+          -DFEATURE_zstd=OFF -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_sql_sqlite=OFF
+          -DFEATURE_textmarkdownreader=OFF -DFEATURE_textmarkdownwriter=OFF
+          -DFEATURE_textodfwriter=OFF -DFEATURE_tuiotouch=OFF -DFEATURE_networklistmanager=OFF
+          -DFEATURE_dnslookup=OFF -DFEATURE_udpsocket=OFF -DFEATURE_networkdiskcache=OFF
+          -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_pcre2=OFF
+          -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_freetype=OFF
+          -DFEATURE_androiddeployqt=OFF -DFEATURE_qmake=OFF
+          -DQT_USE_DEFAULT_CMAKE_OPTIMIZATION_FLAGS=ON
+          "-DCMAKE_C_FLAGS_RELEASE=-O1 -DNDEBUG" "-DCMAKE_CXX_FLAGS_RELEASE=-O1 -DNDEBUG")
+config=$(printf '%s\n' "$version" "${features[@]}" | sha256sum | cut -c1-8)
+prefix=${TALLYPORT_QT_MINGW:-$HOME/.cache/tallyport/qt6-mingw-$version-$config}
+work=${TALLYPORT_QT_WORK:-$HOME/.cache/tallyport/qt6-mingw-work-$config}
 jobs=${TALLYPORT_QT_JOBS:-$(nproc 2>/dev/null || echo 2)}
+
+if [ "${1:-}" = --prefix ]; then
+    echo "$prefix"
+    exit 0
+fi
 
 if [ -f "$prefix/.complete" ]; then
     echo "Qt $version for Windows is already in $prefix"
@@ -95,18 +123,8 @@ common=(-G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix"
         -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="$host_cmake"
         -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF)
 
-# Only Core, Gui, Widgets, Network (Windows TLS), PrintSupport and Test, with the windows and
-# offscreen platform plugins; Qt's own copies of zlib, libpng, PCRE2, HarfBuzz and FreeType.
 cmake -S "$base_src" -B "$work/build-base" "${common[@]}" \
-      -DCMAKE_TOOLCHAIN_FILE="$prefix/mingw-w64-x86_64.cmake" \
-      -DFEATURE_gui=ON -DFEATURE_widgets=ON -DFEATURE_network=ON -DFEATURE_printsupport=ON \
-      -DFEATURE_testlib=ON -DFEATURE_schannel=ON -DFEATURE_openssl=OFF \
-      -DFEATURE_sql=OFF -DFEATURE_dbus=OFF -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF \
-      -DFEATURE_opengl=OFF -DFEATURE_vulkan=OFF -DFEATURE_direct2d=OFF \
-      -DFEATURE_zstd=OFF -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_sql_sqlite=OFF \
-      -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_pcre2=OFF \
-      -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_freetype=OFF \
-      -DFEATURE_androiddeployqt=OFF -DFEATURE_qmake=OFF
+      -DCMAKE_TOOLCHAIN_FILE="$prefix/mingw-w64-x86_64.cmake" "${features[@]}"
 cmake --build "$work/build-base" -j "$jobs"
 cmake --install "$work/build-base" >/dev/null
 

@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build/windows}
 
-qt=${TALLYPORT_QT_MINGW:-$HOME/.cache/tallyport/qt6-mingw-6.4.2}
+qt=${TALLYPORT_QT_MINGW:-$(bash scripts/build-qt-windows.sh --prefix)}
 if [ ! -f "$qt/.complete" ]; then
     echo "No Qt for Windows in $qt: building it now from Debian's sources, once for this" \
          "machine (about 35 minutes on 2 cores; later runs reuse it)"

@@ -16,7 +16,7 @@ if [ -z "${TALLYPORT_ON_XVFB:-}" ]; then
     TALLYPORT_ON_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x900x24 -dpi 96" bash "$0" "$build" "$output"
 fi
 
-qt=${TALLYPORT_QT_MINGW:-$HOME/.cache/tallyport/qt6-mingw-6.4.2}
+qt=${TALLYPORT_QT_MINGW:-$(bash scripts/build-qt-windows.sh --prefix)}
 export WINEPREFIX=${WINEPREFIX:-$PWD/build/wine-prefix} WINEARCH=win64 WINEDEBUG=-all
 export LC_ALL=C.UTF-8 WINEPATH="Z:$qt/bin"
 unset QT_QPA_PLATFORM
