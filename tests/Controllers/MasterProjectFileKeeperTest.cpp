@@ -1,0 +1,450 @@
+#include "App/MasterProjectFields.h"
+#include "App/MasterProjectFile.h"
+#include "App/ProjectManager.h"
+#include "App/Settings.h"
+#include "Ini/IniSettings.h"
+#include "ProjectSessionFixture.h"
+#include "Siblings/SiblingTable.h"
+#include "Utils/FileUtils.h"
+#include "Utils/Platform.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <optional>
+
+namespace {
+
+using namespace App;
+using Controllers::ProjectSession;
+using TestSupport::readFile;
+using TestSupport::writeFile;
+using Utils::joinPath;
+
+using MasterProjectFileKeeperTest = TestSupport::ProjectSessionFixture;
+
+const std::string noFolderWarning = "Please specify a project folder.";
+
+TEST_F(MasterProjectFileKeeperTest, FirstStartWithoutSettings) {
+    ProjectSession controller(ui);
+    EXPECT_EQ(controller.document().projectParms().details.name, "default");
+    EXPECT_EQ(controller.document().projectParms().details.folder, "");
+    EXPECT_FALSE(controller.document().modified());
+
+    EXPECT_FALSE(controller.files().createProjectFiles());
+    EXPECT_EQ(messageTexts(), std::vector<std::string>{noFolderWarning});
+    EXPECT_EQ(ui.script.messages[0].kind, MessageKind::Warning);
+    // Nothing at all was written, the master project file included.
+    EXPECT_FALSE(Utils::folderExists(folder / "Project"));
+}
+
+TEST_F(MasterProjectFileKeeperTest, StartReopensTheProjectUsedLast) {
+    {
+        Settings settings;
+        settings.writeDefaultProjectPath(folder / "data");
+    }
+    {
+        ProjectSession first(ui);
+        EXPECT_EQ(first.document().projectParms().details.folder,
+                  joinPath(folder / "data", "default"));
+        EXPECT_FALSE(first.document().setProjectDetails("Reopened", 3, folder / "survey"));
+        ASSERT_TRUE(first.fileKeeper().saveProject());
+        EXPECT_FALSE(first.document().modified());
+    }
+    ProjectSession second(ui);
+    EXPECT_EQ(second.document().projectParms().details.name, "Reopened");
+    EXPECT_EQ(second.document().projectParms().details.type, 3);
+    EXPECT_FALSE(second.document().modified());
+    EXPECT_EQ(Settings().readCurrentProject(), masterProjectFilePath("Reopened"));
+
+    // A last project whose file has gone is a new project of its name, not created until saved.
+    std::filesystem::remove(Utils::Platform::toPath(masterProjectFilePath("Reopened")));
+    ProjectSession third(ui);
+    EXPECT_EQ(third.document().projectParms().details.name, "Reopened");
+    EXPECT_FALSE(third.fileKeeper().isSaved());
+    EXPECT_FALSE(Utils::fileExists(masterProjectFilePath("Reopened")));
+}
+
+// Opening B after A gives exactly what opening B alone gives, field by field of the table.
+TEST_F(MasterProjectFileKeeperTest, OpeningAProjectTakesNothingFromTheOneBefore) {
+    const std::string a = folder / "a.prj";
+    {
+        // A: every field holds a value that no default and no other field holds.
+        Ini::IniSettings ini(a);
+        int n = 0;
+        for (const MasterProjectField& field : masterProjectFields()) {
+            ++n;
+            if (field.isText())
+                ini.writeString(field.section, field.key, folder / ("a" + std::to_string(n)));
+            else if (field.isFlag())
+                ini.writeBool(field.section, field.key, field.readDefault == 0);
+            else if (field.kind == FieldKind::Type)
+                ini.writeInteger(field.section, field.key, 7);
+            else
+                ini.writeInteger(field.section, field.key, 100 + n);
+        }
+    }
+    const std::string b = folder / "b.prj";
+    writeFile(b, "[PROJECT]\nName=B\n[LARCHET]\nUse=0\n");
+
+    ProjectSession after(ui);
+    ASSERT_TRUE(after.fileKeeper().openProjectFile(a));
+    const ProjectParms fromA = after.document().projectParms();
+    ASSERT_TRUE(after.fileKeeper().openProjectFile(b));
+    ProjectSession alone(ui); // opens B, the current project, at start-up
+    const ProjectParms& fromB = alone.document().projectParms();
+    for (const MasterProjectField& field : masterProjectFields()) {
+        SCOPED_TRACE(std::string(field.section) + "." + field.key);
+        if (field.isText())
+            EXPECT_NE(field.text(fromA), field.text(fromB));
+        else if (field.isFlag())
+            EXPECT_NE(field.flag(fromA), field.flag(fromB));
+        else
+            EXPECT_NE(field.number(fromA), field.number(fromB));
+    }
+    EXPECT_EQ(after.document().projectParms(), fromB);
+    EXPECT_TRUE(messageTexts().empty());
+}
+
+// A save that finds the file changed since it was read asks: Yes saves both sets of edits, No
+// loads the file's version, Cancel changes nothing. The window's review of the file does the
+// same, and takes the file's version silently when there is nothing of the user's to lose.
+TEST_F(MasterProjectFileKeeperTest, AFileChangedOnDiskIsNeverOverwrittenBlind) {
+    const std::string theirs = folder / "theirs";
+    const std::string mine = folder / "mine";
+    struct Case {
+        int answer;
+        bool saved;
+        std::string folder;     // the project folder the project holds afterwards
+        std::string fileFolder; // and the file
+        std::int32_t fileCode;  // the Wendle code the file holds afterwards
+    };
+    const Case cases[] = {{MessageResult::yes, true, mine, mine, 4326},
+                          {MessageResult::no, false, theirs, theirs, 4326},
+                          {MessageResult::cancel, false, mine, theirs, 4326}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        ProjectSession controller(ui);
+        EXPECT_FALSE(controller.document().setProjectDetails("Shared", 0, folder / "start"));
+        ASSERT_TRUE(controller.fileKeeper().saveProject());
+        const std::string path = masterProjectFilePath("Shared");
+        {
+            // Another window or a command saves the same project meanwhile.
+            ProjectSession other(ui);
+            ProjectParms edited = other.document().projectParms();
+            edited.wendle.crsCode = 4326;
+            ASSERT_FALSE(
+                other.document().setProjectBlock(static_cast<int>(SiblingNumber::Wendle), edited));
+            EXPECT_FALSE(other.document().setProjectDetails("Shared", 0, theirs));
+            ASSERT_TRUE(other.fileKeeper().saveProject());
+        }
+        EXPECT_FALSE(controller.document().setProjectDetails("Shared", 0, mine));
+        ui.script.messages.clear();
+        ui.script.answers = {c.answer};
+        EXPECT_EQ(controller.fileKeeper().saveProject(), c.saved);
+        ASSERT_EQ(ui.script.messages.size(), 1u);
+        EXPECT_NE(ui.script.messages[0].text.find("has been changed by another program"),
+                  std::string::npos);
+        EXPECT_NE(ui.script.messages[0].details.find("Folder"), std::string::npos);
+        EXPECT_EQ(controller.document().projectParms().details.folder, c.folder);
+        ProjectParms onDisk;
+        std::optional<std::string> bytes;
+        ASSERT_TRUE(readMasterProject(path, onDisk, bytes).ok());
+        EXPECT_EQ(onDisk.details.folder, c.fileFolder);
+        EXPECT_EQ(onDisk.wendle.crsCode, c.fileCode);
+        EXPECT_EQ(controller.document().modified(), c.answer == MessageResult::cancel);
+    }
+
+    // An unmodified window takes what another program saved, without a question.
+    ProjectSession window(ui);
+    ProjectSession command(ui);
+    EXPECT_FALSE(command.document().setProjectDetails("Shared", 5, theirs));
+    ASSERT_TRUE(command.fileKeeper().saveProject());
+    ui.script.messages.clear();
+    EXPECT_TRUE(window.fileKeeper().reviewProjectFileOnDisk());
+    EXPECT_EQ(window.document().projectParms().details.type, 5);
+    EXPECT_FALSE(window.fileKeeper().reviewProjectFileOnDisk());
+    EXPECT_TRUE(messageTexts().empty());
+}
+
+// A sibling that saves its file while the overwrite question is open is asked about again, and
+// what it saved is the file the new text is made over.
+TEST_F(MasterProjectFileKeeperTest, AFileChangedWhileTheQuestionIsOpenIsAskedAboutAgain) {
+    ProjectSession controller(ui);
+    const std::string quayline = handEditedQuaylineFile(controller, "Busy");
+    ui.script.defaultAnswer = MessageResult::yes;
+    int questions = 0;
+    ui.script.whileShown = [&](const TestSupport::RecordedMessage& message) {
+        if (message.text.find("already exists") != std::string::npos && ++questions == 1)
+            writeFile(quayline, "[MINE]\nrun=2\n");
+    };
+    ASSERT_TRUE(controller.files().createProjectFiles());
+    ui.script.whileShown = nullptr;
+    EXPECT_EQ(questions, 2);
+    EXPECT_EQ(readFile(quayline + "._bak"), "[MINE]\nrun=2\n");
+    EXPECT_NE(readFile(quayline).find("run=2"), std::string::npos);
+}
+
+TEST_F(MasterProjectFileKeeperTest, NewProjectQuestion) {
+    struct Case {
+        const char* name;
+        int answer;
+        bool replaced;
+        bool saved;
+    };
+    const Case cases[] = {{"Yes", MessageResult::yes, true, true},
+                          {"No", MessageResult::no, true, false},
+                          {"Cancel", MessageResult::cancel, false, false},
+                          {"closed", 0, false, false}};
+    for (const Case& c : cases) {
+        TestSupport::TempFolder caseFolder;
+        TestSupport::ApplicationFolderOverride caseApp(caseFolder.path());
+        TestSupport::ScriptedUserInterface caseUi;
+        ProjectSession controller(caseUi);
+        EXPECT_FALSE(controller.document().setProjectDetails("Edited", 0, caseFolder / "F"));
+        caseUi.script.answers = {c.answer};
+        EXPECT_EQ(controller.fileKeeper().newProjectWithQuery(), c.replaced) << c.name;
+        ASSERT_EQ(caseUi.script.messages.size(), 1u) << c.name;
+        EXPECT_EQ(caseUi.script.messages[0].text,
+                  "Current project has been changed, would you like to save it before creating a "
+                  "new one?");
+        EXPECT_EQ(caseUi.script.messages[0].buttons, MessageButtons::yesNoCancel);
+        EXPECT_EQ(controller.document().projectParms().details.name,
+                  c.replaced ? "default" : "Edited")
+            << c.name;
+        EXPECT_TRUE(controller.document().modified()) << c.name;
+        EXPECT_EQ(Utils::fileExists(masterProjectFilePath("Edited")), c.saved) << c.name;
+    }
+}
+
+TEST_F(MasterProjectFileKeeperTest, NewProjectOnAnUnchangedProjectAsksNothingButCountsAsChanged) {
+    ProjectSession controller(ui);
+    EXPECT_TRUE(controller.fileKeeper().newProjectWithQuery());
+    EXPECT_TRUE(messageTexts().empty());
+    EXPECT_TRUE(controller.document().modified());
+    ui.script.answers = {MessageResult::cancel};
+    EXPECT_FALSE(controller.fileKeeper().querySaveIfChanged());
+    EXPECT_EQ(messageTexts(), std::vector<std::string>{
+                                  "Current project has been changed, would you like to save it "
+                                  "now?"});
+    ui.script.answers = {MessageResult::no};
+    EXPECT_TRUE(controller.fileKeeper().querySaveIfChanged());
+    ui.script.answers = {MessageResult::yes};
+    EXPECT_TRUE(controller.fileKeeper().querySaveIfChanged());
+    EXPECT_FALSE(controller.document().modified());
+    EXPECT_TRUE(controller.fileKeeper().querySaveIfChanged()); // nothing to ask any more
+    EXPECT_EQ(messageTexts().size(), 3u);
+}
+
+TEST_F(MasterProjectFileKeeperTest, OpeningNeverAsksAndClearsModified) {
+    writeFile(folder / "other.prj", "[PROJECT]\nName=Other\n");
+    ProjectSession controller(ui);
+    EXPECT_FALSE(controller.document().setProjectDetails("Changed", 0, folder / "F"));
+    ASSERT_TRUE(controller.fileKeeper().openProjectFile(folder / "other.prj"));
+    EXPECT_TRUE(messageTexts().empty());
+    EXPECT_EQ(controller.document().projectParms().details.name, "Other");
+    EXPECT_FALSE(controller.document().modified());
+    EXPECT_EQ(Settings().readCurrentProject(), folder / "other.prj");
+    // Saving goes to the master project folder under the project's name.
+    ASSERT_TRUE(controller.fileKeeper().saveProject());
+    EXPECT_EQ(Settings().readCurrentProject(), masterProjectFilePath("Other"));
+}
+
+TEST_F(MasterProjectFileKeeperTest, AFileThatCannotBeOpenedKeepsTheProject) {
+    writeFile(folder / "blocker", "");
+    ProjectSession controller(ui);
+    EXPECT_FALSE(controller.document().setProjectDetails("Kept", 0, folder / "F"));
+    EXPECT_FALSE(controller.fileKeeper().openProjectFile(joinPath(folder / "blocker", "x.prj")));
+    EXPECT_EQ(controller.document().projectParms().details.name, "Kept");
+    EXPECT_TRUE(controller.document().modified());
+    ASSERT_EQ(ui.script.messages.size(), 1u);
+    EXPECT_EQ(ui.script.messages[0].kind, MessageKind::Error);
+    EXPECT_EQ(ui.script.messages[0].text.rfind("Unable to open the master project file:\n\n    " +
+                                                   joinPath(folder / "blocker", "x.prj"),
+                                               0),
+              0u);
+}
+
+// Start-up goes on with a new project, but says why and lets its caller know.
+TEST_F(MasterProjectFileKeeperTest, AProjectThatCannotBeReopenedIsReported) {
+    const std::string path = masterProjectFilePath("Gone");
+    {
+        ProjectSession first(ui);
+        EXPECT_FALSE(first.document().setProjectDetails("Gone", 0, ""));
+        ASSERT_TRUE(first.fileKeeper().saveProject());
+    }
+    std::filesystem::remove(Utils::Platform::toPath(path));
+    std::filesystem::create_directory(Utils::Platform::toPath(path));
+    ui.script.messages.clear();
+
+    ProjectSession second(ui);
+    EXPECT_TRUE(second.fileKeeper().startupOpenFailed());
+    EXPECT_EQ(second.document().projectParms().details.name, "default");
+    EXPECT_FALSE(second.document().modified());
+    ASSERT_EQ(ui.script.messages.size(), 1u);
+    EXPECT_EQ(ui.script.messages[0].kind, MessageKind::Error);
+    EXPECT_EQ(ui.script.messages[0].text.rfind(
+                  "Unable to open the master project file:\n\n    " + path, 0),
+              0u);
+    EXPECT_EQ(Settings().readCurrentProject(), path);
+}
+
+// Save As writes a new file and keeps the old; Rename moves the file; Delete removes the file
+// alone. None of them writes over another project, or over what someone else saved.
+TEST_F(MasterProjectFileKeeperTest, SaveAsRenameAndDeleteTouchOnlyTheProjectsOwnFile) {
+    ProjectSession controller(ui);
+    ASSERT_FALSE(controller.document().setProjectDetails("A", 0, folder / "survey"));
+    ASSERT_TRUE(controller.fileKeeper().saveProject());
+    const std::string fileA = masterProjectFilePath("A");
+    writeFile(fileA, readFile(fileA) + "[EXTRA]\nkeep=1\n");
+    ASSERT_TRUE(controller.fileKeeper().openProjectFile(fileA));
+    const std::string bytesA = readFile(fileA);
+
+    ASSERT_TRUE(controller.fileKeeper().saveProjectAs("B/1"));
+    const std::string fileB = masterProjectFilePath("B/1");
+    EXPECT_EQ(readFile(fileA), bytesA);
+    EXPECT_NE(readFile(fileB).find("Name=B/1"), std::string::npos);
+    EXPECT_NE(readFile(fileB).find("keep=1"), std::string::npos);
+    EXPECT_EQ(controller.document().projectParms().details.name, "B/1");
+    EXPECT_FALSE(controller.document().modified());
+    EXPECT_EQ(Settings().readCurrentProject(), fileB);
+
+    // Names that are taken or not names at all change nothing.
+    const std::string bytesB = readFile(fileB);
+    const struct {
+        std::function<bool(const std::string&)> command;
+        std::string name;
+        std::string message;
+    } refusals[] = {
+        {[&](const std::string& n) { return controller.fileKeeper().saveProjectAs(n); }, "A",
+         "A master project file of that name exists already:\n\n    " + fileA +
+             "\n\nPlease choose another name."},
+        {[&](const std::string& n) { return controller.fileKeeper().renameProject(n); }, "A",
+         "A master project file of that name exists already:\n\n    " + fileA +
+             "\n\nPlease choose another name."},
+        {[&](const std::string& n) { return controller.fileKeeper().renameProject(n); }, " ",
+         "\"Project name\" must not be empty:\n\n     \n\nThe master project file has not been "
+         "renamed."},
+    };
+    for (const auto& r : refusals) {
+        ui.script.messages.clear();
+        EXPECT_FALSE(r.command(r.name));
+        EXPECT_EQ(messageTexts(), std::vector<std::string>{r.message});
+        EXPECT_EQ(readFile(fileA), bytesA);
+        EXPECT_EQ(readFile(fileB), bytesB);
+        EXPECT_EQ(controller.document().projectParms().details.name, "B/1");
+    }
+
+    // Rename takes the file along; an unsaved edit stays unsaved.
+    ASSERT_FALSE(controller.document().setProjectDetails("B/1", 3, folder / "survey"));
+    ASSERT_TRUE(controller.fileKeeper().renameProject("C"));
+    const std::string fileC = masterProjectFilePath("C");
+    EXPECT_FALSE(Utils::fileExists(fileB));
+    EXPECT_NE(readFile(fileC).find("Name=C"), std::string::npos);
+    EXPECT_NE(readFile(fileC).find("Type=0"), std::string::npos);
+    EXPECT_EQ(controller.document().projectParms().details.name, "C");
+    EXPECT_EQ(controller.document().projectParms().details.type, 3);
+    EXPECT_TRUE(controller.document().modified());
+    EXPECT_EQ(Settings().readCurrentProject(), fileC);
+    ASSERT_TRUE(controller.fileKeeper().saveProject());
+
+    // A file someone else changed meanwhile is kept beside the new one.
+    writeFile(fileC, readFile(fileC) + "[THEIRS]\nx=1\n");
+    ui.script.messages.clear();
+    ASSERT_TRUE(controller.fileKeeper().renameProject("D"));
+    EXPECT_TRUE(Utils::fileExists(fileC));
+    EXPECT_TRUE(Utils::fileExists(masterProjectFilePath("D")));
+    ASSERT_EQ(ui.script.messages.size(), 1u);
+    EXPECT_NE(messageTexts()[0].find("the old file has been kept"), std::string::npos);
+
+    // Delete asks first, then removes the master project file and nothing else.
+    installSiblings(true);
+    ASSERT_TRUE(controller.files().createProjectFiles());
+    const std::string fileD = masterProjectFilePath("D");
+    const std::string quaylineFile = projectFilePath(
+        *Siblings::siblingEntry(SiblingNumber::Quayline), controller.document().projectParms(),
+        installFolder(SiblingNumber::Quayline));
+    ASSERT_TRUE(Utils::fileExists(quaylineFile));
+    for (int answer : {MessageResult::no, MessageResult::yes}) {
+        ui.script.messages.clear();
+        ui.script.answers = {answer};
+        EXPECT_EQ(controller.fileKeeper().deleteProject(), answer == MessageResult::yes);
+        EXPECT_EQ(ui.script.messages.size(), 1u);
+        EXPECT_EQ(Utils::fileExists(fileD), answer != MessageResult::yes);
+    }
+    EXPECT_TRUE(Utils::fileExists(fileC));
+    EXPECT_TRUE(Utils::folderExists(folder / "survey"));
+    EXPECT_TRUE(Utils::fileExists(quaylineFile));
+    EXPECT_EQ(controller.document().projectParms().details.name, "default");
+    EXPECT_FALSE(controller.fileKeeper().hasProjectFile());
+    EXPECT_EQ(Settings().readCurrentProject(), "");
+    EXPECT_FALSE(controller.fileKeeper().deleteProject());
+
+    // A file changed on disk since it was read is not deleted.
+    ASSERT_TRUE(controller.fileKeeper().openProjectFile(fileC));
+    writeFile(fileC, readFile(fileC) + "[LATER]\ny=1\n");
+    ui.script.answers = {MessageResult::yes};
+    EXPECT_FALSE(controller.fileKeeper().deleteProject());
+    EXPECT_TRUE(Utils::fileExists(fileC));
+}
+
+TEST_F(MasterProjectFileKeeperTest, AProjectWithoutANameIsNotSaved) {
+    writeFile(folder / "unnamed.prj", "[PROJECT]\nName=\n");
+    ProjectSession controller(ui);
+    ASSERT_TRUE(controller.fileKeeper().openProjectFile(folder / "unnamed.prj"));
+    EXPECT_FALSE(controller.fileKeeper().saveProject());
+    EXPECT_EQ(messageTexts(), std::vector<std::string>{"\"Project name\" must not be empty.\n\n"
+                                                       "The master project has not been saved."});
+    EXPECT_FALSE(Utils::fileExists(masterProjectFilePath("")));
+}
+
+TEST_F(MasterProjectFileKeeperTest, ARecentProjectOpensItsOwnFileAndIsNeverCreated) {
+    const std::string name = "Line/01: test*?";
+    ProjectSession controller(ui);
+    EXPECT_FALSE(controller.document().setProjectDetails(name, 0, folder / "survey"));
+    ASSERT_TRUE(controller.fileKeeper().saveProject());
+    EXPECT_FALSE(controller.document().setProjectDetails("Other", 0, folder / "other"));
+
+    // Unsaved changes are offered first; Cancel keeps the current project.
+    ui.script.answers = {MessageResult::cancel};
+    EXPECT_EQ(controller.fileKeeper().openRecentProject(masterProjectFileName(name)),
+              Controllers::MasterProjectFileKeeper::RecentChoice::kept);
+    EXPECT_EQ(controller.document().projectParms().details.name, "Other");
+    ui.script.answers = {MessageResult::no};
+    EXPECT_EQ(controller.fileKeeper().openRecentProject(masterProjectFileName(name)),
+              Controllers::MasterProjectFileKeeper::RecentChoice::opened);
+    EXPECT_EQ(controller.document().projectParms().details.name, name);
+    EXPECT_EQ(messageTexts(),
+              (std::vector<std::string>(
+                  2, "Current project has been changed, would you like to save it now?")));
+
+    // A file that has gone is reported, with the offer to drop the entry.
+    ui.script.messages.clear();
+    const std::string gone = masterProjectFilePath("Gone");
+    for (const int answer : {MessageResult::no, MessageResult::yes}) {
+        ui.script.answers = {answer};
+        EXPECT_EQ(controller.fileKeeper().openRecentProject("Gone"),
+                  answer == MessageResult::yes
+                      ? Controllers::MasterProjectFileKeeper::RecentChoice::removeEntry
+                      : Controllers::MasterProjectFileKeeper::RecentChoice::kept);
+    }
+    EXPECT_EQ(messageTexts(), std::vector<std::string>(
+                                  2, "The master project file was not found:\n\n    " + gone +
+                                         "\n\nDo you want to remove it from the recent projects?"));
+    EXPECT_FALSE(Utils::fileExists(gone));
+    EXPECT_EQ(controller.document().projectParms().details.name, name);
+}
+
+TEST_F(MasterProjectFileKeeperTest, DefaultMasterProjectsFolder) {
+    installSiblings(false);
+    const std::string meridale = installFolder(SiblingNumber::Meridale);
+    ProjectSession controller(ui);
+    EXPECT_EQ(controller.files().defaultOwnFileFolder(SiblingNumber::Meridale),
+              joinPath(meridale, "Project"));
+    const std::string settingsFile = joinPath(meridale, "Meridale.ini");
+    // Looking the folder up reads the planning tool's settings and never writes them.
+    EXPECT_FALSE(Utils::folderExists(meridale));
+    writeFile(settingsFile, "[APPLICATION]\nMasterProjectsDir=/data/meridale\n");
+    EXPECT_EQ(controller.files().defaultOwnFileFolder(SiblingNumber::Meridale), "/data/meridale");
+}
+
+} // namespace

@@ -1,0 +1,55 @@
+#include "App/Settings.h"
+#include "ProjectSessionFixture.h"
+#include "Utils/FileUtils.h"
+
+#include <gtest/gtest.h>
+#include <optional>
+
+namespace {
+
+using namespace App;
+using Controllers::ProjectSession;
+using TestSupport::writeFile;
+using Utils::joinPath;
+
+using ProjectTransferTest = TestSupport::ProjectSessionFixture;
+
+// The window asks for the folder of an import once the archive is known good, with the default
+// project folder and the project's name proposed; no answer imports nothing.
+TEST_F(ProjectTransferTest, ImportAsksForTheFolderOnceTheArchiveIsChecked) {
+    installSiblings(true);
+    Settings().writeDefaultProjectPath(folder / "projects");
+    ProjectSession controller(ui);
+    EXPECT_FALSE(controller.document().setProjectDetails("Handed", 0, folder / "survey"));
+    ASSERT_TRUE(controller.files().createProjectFiles());
+    const std::string archive = folder / "Handed.zip";
+    ASSERT_TRUE(controller.transfer().exportProject(archive));
+    writeFile(folder / "broken.zip", "not a zip archive");
+
+    std::vector<std::string> proposed;
+    std::optional<std::string> answer;
+    const auto chooser = [&](const std::string& folder) {
+        proposed.push_back(folder);
+        return answer;
+    };
+    ui.script.messages.clear();
+    EXPECT_FALSE(controller.transfer().importProject(folder / "broken.zip", {}, chooser));
+    EXPECT_TRUE(proposed.empty());
+    ASSERT_EQ(messageTexts().size(), 1u);
+    EXPECT_NE(messageTexts().front().find("Nothing has been written."), std::string::npos);
+
+    ui.script.messages.clear();
+    EXPECT_FALSE(controller.transfer().importProject(archive, {}, chooser));
+    EXPECT_EQ(proposed, std::vector<std::string>{joinPath(folder / "projects", "Handed")});
+    EXPECT_TRUE(messageTexts().empty());
+
+    // On this same machine the import replaces the project's own files: every question Yes.
+    // The new project folder lies outside the program's own folder.
+    const TestSupport::TempFolder elsewhere;
+    answer = elsewhere / "aboard";
+    ui.script.defaultAnswer = MessageResult::yes;
+    ASSERT_TRUE(controller.transfer().importProject(archive, {}, chooser));
+    EXPECT_EQ(controller.document().projectParms().details.folder, elsewhere / "aboard");
+}
+
+} // namespace

@@ -1,0 +1,39 @@
+#include "ProjectSessionFixture.h"
+
+#include "App/ProjectManager.h"
+#include "App/Settings.h"
+#include "Siblings/SiblingTable.h"
+
+namespace TestSupport {
+
+using App::SiblingNumber;
+
+std::string ProjectSessionFixture::installFolder(SiblingNumber sibling) const {
+    return folder / ("inst-" + App::siblingName(sibling));
+}
+
+void ProjectSessionFixture::installSiblings(bool withExecutables) {
+    App::Settings settings;
+    for (SiblingNumber sibling : App::programFolderOrder) {
+        settings.writeProgramFolder(sibling, installFolder(sibling));
+        if (withExecutables)
+            writeFile(App::siblingExecutablePath(installFolder(sibling), sibling), "");
+    }
+}
+
+std::string ProjectSessionFixture::handEditedQuaylineFile(Controllers::ProjectSession& session,
+                                                          const std::string& name) {
+    installSiblings(true);
+    EXPECT_FALSE(session.document().setProjectDetails(name, 0, folder / "survey"));
+    for (SiblingNumber s : {SiblingNumber::Harrow, SiblingNumber::Corrie})
+        session.document().setSiblingActive(s, false);
+    EXPECT_TRUE(session.files().createProjectFiles());
+    const std::string path = App::projectFilePath(*Siblings::siblingEntry(SiblingNumber::Quayline),
+                                                  session.document().projectParms(),
+                                                  installFolder(SiblingNumber::Quayline));
+    writeFile(path, "[MINE]\nrun=1\n");
+    ui.script.messages.clear();
+    return path;
+}
+
+} // namespace TestSupport
