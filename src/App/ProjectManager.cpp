@@ -232,8 +232,8 @@ constexpr const char* summaryHeadings[] = {
 
 } // namespace
 
-bool ProjectManager::createAllProjectFiles(const ProjectParms& project,
-                                           const ProgramFolders& programFolders) {
+Utils::Outcome ProjectManager::createAllProjectFiles(const ProjectParms& project,
+                                                     const ProgramFolders& programFolders) {
     static_assert(std::size(summaryHeadings) == static_cast<std::size_t>(WriteOutcome::stopped));
     failed_ = false;
     yesToAll_ = false;
@@ -254,7 +254,7 @@ bool ProjectManager::createAllProjectFiles(const ProjectParms& project,
                        : writePlannedFile(file, project, programFolders.of(file.sibling->number));
         if (outcome == WriteOutcome::stopped) {
             inSeries_ = false;
-            return false;
+            return Utils::Outcome::Told;
         }
         cancelled_ = outcome == WriteOutcome::cancelled;
         of(outcome).push_back(&file);
@@ -262,8 +262,9 @@ bool ProjectManager::createAllProjectFiles(const ProjectParms& project,
     inSeries_ = false;
     yesToAll_ = false;
 
+    // A folder that cannot be made counts among the failures.
     if (!cancelled_)
-        createProjectFolders(project);
+        (void)createProjectFolders(project);
 
     std::string summary;
     for (std::size_t heading = 0; heading < std::size(summaryHeadings); ++heading) {
@@ -279,18 +280,26 @@ bool ProjectManager::createAllProjectFiles(const ProjectParms& project,
         of(WriteOutcome::unchanged).empty())
         summary = "No project files were created." + (summary.empty() ? "" : "\n\n" + summary);
     messages_.showInformation(summary);
-    return !failed_ && !cancelled_;
+    if (cancelled_)
+        return Utils::Outcome::Cancelled;
+    return failed_ ? Utils::Outcome::Told : Utils::Outcome::Done;
 }
 
-void ProjectManager::createProjectFolders(const ProjectParms& project) {
-    if (!createFolder(project.details.folder))
-        return;
+Utils::Outcome ProjectManager::createProjectFolders(const ProjectParms& project) {
+    // An empty folder is none to make, not a failure.
+    const auto made = [this](const std::string& folder) {
+        return createFolder(folder) || folder.empty();
+    };
+    if (project.details.folder.empty() || !made(project.details.folder))
+        return project.details.folder.empty() ? Utils::Outcome::Done : Utils::Outcome::Told;
+    bool all = true;
     for (const SiblingEntry& sibling : siblings_) {
         if (!isSiblingActive(project, sibling.number))
             continue;
         for (const std::string& folder : sibling.foldersToCreate(project))
-            createFolder(folder);
+            all = made(folder) && all;
     }
+    return all ? Utils::Outcome::Done : Utils::Outcome::Told;
 }
 
 bool ProjectManager::createFolder(const std::string& path) {

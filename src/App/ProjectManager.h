@@ -10,6 +10,7 @@
 #include "App/ProjectParms.h"
 #include "App/SiblingEntry.h"
 #include "Utils/FileResult.h"
+#include "Utils/Outcome.h"
 
 #include <optional>
 #include <span>
@@ -76,14 +77,14 @@ public:
                                   const std::string& programFolder,
                                   Overwrite overwrite = Overwrite::ask);
 
-    // False when anything failed (a file, a backup, a folder) or the user cancelled: the user
-    // was told what, and the summary lists each file as created, updated, unchanged, declined,
+    // Told when anything failed (a file, a backup, a folder), Cancelled when the user cancelled
+    // at a question: the summary lists each file as created, updated, unchanged, declined,
     // failed or not written.
-    bool createAllProjectFiles(const ProjectParms& project, const ProgramFolders& programFolders);
-    // Whether the last createAllProjectFiles was cancelled at a question.
-    bool cancelled() const { return cancelled_; }
+    Utils::Outcome createAllProjectFiles(const ProjectParms& project,
+                                         const ProgramFolders& programFolders);
 
-    void createProjectFolders(const ProjectParms& project);
+    // Told when a folder could not be made.
+    Utils::Outcome createProjectFolders(const ProjectParms& project);
     bool createFolder(const std::string& path);
 
     // The overwrite question of every existing file that would change, asked one after the

@@ -96,8 +96,6 @@ CliUserInterface::CliUserInterface(AnswerMode mode, std::istream& in, std::ostre
     : mode_(mode), in_(in), out_(out), err_(err), interactive_(interactive) {}
 
 int CliUserInterface::showMessage(App::MessageKind kind, const std::string& text, int buttons) {
-    if (kind == App::MessageKind::Error)
-        errorShown_ = true;
     (kind == App::MessageKind::Information ? out_ : err_) << kindPrefix(kind) << text << '\n';
     return ask(buttons);
 }

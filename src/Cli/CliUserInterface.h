@@ -18,9 +18,6 @@ public:
     CliUserInterface(AnswerMode mode, std::istream& in, std::ostream& out, std::ostream& err,
                      bool interactive);
 
-    // Whether an error was shown: something failed, whatever the command's own result.
-    bool errorShown() const { return errorShown_; }
-
     int showMessage(App::MessageKind kind, const std::string& text, int buttons) override;
     void showOptions() override;
     void showAboutBox(const std::string& caption, const App::AboutInfo& info) override;
@@ -33,7 +30,6 @@ private:
     std::ostream& out_;
     std::ostream& err_;
     bool interactive_;
-    bool errorShown_ = false;
 };
 
 } // namespace Cli

@@ -10,6 +10,7 @@
 #include "Controllers/ProjectSession.h"
 #include "Siblings/SiblingTable.h"
 #include "Utils/FileUtils.h"
+#include "Utils/Outcome.h"
 #include "Utils/StringUtils.h"
 
 #include <algorithm>
@@ -224,8 +225,9 @@ Utils::FileResult takeFolder(const std::string& given) {
     return {folder, {}};
 }
 
-int result(bool done) {
-    return done ? exitDone : exitStopped;
+// Told and Cancelled both stop a command: the user was told, or a question was answered No.
+int result(Utils::Outcome outcome) {
+    return Utils::done(outcome) ? exitDone : exitStopped;
 }
 
 int settingsFailure(CliUserInterface& ui, const App::Settings& settings) {
@@ -288,9 +290,10 @@ int runShow(Session& session, const Call& call) {
 }
 
 int runNew(Session& session, const Call&) {
-    if (!session.fileKeeper().newProjectWithQuery())
-        return exitStopped;
-    return result(!session.document().modified() || session.fileKeeper().saveProject());
+    if (const Utils::Outcome started = session.fileKeeper().newProjectWithQuery();
+        !Utils::done(started))
+        return result(started);
+    return session.document().modified() ? result(session.fileKeeper().saveProject()) : exitDone;
 }
 
 int runOpen(Session& session, const Call& call) {
@@ -356,6 +359,7 @@ int runDiff(Session& session, const Call& call) {
     const std::string onlyName = only ? App::siblingName(*only) : std::string();
     bool found = false;
     bool changes = false;
+    bool unreadable = false;
     for (const App::FilePreview& file : *previews) {
         if (only && file.name != onlyName)
             continue;
@@ -363,6 +367,7 @@ int runDiff(Session& session, const Call& call) {
         if (file.state == App::PreviewState::Unreadable ||
             file.state == App::PreviewState::Unwritable) {
             call.ui.showError("Unable to compare file:\n\n    " + file.path + "\n\n" + file.error);
+            unreadable = true;
             continue;
         }
         if (file.state != App::PreviewState::Unchanged) {
@@ -372,6 +377,8 @@ int runDiff(Session& session, const Call& call) {
     }
     if (only && !found)
         call.ui.showWarning(onlyName + " writes no project file for this project.");
+    if (unreadable)
+        return exitStopped;
     return exitCode && changes ? exitDifferences : exitDone;
 }
 
@@ -388,8 +395,10 @@ int runAdopt(Session& session, const Call& call) {
     if (!sibling)
         return usageError(call.err, "unknown sibling " + call.args[0]);
     const std::vector<std::string> keys(call.args.begin() + 1, call.args.end());
-    return result(session.files().adoptSiblingFile(*sibling, keys) &&
-                  session.fileKeeper().saveProject());
+    if (const Utils::Outcome taken = session.files().adoptSiblingFile(*sibling, keys);
+        !Utils::done(taken))
+        return result(taken);
+    return result(session.fileKeeper().saveProject());
 }
 
 // `history SIBLING`: one tab-separated line per kept version.
@@ -454,9 +463,11 @@ int runCommand(const Command& command, const Call& call) {
     // A command edits what it names: whatever else another process saved meanwhile stays.
     keeper.settleChangedFiles(Controllers::MasterProjectFileKeeper::ChangedFiles::KeepBoth);
     // The keeper told why; nothing is saved and the current project setting stays.
-    if (keeper.startupOpenFailed() && command.needsCurrentProject)
+    if (keeper.startupFailed() && command.needsCurrentProject)
         return exitStopped;
-    return std::get<ProjectHandler>(command.handler)(session, call);
+    const int status = std::get<ProjectHandler>(command.handler)(session, call);
+    // A command that went on after a failed start did not succeed.
+    return status == exitDone && keeper.startupFailed() ? exitStopped : status;
 }
 
 } // namespace
@@ -515,10 +526,7 @@ int runCommandLine(const std::vector<std::string>& arguments, const std::string&
     // Tallyport executable in the application folder.
     App::actAsTallyportIn(options.appFolder);
     CliUserInterface ui(options.answers, in, out, err, interactive);
-    int status = runCommand(*command, {options.arguments, ui, out, err});
-    // A failure anywhere, even one the command went on after, is not success.
-    if (status == exitDone && ui.errorShown())
-        status = exitStopped;
+    const int status = runCommand(*command, {options.arguments, ui, out, err});
     App::actAsTallyportIn({});
     return status;
 }

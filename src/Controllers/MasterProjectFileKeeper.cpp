@@ -17,6 +17,8 @@
 namespace Controllers {
 
 namespace MessageButtons = App::MessageButtons;
+using Utils::done;
+using Utils::Outcome;
 namespace MessageResult = App::MessageResult;
 
 namespace {
@@ -41,16 +43,18 @@ MasterProjectFileKeeper::MasterProjectFileKeeper(UserInterface& ui, ProjectDocum
     std::string currentProject;
     {
         App::Settings settings;
-        if (!settings.result().ok())
+        if (!settings.result().ok()) {
             reportSettingsFailure(settings);
+            startupFailed_ = true;
+        }
         currentProject = settings.readCurrentProject();
     }
     // The stored path needs no writing back: it is what the settings hold.
     if (currentProject.empty()) {
         forgetProjectFile();
         document_.newProject();
-    } else if (!loadProjectFile(currentProject)) {
-        startupOpenFailed_ = true;
+    } else if (!done(loadProjectFile(currentProject))) {
+        startupFailed_ = true;
         forgetProjectFile();
         document_.newProject();
     }
@@ -65,64 +69,66 @@ void MasterProjectFileKeeper::forgetProjectFile() {
     onDisk_ = {};
 }
 
-bool MasterProjectFileKeeper::openAsCurrentProject(const std::string& path) {
-    return loadProjectFile(path) && rememberCurrentProject(path);
+Outcome MasterProjectFileKeeper::openAsCurrentProject(const std::string& path) {
+    if (const Outcome loaded = loadProjectFile(path); !done(loaded))
+        return loaded;
+    return rememberCurrentProject(path);
 }
 
-bool MasterProjectFileKeeper::newProjectWithQuery() {
+Outcome MasterProjectFileKeeper::newProjectWithQuery() {
     if (document_.modified()) {
         const int answer = ui_.showWarning("Current project has been changed, would you like to "
                                            "save it before creating a new one?",
                                            MessageButtons::yesNoCancel);
         if (answer == MessageResult::yes) {
-            if (!saveProject())
-                return false;
+            if (const Outcome saved = saveProject(); !done(saved))
+                return saved;
         } else if (answer != MessageResult::no) {
-            return false;
+            return Outcome::Cancelled;
         }
     }
     forgetProjectFile();
     document_.newUnsavedProject();
-    return true;
+    return Outcome::Done;
 }
-bool MasterProjectFileKeeper::openProjectFile(const std::string& path) {
+Outcome MasterProjectFileKeeper::openProjectFile(const std::string& path) {
     // A mistyped path makes no folders: only a file missing from an existing folder is a new
     // project.
     if (const std::string folder = Utils::directoryOf(path); !Utils::folderExists(folder)) {
         reportOpenFailure(path, "The folder \"" + folder + "\" does not exist.");
-        return false;
+        return Outcome::Told;
     }
     return openMasterProject(path);
 }
-bool MasterProjectFileKeeper::openMasterProject(const std::string& path) {
-    if (!openAsCurrentProject(path))
-        return false;
+Outcome MasterProjectFileKeeper::openMasterProject(const std::string& path) {
+    if (const Outcome opened = openAsCurrentProject(path); !done(opened))
+        return opened;
     if (projectFile_.empty())
         ui_.showInformation("The master project file does not exist yet:\n\n    " + path +
                                 "\n\nA new project \"" + project().details.name +
                                 "\" has been started. It is written when you save it.",
                             MessageButtons::ok);
-    return true;
+    return Outcome::Done;
 }
 void MasterProjectFileKeeper::reportOpenFailure(const std::string& path,
                                                 const std::string& reason) {
     ui_.showError("Unable to open the master project file:\n\n    " + path + "\n\n" + reason);
 }
-bool MasterProjectFileKeeper::loadProjectFile(const std::string& path) {
+Outcome MasterProjectFileKeeper::loadProjectFile(const std::string& path) {
     // Read into a copy, so that a file that cannot be opened leaves the project as it was.
     App::ProjectParms opened;
     std::optional<std::string> bytes;
     const Utils::FileResult result = App::readMasterProject(path, opened, bytes);
     if (!result.ok()) {
         reportOpenFailure(path, result.error);
-        return false;
+        return Outcome::Told;
     }
     document_.load(opened);
     projectFile_ = bytes ? path : std::string();
     onDisk_ = {std::move(bytes), std::move(opened)};
-    return true;
+    return Outcome::Done;
 }
-bool MasterProjectFileKeeper::openProjectByName(const std::string& name) {
+Outcome MasterProjectFileKeeper::openProjectByName(const std::string& name) {
     // The program's own Project folder may not exist yet: the project is then a new one.
     return openMasterProject(App::masterProjectFilePath(name));
 }
@@ -141,18 +147,18 @@ MasterProjectFileKeeper::openRecentProject(const std::string& name) {
                             MessageButtons::yesNo);
         return answer == MessageResult::yes ? RecentChoice::removeEntry : RecentChoice::kept;
     }
-    if (!querySaveIfChanged() || !openProjectFile(path))
+    if (!done(querySaveIfChanged()) || !done(openProjectFile(path)))
         return RecentChoice::kept;
     return RecentChoice::opened;
 }
-bool MasterProjectFileKeeper::saveProject() {
+Outcome MasterProjectFileKeeper::saveProject() {
     // The file is named after the project: without a usable name it would be ".prj".
     const std::optional<std::string> name =
         acceptedName(project().details.name, "The master project has not been saved.");
     if (!name)
-        return false;
-    if (!keepChangesInUserFolder())
-        return false;
+        return Outcome::Told;
+    if (const Outcome kept = keepChangesInUserFolder(); !done(kept))
+        return kept;
     const std::string path = App::masterProjectFilePath(*name);
     // What the file must still hold when it is written: what this project read from it, or,
     // for another project's file, what the user agreed to replace.
@@ -161,10 +167,10 @@ bool MasterProjectFileKeeper::saveProject() {
     if (!ownFile) {
         if (const Utils::FileResult read = Ini::readStoreFile(path, expected); !read.ok()) {
             reportSaveFailure(read);
-            return false;
+            return Outcome::Told;
         }
         if (expected && !mayReplace(path, *expected))
-            return false;
+            return Outcome::Cancelled;
     }
     // The file is compared and written under its lock; whatever someone else saved meanwhile
     // is settled before anything is written, however often it happens.
@@ -178,12 +184,12 @@ bool MasterProjectFileKeeper::saveProject() {
             App::Settings settings(Ini::Access::Update);
             if (!settings.result().ok()) {
                 reportSettingsFailure(settings);
-                return false;
+                return Outcome::Told;
             }
             App::MasterProjectSave save = App::saveMasterProjectOver(project(), expected);
             if (!save.result.ok()) {
                 reportSaveFailure(save.result);
-                return false;
+                return Outcome::Told;
             }
             if (save.saved) {
                 projectFile_ = save.result.path;
@@ -194,11 +200,11 @@ bool MasterProjectFileKeeper::saveProject() {
             changed = std::move(save.onDisk);
         }
         if (changed && !(ownFile ? takeChangedFile(path, *changed) : mayReplace(path, *changed)))
-            return false;
+            return Outcome::Cancelled;
         expected = std::move(changed);
     }
     reportSaveFailure({path, "Another program keeps changing the file. Please try again."});
-    return false;
+    return Outcome::Told;
 }
 std::optional<std::string> MasterProjectFileKeeper::acceptedName(const std::string& name,
                                                                  const std::string& consequence) {
@@ -215,32 +221,32 @@ void MasterProjectFileKeeper::refuseTakenName(const std::string& path) {
                         "\n\nPlease choose another name.",
                     MessageButtons::ok);
 }
-bool MasterProjectFileKeeper::writeProjectFileAs(const App::ProjectParms& project) {
+Outcome MasterProjectFileKeeper::writeProjectFileAs(const App::ProjectParms& project) {
     const std::string path = App::masterProjectFilePath(project.details.name);
     if (Utils::fileExists(path)) {
         refuseTakenName(path);
-        return false;
+        return Outcome::Told;
     }
     // Keys this program does not know go along, as a save keeps them.
     const std::string bytes = App::renderMasterProject(project, onDisk_.bytes.value_or(""));
     const App::MasterProjectSave save = App::createMasterProjectFile(path, bytes);
     if (!save.result.ok()) {
         reportSaveFailure(save.result);
-        return false;
+        return Outcome::Told;
     }
     if (!save.saved) {
         refuseTakenName(path);
-        return false;
+        return Outcome::Told;
     }
     projectFile_ = path;
     onDisk_ = {bytes, project};
-    return true;
+    return Outcome::Done;
 }
-bool MasterProjectFileKeeper::saveProjectAs(const std::string& name) {
+Outcome MasterProjectFileKeeper::saveProjectAs(const std::string& name) {
     const std::optional<std::string> tidied =
         acceptedName(name, "The master project has not been saved.");
     if (!tidied)
-        return false;
+        return Outcome::Told;
     App::ProjectParms renamed = project();
     renamed.details.name = *tidied;
     // A name that leads to the project's own file makes this a plain save.
@@ -248,22 +254,22 @@ bool MasterProjectFileKeeper::saveProjectAs(const std::string& name) {
         document_.takeEdit(std::move(renamed));
         return saveProject();
     }
-    if (!writeProjectFileAs(renamed))
-        return false;
+    if (const Outcome written = writeProjectFileAs(renamed); !done(written))
+        return written;
     document_.load(std::move(renamed));
     return rememberCurrentProject(projectFile_);
 }
-bool MasterProjectFileKeeper::renameProject(const std::string& name) {
+Outcome MasterProjectFileKeeper::renameProject(const std::string& name) {
     if (projectFile_.empty()) {
         ui_.showWarning("The project \"" + project().details.name +
                             "\" has no master project file to rename yet. Please save it first.",
                         MessageButtons::ok);
-        return false;
+        return Outcome::Told;
     }
     const std::optional<std::string> tidied =
         acceptedName(name, "The master project file has not been renamed.");
     if (!tidied)
-        return false;
+        return Outcome::Told;
     // The file holds the project as it was read; the unsaved edits stay unsaved.
     App::ProjectParms renamed = onDisk_.project;
     renamed.details.name = *tidied;
@@ -275,12 +281,12 @@ bool MasterProjectFileKeeper::renameProject(const std::string& name) {
         if (!save.result.ok() || !save.saved) {
             reportSaveFailure(save.result.ok() ? Utils::FileResult{oldFile, changedOnDisk}
                                                : save.result);
-            return false;
+            return Outcome::Told;
         }
         onDisk_ = {std::move(save.onDisk), renamed};
     } else {
-        if (!writeProjectFileAs(renamed))
-            return false;
+        if (const Outcome written = writeProjectFileAs(renamed); !done(written))
+            return written;
         const App::MasterProjectSave removal = App::removeMasterProjectFile(oldFile, oldBytes);
         // Both files stay rather than lose what someone else saved into the old one.
         if (!removal.saved)
@@ -293,12 +299,12 @@ bool MasterProjectFileKeeper::renameProject(const std::string& name) {
     document_.markRenamed(*tidied, renamed);
     return rememberCurrentProject(projectFile_);
 }
-bool MasterProjectFileKeeper::deleteProject() {
+Outcome MasterProjectFileKeeper::deleteProject() {
     const std::string name = project().details.name;
     if (projectFile_.empty()) {
         ui_.showWarning("The project \"" + name + "\" has no master project file to delete.",
                         MessageButtons::ok);
-        return false;
+        return Outcome::Told;
     }
     const int answer = ui_.showWarning(
         "Do you want to delete the master project file of \"" + name + "\"?\n\n    " +
@@ -308,21 +314,21 @@ bool MasterProjectFileKeeper::deleteProject() {
             (document_.modified() ? "\n\nThe unsaved changes of the project are lost." : ""),
         MessageButtons::yesNo);
     if (answer != MessageResult::yes)
-        return false;
+        return Outcome::Cancelled;
     const App::MasterProjectSave removal =
         App::removeMasterProjectFile(projectFile_, onDisk_.bytes);
     if (!removal.saved) {
         ui_.showWarning("Unable to delete the master project file:\n\n    " + projectFile_ +
                             "\n\n" + (removal.result.ok() ? changedOnDisk : removal.result.error),
                         MessageButtons::ok);
-        return false;
+        return Outcome::Told;
     }
     // The next start must not bring the deleted file back as an empty project.
     forgetProjectFile();
     document_.newProject();
     // The file is gone whatever the setting: a setting that cannot be stored was told.
     (void)rememberCurrentProject({});
-    return true;
+    return Outcome::Done;
 }
 void MasterProjectFileKeeper::reportSaveFailure(const Utils::FileResult& result) {
     ui_.showError("Unable to save the master project file:\n\n    " + result.path + "\n\n" +
@@ -391,43 +397,43 @@ bool MasterProjectFileKeeper::mayReplace(const std::string& path, const std::str
         MessageButtons::yesNo);
     return answer == MessageResult::yes;
 }
-bool MasterProjectFileKeeper::keepChangesInUserFolder() {
+Outcome MasterProjectFileKeeper::keepChangesInUserFolder() {
     const std::string readOnly = App::readOnlyDataFolder();
     if (readOnly.empty())
-        return true;
+        return Outcome::Done;
     if (!App::seedUserFolderBeforeChange(ui_))
-        return false;
+        return Outcome::Told;
     // The project shown is the one its copy holds: its changes go there.
     if (Utils::isInFolder(projectFile_, readOnly))
         projectFile_ = App::masterProjectFilePath(Utils::fileNameWithoutExtension(projectFile_));
-    return true;
+    return Outcome::Done;
 }
 
-bool MasterProjectFileKeeper::rememberCurrentProject(const std::string& path) {
+Outcome MasterProjectFileKeeper::rememberCurrentProject(const std::string& path) {
     App::Settings settings(Ini::Access::Update);
     return rememberCurrentProject(path, settings);
 }
 
-bool MasterProjectFileKeeper::rememberCurrentProject(const std::string& path,
-                                                     App::Settings& settings) {
+Outcome MasterProjectFileKeeper::rememberCurrentProject(const std::string& path,
+                                                        App::Settings& settings) {
     if (settings.result().ok())
         settings.writeCurrentProject(path);
     if (settings.close())
-        return true;
+        return Outcome::Done;
     reportSettingsFailure(settings);
-    return false;
+    return Outcome::Told;
 }
 void MasterProjectFileKeeper::reportSettingsFailure(const App::Settings& settings) {
     ui_.showError(settings.failureMessage(), MessageButtons::ok);
 }
-bool MasterProjectFileKeeper::querySaveIfChanged() {
+Outcome MasterProjectFileKeeper::querySaveIfChanged() {
     if (!document_.modified())
-        return true;
+        return Outcome::Done;
     const int answer =
         ui_.showWarning("Current project has been changed, would you like to save it now?",
                         MessageButtons::yesNoCancel);
     if (answer == MessageResult::yes)
         return saveProject();
-    return answer == MessageResult::no;
+    return answer == MessageResult::no ? Outcome::Done : Outcome::Cancelled;
 }
 } // namespace Controllers

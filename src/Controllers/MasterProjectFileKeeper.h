@@ -7,6 +7,7 @@
 
 #include "App/ProjectParms.h"
 #include "Utils/FileResult.h"
+#include "Utils/Outcome.h"
 
 #include <optional>
 #include <string>
@@ -25,9 +26,10 @@ public:
     // Start-up: reopens the master project used last, or starts a new one.
     MasterProjectFileKeeper(UserInterface& ui, ProjectDocument& document);
 
-    // True when the master project used last could not be opened at start-up (the user was
-    // told why); the project is then a new one, and the current project setting is unchanged.
-    bool startupOpenFailed() const { return startupOpenFailed_; }
+    // True when the settings could not be read or the master project used last could not be
+    // opened at start-up (the user was told why); the project is then a new one, and the
+    // current project setting is unchanged.
+    bool startupFailed() const { return startupFailed_; }
     // Whether the project is stored in the master project file of its name, as it was opened
     // from or last saved to.
     bool isSaved() const;
@@ -37,30 +39,30 @@ public:
     // project that is not on disk.
     const std::string& projectFile() const { return projectFile_; }
 
-    // False when the user kept the current project.
-    [[nodiscard]] bool newProjectWithQuery();
-    // False, after telling the user why, when the file cannot be opened (its folder is missing,
+    // Cancelled when the user kept the current project.
+    Utils::Outcome newProjectWithQuery();
+    // Told when the file cannot be opened (its folder is missing,
     // it is not a master project); the current project then stays as it was. A file missing
     // from an existing folder gives a new project of its name, written only when saved.
-    [[nodiscard]] bool openProjectFile(const std::string& path);
-    [[nodiscard]] bool openProjectByName(const std::string& name);
+    Utils::Outcome openProjectFile(const std::string& path);
+    Utils::Outcome openProjectByName(const std::string& name);
     enum class RecentChoice { opened, kept, removeEntry };
     // A project chosen from the recent list, by name. A file that has gone is reported and never
     // created; the answer says whether to drop the entry. Unsaved changes are offered first.
     RecentChoice openRecentProject(const std::string& name);
-    // False, after telling the user why, when the file cannot be written (the project then
-    // stays modified) or the current project setting cannot be saved; false too when the
-    // settings cannot be read, and when the user keeps another project that the file holds.
-    [[nodiscard]] bool saveProject();
+    // Told when the file cannot be written (the project then stays modified), when the current
+    // project setting cannot be saved and when the settings cannot be read; Cancelled when the
+    // user keeps another project that the file holds, or what someone else saved into it.
+    Utils::Outcome saveProject();
     // The project under another name in a file of its own; the file it came from is kept. A name
     // whose master project file exists already is refused.
-    [[nodiscard]] bool saveProjectAs(const std::string& name);
+    Utils::Outcome saveProjectAs(const std::string& name);
     // The project's master project file takes the new name, and the file the old one; unsaved
     // edits stay unsaved. A name whose file exists already is refused.
-    [[nodiscard]] bool renameProject(const std::string& name);
+    Utils::Outcome renameProject(const std::string& name);
     // After asking, removes the project's master project file, and nothing else (the siblings'
-    // files and the folders stay); a new project follows. False when nothing was deleted.
-    [[nodiscard]] bool deleteProject();
+    // files and the folders stay); a new project follows.
+    Utils::Outcome deleteProject();
     // The master project file changed on disk (another window, a command, a hand edit): an
     // unmodified project takes the file's version; a modified one asks (save mine keeping
     // theirs, load theirs, or cancel). True when the project changed, for the window to show.
@@ -70,14 +72,14 @@ public:
     // (the command line, which has no one to ask).
     enum class ChangedFiles { Ask, KeepBoth };
     void settleChangedFiles(ChangedFiles how) { changedFiles_ = how; }
-    // Offers to save unsaved changes; false means the caller must stop.
-    [[nodiscard]] bool querySaveIfChanged();
+    // Offers to save unsaved changes; anything but Done means the caller must stop.
+    Utils::Outcome querySaveIfChanged();
     // Opens the master project file at `path` as the current project, and records it as the
-    // current project setting; false after telling the user why not.
-    [[nodiscard]] bool openAsCurrentProject(const std::string& path);
+    // current project setting.
+    Utils::Outcome openAsCurrentProject(const std::string& path);
     // Before a change, an application folder the program reads but may not write is copied to
-    // the per-user folder, where the change is kept; false, after telling the user, when not.
-    [[nodiscard]] bool keepChangesInUserFolder();
+    // the per-user folder, where the change is kept.
+    Utils::Outcome keepChangesInUserFolder();
 
 private:
     const App::ProjectParms& project() const;
@@ -89,10 +91,10 @@ private:
                                             const std::string& consequence);
     // Writes `project` into a new master project file of its name, carrying the keys of the
     // file the project came from; refuses, after telling the user, a name whose file exists.
-    [[nodiscard]] bool writeProjectFileAs(const App::ProjectParms& project);
+    Utils::Outcome writeProjectFileAs(const App::ProjectParms& project);
     void refuseTakenName(const std::string& path);
-    [[nodiscard]] bool loadProjectFile(const std::string& path);
-    [[nodiscard]] bool openMasterProject(const std::string& path);
+    Utils::Outcome loadProjectFile(const std::string& path);
+    Utils::Outcome openMasterProject(const std::string& path);
     void reportOpenFailure(const std::string& path, const std::string& reason);
     // Whether a save may write over another project's file holding `bytes`: the user's answer.
     bool mayReplace(const std::string& path, const std::string& bytes);
@@ -100,10 +102,10 @@ private:
     // both, false to stop (the project then holds the file's version when the user chose it).
     bool takeChangedFile(const std::string& path, const std::string& bytes);
     void reportSaveFailure(const Utils::FileResult& result);
-    // Stores the current project setting; false, after telling the user, when it cannot.
-    [[nodiscard]] bool rememberCurrentProject(const std::string& path);
+    // Stores the current project setting.
+    Utils::Outcome rememberCurrentProject(const std::string& path);
     // The same in settings already opened to update, which it closes.
-    [[nodiscard]] bool rememberCurrentProject(const std::string& path, App::Settings& settings);
+    Utils::Outcome rememberCurrentProject(const std::string& path, App::Settings& settings);
     void reportSettingsFailure(const App::Settings& settings);
 
     UserInterface& ui_;
@@ -117,7 +119,7 @@ private:
     };
     DiskCopy onDisk_;
     ChangedFiles changedFiles_ = ChangedFiles::Ask;
-    bool startupOpenFailed_ = false;
+    bool startupFailed_ = false;
 };
 
 } // namespace Controllers

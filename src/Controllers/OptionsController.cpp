@@ -8,6 +8,9 @@
 
 namespace Controllers {
 
+using Utils::done;
+using Utils::Outcome;
+
 ProgramOptions OptionsController::loadOptions() const {
     App::Settings settings;
     ProgramOptions options;
@@ -18,12 +21,14 @@ ProgramOptions OptionsController::loadOptions() const {
     return options;
 }
 
-bool OptionsController::saveOptions(const ProgramOptions& given) {
+Outcome OptionsController::saveOptions(const ProgramOptions& given) {
     ProgramOptions options = given;
-    if (!tidyFolders(options) || !confirmFolders(options))
-        return false;
+    if (const Outcome tidied = tidyFolders(options); !done(tidied))
+        return tidied;
+    if (const Outcome confirmed = confirmFolders(options); !done(confirmed))
+        return confirmed;
     if (!App::seedUserFolderBeforeChange(messages_))
-        return false;
+        return Outcome::Told;
     // Only what the user changed is written, over the file as it is now: another window or a
     // command may have changed the rest meanwhile.
     App::Settings settings(Ini::Access::Update);
@@ -44,13 +49,13 @@ bool OptionsController::saveOptions(const ProgramOptions& given) {
         settings.writeUpdateCheckFrequency(options.application.updateCheckFrequency);
     if (!settings.close()) {
         messages_.showError(settings.failureMessage(), App::MessageButtons::ok);
-        return false;
+        return Outcome::Told;
     }
     loaded_ = options;
-    return true;
+    return Outcome::Done;
 }
 
-bool OptionsController::tidyFolders(ProgramOptions& options) {
+Outcome OptionsController::tidyFolders(ProgramOptions& options) {
     auto refused = [this](std::string& folder, const std::string& label) {
         const std::string given = folder;
         std::string reason = App::folderRefusal(folder);
@@ -61,17 +66,17 @@ bool OptionsController::tidyFolders(ProgramOptions& options) {
         return true;
     };
     if (refused(options.defaultProjectFolder, "Default Project Folder"))
-        return false;
+        return Outcome::Told;
     for (App::SiblingNumber sibling : App::programFolderOrder) {
         std::string folder = options.programFolders.of(sibling);
         if (refused(folder, App::siblingName(sibling)))
-            return false;
+            return Outcome::Told;
         options.programFolders.set(sibling, folder);
     }
-    return true;
+    return Outcome::Done;
 }
 
-bool OptionsController::confirmFolders(const ProgramOptions& options) {
+Outcome OptionsController::confirmFolders(const ProgramOptions& options) {
     auto useAnyway = [this](const std::string& text) {
         return messages_.showWarning(text, App::MessageButtons::yesNo) != App::MessageResult::no;
     };
@@ -79,16 +84,16 @@ bool OptionsController::confirmFolders(const ProgramOptions& options) {
     // An empty default project folder is a choice: new projects then start without one.
     if (!projectFolder.empty() && !Utils::folderExists(projectFolder) &&
         !useAnyway("Folder \"" + projectFolder + "\" does not exist.\nUse folder anyway?"))
-        return false;
+        return Outcome::Cancelled;
     for (App::SiblingNumber sibling : App::programFolderOrder) {
         const std::string& folder = options.programFolders.of(sibling);
         const std::string executable = App::siblingExecutablePath(folder, sibling);
         if (!Utils::fileExists(executable) &&
             !useAnyway(Utils::fileNameOf(executable) + " not found in " + folder +
                        ".\nUse folder anyway?"))
-            return false;
+            return Outcome::Cancelled;
     }
-    return true;
+    return Outcome::Done;
 }
 
 } // namespace Controllers

@@ -6,6 +6,7 @@
 
 #include "App/ApplicationSettings.h"
 #include "App/ProgramFolders.h"
+#include "Utils/Outcome.h"
 
 #include <optional>
 #include <string>
@@ -32,12 +33,12 @@ public:
     // Folders go through the input rules first: a refused one is explained and nothing is
     // written. Then asks about a default project folder that is set but missing and each
     // program folder without its executable, in program order; a No stops and nothing is
-    // written. True when saved.
-    [[nodiscard]] bool saveOptions(const ProgramOptions& options);
+    // written.
+    Utils::Outcome saveOptions(const ProgramOptions& options);
 
 private:
-    [[nodiscard]] bool tidyFolders(ProgramOptions& options);
-    [[nodiscard]] bool confirmFolders(const ProgramOptions& options);
+    Utils::Outcome tidyFolders(ProgramOptions& options);
+    Utils::Outcome confirmFolders(const ProgramOptions& options);
 
     App::MessageService& messages_;
     // The options as last loaded or saved: a save writes only what differs from them.

@@ -17,6 +17,9 @@
 
 namespace Controllers {
 
+using Utils::done;
+using Utils::Outcome;
+
 namespace MessageButtons = App::MessageButtons;
 using App::FileKeyValue;
 using App::SiblingNumber;
@@ -79,22 +82,22 @@ ProjectFiles::checkedInput(const App::ProjectParms& project, App::InputRefusal& 
     return input;
 }
 
-bool ProjectFiles::createProjectFiles() {
+Outcome ProjectFiles::createProjectFiles() {
     // Everything is checked before anything, the master project file included, is written.
     std::optional<CreateInput> input = createInput(document_.projectParms());
     if (!input)
-        return false;
+        return Outcome::Told;
     App::ProjectParms& used = input->used;
     const App::ProgramFolders& folders = input->folders;
     App::ProjectParms tidied = used;
     for (const App::SiblingEntry* entry : input->defaultedFolders)
         entry->ownFileFolder->in(tidied).clear();
     document_.takeEdit(std::move(tidied));
-    if (!keeper_.saveProject())
-        return false;
-    const bool written = manager_.createAllProjectFiles(used, folders);
-    if (manager_.cancelled())
-        return false;
+    if (const Outcome saved = keeper_.saveProject(); !done(saved))
+        return saved;
+    const Outcome written = manager_.createAllProjectFiles(used, folders);
+    if (written == Outcome::Cancelled)
+        return written;
     for (const App::SiblingEntry& entry : Siblings::siblingTable()) {
         if (!entry.hasProjectFile() ||
             !App::isSiblingActive(document_.projectParms(), entry.number))
@@ -177,38 +180,41 @@ ProjectFiles::siblingFileVersions(SiblingNumber sibling) {
     return listed;
 }
 
-bool ProjectFiles::restoreSiblingFile(SiblingNumber sibling, int version) {
+Outcome ProjectFiles::restoreSiblingFile(SiblingNumber sibling, int version) {
     const std::optional<SiblingFileInput> file = siblingFileInput(sibling);
     if (!file)
-        return false;
+        return Outcome::Told;
     std::string bytes;
     if (const Utils::FileResult read = history_.versionBytes(file->path, version, bytes);
         !read.ok()) {
         ui_.showError("Unable to restore the earlier version of:\n\n    " + file->path + "\n\n" +
                       read.error);
-        return false;
+        return Outcome::Told;
     }
     const std::string& programFolder = file->input.folders.of(sibling);
     App::PlannedFile planned =
         manager_.planProjectFile(*file->entry, file->input.used, programFolder, &bytes);
     planned.writtenBy = "Restore of version " + std::to_string(version);
-    using Outcome = App::ProjectManager::WriteOutcome;
+    using WriteOutcome = App::ProjectManager::WriteOutcome;
     switch (manager_.writePlannedFile(std::move(planned), file->input.used, programFolder)) {
-    case Outcome::created:
-    case Outcome::updated:
+    case WriteOutcome::created:
+    case WriteOutcome::updated:
         ui_.showInformation("Version " + std::to_string(version) + " of the " +
                                 App::siblingName(sibling) + " project file has been restored:\n\n" +
                                 "    " + file->path +
                                 "\n\nThe version it replaced is kept as an earlier version.",
                             MessageButtons::ok);
-        return true;
-    case Outcome::unchanged:
+        return Outcome::Done;
+    case WriteOutcome::unchanged:
         ui_.showInformation("The " + App::siblingName(sibling) + " project file holds version " +
                                 std::to_string(version) + " already:\n\n    " + file->path,
                             MessageButtons::ok);
-        return true;
+        return Outcome::Done;
+    case WriteOutcome::declined:
+    case WriteOutcome::cancelled:
+        return Outcome::Cancelled;
     default:
-        return false;
+        return Outcome::Told;
     }
 }
 
@@ -234,10 +240,11 @@ ProjectFiles::siblingFileValues(SiblingNumber sibling) {
                                                                 planned.existing, planned.text)};
 }
 
-bool ProjectFiles::adoptSiblingFile(SiblingNumber sibling, const std::vector<std::string>& keys) {
+Outcome ProjectFiles::adoptSiblingFile(SiblingNumber sibling,
+                                       const std::vector<std::string>& keys) {
     std::optional<SiblingFileValues> file = siblingFileValues(sibling);
     if (!file)
-        return false;
+        return Outcome::Told;
     const std::string name = App::siblingName(sibling);
     std::vector<FileKeyValue> chosen;
     for (const std::string& key : keys) {
@@ -247,13 +254,13 @@ bool ProjectFiles::adoptSiblingFile(SiblingNumber sibling, const std::vector<std
         if (found == file->keys.end()) {
             ui_.showError("The master project writes no key " + key + " in the " + name +
                           " project file; nothing was taken.");
-            return false;
+            return Outcome::Told;
         }
         if (!found->adoptable()) {
             ui_.showError(found->name() + " of the " + name + " project file is " +
                           std::string(App::notAdoptableText) + " (it comes from " +
                           found->fieldName() + "); nothing was taken.");
-            return false;
+            return Outcome::Told;
         }
         chosen.push_back(*found);
     }
@@ -262,13 +269,14 @@ bool ProjectFiles::adoptSiblingFile(SiblingNumber sibling, const std::vector<std
     return adoptFileValues(name, file->keys, chosen);
 }
 
-bool ProjectFiles::adoptFileValues(const std::string& name, const std::vector<FileKeyValue>& values,
-                                   const std::vector<FileKeyValue>& chosen) {
+Outcome ProjectFiles::adoptFileValues(const std::string& name,
+                                      const std::vector<FileKeyValue>& values,
+                                      const std::vector<FileKeyValue>& chosen) {
     App::ProjectParms adopted = document_.projectParms();
     if (const App::InputRefusal refusal = App::adoptFileValues(adopted, chosen, values)) {
         ui_.showError("The values of the " + name +
                       " project file were not taken: " + refusal.owner + " " + refusal.describe());
-        return false;
+        return Outcome::Told;
     }
     std::string taken;
     for (const FileKeyValue& value : chosen) {
@@ -288,7 +296,7 @@ bool ProjectFiles::adoptFileValues(const std::string& name, const std::vector<Fi
             "\nDiffering, but " + std::string(App::notAdoptableText) + ":\n\n" + listed(derived);
     ui_.showInformation(text);
     document_.takeEdit(std::move(adopted));
-    return true;
+    return Outcome::Done;
 }
 
 bool ProjectFiles::holdsOthersEdits(const App::FilePreview& file) const {

@@ -12,6 +12,7 @@
 #include "App/SiblingFileAdoption.h"
 #include "App/SiblingFileHistory.h"
 #include "App/SiblingNumber.h"
+#include "Utils/Outcome.h"
 
 #include <optional>
 #include <string>
@@ -33,8 +34,8 @@ public:
     ProjectFiles(UserInterface& ui, ProjectDocument& document, MasterProjectFileKeeper& keeper,
                  App::ActivityLog& activityLog);
 
-    // False when the command was refused, stopped with a message or anything in it failed.
-    [[nodiscard]] bool createProjectFiles();
+    // Told when the command was refused, stopped with a message or anything in it failed.
+    Utils::Outcome createProjectFiles();
     // What createProjectFiles would write, worked out the same way; it writes nothing, the
     // master project file included. Nothing when the command would refuse (the user was told).
     std::optional<std::vector<App::FilePreview>> previewProjectFiles();
@@ -73,7 +74,7 @@ public:
     std::optional<SiblingFileVersions> siblingFileVersions(App::SiblingNumber sibling);
     // Writes a kept version back over the sibling's file: an overwrite like any other, with its
     // question, its "._bak" and the version it replaces kept in the history.
-    [[nodiscard]] bool restoreSiblingFile(App::SiblingNumber sibling, int version);
+    Utils::Outcome restoreSiblingFile(App::SiblingNumber sibling, int version);
     // The keys of an active sibling's file that the master project writes, as the file on disk
     // holds them and as the project would write them; nothing, after telling the user why, when
     // the sibling has no file here yet or it cannot be read.
@@ -86,12 +87,12 @@ public:
     // values of `keys` ("SECTION.Key" of the sibling's file), or of every key written as it is
     // that differs when none are named. A key not written as it is, or a value the rules refuse,
     // is refused by name and nothing changes. The project is then modified, not saved.
-    [[nodiscard]] bool adoptSiblingFile(App::SiblingNumber sibling,
-                                        const std::vector<std::string>& keys = {});
+    Utils::Outcome adoptSiblingFile(App::SiblingNumber sibling,
+                                    const std::vector<std::string>& keys = {});
     // Takes `chosen` into the project, after telling the user what was taken and what cannot be.
-    [[nodiscard]] bool adoptFileValues(const std::string& name,
-                                       const std::vector<App::FileKeyValue>& values,
-                                       const std::vector<App::FileKeyValue>& chosen);
+    Utils::Outcome adoptFileValues(const std::string& name,
+                                   const std::vector<App::FileKeyValue>& values,
+                                   const std::vector<App::FileKeyValue>& chosen);
     // Whether a file that would change holds edits this program did not write there.
     bool holdsOthersEdits(const App::FilePreview& file) const;
 

@@ -26,6 +26,9 @@
 
 namespace Controllers {
 
+using Utils::done;
+using Utils::Outcome;
+
 namespace MessageButtons = App::MessageButtons;
 namespace MessageResult = App::MessageResult;
 using App::SiblingNumber;
@@ -34,22 +37,22 @@ ProjectTransfer::ProjectTransfer(UserInterface& ui, ProjectDocument& document,
                                  MasterProjectFileKeeper& keeper, ProjectFiles& files)
     : ui_(ui), document_(document), keeper_(keeper), files_(files) {}
 
-bool ProjectTransfer::exportProject(const std::string& path) {
+Outcome ProjectTransfer::exportProject(const std::string& path) {
     // What travels is the master project as saved, and the sibling files as they lie on disk.
-    if (!keeper_.querySaveIfChanged())
-        return false;
+    if (const Outcome saved = keeper_.querySaveIfChanged(); !done(saved))
+        return saved;
     if (document_.modified() || !keeper_.hasProjectFile()) {
         ui_.showWarning("Please save the project before exporting it.", MessageButtons::ok);
-        return false;
+        return Outcome::Told;
     }
     const std::optional<ProjectFiles::CreateInput> input =
         files_.createInput(document_.projectParms());
     if (!input)
-        return false;
+        return Outcome::Told;
     const App::ProjectParms& used = input->used;
-    const std::optional<std::vector<SiblingNumber>> outOfDate = settleOutOfDateFiles(*input);
-    if (!outOfDate)
-        return false;
+    std::vector<SiblingNumber> outOfDate;
+    if (const Outcome settled = settleOutOfDateFiles(*input, outOfDate); !done(settled))
+        return settled;
     Archive::ProjectPackage package = Archive::localPackage();
     package.projectFolder = used.details.folder;
     package.programFolders = input->folders;
@@ -60,7 +63,7 @@ bool ProjectTransfer::exportProject(const std::string& path) {
         reportExportFailure(path, read.ok()
                                       ? "The master project file has gone: " + keeper_.projectFile()
                                       : read.error);
-        return false;
+        return Outcome::Told;
     }
     package.masterBytes = std::move(*bytes);
     std::vector<Archive::OwnPlace> ownFiles{
@@ -80,17 +83,17 @@ bool ProjectTransfer::exportProject(const std::string& path) {
         if (Utils::isLink(file)) {
             reportExportFailure(path, "The " + name + " project file \"" + file +
                                           "\" is a link. Only the file itself is exported.");
-            return false;
+            return Outcome::Told;
         }
         if (const Utils::FileResult read = Ini::readStoreFile(file, bytes); !read.ok()) {
             reportExportFailure(path, read.error);
-            return false;
+            return Outcome::Told;
         }
         if (!bytes) {
             listed += name + ": not created yet, left out\n";
             continue;
         }
-        const bool stale = std::ranges::find(*outOfDate, entry.number) != outOfDate->end();
+        const bool stale = std::ranges::find(outOfDate, entry.number) != outOfDate.end();
         package.siblingFiles.push_back(
             {entry.number, Utils::fileNameOf(file), std::move(*bytes), stale});
         listed += name + ": " + file + (stale ? " (out of date)\n" : "\n");
@@ -115,32 +118,32 @@ bool ProjectTransfer::exportProject(const std::string& path) {
               Utils::joinPath(Utils::applicationFolder(), "Project")}});
         !refused.empty()) {
         reportExportFailure(path, refused);
-        return false;
+        return Outcome::Told;
     }
     std::string archive;
     if (const Utils::FileResult packed = Archive::packProject(package, archive); !packed.ok()) {
         reportExportFailure(path, packed.error);
-        return false;
+        return Outcome::Told;
     }
     if (Utils::fileExists(path) && ui_.showWarning("The file already exists:\n\n    " + path +
                                                        "\n\nDo you want to overwrite it?",
                                                    MessageButtons::yesNo) != MessageResult::yes)
-        return false;
+        return Outcome::Cancelled;
     // A link at the archive's name is replaced, never written through.
     if (const Utils::FileResult saved = Utils::Platform::writeFileAtomically(
             path, archive, Utils::Platform::LinkAtPath::Replace);
         !saved.ok()) {
         reportExportFailure(path, saved.error);
-        return false;
+        return Outcome::Told;
     }
     ui_.showInformation("The project \"" + used.details.name + "\" has been exported to:\n\n    " +
                             path + "\n\nMaster project: " + keeper_.projectFile() + "\n" + listed,
                         MessageButtons::ok);
-    return true;
+    return Outcome::Done;
 }
 
-std::optional<std::vector<SiblingNumber>>
-ProjectTransfer::settleOutOfDateFiles(const ProjectFiles::CreateInput& input) {
+Outcome ProjectTransfer::settleOutOfDateFiles(const ProjectFiles::CreateInput& input,
+                                              std::vector<SiblingNumber>& exportedAsTheyAre) {
     std::vector<App::PlannedFile> stale;
     for (App::PlannedFile& file : files_.manager().planProjectFiles(input.used, input.folders)) {
         // A file that cannot be compared is read as it is, and fails there if it must. One that
@@ -149,9 +152,8 @@ ProjectTransfer::settleOutOfDateFiles(const ProjectFiles::CreateInput& input) {
             App::previewStateOf(true, file.existing, file.text) == App::PreviewState::Changes)
             stale.push_back(std::move(file));
     }
-    std::vector<SiblingNumber> siblings;
     if (stale.empty())
-        return siblings;
+        return Outcome::Done;
     std::string listed;
     for (const App::PlannedFile& file : stale)
         listed += "    " + App::siblingName(file.sibling->number) + ": " + file.path + "\n";
@@ -164,22 +166,22 @@ ProjectTransfer::settleOutOfDateFiles(const ProjectFiles::CreateInput& input) {
         MessageButtons::yesNoCancel);
     if (answer == MessageResult::yes) {
         for (const App::PlannedFile& file : stale)
-            siblings.push_back(file.sibling->number);
-        return siblings;
+            exportedAsTheyAre.push_back(file.sibling->number);
+        return Outcome::Done;
     }
     if (answer != MessageResult::no)
-        return std::nullopt;
-    using Outcome = App::ProjectManager::WriteOutcome;
+        return Outcome::Cancelled;
+    using WriteOutcome = App::ProjectManager::WriteOutcome;
     for (App::PlannedFile& file : stale) {
         const SiblingNumber sibling = file.sibling->number;
         file.writtenBy = "Export Project";
-        const Outcome outcome = files_.manager().writePlannedFile(
+        const WriteOutcome outcome = files_.manager().writePlannedFile(
             std::move(file), input.used, input.folders.of(sibling),
             App::ProjectManager::Overwrite::agreed);
-        if (outcome == Outcome::failed || outcome == Outcome::stopped)
-            return std::nullopt;
+        if (outcome == WriteOutcome::failed || outcome == WriteOutcome::stopped)
+            return Outcome::Told;
     }
-    return siblings;
+    return Outcome::Done;
 }
 
 void ProjectTransfer::reportExportFailure(const std::string& path, const std::string& reason) {
@@ -199,22 +201,22 @@ void ProjectTransfer::reportImportFailure(const std::string& path, const std::st
                   outcome);
 }
 
-bool ProjectTransfer::importProject(const std::string& path, const std::string& folder,
-                                    const ImportFolderChooser& chooseFolder) {
-    if (!keeper_.querySaveIfChanged())
-        return false;
+Outcome ProjectTransfer::importProject(const std::string& path, const std::string& folder,
+                                       const ImportFolderChooser& chooseFolder) {
+    if (const Outcome saved = keeper_.querySaveIfChanged(); !done(saved))
+        return saved;
     // Stage: the whole archive is read and checked before anything is asked or written.
     Archive::ProjectPackage package;
     if (const Utils::FileResult read = Archive::readProjectArchive(path, package); !read.ok()) {
         reportImportFailure(path, read.error);
-        return false;
+        return Outcome::Told;
     }
     App::ProjectParms archived;
     if (const Utils::FileResult parsed = App::parseMasterProject(
             package.masterFileName, Archive::toLocalText(package.masterBytes, package), archived);
         !parsed.ok()) {
         reportImportFailure(path, parsed.error);
-        return false;
+        return Outcome::Told;
     }
     std::string projectFolder = folder;
     if (projectFolder.empty()) {
@@ -227,13 +229,13 @@ bool ProjectTransfer::importProject(const std::string& path, const std::string& 
     if (chooseFolder) {
         std::optional<std::string> chosen = chooseFolder(projectFolder);
         if (!chosen)
-            return false;
+            return Outcome::Cancelled;
         projectFolder = std::move(*chosen);
     }
     if (Utils::trim(projectFolder).empty()) {
         reportImportFailure(path, "No project folder was given and no default project folder is "
                                   "set. Please name the folder to import the project into.");
-        return false;
+        return Outcome::Told;
     }
     std::string reason = App::folderRefusal(projectFolder);
     if (reason.empty())
@@ -242,7 +244,7 @@ bool ProjectTransfer::importProject(const std::string& path, const std::string& 
     if (!reason.empty()) {
         reportImportFailure(path, "The project folder \"" + projectFolder + "\": " + reason +
                                       " Please name the folder to import the project into.");
-        return false;
+        return Outcome::Told;
     }
     App::InputRefusal refusal;
     const std::optional<ProjectFiles::CreateInput> input =
@@ -251,15 +253,15 @@ bool ProjectTransfer::importProject(const std::string& path, const std::string& 
         reportImportFailure(path, refusal ? refusal.owner + " " + refusal.describe()
                                           : "The archive's master project names no project "
                                             "folder.");
-        return false;
+        return Outcome::Told;
     }
     const App::ProjectParms& used = input->used;
     App::ProjectParms project = used;
     for (const App::SiblingEntry* entry : input->defaultedFolders)
         entry->ownFileFolder->in(project).clear();
 
-    if (!keeper_.keepChangesInUserFolder())
-        return false;
+    if (const Outcome kept = keeper_.keepChangesInUserFolder(); !done(kept))
+        return kept;
     // Verify: every place written is checked and every file worked out before anything is
     // written. A sibling file is written as the archive holds it, its paths moved with the
     // project folder; one the archive lacks is made from the master project.
@@ -269,12 +271,12 @@ bool ProjectTransfer::importProject(const std::string& path, const std::string& 
     if (const std::string refused = Archive::importTargetsRefusal(targets, projectFolder);
         !refused.empty()) {
         reportImportFailure(path, refused);
-        return false;
+        return Outcome::Told;
     }
     std::optional<std::string> masterOnDisk;
     if (const Utils::FileResult read = Ini::readStoreFile(masterPath, masterOnDisk); !read.ok()) {
         reportImportFailure(path, read.error);
-        return false;
+        return Outcome::Told;
     }
     const std::string masterText = App::renderMasterProject(project, masterOnDisk.value_or(""));
     std::vector<App::PlannedFile> files;
@@ -293,7 +295,7 @@ bool ProjectTransfer::importProject(const std::string& path, const std::string& 
         files.back().writtenBy = "Import Project";
         if (const Utils::FileResult& planned = files.back().result; !planned.ok()) {
             reportImportFailure(path, planned.path + ": " + planned.error);
-            return false;
+            return Outcome::Told;
         }
     }
 
@@ -321,7 +323,7 @@ bool ProjectTransfer::importProject(const std::string& path, const std::string& 
                                 plan + "\nDo you want to import it?",
                             MessageButtons::yesNo) != MessageResult::yes) {
         ui_.showWarning(notImported, MessageButtons::ok);
-        return false;
+        return Outcome::Cancelled;
     }
     const bool writesMaster = !masterOnDisk || *masterOnDisk != masterText;
     if (masterOnDisk && writesMaster &&
@@ -331,14 +333,14 @@ bool ProjectTransfer::importProject(const std::string& path, const std::string& 
                                 Ini::describeRewrite(*masterOnDisk, masterText),
                                 MessageButtons::yesNo) != MessageResult::yes) {
         ui_.showWarning(notImported, MessageButtons::ok);
-        return false;
+        return Outcome::Cancelled;
     }
     // Every overwrite is asked about before the first file is written.
     std::optional<std::vector<App::PlannedFile>> agreed =
         files_.manager().confirmOverwrites(std::move(files));
     if (!agreed) {
         ui_.showWarning(notImported, MessageButtons::ok);
-        return false;
+        return Outcome::Cancelled;
     }
     files = std::move(*agreed);
 
@@ -354,11 +356,11 @@ bool ProjectTransfer::importProject(const std::string& path, const std::string& 
     }
     if (!kept.ok()) {
         reportImportFailure(path, kept.path + ": " + kept.error);
-        return false;
+        return Outcome::Told;
     }
     const auto fail = [&](const std::string& why) {
         reportImportFailure(path, why, journal.rollBack());
-        return false;
+        return Outcome::Told;
     };
     // The folders first, those that will hold the files included, so that a rollback knows
     // each one it made.
@@ -382,31 +384,32 @@ bool ProjectTransfer::importProject(const std::string& path, const std::string& 
     } else {
         unchanged += "Tallyport: " + masterPath + "\n";
     }
-    using Outcome = App::ProjectManager::WriteOutcome;
+    using WriteOutcome = App::ProjectManager::WriteOutcome;
     for (App::PlannedFile& file : files) {
         const SiblingNumber sibling = file.sibling->number;
         const std::string line = App::siblingName(sibling) + ": " + file.path + "\n";
-        const Outcome outcome =
+        const WriteOutcome outcome =
             files_.manager().writePlannedFile(std::move(file), used, input->folders.of(sibling),
                                               App::ProjectManager::Overwrite::agreed);
-        if (outcome == Outcome::failed || outcome == Outcome::stopped)
+        if (outcome == WriteOutcome::failed || outcome == WriteOutcome::stopped)
             return fail("The " + App::siblingName(sibling) + " project file could not be written.");
-        (outcome == Outcome::created || outcome == Outcome::updated ? written : unchanged) += line;
+        (outcome == WriteOutcome::created || outcome == WriteOutcome::updated ? written
+                                                                              : unchanged) += line;
     }
     const std::string summary =
         (written.empty() ? "\n\nNo file needed to change.\n" : "\n\nWritten:\n" + written) +
         (unchanged.empty() ? "" : "\nLeft as they were, already up to date:\n" + unchanged);
-    if (!keeper_.openAsCurrentProject(masterPath)) {
+    if (!done(keeper_.openAsCurrentProject(masterPath))) {
         ui_.showWarning("The project \"" + project.details.name +
                             "\" has been imported into:\n\n    " + projectFolder + summary +
                             "\nIt could not be made the current project: please open it.",
                         MessageButtons::ok);
-        return false;
+        return Outcome::Told;
     }
     ui_.showInformation("The project \"" + project.details.name +
                             "\" has been imported into:\n\n    " + projectFolder + summary,
                         MessageButtons::ok);
-    return true;
+    return Outcome::Done;
 }
 
 } // namespace Controllers

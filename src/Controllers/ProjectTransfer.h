@@ -7,6 +7,7 @@
 #include "App/SiblingNumber.h"
 #include "Controllers/ProjectFiles.h"
 #include "Utils/FileResult.h"
+#include "Utils/Outcome.h"
 
 #include <functional>
 #include <optional>
@@ -28,7 +29,7 @@ public:
     // lies on disk and the project's folder tree, in one zip archive at `path`. Files that
     // differ from what the master project would write are named first: Yes packs them as they
     // are (the manifest records them as out of date), No updates them first, Cancel stops.
-    [[nodiscard]] bool exportProject(const std::string& path);
+    Utils::Outcome exportProject(const std::string& path);
     // Project > Import Project...: the archive's project made this machine's, with its project
     // folder `folder` (empty: the default project folder joined with the project's name) and
     // every folder that lay under the old one moved under it; its sibling files written as the
@@ -40,16 +41,16 @@ public:
     // is checked and answers the folder to use, or nothing to stop.
     using ImportFolderChooser =
         std::function<std::optional<std::string>(const std::string& proposed)>;
-    [[nodiscard]] bool importProject(const std::string& path, const std::string& folder,
-                                     const ImportFolderChooser& chooseFolder = {});
+    Utils::Outcome importProject(const std::string& path, const std::string& folder,
+                                 const ImportFolderChooser& chooseFolder = {});
 
 private:
     void reportExportFailure(const std::string& path, const std::string& reason);
     // The export's question about the sibling files that are out of date, and the update when
-    // the user asks for it: the siblings whose files are packed out of date, or nothing when
-    // the export stops (cancelled, or an update failed and the user was told).
-    std::optional<std::vector<App::SiblingNumber>>
-    settleOutOfDateFiles(const ProjectFiles::CreateInput& input);
+    // the user asks for it; `exportedAsTheyAre` gets the siblings whose files are packed out of
+    // date.
+    Utils::Outcome settleOutOfDateFiles(const ProjectFiles::CreateInput& input,
+                                        std::vector<App::SiblingNumber>& exportedAsTheyAre);
     // After a rollback, names the files it could not put back (`notRestored`), if any.
     void reportImportFailure(const std::string& path, const std::string& reason,
                              const std::vector<Utils::FileResult>& notRestored = {});

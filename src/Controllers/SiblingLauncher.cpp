@@ -18,6 +18,9 @@
 
 namespace Controllers {
 
+using Utils::done;
+using Utils::Outcome;
+
 namespace MessageButtons = App::MessageButtons;
 namespace MessageResult = App::MessageResult;
 
@@ -30,24 +33,24 @@ const App::ProjectParms& SiblingLauncher::project() const {
     return document_.projectParms();
 }
 
-bool SiblingLauncher::offerProjectFileUpdate(App::SiblingNumber sibling) {
+Outcome SiblingLauncher::offerProjectFileUpdate(App::SiblingNumber sibling) {
     const App::SiblingEntry* entry = Siblings::siblingEntry(sibling);
     // Unsaved changes the user chose to keep unsaved are not written into a sibling's file.
     if (!entry || !entry->hasProjectFile() || !App::isSiblingActive(project(), sibling) ||
         document_.modified())
-        return true;
+        return Outcome::Done;
     const std::optional<ProjectFiles::CreateInput> input = files_.createInput(project(), false);
     if (!input)
-        return true;
+        return Outcome::Done;
     const std::string& programFolder = input->folders.of(sibling);
     App::PlannedFile file = files_.manager().planProjectFile(*entry, input->used, programFolder);
     if (!file.result.ok())
-        return true;
+        return Outcome::Done;
     // A file whose keys and values are those the project writes is not out of date.
     const App::PreviewState state = App::previewStateOf(file.exists, file.existing, file.text);
     if (state == App::PreviewState::Unchanged || state == App::PreviewState::LayoutOnly ||
         state == App::PreviewState::KeyOrderOnly)
-        return true;
+        return Outcome::Done;
     const std::string name = App::siblingName(sibling);
     const std::string text =
         file.exists ? name + " project file is out of date:\n\n    " + file.path +
@@ -61,19 +64,21 @@ bool SiblingLauncher::offerProjectFileUpdate(App::SiblingNumber sibling) {
                                                      Ini::describeRewrite(file.existing, file.text),
                                                      MessageButtons::yesNoCancel);
     if (answer == MessageResult::cancel)
-        return false;
+        return Outcome::Cancelled;
     if (answer != MessageResult::yes)
-        return true;
+        return Outcome::Done;
     file.writtenBy = "Launch " + name;
-    using Outcome = App::ProjectManager::WriteOutcome;
-    const Outcome outcome = files_.manager().writePlannedFile(
+    using WriteOutcome = App::ProjectManager::WriteOutcome;
+    const WriteOutcome outcome = files_.manager().writePlannedFile(
         std::move(file), input->used, programFolder, App::ProjectManager::Overwrite::agreed);
-    files_.manager().createProjectFolders(input->used);
-    return outcome != Outcome::failed && outcome != Outcome::stopped;
+    const Outcome folders = files_.manager().createProjectFolders(input->used);
+    if (outcome == WriteOutcome::failed || outcome == WriteOutcome::stopped)
+        return Outcome::Told;
+    return folders;
 }
-bool SiblingLauncher::launchSibling(App::SiblingNumber sibling) {
-    if (!keeper_.querySaveIfChanged())
-        return false;
+Outcome SiblingLauncher::launchSibling(App::SiblingNumber sibling) {
+    if (const Outcome saved = keeper_.querySaveIfChanged(); !done(saved))
+        return saved;
     // A sibling gets only what Create Project Files would take: a name such as "--delete-all"
     // would reach it as an option. Without a project folder the name is still checked.
     App::InputRefusal refusal;
@@ -87,7 +92,7 @@ bool SiblingLauncher::launchSibling(App::SiblingNumber sibling) {
         ui_.showWarning(refusal.owner + " " + refusal.describe() + "\n\n" +
                             App::siblingName(sibling) + " has not been started.",
                         MessageButtons::ok);
-        return false;
+        return Outcome::Told;
     }
     App::Settings settings;
     const std::string folder = settings.readProgramFolder(App::siblingName(sibling));
@@ -108,22 +113,25 @@ bool SiblingLauncher::launchSibling(App::SiblingNumber sibling) {
     }
 
     if (Utils::fileExists(executable)) {
-        if (!offerProjectFileUpdate(sibling))
-            return false;
+        if (const Outcome offered = offerProjectFileUpdate(sibling); !done(offered))
+            return offered;
         // The sibling starts in its own folder; this program's stays as it is.
-        if (!Utils::runProgram(executable, arguments, folder))
-            return false;
+        if (!Utils::runProgram(executable, arguments, folder)) {
+            ui_.showError("Unable to start " + App::siblingName(sibling) + ":\n\n    " + executable,
+                          MessageButtons::ok);
+            return Outcome::Told;
+        }
         // A sibling gets one argument at most: the project file or the project's name.
         activityLog_.record(App::siblingName(sibling),
                             arguments.empty() ? "launched" : "launched with " + arguments.front());
-        return true;
+        return Outcome::Done;
     }
     const std::string name = Utils::fileNameWithoutExtension(executable);
     ui_.showError("Unable to find " + name + " at:\n\n" + "    " + executable +
                       "\n\nPlease check that " + name +
                       " is installed and that the path in \"Tools/Options\" is set correctly.",
                   MessageButtons::ok);
-    return false;
+    return Outcome::Told;
 }
 std::string SiblingLauncher::programFolderOf(App::SiblingNumber sibling) const {
     App::Settings settings;
@@ -177,8 +185,8 @@ int SiblingLauncher::askAboutSiblingEdits(const App::PlannedFile& file) {
     const std::vector<App::FileKeyValue> values =
         App::compareFileKeys(Siblings::siblingFileKeys(sibling), file.existing, file.text);
     // The sibling starts on the saved project, so what is taken is saved.
-    if (files_.adoptFileValues(name, values, App::adoptableDifferences(values)) &&
-        (!document_.modified() || keeper_.saveProject()))
+    if (done(files_.adoptFileValues(name, values, App::adoptableDifferences(values))) &&
+        (!document_.modified() || done(keeper_.saveProject())))
         return MessageResult::no;
     return MessageResult::cancel;
 }

@@ -7,6 +7,7 @@
 #include "App/ProjectManager.h"
 #include "App/ProjectParms.h"
 #include "App/SiblingNumber.h"
+#include "Utils/Outcome.h"
 
 #include <string>
 
@@ -29,7 +30,7 @@ public:
     // Starts the sibling on the saved project, in the sibling's own folder. Its file, when
     // missing or out of date, is offered to be written first (Yes writes it with its backup, No
     // starts the sibling as it is, Cancel starts nothing).
-    [[nodiscard]] bool launchSibling(App::SiblingNumber sibling);
+    Utils::Outcome launchSibling(App::SiblingNumber sibling);
     void openUserManual(App::SiblingNumber sibling);
     void openReleaseNotes(App::SiblingNumber sibling);
     void openInstallationFolder(App::SiblingNumber sibling);
@@ -37,8 +38,8 @@ public:
 
 private:
     const App::ProjectParms& project() const;
-    // False when the user cancels the launch.
-    [[nodiscard]] bool offerProjectFileUpdate(App::SiblingNumber sibling);
+    // Cancelled when the user cancels the launch, Told when the file could not be written.
+    Utils::Outcome offerProjectFileUpdate(App::SiblingNumber sibling);
     // The launch question for a file someone else changed since this program wrote it: take its
     // values (then saved), overwrite it, or start the sibling with it as it is, the default.
     // Answers as the question about a file out of date: yes to write the file, no to start the

@@ -30,7 +30,7 @@ TEST_F(MasterProjectFileKeeperTest, FirstStartWithoutSettings) {
     EXPECT_EQ(controller.document().projectParms().details.folder, "");
     EXPECT_FALSE(controller.document().modified());
 
-    EXPECT_FALSE(controller.files().createProjectFiles());
+    EXPECT_NE(controller.files().createProjectFiles(), Utils::Outcome::Done);
     EXPECT_EQ(messageTexts(), std::vector<std::string>{noFolderWarning});
     EXPECT_EQ(ui.script.messages[0].kind, MessageKind::Warning);
     // Nothing at all was written, the master project file included.
@@ -47,7 +47,7 @@ TEST_F(MasterProjectFileKeeperTest, StartReopensTheProjectUsedLast) {
         EXPECT_EQ(first.document().projectParms().details.folder,
                   joinPath(folder / "data", "default"));
         EXPECT_FALSE(first.document().setProjectDetails("Reopened", 3, folder / "survey"));
-        ASSERT_TRUE(first.fileKeeper().saveProject());
+        ASSERT_EQ(first.fileKeeper().saveProject(), Utils::Outcome::Done);
         EXPECT_FALSE(first.document().modified());
     }
     ProjectSession second(ui);
@@ -87,9 +87,9 @@ TEST_F(MasterProjectFileKeeperTest, OpeningAProjectTakesNothingFromTheOneBefore)
     writeFile(b, "[PROJECT]\nName=B\n[LARCHET]\nUse=0\n");
 
     ProjectSession after(ui);
-    ASSERT_TRUE(after.fileKeeper().openProjectFile(a));
+    ASSERT_EQ(after.fileKeeper().openProjectFile(a), Utils::Outcome::Done);
     const ProjectParms fromA = after.document().projectParms();
-    ASSERT_TRUE(after.fileKeeper().openProjectFile(b));
+    ASSERT_EQ(after.fileKeeper().openProjectFile(b), Utils::Outcome::Done);
     ProjectSession alone(ui); // opens B, the current project, at start-up
     const ProjectParms& fromB = alone.document().projectParms();
     for (const MasterProjectField& field : masterProjectFields()) {
@@ -113,19 +113,19 @@ TEST_F(MasterProjectFileKeeperTest, AFileChangedOnDiskIsNeverOverwrittenBlind) {
     const std::string mine = folder / "mine";
     struct Case {
         int answer;
-        bool saved;
+        Utils::Outcome saved;
         std::string folder;     // the project folder the project holds afterwards
         std::string fileFolder; // and the file
         std::int32_t fileCode;  // the Wendle code the file holds afterwards
     };
-    const Case cases[] = {{MessageResult::yes, true, mine, mine, 4326},
-                          {MessageResult::no, false, theirs, theirs, 4326},
-                          {MessageResult::cancel, false, mine, theirs, 4326}};
+    const Case cases[] = {{MessageResult::yes, Utils::Outcome::Done, mine, mine, 4326},
+                          {MessageResult::no, Utils::Outcome::Cancelled, theirs, theirs, 4326},
+                          {MessageResult::cancel, Utils::Outcome::Cancelled, mine, theirs, 4326}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answer);
         ProjectSession controller(ui);
         EXPECT_FALSE(controller.document().setProjectDetails("Shared", 0, folder / "start"));
-        ASSERT_TRUE(controller.fileKeeper().saveProject());
+        ASSERT_EQ(controller.fileKeeper().saveProject(), Utils::Outcome::Done);
         const std::string path = masterProjectFilePath("Shared");
         {
             // Another window or a command saves the same project meanwhile.
@@ -135,7 +135,7 @@ TEST_F(MasterProjectFileKeeperTest, AFileChangedOnDiskIsNeverOverwrittenBlind) {
             ASSERT_FALSE(
                 other.document().setProjectBlock(static_cast<int>(SiblingNumber::Wendle), edited));
             EXPECT_FALSE(other.document().setProjectDetails("Shared", 0, theirs));
-            ASSERT_TRUE(other.fileKeeper().saveProject());
+            ASSERT_EQ(other.fileKeeper().saveProject(), Utils::Outcome::Done);
         }
         EXPECT_FALSE(controller.document().setProjectDetails("Shared", 0, mine));
         ui.script.messages.clear();
@@ -158,7 +158,7 @@ TEST_F(MasterProjectFileKeeperTest, AFileChangedOnDiskIsNeverOverwrittenBlind) {
     ProjectSession window(ui);
     ProjectSession command(ui);
     EXPECT_FALSE(command.document().setProjectDetails("Shared", 5, theirs));
-    ASSERT_TRUE(command.fileKeeper().saveProject());
+    ASSERT_EQ(command.fileKeeper().saveProject(), Utils::Outcome::Done);
     ui.script.messages.clear();
     EXPECT_TRUE(window.fileKeeper().reviewProjectFileOnDisk());
     EXPECT_EQ(window.document().projectParms().details.type, 5);
@@ -177,7 +177,7 @@ TEST_F(MasterProjectFileKeeperTest, AFileChangedWhileTheQuestionIsOpenIsAskedAbo
         if (message.text.find("already exists") != std::string::npos && ++questions == 1)
             writeFile(quayline, "[MINE]\nrun=2\n");
     };
-    ASSERT_TRUE(controller.files().createProjectFiles());
+    ASSERT_EQ(controller.files().createProjectFiles(), Utils::Outcome::Done);
     ui.script.whileShown = nullptr;
     EXPECT_EQ(questions, 2);
     EXPECT_EQ(readFile(quayline + "._bak"), "[MINE]\nrun=2\n");
@@ -202,7 +202,7 @@ TEST_F(MasterProjectFileKeeperTest, NewProjectQuestion) {
         ProjectSession controller(caseUi);
         EXPECT_FALSE(controller.document().setProjectDetails("Edited", 0, caseFolder / "F"));
         caseUi.script.answers = {c.answer};
-        EXPECT_EQ(controller.fileKeeper().newProjectWithQuery(), c.replaced) << c.name;
+        EXPECT_EQ(Utils::done(controller.fileKeeper().newProjectWithQuery()), c.replaced) << c.name;
         ASSERT_EQ(caseUi.script.messages.size(), 1u) << c.name;
         EXPECT_EQ(caseUi.script.messages[0].text,
                   "Current project has been changed, would you like to save it before creating a "
@@ -218,20 +218,21 @@ TEST_F(MasterProjectFileKeeperTest, NewProjectQuestion) {
 
 TEST_F(MasterProjectFileKeeperTest, NewProjectOnAnUnchangedProjectAsksNothingButCountsAsChanged) {
     ProjectSession controller(ui);
-    EXPECT_TRUE(controller.fileKeeper().newProjectWithQuery());
+    EXPECT_EQ(controller.fileKeeper().newProjectWithQuery(), Utils::Outcome::Done);
     EXPECT_TRUE(messageTexts().empty());
     EXPECT_TRUE(controller.document().modified());
     ui.script.answers = {MessageResult::cancel};
-    EXPECT_FALSE(controller.fileKeeper().querySaveIfChanged());
+    EXPECT_NE(controller.fileKeeper().querySaveIfChanged(), Utils::Outcome::Done);
     EXPECT_EQ(messageTexts(), std::vector<std::string>{
                                   "Current project has been changed, would you like to save it "
                                   "now?"});
     ui.script.answers = {MessageResult::no};
-    EXPECT_TRUE(controller.fileKeeper().querySaveIfChanged());
+    EXPECT_EQ(controller.fileKeeper().querySaveIfChanged(), Utils::Outcome::Done);
     ui.script.answers = {MessageResult::yes};
-    EXPECT_TRUE(controller.fileKeeper().querySaveIfChanged());
+    EXPECT_EQ(controller.fileKeeper().querySaveIfChanged(), Utils::Outcome::Done);
     EXPECT_FALSE(controller.document().modified());
-    EXPECT_TRUE(controller.fileKeeper().querySaveIfChanged()); // nothing to ask any more
+    EXPECT_EQ(controller.fileKeeper().querySaveIfChanged(),
+              Utils::Outcome::Done); // nothing to ask any more
     EXPECT_EQ(messageTexts().size(), 3u);
 }
 
@@ -239,13 +240,13 @@ TEST_F(MasterProjectFileKeeperTest, OpeningNeverAsksAndClearsModified) {
     writeFile(folder / "other.prj", "[PROJECT]\nName=Other\n");
     ProjectSession controller(ui);
     EXPECT_FALSE(controller.document().setProjectDetails("Changed", 0, folder / "F"));
-    ASSERT_TRUE(controller.fileKeeper().openProjectFile(folder / "other.prj"));
+    ASSERT_EQ(controller.fileKeeper().openProjectFile(folder / "other.prj"), Utils::Outcome::Done);
     EXPECT_TRUE(messageTexts().empty());
     EXPECT_EQ(controller.document().projectParms().details.name, "Other");
     EXPECT_FALSE(controller.document().modified());
     EXPECT_EQ(Settings().readCurrentProject(), folder / "other.prj");
     // Saving goes to the master project folder under the project's name.
-    ASSERT_TRUE(controller.fileKeeper().saveProject());
+    ASSERT_EQ(controller.fileKeeper().saveProject(), Utils::Outcome::Done);
     EXPECT_EQ(Settings().readCurrentProject(), masterProjectFilePath("Other"));
 }
 
@@ -253,7 +254,8 @@ TEST_F(MasterProjectFileKeeperTest, AFileThatCannotBeOpenedKeepsTheProject) {
     writeFile(folder / "blocker", "");
     ProjectSession controller(ui);
     EXPECT_FALSE(controller.document().setProjectDetails("Kept", 0, folder / "F"));
-    EXPECT_FALSE(controller.fileKeeper().openProjectFile(joinPath(folder / "blocker", "x.prj")));
+    EXPECT_NE(controller.fileKeeper().openProjectFile(joinPath(folder / "blocker", "x.prj")),
+              Utils::Outcome::Done);
     EXPECT_EQ(controller.document().projectParms().details.name, "Kept");
     EXPECT_TRUE(controller.document().modified());
     ASSERT_EQ(ui.script.messages.size(), 1u);
@@ -270,14 +272,14 @@ TEST_F(MasterProjectFileKeeperTest, AProjectThatCannotBeReopenedIsReported) {
     {
         ProjectSession first(ui);
         EXPECT_FALSE(first.document().setProjectDetails("Gone", 0, ""));
-        ASSERT_TRUE(first.fileKeeper().saveProject());
+        ASSERT_EQ(first.fileKeeper().saveProject(), Utils::Outcome::Done);
     }
     std::filesystem::remove(Utils::Platform::toPath(path));
     std::filesystem::create_directory(Utils::Platform::toPath(path));
     ui.script.messages.clear();
 
     ProjectSession second(ui);
-    EXPECT_TRUE(second.fileKeeper().startupOpenFailed());
+    EXPECT_TRUE(second.fileKeeper().startupFailed());
     EXPECT_EQ(second.document().projectParms().details.name, "default");
     EXPECT_FALSE(second.document().modified());
     ASSERT_EQ(ui.script.messages.size(), 1u);
@@ -293,13 +295,13 @@ TEST_F(MasterProjectFileKeeperTest, AProjectThatCannotBeReopenedIsReported) {
 TEST_F(MasterProjectFileKeeperTest, SaveAsRenameAndDeleteTouchOnlyTheProjectsOwnFile) {
     ProjectSession controller(ui);
     ASSERT_FALSE(controller.document().setProjectDetails("A", 0, folder / "survey"));
-    ASSERT_TRUE(controller.fileKeeper().saveProject());
+    ASSERT_EQ(controller.fileKeeper().saveProject(), Utils::Outcome::Done);
     const std::string fileA = masterProjectFilePath("A");
     writeFile(fileA, readFile(fileA) + "[EXTRA]\nkeep=1\n");
-    ASSERT_TRUE(controller.fileKeeper().openProjectFile(fileA));
+    ASSERT_EQ(controller.fileKeeper().openProjectFile(fileA), Utils::Outcome::Done);
     const std::string bytesA = readFile(fileA);
 
-    ASSERT_TRUE(controller.fileKeeper().saveProjectAs("B/1"));
+    ASSERT_EQ(controller.fileKeeper().saveProjectAs("B/1"), Utils::Outcome::Done);
     const std::string fileB = masterProjectFilePath("B/1");
     EXPECT_EQ(readFile(fileA), bytesA);
     EXPECT_NE(readFile(fileB).find("Name=B/1"), std::string::npos);
@@ -311,7 +313,7 @@ TEST_F(MasterProjectFileKeeperTest, SaveAsRenameAndDeleteTouchOnlyTheProjectsOwn
     // Names that are taken or not names at all change nothing.
     const std::string bytesB = readFile(fileB);
     const struct {
-        std::function<bool(const std::string&)> command;
+        std::function<Utils::Outcome(const std::string&)> command;
         std::string name;
         std::string message;
     } refusals[] = {
@@ -327,7 +329,7 @@ TEST_F(MasterProjectFileKeeperTest, SaveAsRenameAndDeleteTouchOnlyTheProjectsOwn
     };
     for (const auto& r : refusals) {
         ui.script.messages.clear();
-        EXPECT_FALSE(r.command(r.name));
+        EXPECT_EQ(r.command(r.name), Utils::Outcome::Told);
         EXPECT_EQ(messageTexts(), std::vector<std::string>{r.message});
         EXPECT_EQ(readFile(fileA), bytesA);
         EXPECT_EQ(readFile(fileB), bytesB);
@@ -336,7 +338,7 @@ TEST_F(MasterProjectFileKeeperTest, SaveAsRenameAndDeleteTouchOnlyTheProjectsOwn
 
     // Rename takes the file along; an unsaved edit stays unsaved.
     ASSERT_FALSE(controller.document().setProjectDetails("B/1", 3, folder / "survey"));
-    ASSERT_TRUE(controller.fileKeeper().renameProject("C"));
+    ASSERT_EQ(controller.fileKeeper().renameProject("C"), Utils::Outcome::Done);
     const std::string fileC = masterProjectFilePath("C");
     EXPECT_FALSE(Utils::fileExists(fileB));
     EXPECT_NE(readFile(fileC).find("Name=C"), std::string::npos);
@@ -345,12 +347,12 @@ TEST_F(MasterProjectFileKeeperTest, SaveAsRenameAndDeleteTouchOnlyTheProjectsOwn
     EXPECT_EQ(controller.document().projectParms().details.type, 3);
     EXPECT_TRUE(controller.document().modified());
     EXPECT_EQ(Settings().readCurrentProject(), fileC);
-    ASSERT_TRUE(controller.fileKeeper().saveProject());
+    ASSERT_EQ(controller.fileKeeper().saveProject(), Utils::Outcome::Done);
 
     // A file someone else changed meanwhile is kept beside the new one.
     writeFile(fileC, readFile(fileC) + "[THEIRS]\nx=1\n");
     ui.script.messages.clear();
-    ASSERT_TRUE(controller.fileKeeper().renameProject("D"));
+    ASSERT_EQ(controller.fileKeeper().renameProject("D"), Utils::Outcome::Done);
     EXPECT_TRUE(Utils::fileExists(fileC));
     EXPECT_TRUE(Utils::fileExists(masterProjectFilePath("D")));
     ASSERT_EQ(ui.script.messages.size(), 1u);
@@ -358,7 +360,7 @@ TEST_F(MasterProjectFileKeeperTest, SaveAsRenameAndDeleteTouchOnlyTheProjectsOwn
 
     // Delete asks first, then removes the master project file and nothing else.
     installSiblings(true);
-    ASSERT_TRUE(controller.files().createProjectFiles());
+    ASSERT_EQ(controller.files().createProjectFiles(), Utils::Outcome::Done);
     const std::string fileD = masterProjectFilePath("D");
     const std::string quaylineFile = projectFilePath(
         *Siblings::siblingEntry(SiblingNumber::Quayline), controller.document().projectParms(),
@@ -367,7 +369,8 @@ TEST_F(MasterProjectFileKeeperTest, SaveAsRenameAndDeleteTouchOnlyTheProjectsOwn
     for (int answer : {MessageResult::no, MessageResult::yes}) {
         ui.script.messages.clear();
         ui.script.answers = {answer};
-        EXPECT_EQ(controller.fileKeeper().deleteProject(), answer == MessageResult::yes);
+        EXPECT_EQ(controller.fileKeeper().deleteProject(),
+                  answer == MessageResult::yes ? Utils::Outcome::Done : Utils::Outcome::Cancelled);
         EXPECT_EQ(ui.script.messages.size(), 1u);
         EXPECT_EQ(Utils::fileExists(fileD), answer != MessageResult::yes);
     }
@@ -377,21 +380,22 @@ TEST_F(MasterProjectFileKeeperTest, SaveAsRenameAndDeleteTouchOnlyTheProjectsOwn
     EXPECT_EQ(controller.document().projectParms().details.name, "default");
     EXPECT_FALSE(controller.fileKeeper().hasProjectFile());
     EXPECT_EQ(Settings().readCurrentProject(), "");
-    EXPECT_FALSE(controller.fileKeeper().deleteProject());
+    EXPECT_NE(controller.fileKeeper().deleteProject(), Utils::Outcome::Done);
 
     // A file changed on disk since it was read is not deleted.
-    ASSERT_TRUE(controller.fileKeeper().openProjectFile(fileC));
+    ASSERT_EQ(controller.fileKeeper().openProjectFile(fileC), Utils::Outcome::Done);
     writeFile(fileC, readFile(fileC) + "[LATER]\ny=1\n");
     ui.script.answers = {MessageResult::yes};
-    EXPECT_FALSE(controller.fileKeeper().deleteProject());
+    EXPECT_NE(controller.fileKeeper().deleteProject(), Utils::Outcome::Done);
     EXPECT_TRUE(Utils::fileExists(fileC));
 }
 
 TEST_F(MasterProjectFileKeeperTest, AProjectWithoutANameIsNotSaved) {
     writeFile(folder / "unnamed.prj", "[PROJECT]\nName=\n");
     ProjectSession controller(ui);
-    ASSERT_TRUE(controller.fileKeeper().openProjectFile(folder / "unnamed.prj"));
-    EXPECT_FALSE(controller.fileKeeper().saveProject());
+    ASSERT_EQ(controller.fileKeeper().openProjectFile(folder / "unnamed.prj"),
+              Utils::Outcome::Done);
+    EXPECT_NE(controller.fileKeeper().saveProject(), Utils::Outcome::Done);
     EXPECT_EQ(messageTexts(), std::vector<std::string>{"\"Project name\" must not be empty.\n\n"
                                                        "The master project has not been saved."});
     EXPECT_FALSE(Utils::fileExists(masterProjectFilePath("")));
@@ -401,7 +405,7 @@ TEST_F(MasterProjectFileKeeperTest, ARecentProjectOpensItsOwnFileAndIsNeverCreat
     const std::string name = "Line/01: test*?";
     ProjectSession controller(ui);
     EXPECT_FALSE(controller.document().setProjectDetails(name, 0, folder / "survey"));
-    ASSERT_TRUE(controller.fileKeeper().saveProject());
+    ASSERT_EQ(controller.fileKeeper().saveProject(), Utils::Outcome::Done);
     EXPECT_FALSE(controller.document().setProjectDetails("Other", 0, folder / "other"));
 
     // Unsaved changes are offered first; Cancel keeps the current project.

@@ -54,7 +54,7 @@ TEST_F(OptionsControllerTest, LoadReadsTheStoredOptionsAndTheirDefaults) {
 
 TEST_F(OptionsControllerTest, EverythingInPlaceSavesWithoutAQuestion) {
     const Controllers::ProgramOptions options = installed();
-    EXPECT_TRUE(controller.saveOptions(options));
+    EXPECT_EQ(controller.saveOptions(options), Utils::Outcome::Done);
     EXPECT_TRUE(messages.messages.empty());
     EXPECT_EQ(controller.loadOptions(), options);
 }
@@ -63,7 +63,7 @@ TEST_F(OptionsControllerTest, MissingProgramsAreAskedInProgramOrderAndNoSavesNot
     const Controllers::ProgramOptions options =
         installed({SiblingNumber::Gorsey, SiblingNumber::Harrow, SiblingNumber::Corrie});
     messages.answers = {Result::yes, Result::no};
-    EXPECT_FALSE(controller.saveOptions(options));
+    EXPECT_NE(controller.saveOptions(options), Utils::Outcome::Done);
     EXPECT_EQ(messages.texts(), (std::vector<std::string>{missingText(SiblingNumber::Harrow),
                                                           missingText(SiblingNumber::Corrie)}));
     for (const auto& message : messages.messages) {
@@ -76,7 +76,7 @@ TEST_F(OptionsControllerTest, MissingProgramsAreAskedInProgramOrderAndNoSavesNot
 
     messages.messages.clear();
     messages.answers = {Result::yes, Result::yes, Result::yes};
-    EXPECT_TRUE(controller.saveOptions(options));
+    EXPECT_EQ(controller.saveOptions(options), Utils::Outcome::Done);
     EXPECT_EQ(messages.texts().size(), 3u);
     EXPECT_EQ(messages.texts().back(), missingText(SiblingNumber::Gorsey));
     EXPECT_EQ(controller.loadOptions(), options);
@@ -86,7 +86,7 @@ TEST_F(OptionsControllerTest, AMissingDefaultProjectFolderIsAskedFirst) {
     Controllers::ProgramOptions options = installed();
     options.defaultProjectFolder = folder / "Nowhere";
     messages.answers = {Result::no};
-    EXPECT_FALSE(controller.saveOptions(options));
+    EXPECT_NE(controller.saveOptions(options), Utils::Outcome::Done);
     EXPECT_EQ(messages.texts(),
               (std::vector<std::string>{"Folder \"" + (folder / "Nowhere") +
                                         "\" does not exist.\nUse folder anyway?"}));
@@ -96,16 +96,16 @@ TEST_F(OptionsControllerTest, FoldersGoThroughTheFolderRule) {
     // An empty default project folder is a choice, not a folder to ask about.
     Controllers::ProgramOptions options = installed();
     options.defaultProjectFolder.clear();
-    EXPECT_TRUE(controller.saveOptions(options));
+    EXPECT_EQ(controller.saveOptions(options), Utils::Outcome::Done);
     EXPECT_TRUE(messages.messages.empty());
     EXPECT_EQ(controller.loadOptions().defaultProjectFolder, "");
 
     // Folders are stored tidied; a relative one is refused with its reason and nothing is saved.
     options.defaultProjectFolder = "  " + (folder / "Projects") + Utils::pathDelimiter;
-    EXPECT_TRUE(controller.saveOptions(options));
+    EXPECT_EQ(controller.saveOptions(options), Utils::Outcome::Done);
     EXPECT_EQ(controller.loadOptions().defaultProjectFolder, folder / "Projects");
     options.programFolders.set(SiblingNumber::Wendle, "relinst");
-    EXPECT_FALSE(controller.saveOptions(options));
+    EXPECT_NE(controller.saveOptions(options), Utils::Outcome::Done);
     EXPECT_EQ(messages.texts(),
               std::vector<std::string>{"\"Wendle\" must be an absolute path:\n\n    relinst"});
     EXPECT_EQ(controller.loadOptions().programFolders.of(SiblingNumber::Wendle), folder / "Wendle");

@@ -121,7 +121,7 @@ TEST_F(ProjectDocumentTest, TheInputRulesDecideWhatTheControllerTakes) {
 TEST_F(ProjectDocumentTest, EveryEditIsUndoneAndRedoneWithWhatItDerives) {
     ProjectSession controller(ui);
     ASSERT_FALSE(controller.document().setProjectDetails("Survey", 0, folder / "survey"));
-    ASSERT_TRUE(controller.fileKeeper().saveProject());
+    ASSERT_EQ(controller.fileKeeper().saveProject(), Utils::Outcome::Done);
     const auto withBlock = [](int block, auto change) {
         return [block, change](ProjectSession& c) {
             ProjectParms edited = c.document().projectParms();
@@ -170,7 +170,7 @@ TEST_F(ProjectDocumentTest, EveryEditIsUndoneAndRedoneWithWhatItDerives) {
     EXPECT_EQ(obs.project.larchet.acousticDataFileFolder,
               joinPath(folder / "obs", "Acoustic Data"));
     // After a save the saved state is the new one: going back is a change.
-    ASSERT_TRUE(controller.fileKeeper().saveProject());
+    ASSERT_EQ(controller.fileKeeper().saveProject(), Utils::Outcome::Done);
     controller.document().restore({saved, false});
     EXPECT_EQ(controller.document().projectParms(), saved);
     EXPECT_TRUE(controller.document().modified());
@@ -210,18 +210,18 @@ TEST_F(ProjectDocumentTest, ANewProjectsFolderFollowsItsName) {
     controller.document().restore(following);
     rename("South", details().folder);
     EXPECT_EQ(details().folder, joinPath(base, "South"));
-    ASSERT_TRUE(controller.fileKeeper().saveProject());
+    ASSERT_EQ(controller.fileKeeper().saveProject(), Utils::Outcome::Done);
     rename("South 2", details().folder);
     EXPECT_EQ(details().folder, joinPath(base, "South"));
     ui.script.defaultAnswer = MessageResult::no; // the edits are not saved
 
     // The next new project gets its own tree; without a default folder there is nothing to
     // follow.
-    ASSERT_TRUE(controller.fileKeeper().newProjectWithQuery());
+    ASSERT_EQ(controller.fileKeeper().newProjectWithQuery(), Utils::Outcome::Done);
     rename("East", details().folder);
     EXPECT_EQ(details().folder, joinPath(base, "East"));
     Settings().writeDefaultProjectPath("");
-    ASSERT_TRUE(controller.fileKeeper().newProjectWithQuery());
+    ASSERT_EQ(controller.fileKeeper().newProjectWithQuery(), Utils::Outcome::Done);
     rename("West", details().folder);
     EXPECT_EQ(details().folder, "");
     EXPECT_FALSE(controller.document().folderFollowingName("West"));

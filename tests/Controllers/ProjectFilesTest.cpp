@@ -27,7 +27,7 @@ TEST_F(ProjectFilesTest, CreateProjectFilesWritesAndWarnsAfterTheSummary) {
               "");
     ProjectSession controller(ui);
     EXPECT_FALSE(controller.document().setProjectDetails("A", 0, folder / "survey"));
-    ASSERT_TRUE(controller.files().createProjectFiles());
+    ASSERT_EQ(controller.files().createProjectFiles(), Utils::Outcome::Done);
     EXPECT_FALSE(controller.document().modified());
     EXPECT_TRUE(Utils::fileExists(masterProjectFilePath("A")));
 
@@ -58,7 +58,7 @@ TEST_F(ProjectFilesTest, OverwritesAskAndKeepBackups) {
     ProjectSession controller(ui);
     const std::string quayline = handEditedQuaylineFile(controller, "A");
     ui.script.answers = {MessageResult::no};
-    ASSERT_TRUE(controller.files().createProjectFiles());
+    ASSERT_EQ(controller.files().createProjectFiles(), Utils::Outcome::Done);
     EXPECT_EQ(messageTexts().back(), "No project files were created.\n\nThe following project "
                                      "files were kept as they were, as you answered No:\n\n"
                                      "Quayline: \n" +
@@ -69,18 +69,18 @@ TEST_F(ProjectFilesTest, OverwritesAskAndKeepBackups) {
     const std::string theirs = "It holds edits Tallyport did not write: No keeps them";
     EXPECT_NE(messageTexts().front().find(theirs), std::string::npos);
     ui.script.answers = {MessageResult::yes};
-    ASSERT_TRUE(controller.files().createProjectFiles());
+    ASSERT_EQ(controller.files().createProjectFiles(), Utils::Outcome::Done);
     EXPECT_EQ(readFile(quayline + "._bak"), "[MINE]\nrun=1\n");
     ProjectParms edited = controller.document().projectParms();
     edited.quayline.spsLineNumStart = 4;
     ASSERT_FALSE(
         controller.document().setProjectBlock(static_cast<int>(SiblingNumber::Quayline), edited));
     ui.script.messages.clear();
-    ASSERT_TRUE(controller.files().createProjectFiles());
+    ASSERT_EQ(controller.files().createProjectFiles(), Utils::Outcome::Done);
     EXPECT_EQ(messageTexts().front().find(theirs), std::string::npos);
     writeFile(quayline, "[MINE]\nrun=2\n");
     ui.script.answers = {MessageResult::yes};
-    ASSERT_TRUE(controller.files().createProjectFiles());
+    ASSERT_EQ(controller.files().createProjectFiles(), Utils::Outcome::Done);
     EXPECT_EQ(readFile(quayline + "._bak"), "[MINE]\nrun=2\n"); // the backup is replaced
 }
 
@@ -89,7 +89,7 @@ TEST_F(ProjectFilesTest, TheOverwriteQuestionsFourAnswers) {
     installSiblings(true);
     ProjectSession controller(ui);
     EXPECT_FALSE(controller.document().setProjectDetails("Four", 0, folder / "survey"));
-    ASSERT_TRUE(controller.files().createProjectFiles());
+    ASSERT_EQ(controller.files().createProjectFiles(), Utils::Outcome::Done);
     std::vector<std::string> files;
     for (SiblingNumber s : {SiblingNumber::Quayline, SiblingNumber::Harrow, SiblingNumber::Corrie})
         files.push_back(projectFilePath(*Siblings::siblingEntry(s),
@@ -100,29 +100,29 @@ TEST_F(ProjectFilesTest, TheOverwriteQuestionsFourAnswers) {
         std::vector<int> answers;
         std::size_t asked;
         std::vector<bool> written; // Quayline, Harrow, Corrie
-        bool done;
+        Utils::Outcome done;
     };
     const Case cases[] = {
         {"Yes writes this one and asks the next",
          {MessageResult::yes, MessageResult::no, MessageResult::no},
          3,
          {true, false, false},
-         true},
+         Utils::Outcome::Done},
         {"Yes to All writes the rest without asking",
          {MessageResult::no, MessageResult::yesToAll},
          2,
          {false, true, true},
-         true},
+         Utils::Outcome::Done},
         {"No skips this one",
          {MessageResult::no, MessageResult::no, MessageResult::no},
          3,
          {false, false, false},
-         true},
+         Utils::Outcome::Done},
         {"Cancel stops the run with nothing more written",
          {MessageResult::yes, MessageResult::cancel},
          2,
          {true, false, false},
-         false},
+         Utils::Outcome::Cancelled},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -142,7 +142,7 @@ TEST_F(ProjectFilesTest, TheOverwriteQuestionsFourAnswers) {
         for (std::size_t i = 0; i < files.size(); ++i)
             EXPECT_EQ(readFile(files[i]) != mine, c.written[i]) << files[i];
         EXPECT_EQ(messageTexts().back().find("You cancelled the command") != std::string::npos,
-                  !c.done);
+                  c.done != Utils::Outcome::Done);
     }
 }
 
@@ -153,7 +153,7 @@ TEST_F(ProjectFilesTest, TheClosingMessageListsEachFileAsWhatHappenedToIt) {
     EXPECT_FALSE(controller.document().setProjectDetails("Each", 0, folder / "survey"));
     controller.document().setSiblingActive(SiblingNumber::Larchet, true);
     controller.document().setSiblingActive(SiblingNumber::Thornet, true);
-    ASSERT_TRUE(controller.files().createProjectFiles());
+    ASSERT_EQ(controller.files().createProjectFiles(), Utils::Outcome::Done);
     const auto fileOf = [&](SiblingNumber s) {
         return projectFilePath(*Siblings::siblingEntry(s), controller.document().projectParms(),
                                installFolder(s));
@@ -170,7 +170,7 @@ TEST_F(ProjectFilesTest, TheClosingMessageListsEachFileAsWhatHappenedToIt) {
     ui.script.messages.clear();
     ui.script.answers = {MessageResult::yes, MessageResult::no};
 
-    EXPECT_FALSE(controller.files().createProjectFiles());
+    EXPECT_NE(controller.files().createProjectFiles(), Utils::Outcome::Done);
     std::vector<std::string> summaries;
     for (const TestSupport::RecordedMessage& message : ui.script.messages) {
         if (message.kind == MessageKind::Information)
@@ -196,13 +196,13 @@ TEST_F(ProjectFilesTest, TheActivityLogRecordsWhatWasWrittenBackedUpAndLaunched)
     const std::string quayline = handEditedQuaylineFile(controller, "Logged");
     const std::size_t before = controller.activityLog().entries().size();
     ui.script.answers = {MessageResult::yes};
-    ASSERT_TRUE(controller.files().createProjectFiles());
+    ASSERT_EQ(controller.files().createProjectFiles(), Utils::Outcome::Done);
 #ifndef _WIN32
     const std::string exe =
         siblingExecutablePath(installFolder(SiblingNumber::Thornet), SiblingNumber::Thornet);
     writeFile(exe, "#!/bin/sh\n");
     std::filesystem::permissions(exe, std::filesystem::perms::owner_all);
-    ASSERT_TRUE(controller.launcher().launchSibling(SiblingNumber::Thornet));
+    ASSERT_EQ(controller.launcher().launchSibling(SiblingNumber::Thornet), Utils::Outcome::Done);
 #endif
     std::vector<std::pair<std::string, std::string>> recorded;
     const std::vector<Activity>& entries = controller.activityLog().entries();
@@ -225,7 +225,7 @@ TEST_F(ProjectFilesTest, AMasterProjectThatCannotBeSavedStopsCreateProjectFiles)
     // A project folder is set, but the master project's own folder runs through a file.
     EXPECT_FALSE(controller.document().setProjectDetails("A", 0, folder / "survey"));
     writeFile(folder / "Project", "not a folder");
-    EXPECT_FALSE(controller.files().createProjectFiles());
+    EXPECT_NE(controller.files().createProjectFiles(), Utils::Outcome::Done);
     EXPECT_TRUE(controller.document().modified());
     ASSERT_EQ(ui.script.messages.size(), 1u);
     EXPECT_EQ(ui.script.messages[0].kind, MessageKind::Error);
@@ -242,12 +242,12 @@ TEST_F(ProjectFilesTest, ANewProjectsFilesGoBelowTheDefaultProjectFolder) {
     const std::string survey = folder / "survey";
     Settings().writeDefaultProjectPath(survey);
     ProjectSession controller(ui);
-    ASSERT_TRUE(controller.fileKeeper().newProjectWithQuery());
+    ASSERT_EQ(controller.fileKeeper().newProjectWithQuery(), Utils::Outcome::Done);
     const std::string p1 = joinPath(joinPath(survey, "default"), "P1");
     EXPECT_EQ(controller.document().projectParms().harrow.projectFolder, p1);
     EXPECT_EQ(controller.document().projectParms().quayline.p2Folder,
               joinPath(joinPath(survey, "default"), "P2"));
-    ASSERT_TRUE(controller.files().createProjectFiles());
+    ASSERT_EQ(controller.files().createProjectFiles(), Utils::Outcome::Done);
     const std::string harrow = readFile(projectFilePath(
         *Siblings::siblingEntry(SiblingNumber::Harrow), controller.document().projectParms(),
         installFolder(SiblingNumber::Harrow)));
@@ -300,8 +300,8 @@ TEST_F(ProjectFilesTest, CreateChecksEveryPathBeforeWritingAnything) {
         const std::string before = readFile(file);
         TestSupport::ScriptedUserInterface caseUi;
         ProjectSession controller(caseUi);
-        ASSERT_TRUE(controller.fileKeeper().openProjectFile(file));
-        EXPECT_FALSE(controller.files().createProjectFiles());
+        ASSERT_EQ(controller.fileKeeper().openProjectFile(file), Utils::Outcome::Done);
+        EXPECT_NE(controller.files().createProjectFiles(), Utils::Outcome::Done);
         EXPECT_EQ(caseUi.script.texts(),
                   std::vector<std::string>{c.told + "\n\nNo project files have been created."});
         EXPECT_EQ(readFile(file), before);
@@ -317,7 +317,7 @@ TEST_F(ProjectFilesTest, CreateRefusesAProgramFolderThatIsNotAbsolute) {
     Settings().writeProgramFolder(SiblingNumber::Corrie, "relinst");
     ProjectSession controller(ui);
     EXPECT_FALSE(controller.document().setProjectDetails("A", 0, folder / "survey"));
-    EXPECT_FALSE(controller.files().createProjectFiles());
+    EXPECT_NE(controller.files().createProjectFiles(), Utils::Outcome::Done);
     EXPECT_EQ(messageTexts(),
               std::vector<std::string>{"Corrie \"Program folder\" must be an absolute path:\n\n    "
                                        "relinst\n\nNo project files have been created."});
@@ -332,15 +332,15 @@ TEST_F(ProjectFilesTest, CreateUsesFoldersAsTidiedAndTheMeridaleFolderAsShown) {
     controller.document().setSiblingActive(SiblingNumber::Meridale, true);
     // A trailing delimiter from a hand-edited file is dropped before anything is written.
     const std::string file = masterProjectFilePath("A");
-    ASSERT_TRUE(controller.fileKeeper().saveProject());
+    ASSERT_EQ(controller.fileKeeper().saveProject(), Utils::Outcome::Done);
     {
         Ini::IniSettings ini(file);
         ini.writeString("QUAYLINE", "P2Folder", joinPath(survey, "P2") + Utils::pathDelimiter);
         // An inactive block is not used, so nothing in it stops the command.
         ini.writeString("TILLARD", "ProjectFolder", "relproj");
     }
-    ASSERT_TRUE(controller.fileKeeper().openProjectFile(file));
-    ASSERT_TRUE(controller.files().createProjectFiles());
+    ASSERT_EQ(controller.fileKeeper().openProjectFile(file), Utils::Outcome::Done);
+    ASSERT_EQ(controller.files().createProjectFiles(), Utils::Outcome::Done);
     const std::string quayline = readFile(projectFilePath(
         *Siblings::siblingEntry(SiblingNumber::Quayline), controller.document().projectParms(),
         installFolder(SiblingNumber::Quayline)));

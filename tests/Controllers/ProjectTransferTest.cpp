@@ -21,9 +21,9 @@ TEST_F(ProjectTransferTest, ImportAsksForTheFolderOnceTheArchiveIsChecked) {
     Settings().writeDefaultProjectPath(folder / "projects");
     ProjectSession controller(ui);
     EXPECT_FALSE(controller.document().setProjectDetails("Handed", 0, folder / "survey"));
-    ASSERT_TRUE(controller.files().createProjectFiles());
+    ASSERT_EQ(controller.files().createProjectFiles(), Utils::Outcome::Done);
     const std::string archive = folder / "Handed.zip";
-    ASSERT_TRUE(controller.transfer().exportProject(archive));
+    ASSERT_EQ(controller.transfer().exportProject(archive), Utils::Outcome::Done);
     writeFile(folder / "broken.zip", "not a zip archive");
 
     std::vector<std::string> proposed;
@@ -33,13 +33,14 @@ TEST_F(ProjectTransferTest, ImportAsksForTheFolderOnceTheArchiveIsChecked) {
         return answer;
     };
     ui.script.messages.clear();
-    EXPECT_FALSE(controller.transfer().importProject(folder / "broken.zip", {}, chooser));
+    EXPECT_NE(controller.transfer().importProject(folder / "broken.zip", {}, chooser),
+              Utils::Outcome::Done);
     EXPECT_TRUE(proposed.empty());
     ASSERT_EQ(messageTexts().size(), 1u);
     EXPECT_NE(messageTexts().front().find("Nothing has been written."), std::string::npos);
 
     ui.script.messages.clear();
-    EXPECT_FALSE(controller.transfer().importProject(archive, {}, chooser));
+    EXPECT_NE(controller.transfer().importProject(archive, {}, chooser), Utils::Outcome::Done);
     EXPECT_EQ(proposed, std::vector<std::string>{joinPath(folder / "projects", "Handed")});
     EXPECT_TRUE(messageTexts().empty());
 
@@ -48,7 +49,7 @@ TEST_F(ProjectTransferTest, ImportAsksForTheFolderOnceTheArchiveIsChecked) {
     const TestSupport::TempFolder elsewhere;
     answer = elsewhere / "aboard";
     ui.script.defaultAnswer = MessageResult::yes;
-    ASSERT_TRUE(controller.transfer().importProject(archive, {}, chooser));
+    ASSERT_EQ(controller.transfer().importProject(archive, {}, chooser), Utils::Outcome::Done);
     EXPECT_EQ(controller.document().projectParms().details.folder, elsewhere / "aboard");
 }
 

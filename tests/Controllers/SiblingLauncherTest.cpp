@@ -60,7 +60,7 @@ TEST_F(SiblingLauncherTest, DocumentsAndFoldersWarnWhenMissing) {
 TEST_F(SiblingLauncherTest, AMissingExecutableIsExplained) {
     installSiblings(false);
     ProjectSession controller(ui);
-    EXPECT_FALSE(controller.launcher().launchSibling(SiblingNumber::Tillard));
+    EXPECT_NE(controller.launcher().launchSibling(SiblingNumber::Tillard), Utils::Outcome::Done);
     const std::string exe =
         siblingExecutablePath(installFolder(SiblingNumber::Tillard), SiblingNumber::Tillard);
     EXPECT_EQ(messageTexts(),
@@ -105,10 +105,10 @@ TEST_F(LaunchTest, ArgumentsPerSibling) {
     ProjectSession controller(ui);
     EXPECT_FALSE(controller.document().setProjectDetails("A", 0, folder / "survey"));
     controller.document().setSiblingActive(SiblingNumber::Harrow, false);
-    ASSERT_TRUE(controller.fileKeeper().saveProject());
+    ASSERT_EQ(controller.fileKeeper().saveProject(), Utils::Outcome::Done);
     const std::string before = Utils::Platform::fromPath(std::filesystem::current_path());
     for (SiblingNumber s : programFolderOrder)
-        ASSERT_TRUE(controller.launcher().launchSibling(s)) << siblingName(s);
+        ASSERT_EQ(controller.launcher().launchSibling(s), Utils::Outcome::Done) << siblingName(s);
     EXPECT_EQ(Utils::Platform::fromPath(std::filesystem::current_path()), before);
 
     const ProjectParms project = controller.document().projectParms();
@@ -138,8 +138,8 @@ TEST_F(LaunchTest, AHostileNameArrivesAsOneArgumentAndRunsNothing) {
         "A \"B\"; touch " + witness + " & $(touch " + witness + ") `touch " + witness + "` \\";
     ProjectSession controller(ui);
     EXPECT_FALSE(controller.document().setProjectDetails(hostile, 0, folder / "survey"));
-    ASSERT_TRUE(controller.fileKeeper().saveProject());
-    ASSERT_TRUE(controller.launcher().launchSibling(SiblingNumber::Thornet));
+    ASSERT_EQ(controller.fileKeeper().saveProject(), Utils::Outcome::Done);
+    ASSERT_EQ(controller.launcher().launchSibling(SiblingNumber::Thornet), Utils::Outcome::Done);
     EXPECT_EQ(recorded(SiblingNumber::Thornet),
               installFolder(SiblingNumber::Thornet) + "\n<" + hostile + ">\n");
     EXPECT_FALSE(Utils::fileExists(witness));
@@ -150,7 +150,7 @@ TEST_F(LaunchTest, AHostileNameArrivesAsOneArgumentAndRunsNothing) {
 TEST_F(LaunchTest, AStaleFileIsOfferedBeforeTheLaunch) {
     ProjectSession controller(ui);
     EXPECT_FALSE(controller.document().setProjectDetails("Stale", 0, folder / "survey"));
-    ASSERT_TRUE(controller.fileKeeper().saveProject());
+    ASSERT_EQ(controller.fileKeeper().saveProject(), Utils::Outcome::Done);
     const std::string file = projectFilePath(*Siblings::siblingEntry(SiblingNumber::Quayline),
                                              controller.document().projectParms(),
                                              installFolder(SiblingNumber::Quayline));
@@ -167,7 +167,8 @@ TEST_F(LaunchTest, AStaleFileIsOfferedBeforeTheLaunch) {
         std::filesystem::remove(Utils::Platform::toPath(args));
         ui.script.messages.clear();
         ui.script.answers = {c.answer};
-        EXPECT_EQ(controller.launcher().launchSibling(SiblingNumber::Quayline), c.launched);
+        EXPECT_EQ(Utils::done(controller.launcher().launchSibling(SiblingNumber::Quayline)),
+                  c.launched);
         ASSERT_EQ(messageTexts().size(), 1u);
         EXPECT_EQ(messageTexts()[0], "Quayline project file does not exist yet:\n\n    " + file +
                                          "\n\nDo you want to create it now, before Quayline "
@@ -181,7 +182,7 @@ TEST_F(LaunchTest, AStaleFileIsOfferedBeforeTheLaunch) {
     }
     // Up to date: no question. Out of date after an edit: asked again, and updated with a backup.
     ui.script.messages.clear();
-    EXPECT_TRUE(controller.launcher().launchSibling(SiblingNumber::Quayline));
+    EXPECT_EQ(controller.launcher().launchSibling(SiblingNumber::Quayline), Utils::Outcome::Done);
     EXPECT_TRUE(messageTexts().empty());
     ProjectParms edited = controller.document().projectParms();
     edited.quayline.spsLineNumStart = 9;
@@ -189,7 +190,7 @@ TEST_F(LaunchTest, AStaleFileIsOfferedBeforeTheLaunch) {
         controller.document().setProjectBlock(static_cast<int>(SiblingNumber::Quayline), edited));
     const std::string before = readFile(file);
     ui.script.answers = {MessageResult::yes, MessageResult::yes};
-    EXPECT_TRUE(controller.launcher().launchSibling(SiblingNumber::Quayline));
+    EXPECT_EQ(controller.launcher().launchSibling(SiblingNumber::Quayline), Utils::Outcome::Done);
     EXPECT_FALSE(controller.document().modified());
     ASSERT_EQ(messageTexts().size(), 2u);
     EXPECT_EQ(messageTexts()[1].find("Quayline project file is out of date:"), 0u);
@@ -208,9 +209,9 @@ TEST_F(LaunchTest, ASiblingsOwnEditIsKeptUnlessOverwritingIsChosen) {
     project.wendle.crsCode = 32631;
     ASSERT_FALSE(
         controller.document().setProjectBlock(static_cast<int>(SiblingNumber::Wendle), project));
-    ASSERT_TRUE(controller.fileKeeper().saveProject());
+    ASSERT_EQ(controller.fileKeeper().saveProject(), Utils::Outcome::Done);
     ui.script.defaultAnswer = MessageResult::yes;
-    ASSERT_TRUE(controller.files().createProjectFiles());
+    ASSERT_EQ(controller.files().createProjectFiles(), Utils::Outcome::Done);
     const std::string file =
         projectFilePath(*Siblings::siblingEntry(SiblingNumber::Wendle),
                         controller.document().projectParms(), installFolder(SiblingNumber::Wendle));
@@ -231,7 +232,8 @@ TEST_F(LaunchTest, ASiblingsOwnEditIsKeptUnlessOverwritingIsChosen) {
         writeFile(file, edited);
         ui.script.messages.clear();
         ui.script.answers = {c.answer};
-        EXPECT_EQ(controller.launcher().launchSibling(SiblingNumber::Wendle), c.launched);
+        EXPECT_EQ(Utils::done(controller.launcher().launchSibling(SiblingNumber::Wendle)),
+                  c.launched);
         ASSERT_FALSE(ui.script.messages.empty());
         EXPECT_EQ(ui.script.messages[0].buttons, MessageButtons::takeOverwriteKeepCancel);
         EXPECT_EQ(messageTexts()[0].find("Wendle project file was changed by another program"), 0u);
@@ -250,14 +252,14 @@ TEST_F(LaunchTest, ASiblingsOwnEditIsKeptUnlessOverwritingIsChosen) {
             project.wendle.crsCode = 32631;
             ASSERT_FALSE(controller.document().setProjectBlock(
                 static_cast<int>(SiblingNumber::Wendle), project));
-            ASSERT_TRUE(controller.fileKeeper().saveProject());
+            ASSERT_EQ(controller.fileKeeper().saveProject(), Utils::Outcome::Done);
         }
     }
     EXPECT_EQ(readFile(file + "._bak"), edited);
     // Only the layout changed (a blank line): not out of date, no question.
     writeFile(file, "\n" + written);
     ui.script.messages.clear();
-    EXPECT_TRUE(controller.launcher().launchSibling(SiblingNumber::Wendle));
+    EXPECT_EQ(controller.launcher().launchSibling(SiblingNumber::Wendle), Utils::Outcome::Done);
     EXPECT_TRUE(messageTexts().empty());
 }
 
@@ -277,9 +279,10 @@ TEST_F(LaunchTest, AProjectCreateWouldRefuseStartsNothing) {
         const std::string crafted = folder / "crafted.prj";
         writeFile(crafted, "[PROJECT]\n" + c.project + "\n");
         ProjectSession controller(ui);
-        ASSERT_TRUE(controller.fileKeeper().openProjectFile(crafted));
+        ASSERT_EQ(controller.fileKeeper().openProjectFile(crafted), Utils::Outcome::Done);
         ui.script.messages.clear();
-        EXPECT_FALSE(controller.launcher().launchSibling(SiblingNumber::Thornet));
+        EXPECT_NE(controller.launcher().launchSibling(SiblingNumber::Thornet),
+                  Utils::Outcome::Done);
         ASSERT_EQ(messageTexts().size(), 1u);
         EXPECT_NE(messageTexts()[0].find(c.message), std::string::npos) << messageTexts()[0];
         EXPECT_NE(messageTexts()[0].find("Thornet has not been started."), std::string::npos);
@@ -292,7 +295,7 @@ TEST_F(LaunchTest, UnsavedChangesAreOfferedFirst) {
     ProjectSession controller(ui);
     EXPECT_FALSE(controller.document().setProjectDetails("A", 0, folder / "survey"));
     ui.script.answers = {MessageResult::cancel};
-    EXPECT_FALSE(controller.launcher().launchSibling(SiblingNumber::Gorsey));
+    EXPECT_NE(controller.launcher().launchSibling(SiblingNumber::Gorsey), Utils::Outcome::Done);
     EXPECT_EQ(messageTexts(), std::vector<std::string>{
                                   "Current project has been changed, would you like to save it "
                                   "now?"});

@@ -27,7 +27,7 @@ std::string ProjectSessionFixture::handEditedQuaylineFile(Controllers::ProjectSe
     EXPECT_FALSE(session.document().setProjectDetails(name, 0, folder / "survey"));
     for (SiblingNumber s : {SiblingNumber::Harrow, SiblingNumber::Corrie})
         session.document().setSiblingActive(s, false);
-    EXPECT_TRUE(session.files().createProjectFiles());
+    EXPECT_EQ(session.files().createProjectFiles(), Utils::Outcome::Done);
     const std::string path = App::projectFilePath(*Siblings::siblingEntry(SiblingNumber::Quayline),
                                                   session.document().projectParms(),
                                                   installFolder(SiblingNumber::Quayline));

@@ -109,7 +109,7 @@ protected:
     const App::SiblingEntry& entry() const { return *Siblings::siblingEntry(file->sibling); }
     std::string name() const { return App::siblingName(entry().number); }
 
-    bool create(int answer) {
+    Utils::Outcome create(int answer) {
         messages.defaultAnswer = answer;
         App::ProjectManager manager(messages, Siblings::siblingTable());
         App::ProgramFolders folders;
@@ -133,7 +133,7 @@ protected:
         EXPECT_EQ(message.buttons, App::MessageButtons::yesYesToAllNoCancel);
     }
     void expectWriteFailure() {
-        EXPECT_FALSE(create(App::MessageResult::ok));
+        EXPECT_EQ(create(App::MessageResult::ok), Utils::Outcome::Told);
         ASSERT_EQ(messages.messages.size(), 2u);
         EXPECT_EQ(messages.messages[0].kind, App::MessageKind::Error);
         EXPECT_TRUE(
@@ -153,7 +153,7 @@ protected:
 };
 
 TEST_P(SiblingFileTest, ANewFileEqualsItsFixture) {
-    EXPECT_TRUE(create(App::MessageResult::ok));
+    EXPECT_EQ(create(App::MessageResult::ok), Utils::Outcome::Done);
     ASSERT_TRUE(Utils::fileExists(path));
     EXPECT_EQ(readFile(path), fixture);
     EXPECT_EQ(messages.texts(), std::vector<std::string>{createdSummary()});
@@ -164,7 +164,7 @@ TEST_P(SiblingFileTest, AnAcceptedOverwriteKeepsABackupAndWritesEveryKey) {
     const std::string old = olderFile(expected);
     TestSupport::writeFile(path, old);
 
-    EXPECT_TRUE(create(App::MessageResult::yes));
+    EXPECT_EQ(create(App::MessageResult::yes), Utils::Outcome::Done);
 
     ASSERT_EQ(messages.messages.size(), 2u);
     expectOverwriteQuestion(messages.messages[0]);
@@ -193,7 +193,7 @@ TEST_P(SiblingFileTest, ADeclinedOverwriteLeavesTheFileAlone) {
     const std::string old = olderFile(sectionsOf(fixture));
     TestSupport::writeFile(path, old);
 
-    EXPECT_TRUE(create(App::MessageResult::no));
+    EXPECT_EQ(create(App::MessageResult::no), Utils::Outcome::Done);
 
     ASSERT_EQ(messages.messages.size(), 2u);
     expectOverwriteQuestion(messages.messages[0]);
@@ -225,11 +225,11 @@ TEST_P(SiblingFileTest, AFolderInPlaceOfTheFileIsReportedAsFailed) {
 TEST_P(SiblingFileTest, TheLongestProjectNameGivesFilesThatSave) {
     project.details.name = std::string(App::maxProjectNameSize, 'n');
     const std::string longPath = App::projectFilePath(entry(), project, temp / name());
-    create(App::MessageResult::yes);
+    (void)create(App::MessageResult::yes);
     TestSupport::writeFile(longPath, "[MINE]\nA=1\n");
     messages.messages.clear();
 
-    create(App::MessageResult::yes);
+    (void)create(App::MessageResult::yes);
 
     EXPECT_EQ(messages.messages.back().kind, App::MessageKind::Information)
         << messages.messages.back().text;

@@ -263,7 +263,7 @@ void MainWindow::showEvent(QShowEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (session().fileKeeper().querySaveIfChanged())
+    if (Utils::done(session().fileKeeper().querySaveIfChanged()))
         event->accept();
     else
         event->ignore();

@@ -95,7 +95,7 @@ Controllers::ProgramOptions OptionsDialog::options() const {
 }
 
 void OptionsDialog::accept() {
-    if (controller_.saveOptions(options()))
+    if (Utils::done(controller_.saveOptions(options())))
         QDialog::accept();
 }
 

@@ -86,7 +86,7 @@ void ProjectCommands::enableFileCommands(bool hasProjectFile) {
 }
 
 void ProjectCommands::newProject() {
-    if (!session().fileKeeper().newProjectWithQuery()) {
+    if (!Utils::done(session().fileKeeper().newProjectWithQuery())) {
         // The question may have saved the project.
         emit stateChanged();
         return;
@@ -112,7 +112,7 @@ void ProjectCommands::saveProjectAs() {
     editor_.commit();
     const std::optional<std::string> name =
         askProjectName(QStringLiteral("Save Project As"), QStringLiteral("New project name:"));
-    if (name && session().fileKeeper().saveProjectAs(*name)) {
+    if (name && Utils::done(session().fileKeeper().saveProjectAs(*name))) {
         // The edits before belong to the project under its old name.
         editor_.refresh();
         addCurrentProjectToRecent();
@@ -126,7 +126,7 @@ void ProjectCommands::renameProject() {
     const std::string oldName = session().document().projectParms().details.name;
     const std::optional<std::string> name =
         askProjectName(QStringLiteral("Rename Project"), QStringLiteral("New project name:"));
-    if (name && session().fileKeeper().renameProject(*name)) {
+    if (name && Utils::done(session().fileKeeper().renameProject(*name))) {
         recent_->removeEntry(App::masterProjectFileName(oldName));
         editor_.refresh();
         addCurrentProjectToRecent();
@@ -137,14 +137,14 @@ void ProjectCommands::renameProject() {
 
 void ProjectCommands::deleteProject() {
     const std::string name = session().document().projectParms().details.name;
-    if (!session().fileKeeper().deleteProject())
+    if (!Utils::done(session().fileKeeper().deleteProject()))
         return;
     recent_->removeEntry(App::masterProjectFileName(name));
     editor_.refresh();
 }
 
 void ProjectCommands::openProject() {
-    const bool goOn = session().fileKeeper().querySaveIfChanged();
+    const bool goOn = Utils::done(session().fileKeeper().querySaveIfChanged());
     // The question may have saved the project.
     emit stateChanged();
     if (!goOn)
@@ -160,12 +160,12 @@ void ProjectCommands::openProject() {
 }
 
 void ProjectCommands::openProjectWithQuery(const QString& path) {
-    if (session().fileKeeper().querySaveIfChanged())
+    if (Utils::done(session().fileKeeper().querySaveIfChanged()))
         openChosenProject(path);
 }
 
 void ProjectCommands::openChosenProject(const QString& path) {
-    if (session().fileKeeper().openProjectFile(path.toStdString())) {
+    if (Utils::done(session().fileKeeper().openProjectFile(path.toStdString()))) {
         editor_.refresh();
         addCurrentProjectToRecent();
     }
@@ -226,8 +226,8 @@ void ProjectCommands::importProject() {
             return std::nullopt;
         return result.text1;
     };
-    if (session().transfer().importProject(QDir::toNativeSeparators(path).toStdString(), {},
-                                           chooseFolder)) {
+    if (Utils::done(session().transfer().importProject(QDir::toNativeSeparators(path).toStdString(),
+                                                       {}, chooseFolder))) {
         editor_.refresh();
         addCurrentProjectToRecent();
     }
@@ -244,8 +244,9 @@ void ProjectCommands::previewProjectFiles() {
     const auto take = [this](App::SiblingNumber sibling, const std::vector<std::string>& keys)
         -> std::optional<std::vector<App::FilePreview>> {
         bool taken = false;
-        editor_.recordChange(QStringLiteral("Take the File's Values"),
-                             [&] { taken = session().files().adoptSiblingFile(sibling, keys); });
+        editor_.recordChange(QStringLiteral("Take the File's Values"), [&] {
+            taken = Utils::done(session().files().adoptSiblingFile(sibling, keys));
+        });
         emit stateChanged();
         return taken ? session().files().previewProjectFiles() : std::nullopt;
     };

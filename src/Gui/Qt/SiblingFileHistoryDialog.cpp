@@ -74,7 +74,9 @@ void showSiblingFileHistory(Controllers::ProjectFiles& files, App::SiblingNumber
         return;
     SiblingFileHistoryDialog dialog(
         App::siblingName(sibling), listed->path, listed->versions,
-        [&files, sibling](int version) { return files.restoreSiblingFile(sibling, version); },
+        [&files, sibling](int version) {
+            return Utils::done(files.restoreSiblingFile(sibling, version));
+        },
         parent);
     dialog.exec();
 }

@@ -442,7 +442,7 @@ private slots:
         openForm();
         QVERIFY(!form->session().document().setProjectDetails("Kept", 0, *installation / "Survey"));
         form->session().document().setSiblingActive(SiblingNumber::Larchet, true);
-        QVERIFY(form->session().fileKeeper().saveProject());
+        QCOMPARE(form->session().fileKeeper().saveProject(), Utils::Outcome::Done);
         openForm(); // the saved project is the current one now
         Controllers::ProjectSession& controller = form->session();
         const App::ProjectParms saved = controller.document().projectParms();
@@ -475,9 +475,9 @@ private slots:
         QVERIFY(
             !form->session().document().setProjectDetails("Taken", 0, *installation / "Survey"));
         form->session().document().setSiblingActive(SiblingNumber::Wendle, true);
-        QVERIFY(form->session().fileKeeper().saveProject());
+        QCOMPARE(form->session().fileKeeper().saveProject(), Utils::Outcome::Done);
         ui->script.defaultAnswer = Result::yes;
-        QVERIFY(form->session().files().createProjectFiles());
+        QCOMPARE(form->session().files().createProjectFiles(), Utils::Outcome::Done);
         openForm(); // the saved project is the current one now
         Controllers::ProjectDocument& document = form->session().document();
         const App::ProjectParms before = document.projectParms();
@@ -517,7 +517,7 @@ private slots:
         openForm();
         QVERIFY(
             !form->session().document().setProjectDetails("Watched", 0, *installation / "Survey"));
-        QVERIFY(form->session().fileKeeper().saveProject());
+        QCOMPARE(form->session().fileKeeper().saveProject(), Utils::Outcome::Done);
         openForm(); // the saved project is the current one now
         QTreeWidgetItem* quayline = node(1);
         auto* button = form->findChild<QToolButton*>("RunQuaylineButton");
@@ -544,7 +544,7 @@ private slots:
         // A command saves the master project: the unmodified window shows what it saved.
         Controllers::ProjectSession command(*ui);
         QVERIFY(!command.document().setProjectDetails("Watched", 5, *installation / "Survey"));
-        QVERIFY(command.fileKeeper().saveProject());
+        QCOMPARE(command.fileKeeper().saveProject(), Utils::Outcome::Done);
         QTRY_COMPARE_WITH_TIMEOUT(form->session().document().projectParms().details.type, 5,
                                   eventWait);
         QCOMPARE(editor<QComboBox>(1)->currentText(),
@@ -746,7 +746,7 @@ private slots:
     void aDroppedMasterProjectOpensAfterTheSaveQuestion() {
         openForm();
         QVERIFY(!form->session().document().setProjectDetails("Dropped", 2, {}));
-        QVERIFY(form->session().fileKeeper().saveProject());
+        QCOMPARE(form->session().fileKeeper().saveProject(), Utils::Outcome::Done);
         const std::string path = App::masterProjectFilePath("Dropped");
         QVERIFY(!form->session().document().setProjectDetails("Edited", 0, {}));
 

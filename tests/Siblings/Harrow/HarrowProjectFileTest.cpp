@@ -136,7 +136,7 @@ TEST(HarrowCreateProjectFiles, CreatesTheHarrowFolders) {
     App::ProgramFolders folders;
     folders.set(App::SiblingNumber::Harrow, temp / "Harrow");
 
-    EXPECT_TRUE(manager.createAllProjectFiles(project, folders));
+    EXPECT_EQ(manager.createAllProjectFiles(project, folders), Utils::Outcome::Done);
 
     for (const char* name : {"Harrow Database", "Harrow Output", "Harrow Reports"})
         EXPECT_TRUE(Utils::folderExists((temp / "S") + sep + name)) << name;

@@ -64,7 +64,7 @@ TEST_F(ProjectFilesPreviewTest, ShowsExactlyWhatCreateProjectFilesWrites) {
         EXPECT_FALSE(Utils::fileExists(file.path)) << file.name;
         EXPECT_GT(Ini::changedKeyCount(file.changes), 0u) << file.name;
     }
-    ASSERT_TRUE(manager.createAllProjectFiles(project, folders));
+    ASSERT_EQ(manager.createAllProjectFiles(project, folders), Utils::Outcome::Done);
     for (const App::FilePreview& file : fresh)
         EXPECT_EQ(readFile(file.path), file.rendered) << file.name;
 
@@ -76,7 +76,7 @@ TEST_F(ProjectFilesPreviewTest, ShowsExactlyWhatCreateProjectFilesWrites) {
     }
     const std::vector<App::FilePreview> tuned = preview();
     messages.messages.clear();
-    ASSERT_TRUE(manager.createAllProjectFiles(project, folders));
+    ASSERT_EQ(manager.createAllProjectFiles(project, folders), Utils::Outcome::Done);
     ASSERT_EQ(tuned.size(), filesCount());
     for (std::size_t i = 0; i < tuned.size(); ++i) {
         const App::FilePreview& file = tuned[i];
@@ -109,7 +109,7 @@ TEST_F(ProjectFilesPreviewTest, ShowsExactlyWhatCreateProjectFilesWrites) {
 // A file whose keys and values would stay is not shown as changes of no keys: a note of the
 // crew's that the rewrite drops is the layout alone, and its diff shows it.
 TEST_F(ProjectFilesPreviewTest, ARewriteOfTheLayoutAloneIsShownSo) {
-    ASSERT_TRUE(manager.createAllProjectFiles(project, folders));
+    ASSERT_EQ(manager.createAllProjectFiles(project, folders), Utils::Outcome::Done);
     const App::FilePreview written = preview().front();
     TestSupport::writeFile(written.path, "; crew note\n" + written.rendered);
     const App::FilePreview noted = preview().front();

@@ -67,7 +67,7 @@ void sampleProject(Controllers::ProjectSession& controller, const std::string& a
     if (controller.document().setProjectBlock(static_cast<int>(App::SiblingNumber::Quayline),
                                               edited))
         qFatal("The screenshots' Quayline block is refused");
-    if (!controller.fileKeeper().saveProject())
+    if (!Utils::done(controller.fileKeeper().saveProject()))
         qFatal("The screenshots' project cannot be saved");
 }
 
@@ -94,7 +94,8 @@ void writeTunedProjectFiles(const App::ProjectParms& project) {
         App::Settings settings;
         folders = settings.readProgramFolders();
     }
-    manager.createAllProjectFiles(project, folders);
+    if (!Utils::done(manager.createAllProjectFiles(project, folders)))
+        qFatal("The screenshots' project files cannot be written");
     for (const App::PlannedFile& file : manager.planProjectFiles(project, folders)) {
         Ini::IniSettings ini(Ini::IniSettings::FileBytes{file.text});
         const std::vector<std::string> sections = ini.sectionNames();
@@ -133,7 +134,7 @@ bool pictureOverwriteQuestion(Gui::MainWindow& form, const QString& output) {
         (no ? no : box->button(QMessageBox::Ok))->click();
     });
     answer.start();
-    const bool created = form.session().files().createProjectFiles();
+    const bool created = Utils::done(form.session().files().createProjectFiles());
     answer.stop();
     if (!created)
         qFatal("The screenshots' project files cannot be created");
