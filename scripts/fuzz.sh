@@ -33,9 +33,9 @@ cmake --build "$build" -j "$jobs" --target "${targets[@]/#/fuzz_}"
 seeds_of() {
     case "$1" in
         ini_store) echo tests/fixtures ;;
-        master_project) echo tests/fixtures/MasterProject ;;
+        master_project) echo tests/fixtures ;;
         settings | ini_changes | meridale_settings) echo tests/fixtures/IniSettings ;;
-        unified_diff) echo tests/fixtures/MasterProject ;;
+        unified_diff) echo tests/fixtures ;;
         project_archive) echo tests/fixtures/Archive ;;
         writer_*) name=${1#writer_}; echo "tests/fixtures/${name^}" ;;
         *) echo "fuzz/seeds/$1" ;;

@@ -31,7 +31,7 @@ TEST_F(MasterProjectTest, NewProjectIsSavedAsDefaultPrj) {
     const Utils::FileResult result = writeMasterProject(ProjectParms{});
     ASSERT_TRUE(result.ok()) << result.error;
     EXPECT_EQ(result.path, joinPath(joinPath(folder.path(), "Project"), "default.prj"));
-    EXPECT_EQ(readFile(result.path), TestSupport::fixtureText("MasterProject/default.prj"));
+    EXPECT_EQ(readFile(result.path), TestSupport::masterProjectFixture("default"));
 }
 
 TEST_F(MasterProjectTest, UnsafeNamesMakeSafeFileNames) {
@@ -60,7 +60,8 @@ TEST_F(MasterProjectTest, WriteAndReadBackEveryField) {
 // into another field's member, or not read at all, shows; flags can only differ from their
 // defaults.
 TEST_F(MasterProjectTest, EveryKeyReadsIntoItsOwnMemberAndIsWrittenBackAsItWas) {
-    const std::string fixture = TestSupport::fixturePath("MasterProject/every_field.prj");
+    const std::string fixture = folder / "every_field.prj";
+    writeFile(fixture, TestSupport::masterProjectFixture("every_field"));
     ProjectParms p;
     std::optional<std::string> bytes;
     ASSERT_TRUE(readMasterProject(fixture, p, bytes).ok());
@@ -81,7 +82,7 @@ TEST_F(MasterProjectTest, EveryKeyReadsIntoItsOwnMemberAndIsWrittenBackAsItWas) 
 
     const Utils::FileResult saved = writeMasterProject(p);
     ASSERT_TRUE(saved.ok()) << saved.error;
-    EXPECT_EQ(readFile(saved.path), TestSupport::fixtureText("MasterProject/every_field.prj"));
+    EXPECT_EQ(readFile(saved.path), TestSupport::masterProjectFixture("every_field"));
 }
 
 TEST_F(MasterProjectTest, ReadingAFileWithOnlyAProjectSection) {
@@ -206,7 +207,7 @@ TEST_F(MasterProjectTest, FolderWithAnObsReceiverTypeDerivesEveryFolder) {
     ASSERT_TRUE(saved.ok()) << saved.error;
     std::string text = readFile(saved.path);
     std::ranges::replace(text, '\\', '/');
-    EXPECT_EQ(text, TestSupport::fixtureText("MasterProject/derived.prj"));
+    EXPECT_EQ(text, TestSupport::masterProjectFixture("derived"));
 }
 
 // A rule that names a field the table does not have, or one of its own block, would never fire.

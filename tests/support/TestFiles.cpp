@@ -1,5 +1,8 @@
 #include "TestFiles.h"
 
+#include "App/SiblingNumber.h"
+#include "Siblings/SiblingTable.h"
+#include "Utils/FileUtils.h"
 #include "Utils/Platform.h"
 
 #include <atomic>
@@ -157,6 +160,18 @@ void withDiskFullAfter(std::uintmax_t bytes, const std::function<void()>& action
 
 std::string fixtureText(const std::string& name) {
     return nativeLines(readFile(fixturePath(name)));
+}
+
+std::string masterProjectFixture(const std::string& variant) {
+    std::string text = readFile(fixturePath("MasterProject/" + variant + ".block"));
+    for (const App::SiblingEntry& entry : Siblings::siblingTable()) {
+        // A sibling with no fields in the master project has no block there.
+        const std::string block =
+            fixturePath(App::siblingName(entry.number) + "/master-" + variant + ".block");
+        if (Utils::fileExists(block))
+            text += readFile(block);
+    }
+    return nativeLines(text);
 }
 
 ApplicationFolderOverride::ApplicationFolderOverride(const std::string& folder,

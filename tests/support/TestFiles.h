@@ -33,6 +33,12 @@ void writeFile(const std::string& path, const std::string& bytes);
 std::string fixturePath(const std::string& name);
 // A fixture's text with its LF line ends turned into the platform's line ends.
 std::string fixtureText(const std::string& name);
+// A whole master project file of a `variant` ("default", "derived", "every_field"), in the
+// platform's line ends, put together from its blocks: the PROJECT block from
+// MasterProject/<variant>.block, then each sibling's block from its own fixture folder
+// (<Sibling>/master-<variant>.block) in the siblings' order, so that a sibling's fixtures all
+// live in its folder.
+std::string masterProjectFixture(const std::string& variant);
 // A fixture with its placeholders filled in. Paths in fixtures are written with '/'; on a line
 // that holds a placeholder every '/' becomes the platform's path delimiter first.
 std::string fixtureWith(const std::string& name,

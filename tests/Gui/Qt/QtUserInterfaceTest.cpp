@@ -121,7 +121,7 @@ private slots:
                 [](QWidget* next) { QTest::keyClick(next, Qt::Key_Escape); });
             box->button(QMessageBox::No)->click();
         });
-        manager.createAllProjectFiles(project, folders);
+        QCOMPARE(manager.createAllProjectFiles(project, folders), Utils::Outcome::Done);
         QCOMPARE(question.text, QString::fromStdString(
                                     "Wendle project file already exists:\n\n    " + planned.path +
                                     "\n\nIt changes 1 key.\n\nDo you want to overwrite it?"));

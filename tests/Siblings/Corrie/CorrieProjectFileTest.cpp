@@ -61,7 +61,7 @@ TEST_F(CorrieProjectFileTest, CreateProjectFilesWritesItThroughTheWriterTable) {
     App::ProgramFolders folders;
     folders.set(App::SiblingNumber::Corrie, programFolder);
 
-    fullManager.createAllProjectFiles(project, folders);
+    ASSERT_EQ(fullManager.createAllProjectFiles(project, folders), Utils::Outcome::Done);
 
     Ini::IniSettings ini(path);
     EXPECT_EQ(ini.readString("PROJECT", "NAME"), "Line A");

@@ -156,7 +156,7 @@ TEST(HarrowCreateProjectFiles, AFailedBakCopyEndsTheCommandBeforeTheFileIsWritte
     // A folder in the way of the ".bak" copy.
     std::filesystem::create_directories(Utils::Platform::toPath(path + ".bak"));
 
-    manager.createAllProjectFiles(project, folders);
+    EXPECT_EQ(manager.createAllProjectFiles(project, folders), Utils::Outcome::Told);
 
     EXPECT_EQ(readFile(path), old);
     EXPECT_FALSE(Utils::folderExists(temp / "S"));
