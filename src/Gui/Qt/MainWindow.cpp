@@ -33,7 +33,6 @@
 #include <QShortcut>
 #include <QStatusBar>
 #include <QTimer>
-#include <QUndoStack>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -188,9 +187,9 @@ void MainWindow::createMenus() {
 
     QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
     edit->setObjectName(QStringLiteral("EditMenu"));
-    QAction* undo = editor_->undoStack()->createUndoAction(this, QStringLiteral("&Undo"));
+    QAction* undo = editor_->createUndoAction(this);
     undo->setShortcut(QKeySequence::Undo);
-    QAction* redo = editor_->undoStack()->createRedoAction(this, QStringLiteral("&Redo"));
+    QAction* redo = editor_->createRedoAction(this);
     // Both keys people know for it, whatever the platform's own choice.
     redo->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
@@ -300,7 +299,6 @@ void MainWindow::setLayout(bool slim, bool keepNormalWidth) {
             normalWidth_ = width();
         slimView_ = 1;
         caption_.clear();
-        statusPrefix_.clear();
         mainPanel_->hide();
         // The hidden panel's minimum width must go before the window can narrow.
         scroll_->fit();
@@ -311,7 +309,6 @@ void MainWindow::setLayout(bool slim, bool keepNormalWidth) {
     } else {
         slimView_ = 0;
         caption_ = QString::fromStdString(Utils::mainCaption({}));
-        statusPrefix_ = QStringLiteral("Project: ");
         mainPanel_->show();
         scroll_->fit();
         const Margins frame = frameMargins(this);
@@ -327,7 +324,8 @@ void MainWindow::setLayout(bool slim, bool keepNormalWidth) {
 
 void MainWindow::showProjectState() {
     const std::string name = session().document().projectParms().details.name;
-    statusLabel_->setText(statusPrefix_ + QString::fromStdString(name));
+    // The same words in either layout, from the start on.
+    statusLabel_->setText(QStringLiteral("Project: ") + QString::fromStdString(name));
     setWindowTitle(QString::fromStdString(
         mainWindowTitle(name, session().document().modified(), caption_.toStdString())));
     commands_->enableFileCommands(session().fileKeeper().hasProjectFile());

@@ -92,7 +92,6 @@ private:
 
     int normalWidth_ = 0;
     int slimView_ = 0;
-    QString statusPrefix_;
     // The layout's caption, shown in the title after the project.
     QString caption_;
     bool formShown_ = false;

@@ -9,6 +9,7 @@
 #include "Gui/Qt/ProjectEditCommand.h"
 #include "Gui/StartFolder.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -165,6 +166,26 @@ void OptionsEditor::recordChange(const QString& what, const std::function<void()
         return;
     recordEdit(before, selectedNode_, what);
     buildGrid();
+}
+
+QAction* OptionsEditor::createUndoAction(QObject* parent) {
+    QAction* action = undoStack_->createUndoAction(parent, QStringLiteral("&Undo"));
+    disconnect(action, &QAction::triggered, undoStack_, nullptr);
+    connect(action, &QAction::triggered, this, [this] {
+        commit();
+        undoStack_->undo();
+    });
+    return action;
+}
+
+QAction* OptionsEditor::createRedoAction(QObject* parent) {
+    QAction* action = undoStack_->createRedoAction(parent, QStringLiteral("&Redo"));
+    disconnect(action, &QAction::triggered, undoStack_, nullptr);
+    connect(action, &QAction::triggered, this, [this] {
+        commit();
+        undoStack_->redo();
+    });
+    return action;
 }
 
 void OptionsEditor::focusProjectName() {
@@ -364,11 +385,14 @@ void OptionsEditor::commit() {
         return;
     const Controllers::ProjectDocument::Snapshot before = document().snapshot();
     const std::vector<Controllers::OptionsRow> rows = gridValues();
-    // The undo item is named after the first row the user changed.
+    // The undo item is named after the first row the user changed, and a sibling's row after
+    // its sibling too: several siblings share their labels.
     QString what;
     for (size_t row = 0; row < rows.size() && row < gridRows_.size() && what.isEmpty(); ++row)
         if (rows[row] != gridRows_[row])
             what = QString::fromStdString(rows[row].label);
+    if (!what.isEmpty() && Controllers::optionsNodeSibling(selectedNode_))
+        what = QString::fromStdString(Controllers::optionsNodeCaption(selectedNode_)) + ' ' + what;
     const bool active =
         selectedNode_ == 0 ||
         tree_->topLevelItem(0)->child(selectedNode_ - 1)->checkState(0) == Qt::Checked;

@@ -292,7 +292,7 @@ private slots:
         select(0);
         typeInto(0, "North");
         QCOMPARE(form->session().document().projectParms().details.name, std::string("North"));
-        QCOMPARE(statusText(), QString("North"));
+        QCOMPARE(statusText(), QString("Project: North"));
         QComboBox* types = editor<QComboBox>(1);
         types->setCurrentIndex(1);
         emit types->activated(1);
@@ -340,7 +340,7 @@ private slots:
     }
 
     void theEllipsisButtonsOpenTheirPickers() {
-        openForm();
+        openActiveForm();
         const QString chosen = QString::fromStdString(*installation / "Chosen");
         QVERIFY(QDir().mkpath(chosen));
         QString title;
@@ -355,8 +355,19 @@ private slots:
             static_cast<QDialog*>(dialog)->accept();
         });
         select(0);
+        const std::string before = form->session().document().projectParms().details.folder;
+        cell(2)->setFocus(Qt::TabFocusReason);
         editor<EllipsisEdit>(2)->ellipsisButton()->click();
         QCOMPARE(title, QString("Select Folder"));
+        QCOMPARE(form->session().document().projectParms().details.folder,
+                 QDir::toNativeSeparators(chosen).toStdString());
+        // The keys take the pick back and bring it again while the cell keeps the keyboard.
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get(), eventWait));
+        QCOMPARE(focused(), cell(2));
+        press(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(form->session().document().projectParms().details.folder, before);
+        press(Qt::Key_Y, Qt::ControlModifier);
         QCOMPARE(form->session().document().projectParms().details.folder,
                  QDir::toNativeSeparators(chosen).toStdString());
 
@@ -601,7 +612,7 @@ private slots:
         QCOMPARE(ui->script.messages[0].kind, App::MessageKind::Error);
         QVERIFY(ui->script.messages[0].text.starts_with(
             "Unable to open the master project file:\n\n    " + broken));
-        QCOMPARE(statusText(), QString("default"));
+        QCOMPARE(statusText(), QString("Project: default"));
         QCOMPARE(App::Settings().readCurrentProject(), broken);
     }
 
@@ -610,7 +621,7 @@ private slots:
         // Without a stored layout the window opens as designed, with the title it has after a
         // switch.
         QCOMPARE(form->windowTitle(), QString("default - QARN - Tallyport - 1.30"));
-        QCOMPARE(statusText(), QString("default"));
+        QCOMPARE(statusText(), QString("Project: default"));
         auto* layoutButton = form->findChild<QPushButton*>("LayoutButton");
         QCOMPARE(layoutButton->text(), QString("<< Hide &Details"));
         const int normalWidth = form->width();
@@ -620,6 +631,7 @@ private slots:
         QVERIFY(form->width() >= form->findChild<QWidget*>("LaunchPanel")->width() + 15);
         QVERIFY(wholeMenuBarShown());
         QCOMPARE(form->windowTitle(), QString("default"));
+        QCOMPARE(statusText(), QString("Project: default"));
         QCOMPARE(layoutButton->text(), QString(">> Show &Details"));
         QVERIFY(!form->findChild<QWidget*>("MainPanel")->isVisible());
 
@@ -757,7 +769,7 @@ private slots:
         ui->script.answers = {Result::no};
         QVERIFY(dropFile(QString::fromStdString(path)));
         QCOMPARE(form->session().document().projectParms().details.name, std::string("Dropped"));
-        QCOMPARE(statusText(), QString("Dropped"));
+        QCOMPARE(statusText(), QString("Project: Dropped"));
         QCOMPARE(ui->script.texts().size(), 2u);
         QCOMPARE(form->recentProjects().front(), std::string("Dropped"));
         // Only a master project file is taken.
@@ -874,6 +886,8 @@ private slots:
         press(Qt::Key_Down);
         QCOMPARE(focused(), cell(1));
         press(Qt::Key_Down);
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get(), eventWait));
         QCOMPARE(focused(), cell(2));
         press(Qt::Key_Up);
         press(Qt::Key_Up);
@@ -1028,7 +1042,8 @@ private slots:
         select(2);
         editor<QCheckBox>(3)->click();
         const App::ProjectParms edited = form->session().document().projectParms();
-        QCOMPARE(menuItem("Undo Sequence no. from line name - from right")->isEnabled(), true);
+        QCOMPARE(menuItem("Undo Harrow Sequence no. from line name - from right")->isEnabled(),
+                 true);
 
         // Back through the four edits, each shown where it was made.
         tree()->setFocus();
@@ -1059,6 +1074,18 @@ private slots:
         QCOMPARE(form->session().document().projectParms(), edited);
         press(Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(form->session().document().projectParms().harrow.seq.fromRight, true);
+        // From the menu, a cell's text not committed yet is the step that Undo takes back and
+        // Redo brings again.
+        const App::ProjectParms kept = form->session().document().projectParms();
+        select(1);
+        editor<EllipsisEdit>(0)->lineEdit()->setText("/typed/not/left");
+        const QList<QAction*> steps = form->findChild<QMenu*>("EditMenu")->actions();
+        steps[0]->trigger();
+        QCOMPARE(form->session().document().projectParms(), kept);
+        QCOMPARE(editor<EllipsisEdit>(0)->text(), QString());
+        steps[1]->trigger();
+        QCOMPARE(form->session().document().projectParms().quayline.p2Folder,
+                 std::string("/typed/not/left"));
         // A project opened or made afresh has nothing to undo.
         menuItem("New Project")->trigger();
         QVERIFY(!form->findChild<QUndoStack*>("UndoStack")->canUndo());
@@ -1161,7 +1188,7 @@ private slots:
         menuItem("Rename Project...")->trigger();
         QVERIFY(!Utils::fileExists(App::masterProjectFilePath("South")));
         QCOMPARE(form->recentProjects(), (std::vector<std::string>{"East", "North"}));
-        QCOMPARE(statusText(), QString("East"));
+        QCOMPARE(statusText(), QString("Project: East"));
 
         ui->script.answers = {Result::yes};
         menuItem("Delete Project...")->trigger();
