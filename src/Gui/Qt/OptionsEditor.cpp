@@ -169,21 +169,20 @@ void OptionsEditor::recordChange(const QString& what, const std::function<void()
 }
 
 QAction* OptionsEditor::createUndoAction(QObject* parent) {
-    QAction* action = undoStack_->createUndoAction(parent, QStringLiteral("&Undo"));
-    disconnect(action, &QAction::triggered, undoStack_, nullptr);
-    connect(action, &QAction::triggered, this, [this] {
-        commit();
-        undoStack_->undo();
-    });
-    return action;
+    return committingFirst(undoStack_->createUndoAction(parent, QStringLiteral("&Undo")),
+                           &QUndoStack::undo);
 }
 
 QAction* OptionsEditor::createRedoAction(QObject* parent) {
-    QAction* action = undoStack_->createRedoAction(parent, QStringLiteral("&Redo"));
+    return committingFirst(undoStack_->createRedoAction(parent, QStringLiteral("&Redo")),
+                           &QUndoStack::redo);
+}
+
+QAction* OptionsEditor::committingFirst(QAction* action, void (QUndoStack::*step)()) {
     disconnect(action, &QAction::triggered, undoStack_, nullptr);
-    connect(action, &QAction::triggered, this, [this] {
+    connect(action, &QAction::triggered, this, [this, step] {
         commit();
-        undoStack_->redo();
+        (undoStack_->*step)();
     });
     return action;
 }

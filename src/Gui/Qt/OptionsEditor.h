@@ -63,6 +63,8 @@ protected:
 
 private:
     Controllers::ProjectDocument& document();
+    // The stack's own Undo or Redo action, made to commit the grid before it takes its step.
+    QAction* committingFirst(QAction* action, void (QUndoStack::*step)());
     QTreeWidget* createTree();
     // Shows the snapshot's project, in the node where it was edited.
     void showNode(int node);
