@@ -12,6 +12,7 @@
 #include "Gui/Qt/FittingScrollArea.h"
 #include "Gui/Qt/LaunchPanel.h"
 #include "Gui/Qt/OptionsEditor.h"
+#include "Gui/Qt/ProjectActionPanel.h"
 #include "Gui/Qt/ProjectCommands.h"
 #include "Gui/Qt/ScreenPlacement.h"
 #include "Gui/Qt/WindowPlacementKeeper.h"
@@ -54,6 +55,18 @@ QString masterProjectFileOf(const QMimeData* data) {
         return {};
     return QDir::toNativeSeparators(path);
 }
+
+// A notice of two lines at most, wrapped, whose height is no height-for-width: that would make
+// the window's scrolling content as tall as all of its parts would like rather than as they
+// need, and the options would no longer give way on a small or zoomed screen.
+class WrappedNotice : public QLabel {
+public:
+    explicit WrappedNotice(const QString& text) : QLabel(text) {
+        setWordWrap(true);
+        setMinimumHeight(2 * fontMetrics().lineSpacing());
+    }
+    bool hasHeightForWidth() const override { return false; }
+};
 
 } // namespace
 
@@ -142,19 +155,13 @@ QWidget* MainWindow::createMainPanel() {
     connect(editor_, &OptionsEditor::projectShown, this, &MainWindow::showProjectState);
     commands_ = new ProjectCommands(*controller_, *editor_, this);
     connect(commands_, &ProjectCommands::stateChanged, this, &MainWindow::showProjectState);
+    // The options take what room is left and scroll inside it; the actions below stay in view.
     layout->addWidget(editor_, 1);
-
-    createButton_ = new QPushButton(QStringLiteral("Create Project Files"));
-    createButton_->setObjectName(QStringLiteral("CreateProjectButton"));
-    createButton_->setMinimumSize(164, 41);
-    // Enter presses the focused button, as Space does, outside dialogs too.
-    createButton_->setAutoDefault(true);
-    connect(createButton_, &QPushButton::clicked, commands_, &ProjectCommands::createProjectFiles);
-    editor_->setTabExit(createButton_);
-    layout->addSpacing(12);
-    layout->addWidget(createButton_, 0, Qt::AlignHCenter);
-    layout->addSpacing(12);
-    layout->addWidget(createWebsiteLabel(mainPanel_), 0, Qt::AlignHCenter);
+    actions_ = new ProjectActionPanel;
+    connect(actions_->createButton(), &QPushButton::clicked, commands_,
+            &ProjectCommands::createProjectFiles);
+    editor_->setTabExit(actions_->createButton());
+    layout->addWidget(actions_);
     return mainPanel_;
 }
 
@@ -166,9 +173,8 @@ QWidget* MainWindow::createNoProgramsNotice() {
                        "border-radius: 4px; }"));
     auto* layout = new QHBoxLayout(noProgramsNotice_);
     layout->setContentsMargins(8, 4, 8, 4);
-    auto* text = new QLabel(QStringLiteral(
+    auto* text = new WrappedNotice(QStringLiteral(
         "No QARN program was found. Please set the program folders in Tools > Options."));
-    text->setWordWrap(true);
     auto* options = new QPushButton(QStringLiteral("&Options..."));
     options->setObjectName(QStringLiteral("NoProgramsOptionsButton"));
     options->setAutoDefault(true);
@@ -326,6 +332,9 @@ void MainWindow::showProjectState() {
     const std::string name = session().document().projectParms().details.name;
     // The same words in either layout, from the start on.
     statusLabel_->setText(QStringLiteral("Project: ") + QString::fromStdString(name));
+    actions_->showProject(
+        QString::fromStdString(name),
+        QString::fromStdString(session().document().projectParms().details.folder));
     setWindowTitle(QString::fromStdString(
         mainWindowTitle(name, session().document().modified(), caption_.toStdString())));
     commands_->enableFileCommands(session().fileKeeper().hasProjectFile());

@@ -31,6 +31,7 @@ namespace Gui {
 class FileStateWatcher;
 class FittingScrollArea;
 class LaunchPanel;
+class ProjectActionPanel;
 class ProjectCommands;
 class OptionsEditor;
 class WindowPlacementKeeper;
@@ -101,7 +102,7 @@ private:
     LaunchPanel* launchPanel_ = nullptr;
     QWidget* mainPanel_ = nullptr;
     OptionsEditor* editor_ = nullptr;
-    QPushButton* createButton_ = nullptr;
+    ProjectActionPanel* actions_ = nullptr;
     QLabel* statusLabel_ = nullptr;
     QWidget* noProgramsNotice_ = nullptr;
     ProjectCommands* commands_ = nullptr;

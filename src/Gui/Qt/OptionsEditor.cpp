@@ -10,6 +10,7 @@
 #include "Gui/StartFolder.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -34,6 +35,8 @@ constexpr int gridRowHeight = 28;
 // that still shows a folder's path.
 constexpr int minimumLabelWidth = 150;
 constexpr int minimumValueWidth = 240;
+// The value column where the screen leaves no more: a path is cut visibly, whole in its tip.
+constexpr int narrowestValueWidth = 160;
 // The room a label cell leaves around its text.
 constexpr int labelPadding = 12;
 
@@ -73,9 +76,19 @@ OptionsEditor::OptionsEditor(Controllers::MainWindowController& controller,
     grid_ = createOptionsTable(QStringLiteral("OptionsGrid"), 1, 250);
     grid_->verticalHeader()->setDefaultSectionSize(gridRowHeight);
     grid_->setWordWrap(true);
-    grid_->setMinimumWidth(minimumLabelWidth + minimumValueWidth + 2 * grid_->frameWidth());
+    // Narrower than its columns would have it on a small or zoomed screen: the values give way.
+    grid_->setMinimumWidth(minimumLabelWidth + narrowestValueWidth + 2 * grid_->frameWidth());
     longestLabel_ = longestOptionsLabel(grid_->fontMetrics());
     grid_->viewport()->installEventFilter(this);
+    // A grid shorter than its rows scrolls to the cell the keyboard reaches.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (!now || !grid_->viewport()->isAncestorOf(now))
+            return;
+        for (int row = 0; row < grid_->rowCount(); ++row)
+            if (const QWidget* editor = grid_->cellWidget(row, 1);
+                editor && (editor == now || editor->isAncestorOf(now)))
+                grid_->scrollTo(grid_->model()->index(row, 1));
+    });
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

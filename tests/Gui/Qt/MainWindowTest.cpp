@@ -1197,14 +1197,24 @@ private slots:
         QCOMPARE(form->session().document().projectParms().details.name, std::string("default"));
     }
 
+    // The options give way to the actions beside and below them: at its smallest the window
+    // keeps a value column that shows a path's ends, and the grid brings each cell into view
+    // as the keyboard reaches it.
     void atItsSmallestTheWindowShowsEveryLabelAndValue() {
-        openForm();
+        openActiveForm();
         form->resize(1, 1);
         QCOMPARE(form->size(), form->minimumSize());
         for (int node : {0, 1, 2, 5, 6}) {
             select(node);
-            QVERIFY(grid()->columnWidth(1) >= 240);
-            int rowsHeight = 0;
+            QVERIFY(grid()->columnWidth(1) >= 160);
+            for (int row = 0; row < grid()->rowCount(); ++row) {
+                if (!grid()->cellWidget(row, 1))
+                    continue;
+                cell(row)->setFocus(Qt::TabFocusReason);
+                const QWidget* editor = grid()->cellWidget(row, 1);
+                const QRect place(editor->mapTo(grid()->viewport(), QPoint(0, 0)), editor->size());
+                QVERIFY2(grid()->viewport()->rect().contains(place), qPrintable(label(row)));
+            }
             for (int row = 0; row < grid()->rowCount(); ++row) {
                 const QTableWidgetItem* item = grid()->item(row, 0);
                 // The tooltip holds the label in full and, on a field's row, what the sibling
@@ -1218,9 +1228,7 @@ private slots:
                 const QRect lines = grid()->fontMetrics().boundingRect(
                     QRect(0, 0, grid()->columnWidth(0) - 12, 1000), Qt::TextWordWrap, item->text());
                 QVERIFY2(grid()->rowHeight(row) >= lines.height(), qPrintable(item->text()));
-                rowsHeight += grid()->rowHeight(row);
             }
-            QVERIFY(rowsHeight <= grid()->viewport()->height());
         }
         for (QToolButton* button : form->findChildren<QToolButton*>())
             if (button->objectName().startsWith("Run"))
