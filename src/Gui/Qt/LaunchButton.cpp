@@ -49,6 +49,18 @@ QSize LaunchButton::minimumSizeHint() const {
 
 void LaunchButton::resizeEvent(QResizeEvent* event) {
     QToolButton::resizeEvent(event);
+    fitCaption();
+}
+
+void LaunchButton::changeEvent(QEvent* event) {
+    QToolButton::changeEvent(event);
+    // A style sheet polished again (the installed look) or another font changes the room the
+    // logo and caption need.
+    if (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange)
+        fitCaption();
+}
+
+void LaunchButton::fitCaption() {
     // The logo goes above the caption only where both fit as designed.
     const int logoAndCaption =
         std::max(designedSize.height(), sizeFor(Qt::ToolButtonTextUnderIcon).height());

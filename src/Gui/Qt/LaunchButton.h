@@ -22,11 +22,13 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     QSize sizeFor(Qt::ToolButtonStyle shown) const;
+    void fitCaption();
     void dropDownClosed();
 };
 
