@@ -92,13 +92,15 @@ QString tableMarkup(const QString& text) {
     const auto endLines = [&] {
         if (lines.isEmpty())
             return;
-        // A paragraph drops its last line when that is empty: a line break keeps it.
-        const bool blankLast = lines.constLast().isEmpty();
-        if (blankLast)
-            lines.removeLast();
-        html += QStringLiteral("<p style=\"white-space:pre-wrap; margin:0\">") +
-                lines.join(QLatin1Char('\n')).toHtmlEscaped() +
-                (blankLast ? QStringLiteral("<br></p>") : QStringLiteral("</p>"));
+        // A paragraph drops an empty first or last line: a line break keeps it.
+        const QString text = lines.join(QLatin1Char('\n')).toHtmlEscaped();
+        const bool blankFirst = !html.isEmpty() && text.startsWith(QLatin1Char('\n'));
+        const bool blankLast = text.endsWith(QLatin1Char('\n'));
+        html +=
+            QStringLiteral("<p style=\"white-space:pre-wrap; margin:0\">") +
+            (blankFirst ? QStringLiteral("<br>") : QString()) +
+            text.mid(blankFirst ? 1 : 0, text.size() - (blankFirst ? 1 : 0) - (blankLast ? 1 : 0)) +
+            (blankLast ? QStringLiteral("<br></p>") : QStringLiteral("</p>"));
         lines.clear();
     };
     bool inTable = false;
