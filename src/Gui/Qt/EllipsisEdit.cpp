@@ -81,6 +81,10 @@ void EllipsisEdit::ellipsisClick() {
         picks_ == Picks::Folder
             ? pickFolder(this, QStringLiteral("Select Folder"), current, fallback)
             : pickNewFile(this, QStringLiteral("Open File"), current, fallback);
+    // The keyboard comes back to the cell, whose window the platform may leave inactive once
+    // the picker has gone: the keys that follow (Ctrl+Z among them) reach the window.
+    window()->activateWindow();
+    edit_->setFocus(Qt::OtherFocusReason);
     // Cancelling the picker keeps the text.
     if (chosen.isEmpty())
         return;

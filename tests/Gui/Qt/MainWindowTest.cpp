@@ -356,15 +356,13 @@ private slots:
         });
         select(0);
         const std::string before = form->session().document().projectParms().details.folder;
-        cell(2)->setFocus(Qt::TabFocusReason);
         editor<EllipsisEdit>(2)->ellipsisButton()->click();
         QCOMPARE(title, QString("Select Folder"));
         QCOMPARE(form->session().document().projectParms().details.folder,
                  QDir::toNativeSeparators(chosen).toStdString());
-        // The keys take the pick back and bring it again while the cell keeps the keyboard.
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get(), eventWait));
-        QCOMPARE(focused(), cell(2));
+        // The keyboard is back in the cell, in an active window: the keys take the pick back
+        // and bring it again.
+        QTRY_COMPARE_WITH_TIMEOUT(focused(), cell(2), eventWait);
         press(Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(form->session().document().projectParms().details.folder, before);
         press(Qt::Key_Y, Qt::ControlModifier);
@@ -886,9 +884,7 @@ private slots:
         press(Qt::Key_Down);
         QCOMPARE(focused(), cell(1));
         press(Qt::Key_Down);
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get(), eventWait));
-        QCOMPARE(focused(), cell(2));
+        QTRY_COMPARE_WITH_TIMEOUT(focused(), cell(2), eventWait);
         press(Qt::Key_Up);
         press(Qt::Key_Up);
         QCOMPARE(focused(), cell(0));
