@@ -56,9 +56,10 @@ QString masterProjectFileOf(const QMimeData* data) {
     return QDir::toNativeSeparators(path);
 }
 
-// A notice of two lines at most, wrapped, whose height is no height-for-width: that would make
-// the window's scrolling content as tall as all of its parts would like rather than as they
-// need, and the options would no longer give way on a small or zoomed screen.
+// A notice with room for the two lines it wraps onto in a narrow window, whose height is no
+// height-for-width: that would make the window's scrolling content as tall as all of its parts
+// would like rather than as they need, and the options would no longer give way on a small or
+// zoomed screen.
 class WrappedNotice : public QLabel {
 public:
     explicit WrappedNotice(const QString& text) : QLabel(text) {
