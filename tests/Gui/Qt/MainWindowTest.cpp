@@ -1200,6 +1200,19 @@ private slots:
         openActiveForm();
         form->resize(1, 1);
         QCOMPARE(form->size(), form->minimumSize());
+        // A path longer than its place shows both of its ends, and its tip holds it whole.
+        const QString folder = QDir::toNativeSeparators(QString::fromStdString(
+            *installation / "surveys/2027/a project folder that no cell is wide enough for"));
+        select(0);
+        EllipsisEdit* folderCell = editor<EllipsisEdit>(2);
+        folderCell->lineEdit()->setText(folder);
+        emit folderCell->edited();
+        QCOMPARE(form->session().document().projectParms().details.folder, folder.toStdString());
+        QCOMPARE(folderCell->lineEdit()->toolTip(), folder);
+        auto* shown = form->findChild<QLabel*>("ProjectFolderLabel");
+        QCOMPARE(shown->toolTip(), folder);
+        QVERIFY(shown->text().contains(QChar(0x2026)));
+        QVERIFY(shown->text().startsWith(folder.left(4)) && shown->text().endsWith("for"));
         for (int node : {0, 1, 2, 5, 6}) {
             select(node);
             QVERIFY(grid()->columnWidth(1) >= 160);
