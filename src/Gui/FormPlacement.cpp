@@ -61,4 +61,16 @@ std::optional<Bounds> restoredBounds(const Ini::WindowPlacement& stored,
     return onWorkArea({stored.left, stored.top, stored.width, stored.height}, workAreas, frame);
 }
 
+bool tooSmallForScreen(const Ini::WindowPlacement& stored, int designedWidth, int designedHeight,
+                       const Bounds& workArea) {
+    return stored.width < designedWidth && stored.height < designedHeight &&
+           2 * stored.width < workArea.width && 2 * stored.height < workArea.height;
+}
+
+std::string screenPlacementName(const std::string& form, int screenWidth, int screenHeight,
+                                int scalePercent) {
+    return form + "_" + std::to_string(screenWidth) + "x" + std::to_string(screenHeight) + "_" +
+           std::to_string(scalePercent);
+}
+
 } // namespace Gui

@@ -7,6 +7,7 @@
 #include "Ini/IniSettings.h"
 
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace Gui {
@@ -54,6 +55,17 @@ Bounds onWorkArea(const Bounds& wanted, const std::vector<Bounds>& workAreas, co
 // when nothing was stored (a height or width of 9 or less).
 std::optional<Bounds> restoredBounds(const Ini::WindowPlacement& stored,
                                      const std::vector<Bounds>& workAreas, const Margins& frame);
+
+// Whether a stored size no longer suits the screen the form opens on, as one kept at a larger
+// zoom would not: smaller than the form as designed and than half of the work area, both ways.
+// Such a form opens as designed instead.
+bool tooSmallForScreen(const Ini::WindowPlacement& stored, int designedWidth, int designedHeight,
+                       const Bounds& workArea);
+
+// The name a form's placement is kept under for one screen, by its size in device pixels, and
+// one scale: a window sized at one zoom does not come back at that size at another.
+std::string screenPlacementName(const std::string& form, int screenWidth, int screenHeight,
+                                int scalePercent);
 
 } // namespace Gui
 

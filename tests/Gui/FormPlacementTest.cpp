@@ -70,6 +70,25 @@ TEST(FormPlacementTest, EveryStoredPlacementLandsWithItsTitleBarOnAWorkArea) {
               (Bounds{10, -40, 800, 600}));
 }
 
+// The main window's size kept at 200 % on a 1400 x 900 screen, opened again at 100 %, and the
+// sizes a user may well choose.
+TEST(FormPlacementTest, ASizeTooSmallForTheScreenGivesWayToTheDesign) {
+    const Bounds screen{0, 0, 1400, 860};
+    const struct {
+        int width;
+        int height;
+        bool tooSmall;
+    } cases[] = {{692, 418, true},  {300, 200, true},  {1024, 400, false},
+                 {692, 500, false}, {800, 600, false}, {1200, 800, false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(Gui::tooSmallForScreen(stored(0, 0, c.height, c.width), 1025, 662, screen),
+                  c.tooSmall)
+            << c.width << "x" << c.height;
+    // A form designed small keeps the small size it was given.
+    EXPECT_FALSE(Gui::tooSmallForScreen(stored(0, 0, 250, 350), 300, 200, screen));
+    EXPECT_EQ(Gui::screenPlacementName("Main", 2800, 1800, 200), "Main_2800x1800_200");
+}
+
 TEST(FormPlacementTest, PositionsAndScaling) {
     EXPECT_EQ(Gui::workAreaPosition({40, 25, 1000, 800}, 0, 0), (Gui::Position{40, 25}));
     EXPECT_EQ(Gui::workAreaPosition({40, 25, 1000, 800}, 5, 7), (Gui::Position{45, 32}));

@@ -6,6 +6,9 @@
 #include <QHoverEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QStyle>
+#include <QStyleOptionToolButton>
+#include <algorithm>
 
 namespace Gui {
 
@@ -40,7 +43,44 @@ void LaunchButton::setDropDownMenu(QMenu* menu) {
 }
 
 QSize LaunchButton::minimumSizeHint() const {
-    return sizeHint().expandedTo(designedSize);
+    return {std::max(sizeHint().width(), designedSize.width()),
+            sizeFor(Qt::ToolButtonTextOnly).height()};
+}
+
+void LaunchButton::resizeEvent(QResizeEvent* event) {
+    QToolButton::resizeEvent(event);
+    fitCaption();
+}
+
+void LaunchButton::changeEvent(QEvent* event) {
+    QToolButton::changeEvent(event);
+    // A style sheet polished again (the installed look) or another font changes the room the
+    // logo and caption need.
+    if (event->type() == QEvent::StyleChange || event->type() == QEvent::FontChange)
+        fitCaption();
+}
+
+void LaunchButton::fitCaption() {
+    // The logo goes above the caption only where both fit as designed.
+    const int logoAndCaption =
+        std::max(designedSize.height(), sizeFor(Qt::ToolButtonTextUnderIcon).height());
+    const Qt::ToolButtonStyle fitting =
+        height() >= logoAndCaption ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonTextOnly;
+    if (toolButtonStyle() != fitting)
+        setToolButtonStyle(fitting);
+}
+
+// As the button works its size out, for either way of showing its caption.
+QSize LaunchButton::sizeFor(Qt::ToolButtonStyle shown) const {
+    QStyleOptionToolButton option;
+    initStyleOption(&option);
+    option.toolButtonStyle = shown;
+    const QSize caption = fontMetrics().size(Qt::TextShowMnemonic, text());
+    const QSize contents = shown == Qt::ToolButtonTextOnly
+                               ? caption
+                               : QSize(std::max(caption.width(), iconSize().width()),
+                                       iconSize().height() + 4 + caption.height());
+    return style()->sizeFromContents(QStyle::CT_ToolButton, &option, contents, this);
 }
 
 void LaunchButton::keyPressEvent(QKeyEvent* event) {

@@ -127,7 +127,8 @@ LaunchPanel::LaunchPanel(Controllers::MainWindowController& controller, QWidget*
         QStringLiteral("Hides or shows the project's tree and settings beside the launch buttons"));
     layoutButton_->setAutoDefault(true);
     connect(layoutButton_, &QPushButton::clicked, this, &LaunchPanel::layoutToggled);
-    layout->addWidget(layoutButton_, 1, Qt::AlignCenter);
+    // The launch buttons take the height there is, so that they keep their logos where they can.
+    layout->addWidget(layoutButton_, 0, Qt::AlignCenter);
 }
 
 QToolButton*& LaunchPanel::buttonOf(SiblingNumber sibling) {

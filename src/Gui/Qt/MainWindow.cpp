@@ -12,6 +12,7 @@
 #include "Gui/Qt/FittingScrollArea.h"
 #include "Gui/Qt/LaunchPanel.h"
 #include "Gui/Qt/OptionsEditor.h"
+#include "Gui/Qt/ProjectActionPanel.h"
 #include "Gui/Qt/ProjectCommands.h"
 #include "Gui/Qt/ScreenPlacement.h"
 #include "Gui/Qt/WindowPlacementKeeper.h"
@@ -33,7 +34,6 @@
 #include <QShortcut>
 #include <QStatusBar>
 #include <QTimer>
-#include <QUndoStack>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -55,6 +55,19 @@ QString masterProjectFileOf(const QMimeData* data) {
         return {};
     return QDir::toNativeSeparators(path);
 }
+
+// A notice with room for the two lines it wraps onto in a narrow window, whose height is no
+// height-for-width: that would make the window's scrolling content as tall as all of its parts
+// would like rather than as they need, and the options would no longer give way on a small or
+// zoomed screen.
+class WrappedNotice : public QLabel {
+public:
+    explicit WrappedNotice(const QString& text) : QLabel(text) {
+        setWordWrap(true);
+        setMinimumHeight(2 * fontMetrics().lineSpacing());
+    }
+    bool hasHeightForWidth() const override { return false; }
+};
 
 } // namespace
 
@@ -143,19 +156,13 @@ QWidget* MainWindow::createMainPanel() {
     connect(editor_, &OptionsEditor::projectShown, this, &MainWindow::showProjectState);
     commands_ = new ProjectCommands(*controller_, *editor_, this);
     connect(commands_, &ProjectCommands::stateChanged, this, &MainWindow::showProjectState);
+    // The options take what room is left and scroll inside it; the actions below stay in view.
     layout->addWidget(editor_, 1);
-
-    createButton_ = new QPushButton(QStringLiteral("Create Project Files"));
-    createButton_->setObjectName(QStringLiteral("CreateProjectButton"));
-    createButton_->setMinimumSize(164, 41);
-    // Enter presses the focused button, as Space does, outside dialogs too.
-    createButton_->setAutoDefault(true);
-    connect(createButton_, &QPushButton::clicked, commands_, &ProjectCommands::createProjectFiles);
-    editor_->setTabExit(createButton_);
-    layout->addSpacing(12);
-    layout->addWidget(createButton_, 0, Qt::AlignHCenter);
-    layout->addSpacing(12);
-    layout->addWidget(createWebsiteLabel(mainPanel_), 0, Qt::AlignHCenter);
+    actions_ = new ProjectActionPanel;
+    connect(actions_->createButton(), &QPushButton::clicked, commands_,
+            &ProjectCommands::createProjectFiles);
+    editor_->setTabExit(actions_->createButton());
+    layout->addWidget(actions_);
     return mainPanel_;
 }
 
@@ -167,9 +174,8 @@ QWidget* MainWindow::createNoProgramsNotice() {
                        "border-radius: 4px; }"));
     auto* layout = new QHBoxLayout(noProgramsNotice_);
     layout->setContentsMargins(8, 4, 8, 4);
-    auto* text = new QLabel(QStringLiteral(
+    auto* text = new WrappedNotice(QStringLiteral(
         "No QARN program was found. Please set the program folders in Tools > Options."));
-    text->setWordWrap(true);
     auto* options = new QPushButton(QStringLiteral("&Options..."));
     options->setObjectName(QStringLiteral("NoProgramsOptionsButton"));
     options->setAutoDefault(true);
@@ -188,9 +194,9 @@ void MainWindow::createMenus() {
 
     QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
     edit->setObjectName(QStringLiteral("EditMenu"));
-    QAction* undo = editor_->undoStack()->createUndoAction(this, QStringLiteral("&Undo"));
+    QAction* undo = editor_->createUndoAction(this);
     undo->setShortcut(QKeySequence::Undo);
-    QAction* redo = editor_->undoStack()->createRedoAction(this, QStringLiteral("&Redo"));
+    QAction* redo = editor_->createRedoAction(this);
     // Both keys people know for it, whatever the platform's own choice.
     redo->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
@@ -300,7 +306,6 @@ void MainWindow::setLayout(bool slim, bool keepNormalWidth) {
             normalWidth_ = width();
         slimView_ = 1;
         caption_.clear();
-        statusPrefix_.clear();
         mainPanel_->hide();
         // The hidden panel's minimum width must go before the window can narrow.
         scroll_->fit();
@@ -311,7 +316,6 @@ void MainWindow::setLayout(bool slim, bool keepNormalWidth) {
     } else {
         slimView_ = 0;
         caption_ = QString::fromStdString(Utils::mainCaption({}));
-        statusPrefix_ = QStringLiteral("Project: ");
         mainPanel_->show();
         scroll_->fit();
         const Margins frame = frameMargins(this);
@@ -327,7 +331,11 @@ void MainWindow::setLayout(bool slim, bool keepNormalWidth) {
 
 void MainWindow::showProjectState() {
     const std::string name = session().document().projectParms().details.name;
-    statusLabel_->setText(statusPrefix_ + QString::fromStdString(name));
+    // The same words in either layout, from the start on.
+    statusLabel_->setText(QStringLiteral("Project: ") + QString::fromStdString(name));
+    actions_->showProject(
+        QString::fromStdString(name),
+        QString::fromStdString(session().document().projectParms().details.folder));
     setWindowTitle(QString::fromStdString(
         mainWindowTitle(name, session().document().modified(), caption_.toStdString())));
     commands_->enableFileCommands(session().fileKeeper().hasProjectFile());

@@ -31,6 +31,7 @@ namespace Gui {
 class FileStateWatcher;
 class FittingScrollArea;
 class LaunchPanel;
+class ProjectActionPanel;
 class ProjectCommands;
 class OptionsEditor;
 class WindowPlacementKeeper;
@@ -92,7 +93,6 @@ private:
 
     int normalWidth_ = 0;
     int slimView_ = 0;
-    QString statusPrefix_;
     // The layout's caption, shown in the title after the project.
     QString caption_;
     bool formShown_ = false;
@@ -102,7 +102,7 @@ private:
     LaunchPanel* launchPanel_ = nullptr;
     QWidget* mainPanel_ = nullptr;
     OptionsEditor* editor_ = nullptr;
-    QPushButton* createButton_ = nullptr;
+    ProjectActionPanel* actions_ = nullptr;
     QLabel* statusLabel_ = nullptr;
     QWidget* noProgramsNotice_ = nullptr;
     ProjectCommands* commands_ = nullptr;

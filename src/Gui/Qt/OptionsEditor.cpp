@@ -9,6 +9,8 @@
 #include "Gui/Qt/ProjectEditCommand.h"
 #include "Gui/StartFolder.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -33,6 +35,8 @@ constexpr int gridRowHeight = 28;
 // that still shows a folder's path.
 constexpr int minimumLabelWidth = 150;
 constexpr int minimumValueWidth = 240;
+// The value column where the screen leaves no more: a path is cut visibly, whole in its tip.
+constexpr int narrowestValueWidth = 160;
 // The room a label cell leaves around its text.
 constexpr int labelPadding = 12;
 
@@ -72,9 +76,19 @@ OptionsEditor::OptionsEditor(Controllers::MainWindowController& controller,
     grid_ = createOptionsTable(QStringLiteral("OptionsGrid"), 1, 250);
     grid_->verticalHeader()->setDefaultSectionSize(gridRowHeight);
     grid_->setWordWrap(true);
-    grid_->setMinimumWidth(minimumLabelWidth + minimumValueWidth + 2 * grid_->frameWidth());
+    // Narrower than its columns would have it on a small or zoomed screen: the values give way.
+    grid_->setMinimumWidth(minimumLabelWidth + narrowestValueWidth + 2 * grid_->frameWidth());
     longestLabel_ = longestOptionsLabel(grid_->fontMetrics());
     grid_->viewport()->installEventFilter(this);
+    // A grid shorter than its rows scrolls to the cell the keyboard reaches.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (!now || !grid_->viewport()->isAncestorOf(now))
+            return;
+        for (int row = 0; row < grid_->rowCount(); ++row)
+            if (const QWidget* editor = grid_->cellWidget(row, 1);
+                editor && (editor == now || editor->isAncestorOf(now)))
+                grid_->scrollTo(grid_->model()->index(row, 1));
+    });
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -165,6 +179,25 @@ void OptionsEditor::recordChange(const QString& what, const std::function<void()
         return;
     recordEdit(before, selectedNode_, what);
     buildGrid();
+}
+
+QAction* OptionsEditor::createUndoAction(QObject* parent) {
+    return committingFirst(undoStack_->createUndoAction(parent, QStringLiteral("&Undo")),
+                           &QUndoStack::undo);
+}
+
+QAction* OptionsEditor::createRedoAction(QObject* parent) {
+    return committingFirst(undoStack_->createRedoAction(parent, QStringLiteral("&Redo")),
+                           &QUndoStack::redo);
+}
+
+QAction* OptionsEditor::committingFirst(QAction* action, void (QUndoStack::*step)()) {
+    disconnect(action, &QAction::triggered, undoStack_, nullptr);
+    connect(action, &QAction::triggered, this, [this, step] {
+        commit();
+        (undoStack_->*step)();
+    });
+    return action;
 }
 
 void OptionsEditor::focusProjectName() {
@@ -364,11 +397,14 @@ void OptionsEditor::commit() {
         return;
     const Controllers::ProjectDocument::Snapshot before = document().snapshot();
     const std::vector<Controllers::OptionsRow> rows = gridValues();
-    // The undo item is named after the first row the user changed.
+    // The undo item is named after the first row the user changed, and a sibling's row after
+    // its sibling too: several siblings share their labels.
     QString what;
     for (size_t row = 0; row < rows.size() && row < gridRows_.size() && what.isEmpty(); ++row)
         if (rows[row] != gridRows_[row])
             what = QString::fromStdString(rows[row].label);
+    if (!what.isEmpty() && Controllers::optionsNodeSibling(selectedNode_))
+        what = QString::fromStdString(Controllers::optionsNodeCaption(selectedNode_)) + ' ' + what;
     const bool active =
         selectedNode_ == 0 ||
         tree_->topLevelItem(0)->child(selectedNode_ - 1)->checkState(0) == Qt::Checked;

@@ -14,6 +14,7 @@
 #include <functional>
 #include <vector>
 
+class QAction;
 class QTableWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -33,6 +34,10 @@ public:
                   QWidget* parent = nullptr);
 
     QUndoStack* undoStack() const { return undoStack_; }
+    // The Edit menu's Undo and Redo, named after the step they take. What a cell shows is
+    // committed first, so that an editor still open never keeps them from working.
+    QAction* createUndoAction(QObject* parent);
+    QAction* createRedoAction(QObject* parent);
     int selectedNode() const { return selectedNode_; }
     // Tab goes from the tree through the cells, row by row, and on to `next`.
     void setTabExit(QWidget* next) { tabExit_ = next; }
@@ -58,6 +63,8 @@ protected:
 
 private:
     Controllers::ProjectDocument& document();
+    // The stack's own Undo or Redo action, made to commit the grid before it takes its step.
+    QAction* committingFirst(QAction* action, void (QUndoStack::*step)());
     QTreeWidget* createTree();
     // Shows the snapshot's project, in the node where it was edited.
     void showNode(int node);

@@ -6,8 +6,10 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QEvent>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -23,11 +25,6 @@ constexpr int rowHeight = 60;
 constexpr int buttonPanelHeight = 50;
 constexpr int designedWidth = 380;
 constexpr int promptLeft = 16;
-constexpr int okLeft = 29;
-constexpr int cancelLeft = 117;
-constexpr int checkLeft = 223;
-constexpr int buttonWidth = 75;
-constexpr int buttonHeight = 25;
 constexpr int comboWidth = 300;
 
 // Which parts each layout shows.
@@ -95,7 +92,6 @@ PromptDialog::PromptDialog(DialogMode mode, const PromptRequest& parms, QWidget*
     applyMode(mode);
     if (parms_.hideCancel)
         cancelButton_->hide();
-    placeCheckBox();
     // Last, so that filling the fields starts nothing.
     connectControls();
 }
@@ -204,21 +200,23 @@ QWidget* PromptDialog::createComboPanel() {
 }
 
 QWidget* PromptDialog::createButtonPanel() {
-    // Placed by hand: the buttons and the check box keep their designed columns.
+    // The check box on the left; OK and Cancel in the order and place the platform gives them.
     auto* panel = new QWidget(this);
     panel->setObjectName(QStringLiteral("ButtonPanel"));
     panel->setFixedHeight(buttonPanelHeight);
-    const int top = (buttonPanelHeight - buttonHeight) / 2;
-    okButton_ = new QPushButton(QStringLiteral("OK"), panel);
-    okButton_->setObjectName(QStringLiteral("OkButton"));
-    okButton_->setDefault(true);
-    okButton_->setGeometry(okLeft, top, buttonWidth, buttonHeight);
-    cancelButton_ = new QPushButton(QStringLiteral("Cancel"), panel);
-    cancelButton_->setObjectName(QStringLiteral("CancelButton"));
-    cancelButton_->setGeometry(cancelLeft, top, buttonWidth, buttonHeight);
+    auto* layout = new QHBoxLayout(panel);
+    layout->setContentsMargins(promptLeft, 0, promptLeft, 0);
     checkBox_ = new QCheckBox(panel);
     checkBox_->setObjectName(QStringLiteral("CheckBox"));
     checkBox_->hide();
+    layout->addWidget(checkBox_, 1);
+    auto* buttons = new QDialogButtonBox(panel);
+    okButton_ = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+    okButton_->setObjectName(QStringLiteral("OkButton"));
+    okButton_->setDefault(true);
+    cancelButton_ = buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
+    cancelButton_->setObjectName(QStringLiteral("CancelButton"));
+    layout->addWidget(buttons);
     return panel;
 }
 
@@ -239,13 +237,6 @@ void PromptDialog::applyMode(DialogMode mode) {
     setFixedHeight(clientHeight(rows_));
     setMinimumWidth(designedWidth);
     resize(width, clientHeight(rows_));
-}
-
-void PromptDialog::placeCheckBox() {
-    // Without Cancel the check box takes its place and the room it leaves.
-    const int left = cancelButton_->isHidden() ? checkLeft - (cancelLeft - okLeft) : checkLeft;
-    const int top = (buttonPanelHeight - buttonHeight) / 2;
-    checkBox_->setGeometry(left, top, std::max(0, width() - left - 8), buttonHeight);
 }
 
 void PromptDialog::browse(QLineEdit* edit) {
@@ -271,11 +262,6 @@ void PromptDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (edit1_->isVisibleTo(this))
         edit1_->setFocus();
-}
-
-void PromptDialog::resizeEvent(QResizeEvent* event) {
-    QDialog::resizeEvent(event);
-    placeCheckBox();
 }
 
 bool PromptDialog::eventFilter(QObject* watched, QEvent* event) {

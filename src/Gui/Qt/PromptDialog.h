@@ -27,7 +27,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -41,7 +40,6 @@ private:
     QWidget* createButtonPanel();
     void applyMode(DialogMode mode);
     void browse(QLineEdit* edit);
-    void placeCheckBox();
 
     PromptRequest parms_;
     int rows_ = 1;

@@ -84,6 +84,51 @@ QStyle::StandardPixmap iconOf(QMessageBox::Icon icon) {
     }
 }
 
+// A message whose lines hold tab-separated columns (a plan of files, one per line) shows them
+// as a table: a label draws no tab stops. Every text is escaped, never read as markup.
+QString tableMarkup(const QString& text) {
+    QString html;
+    QStringList lines;
+    const auto endLines = [&] {
+        if (lines.isEmpty())
+            return;
+        // A paragraph drops an empty first or last line: a line break keeps it.
+        const QString text = lines.join(QLatin1Char('\n')).toHtmlEscaped();
+        const bool blankFirst = !html.isEmpty() && text.startsWith(QLatin1Char('\n'));
+        const bool blankLast = text.endsWith(QLatin1Char('\n'));
+        html +=
+            QStringLiteral("<p style=\"white-space:pre-wrap; margin:0\">") +
+            (blankFirst ? QStringLiteral("<br>") : QString()) +
+            text.mid(blankFirst ? 1 : 0, text.size() - (blankFirst ? 1 : 0) - (blankLast ? 1 : 0)) +
+            (blankLast ? QStringLiteral("<br></p>") : QStringLiteral("</p>"));
+        lines.clear();
+    };
+    bool inTable = false;
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        const bool row = line.contains(QLatin1Char('\t'));
+        if (!row) {
+            if (inTable)
+                html += QStringLiteral("</table>");
+            inTable = false;
+            lines << line;
+            continue;
+        }
+        endLines();
+        if (!inTable)
+            html += QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\">");
+        inTable = true;
+        html += QStringLiteral("<tr>");
+        for (const QString& cell : line.split(QLatin1Char('\t')))
+            html += QStringLiteral("<td style=\"padding-right:16px\">") + cell.toHtmlEscaped() +
+                    QStringLiteral("</td>");
+        html += QStringLiteral("</tr>");
+    }
+    if (inTable)
+        html += QStringLiteral("</table>");
+    endLines();
+    return html;
+}
+
 } // namespace
 
 int QtUserInterface::showMessage(App::MessageKind kind, const std::string& text, int buttons) {
@@ -101,11 +146,14 @@ int QtUserInterface::showDetailedMessage(App::MessageKind kind, const std::strin
         icon = QMessageBox::Critical;
         title = QStringLiteral("Error");
     }
-    QMessageBox box(icon, title, QString::fromStdString(text), buttonSet(buttons), askingWindow());
+    const QString plain = QString::fromStdString(text);
+    const bool table = plain.contains(QLatin1Char('\t'));
+    QMessageBox box(icon, title, table ? tableMarkup(plain) : plain, buttonSet(buttons),
+                    askingWindow());
     // The title bar and the task bar show the kind too.
     box.setWindowIcon(box.style()->standardIcon(iconOf(icon), nullptr, &box));
     // Paths and names are shown as they are, never read as markup.
-    box.setTextFormat(Qt::PlainText);
+    box.setTextFormat(table ? Qt::RichText : Qt::PlainText);
     if (!details.empty())
         box.setDetailedText(QString::fromStdString(details));
     if (buttons == Buttons::takeOverwriteKeepCancel) {

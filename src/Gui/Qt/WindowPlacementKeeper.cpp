@@ -5,6 +5,7 @@
 #include "Ini/IniSettings.h"
 
 #include <QEvent>
+#include <QScreen>
 #include <QWidget>
 #include <algorithm>
 
@@ -60,12 +61,23 @@ void WindowPlacementKeeper::savePlacement() {
     if (saved_ == placement)
         return;
     Ini::IniSettings settings(settingsFile(), Ini::Access::Update);
+    // The keys without the screen stay for the programs that read only those.
     settings.writeWindowPlacement(section, name_, placement);
+    settings.writeWindowPlacement(section, screenName(), placement);
     // A placement that cannot be saved leaves the one stored before and is tried again at the
     // next save; the user is told of a settings file that cannot be saved by the writes of the
     // settings themselves, not once more for the window's place.
     if (settings.close())
         saved_ = placement;
+}
+
+std::string WindowPlacementKeeper::screenName() const {
+    const QScreen* screen = form_->screen();
+    if (!screen)
+        return name_;
+    const qreal ratio = screen->devicePixelRatio();
+    return screenPlacementName(name_, qRound(screen->geometry().width() * ratio),
+                               qRound(screen->geometry().height() * ratio), qRound(ratio * 100));
 }
 
 // Looked up at each use: the program's settings file is the per-user copy once one appears.
@@ -78,9 +90,16 @@ void WindowPlacementKeeper::restorePlacement() {
     defaults.visible = true;
     Ini::WindowPlacement stored;
     {
+        // The placement kept for this screen and scale, else the one kept last anywhere.
         Ini::IniSettings settings(settingsFile());
-        stored = settings.readWindowPlacement(section, name_, defaults);
+        const std::string scoped = screenName();
+        stored = settings.readWindowPlacement(
+            section, settings.keyExists(section, scoped + "_Width") ? scoped : name_, defaults);
     }
+    if (const QScreen* screen = form_->screen();
+        screen && tooSmallForScreen(stored, form_->width(), form_->height(),
+                                    boundsOf(screen->availableGeometry())))
+        return;
     // A window kept smaller than the form may now be (another zoom, more content) comes back at
     // the form's smallest: the window manager is not asked to grow it again once it is placed.
     const QSize smallest = form_->minimumSizeHint().expandedTo(form_->minimumSize());

@@ -2,7 +2,8 @@
 #define TALLYPORT_GUI_QT_WINDOWPLACEMENTKEEPER_H
 
 // Restores a form's placement from a settings file when it is shown and saves it when the form
-// closes or the mediator goes (once: an unchanged placement is not saved again).
+// closes or the mediator goes (once: an unchanged placement is not saved again). A placement is
+// kept for each screen and scale, and under the form's own name for the last one.
 
 #include "Gui/FormPlacement.h"
 #include "Ini/IniSettings.h"
@@ -31,6 +32,8 @@ protected:
 private:
     void placeFrame();
     std::string settingsFile() const;
+    // The name the placement is kept under for the form's screen and its scale.
+    std::string screenName() const;
 
     QWidget* form_;
     std::string name_;

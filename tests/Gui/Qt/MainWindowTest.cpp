@@ -292,7 +292,7 @@ private slots:
         select(0);
         typeInto(0, "North");
         QCOMPARE(form->session().document().projectParms().details.name, std::string("North"));
-        QCOMPARE(statusText(), QString("North"));
+        QCOMPARE(statusText(), QString("Project: North"));
         QComboBox* types = editor<QComboBox>(1);
         types->setCurrentIndex(1);
         emit types->activated(1);
@@ -340,7 +340,7 @@ private slots:
     }
 
     void theEllipsisButtonsOpenTheirPickers() {
-        openForm();
+        openActiveForm();
         const QString chosen = QString::fromStdString(*installation / "Chosen");
         QVERIFY(QDir().mkpath(chosen));
         QString title;
@@ -355,8 +355,17 @@ private slots:
             static_cast<QDialog*>(dialog)->accept();
         });
         select(0);
+        const std::string before = form->session().document().projectParms().details.folder;
         editor<EllipsisEdit>(2)->ellipsisButton()->click();
         QCOMPARE(title, QString("Select Folder"));
+        QCOMPARE(form->session().document().projectParms().details.folder,
+                 QDir::toNativeSeparators(chosen).toStdString());
+        // The keyboard is back in the cell, in an active window: the keys take the pick back
+        // and bring it again.
+        QTRY_COMPARE_WITH_TIMEOUT(focused(), cell(2), eventWait);
+        press(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(form->session().document().projectParms().details.folder, before);
+        press(Qt::Key_Y, Qt::ControlModifier);
         QCOMPARE(form->session().document().projectParms().details.folder,
                  QDir::toNativeSeparators(chosen).toStdString());
 
@@ -601,7 +610,7 @@ private slots:
         QCOMPARE(ui->script.messages[0].kind, App::MessageKind::Error);
         QVERIFY(ui->script.messages[0].text.starts_with(
             "Unable to open the master project file:\n\n    " + broken));
-        QCOMPARE(statusText(), QString("default"));
+        QCOMPARE(statusText(), QString("Project: default"));
         QCOMPARE(App::Settings().readCurrentProject(), broken);
     }
 
@@ -610,7 +619,7 @@ private slots:
         // Without a stored layout the window opens as designed, with the title it has after a
         // switch.
         QCOMPARE(form->windowTitle(), QString("default - QARN - Tallyport - 1.30"));
-        QCOMPARE(statusText(), QString("default"));
+        QCOMPARE(statusText(), QString("Project: default"));
         auto* layoutButton = form->findChild<QPushButton*>("LayoutButton");
         QCOMPARE(layoutButton->text(), QString("<< Hide &Details"));
         const int normalWidth = form->width();
@@ -620,6 +629,7 @@ private slots:
         QVERIFY(form->width() >= form->findChild<QWidget*>("LaunchPanel")->width() + 15);
         QVERIFY(wholeMenuBarShown());
         QCOMPARE(form->windowTitle(), QString("default"));
+        QCOMPARE(statusText(), QString("Project: default"));
         QCOMPARE(layoutButton->text(), QString(">> Show &Details"));
         QVERIFY(!form->findChild<QWidget*>("MainPanel")->isVisible());
 
@@ -757,7 +767,7 @@ private slots:
         ui->script.answers = {Result::no};
         QVERIFY(dropFile(QString::fromStdString(path)));
         QCOMPARE(form->session().document().projectParms().details.name, std::string("Dropped"));
-        QCOMPARE(statusText(), QString("Dropped"));
+        QCOMPARE(statusText(), QString("Project: Dropped"));
         QCOMPARE(ui->script.texts().size(), 2u);
         QCOMPARE(form->recentProjects().front(), std::string("Dropped"));
         // Only a master project file is taken.
@@ -874,7 +884,7 @@ private slots:
         press(Qt::Key_Down);
         QCOMPARE(focused(), cell(1));
         press(Qt::Key_Down);
-        QCOMPARE(focused(), cell(2));
+        QTRY_COMPARE_WITH_TIMEOUT(focused(), cell(2), eventWait);
         press(Qt::Key_Up);
         press(Qt::Key_Up);
         QCOMPARE(focused(), cell(0));
@@ -1028,7 +1038,8 @@ private slots:
         select(2);
         editor<QCheckBox>(3)->click();
         const App::ProjectParms edited = form->session().document().projectParms();
-        QCOMPARE(menuItem("Undo Sequence no. from line name - from right")->isEnabled(), true);
+        QCOMPARE(menuItem("Undo Harrow Sequence no. from line name - from right")->isEnabled(),
+                 true);
 
         // Back through the four edits, each shown where it was made.
         tree()->setFocus();
@@ -1059,6 +1070,18 @@ private slots:
         QCOMPARE(form->session().document().projectParms(), edited);
         press(Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(form->session().document().projectParms().harrow.seq.fromRight, true);
+        // From the menu, a cell's text not committed yet is the step that Undo takes back and
+        // Redo brings again.
+        const App::ProjectParms kept = form->session().document().projectParms();
+        select(1);
+        editor<EllipsisEdit>(0)->lineEdit()->setText("/typed/not/left");
+        const QList<QAction*> steps = form->findChild<QMenu*>("EditMenu")->actions();
+        steps[0]->trigger();
+        QCOMPARE(form->session().document().projectParms(), kept);
+        QCOMPARE(editor<EllipsisEdit>(0)->text(), QString());
+        steps[1]->trigger();
+        QCOMPARE(form->session().document().projectParms().quayline.p2Folder,
+                 std::string("/typed/not/left"));
         // A project opened or made afresh has nothing to undo.
         menuItem("New Project")->trigger();
         QVERIFY(!form->findChild<QUndoStack*>("UndoStack")->canUndo());
@@ -1161,7 +1184,7 @@ private slots:
         menuItem("Rename Project...")->trigger();
         QVERIFY(!Utils::fileExists(App::masterProjectFilePath("South")));
         QCOMPARE(form->recentProjects(), (std::vector<std::string>{"East", "North"}));
-        QCOMPARE(statusText(), QString("East"));
+        QCOMPARE(statusText(), QString("Project: East"));
 
         ui->script.answers = {Result::yes};
         menuItem("Delete Project...")->trigger();
@@ -1170,14 +1193,37 @@ private slots:
         QCOMPARE(form->session().document().projectParms().details.name, std::string("default"));
     }
 
+    // The options give way to the actions beside and below them: at its smallest the window
+    // keeps a value column that shows a path's ends, and the grid brings each cell into view
+    // as the keyboard reaches it.
     void atItsSmallestTheWindowShowsEveryLabelAndValue() {
-        openForm();
+        openActiveForm();
         form->resize(1, 1);
         QCOMPARE(form->size(), form->minimumSize());
+        // A path longer than its place shows both of its ends, and its tip holds it whole.
+        const QString folder = QDir::toNativeSeparators(QString::fromStdString(
+            *installation / "surveys/2027/a project folder that no cell is wide enough for"));
+        select(0);
+        EllipsisEdit* folderCell = editor<EllipsisEdit>(2);
+        folderCell->lineEdit()->setText(folder);
+        emit folderCell->edited();
+        QCOMPARE(form->session().document().projectParms().details.folder, folder.toStdString());
+        QCOMPARE(folderCell->lineEdit()->toolTip(), folder);
+        auto* shown = form->findChild<QLabel*>("ProjectFolderLabel");
+        QCOMPARE(shown->toolTip(), folder);
+        QVERIFY(shown->text().contains(QChar(0x2026)));
+        QVERIFY(shown->text().startsWith(folder.left(4)) && shown->text().endsWith("for"));
         for (int node : {0, 1, 2, 5, 6}) {
             select(node);
-            QVERIFY(grid()->columnWidth(1) >= 240);
-            int rowsHeight = 0;
+            QVERIFY(grid()->columnWidth(1) >= 160);
+            for (int row = 0; row < grid()->rowCount(); ++row) {
+                if (!grid()->cellWidget(row, 1))
+                    continue;
+                cell(row)->setFocus(Qt::TabFocusReason);
+                const QWidget* editor = grid()->cellWidget(row, 1);
+                const QRect place(editor->mapTo(grid()->viewport(), QPoint(0, 0)), editor->size());
+                QVERIFY2(grid()->viewport()->rect().contains(place), qPrintable(label(row)));
+            }
             for (int row = 0; row < grid()->rowCount(); ++row) {
                 const QTableWidgetItem* item = grid()->item(row, 0);
                 // The tooltip holds the label in full and, on a field's row, what the sibling
@@ -1191,9 +1237,7 @@ private slots:
                 const QRect lines = grid()->fontMetrics().boundingRect(
                     QRect(0, 0, grid()->columnWidth(0) - 12, 1000), Qt::TextWordWrap, item->text());
                 QVERIFY2(grid()->rowHeight(row) >= lines.height(), qPrintable(item->text()));
-                rowsHeight += grid()->rowHeight(row);
             }
-            QVERIFY(rowsHeight <= grid()->viewport()->height());
         }
         for (QToolButton* button : form->findChildren<QToolButton*>())
             if (button->objectName().startsWith("Run"))

@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QLayout>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
@@ -104,6 +105,31 @@ private slots:
             } while (focused && focused != first && reached.size() < 100);
             QVERIFY(reached.contains("LayoutButton"));
             QCOMPARE(reached.contains("CreateProjectButton"), !slim);
+        }
+    }
+
+    // Create Project Files, every launch button and the project's name and folder are on the
+    // screen as the window opens, none of them scrolled away: the options give way instead.
+    void theMainActionsAreInViewWithoutScrolling() {
+        openForm();
+        verifyOnScreen("as designed");
+        QList<QWidget*> actions{form->findChild<QWidget*>("CreateProjectButton"),
+                                form->findChild<QWidget*>("ProjectNameLabel"),
+                                form->findChild<QWidget*>("ProjectFolderLabel")};
+        for (QToolButton* button :
+             form->findChild<QWidget*>("LaunchPanel")->findChildren<QToolButton*>())
+            actions << button;
+        QCOMPARE(actions.size(), 3 + static_cast<int>(App::siblingCount));
+        const QRect screen = workArea();
+        const QRect view(form->findChild<QScrollArea*>("ContentScrollArea")
+                             ->viewport()
+                             ->mapToGlobal(QPoint(0, 0)),
+                         form->findChild<QScrollArea*>("ContentScrollArea")->viewport()->size());
+        for (const QWidget* action : actions) {
+            QVERIFY(action->isVisible());
+            const QRect place(action->mapToGlobal(QPoint(0, 0)), action->size());
+            QVERIFY2(view.contains(place) && screen.contains(place),
+                     qPrintable(action->objectName()));
         }
     }
 

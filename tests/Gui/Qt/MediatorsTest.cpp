@@ -1,5 +1,6 @@
 #include "App/Settings.h"
 #include "EventWait.h"
+#include "Gui/FormPlacement.h"
 #include "Gui/Qt/ProgressBarMediator.h"
 #include "Gui/Qt/RecentMenuMediator.h"
 #include "Gui/Qt/ScreenPlacement.h"
@@ -52,9 +53,20 @@ private:
     std::unique_ptr<TestSupport::TempFolder> folder;
     std::unique_ptr<TestSupport::ApplicationFolderOverride> app;
 
-    static void storePlacement(int top, int left, int height, int width) {
+    // The name the placement is kept under for the screen the tests run on.
+    static std::string screenName() {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        const qreal ratio = screen->devicePixelRatio();
+        return Gui::screenPlacementName("Main", qRound(screen->geometry().width() * ratio),
+                                        qRound(screen->geometry().height() * ratio),
+                                        qRound(ratio * 100));
+    }
+    // As the window keeps it: for the screen it is on, and as the last one anywhere.
+    static void storePlacement(int top, int left, int height, int width,
+                               std::initializer_list<std::string> names = {"Main", screenName()}) {
         App::Settings settings;
-        settings.writeWindowPlacement("Window", "Main", {top, left, height, width, 0, true});
+        for (const std::string& name : names)
+            settings.writeWindowPlacement("Window", name, {top, left, height, width, 0, true});
     }
     // A form designed at 30, 40 and 300 x 200, shown under the placement mediator: where its
     // client area went, and whether all of its frame is on the work area.
@@ -151,6 +163,17 @@ private slots:
             QVERIFY2(onScreen, qPrintable(QString("%1,%2").arg(stored.left()).arg(stored.top())));
             QVERIFY(bounds.width() <= std::min(stored.width(), work.width()));
         }
+        // The placement kept for this screen and scale wins over the last one kept anywhere;
+        // without one, a size kept too small for this screen gives way to the design.
+        storePlacement(50, 60, 250, 350, {screenName()});
+        storePlacement(10, 20, 300, 450, {"Main"});
+        QCOMPARE(shownBounds().first, QRect(60, 50, 350, 250));
+        {
+            App::Settings settings;
+            settings.eraseSection("Window");
+        }
+        storePlacement(50, 60, 80, 100, {"Main"});
+        QCOMPARE(shownBounds().first, QRect(30, 40, 300, 200));
     }
 
     void thePlacementIsSavedAsTheFormGoes() {
@@ -165,6 +188,7 @@ private slots:
         App::Settings settings;
         const Ini::WindowPlacement saved = settings.readWindowPlacement("Window", "Main", {});
         QCOMPARE(saved, (Ini::WindowPlacement{80, 70, 240, 320, 0, true}));
+        QCOMPARE(settings.readWindowPlacement("Window", screenName(), {}), saved);
     }
 
     void aComboSelectsByTag() {

@@ -6,7 +6,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -132,8 +134,6 @@ private slots:
         QCOMPARE(child<QPushButton>(yesNo, "OkButton")->text(), QString("Yes"));
         QCOMPARE(child<QPushButton>(yesNo, "CancelButton")->text(), QString("No"));
         QVERIFY(!shown(yesNo, "CancelButton"));
-        // The check box moves into the room Cancel leaves.
-        QCOMPARE(child<QCheckBox>(yesNo, "CheckBox")->x(), 223 - (117 - 29));
 
         parms.okCaption = "Apply";
         parms.cancelCaption = "Skip";
@@ -141,7 +141,15 @@ private slots:
         PromptDialog captions(DialogMode::EditCheck, parms, nullptr);
         QCOMPARE(child<QPushButton>(captions, "OkButton")->text(), QString("Apply"));
         QCOMPARE(child<QPushButton>(captions, "CancelButton")->text(), QString("Skip"));
-        QCOMPARE(child<QCheckBox>(captions, "CheckBox")->x(), 223);
+        // The platform places OK and Cancel by their roles; the check box stays left of them.
+        auto* box = captions.findChild<QDialogButtonBox*>();
+        QCOMPARE(box->buttonRole(child<QPushButton>(captions, "OkButton")),
+                 QDialogButtonBox::AcceptRole);
+        QCOMPARE(box->buttonRole(child<QPushButton>(captions, "CancelButton")),
+                 QDialogButtonBox::RejectRole);
+        const QLayout* panel = box->parentWidget()->layout();
+        QCOMPARE(panel->indexOf(child<QCheckBox>(captions, "CheckBox")), 0);
+        QCOMPARE(panel->indexOf(box), 1);
     }
 
     void theCheckBoxCanDisableTheFields() {

@@ -20,6 +20,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTextDocument>
+#include <QTextTable>
 
 namespace Buttons = App::MessageButtons;
 namespace Result = App::MessageResult;
@@ -87,6 +89,43 @@ private slots:
         QCOMPARE(seen.text, QString("Path <C:\\x> & more"));
         QCOMPARE(seen.buttons, QMessageBox::Yes | QMessageBox::No);
         QCOMPARE(seen.details, QString("A / b: 1 -> 2\n"));
+    }
+
+    // A plan of files, one per line in tab-separated columns, shows its columns apart; the
+    // text around it and every path stay as they are, never read as markup.
+    void tabbedLinesShowAsATable() {
+        QString shown;
+        TestSupport::answerNextModal([&shown](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            QVERIFY(box);
+            QCOMPARE(box->textFormat(), Qt::RichText);
+            shown = box->text();
+            box->button(QMessageBox::No)->click();
+        });
+        Gui::QtUserInterface ui;
+        QCOMPARE(
+            ui.showInformation("Into\n\n    /p <b>\n\nFiles:\n\nTallyport\tnew file\t/p/a&b.prj\n"
+                               "Quayline\tunchanged\t/p/<q>.qpj\n\nImport it?",
+                               Buttons::yesNo),
+            Result::no);
+        QTextDocument document;
+        document.setHtml(shown);
+        QTextTable* table = nullptr;
+        for (QTextFrame* frame : document.rootFrame()->childFrames())
+            table = table ? table : qobject_cast<QTextTable*>(frame);
+        QVERIFY(table);
+        QCOMPARE(table->rows(), 2);
+        QCOMPARE(table->columns(), 3);
+        const auto cell = [table](int row, int column) {
+            return table->cellAt(row, column).firstCursorPosition().block().text();
+        };
+        QCOMPARE(cell(0, 0), QString("Tallyport"));
+        QCOMPARE(cell(0, 2), QString("/p/a&b.prj"));
+        QCOMPARE(cell(1, 1), QString("unchanged"));
+        QCOMPARE(cell(1, 2), QString("/p/<q>.qpj"));
+        const QString text = document.toPlainText();
+        QVERIFY(text.startsWith("Into\n\n    /p <b>\n\nFiles:\n\n"));
+        QVERIFY(text.endsWith("\nImport it?"));
     }
 
     // "Create Project Files" over a file tuned by hand: the question keeps its text and buttons
