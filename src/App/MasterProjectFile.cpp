@@ -75,6 +75,28 @@ std::string masterProjectFilePath(const std::string& name) {
                            masterProjectFileName(name) + ".prj");
 }
 
+std::vector<std::string> projectsWithFolder(const std::string& folder) {
+    std::vector<std::string> names;
+    if (folder.empty())
+        return names;
+    std::error_code code;
+    std::filesystem::directory_iterator entry(
+        Utils::Platform::toPath(Utils::directoryOf(masterProjectFilePath({}))), code);
+    for (; !code && entry != std::filesystem::directory_iterator(); entry.increment(code)) {
+        std::error_code typeCode;
+        if (!entry->is_regular_file(typeCode) || entry->path().extension() != ".prj")
+            continue;
+        ProjectParms project;
+        std::optional<std::string> bytes;
+        if (readMasterProject(Utils::Platform::fromPath(entry->path()), project, bytes).ok() &&
+            bytes && !project.details.folder.empty() &&
+            Utils::isSamePath(project.details.folder, folder))
+            names.push_back(project.details.name);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 namespace {
 
 // Saves the record under the file's lock; with `expected`, only when the file still holds it.

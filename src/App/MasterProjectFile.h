@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace App {
 
@@ -25,6 +26,10 @@ std::string masterProjectFilePath(const std::string& name);
 // for lists that show projects; the file name itself when the file cannot be read or names no
 // project.
 std::string masterProjectNameOf(const std::string& fileName);
+
+// The projects whose master project files in the Project folder name `folder` as their project
+// folder, by name; a file that cannot be read as a master project is left out.
+std::vector<std::string> projectsWithFolder(const std::string& folder);
 
 // Writes every key of the record to the file of its name, under the file's lock. Keys the
 // program does not know stay in the file. A file that cannot be written is reported in the

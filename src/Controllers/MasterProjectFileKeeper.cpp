@@ -1,5 +1,6 @@
 #include "Controllers/MasterProjectFileKeeper.h"
 
+#include "App/InputRules.h"
 #include "App/MasterProjectFile.h"
 #include "App/ProgramLocations.h"
 #include "App/ProjectEditing.h"
@@ -35,6 +36,18 @@ bool sameFile(const std::string& a, const std::string& b) {
         std::filesystem::equivalent(Utils::Platform::toPath(a), Utils::Platform::toPath(b), code);
     return code ? Utils::fullPathOf(a) == Utils::fullPathOf(b) : same;
 }
+
+// Marks a save or a review under way for as long as it runs.
+class Settling {
+public:
+    explicit Settling(bool& flag) : flag_(flag) { flag_ = true; }
+    ~Settling() { flag_ = false; }
+    Settling(const Settling&) = delete;
+    Settling& operator=(const Settling&) = delete;
+
+private:
+    bool& flag_;
+};
 
 } // namespace
 
@@ -152,6 +165,19 @@ MasterProjectFileKeeper::openRecentProject(const std::string& name) {
     return RecentChoice::opened;
 }
 Outcome MasterProjectFileKeeper::saveProject() {
+    // The question already open settles the file; this save would only ask it again.
+    if (settling_)
+        return Outcome::Cancelled;
+    const Settling settling(settling_);
+    return storeProject();
+}
+bool MasterProjectFileKeeper::nameEditedSinceStored() const {
+    const std::string& storedName = onDisk_.project.details.name;
+    return !projectFile_.empty() && project().details.name != storedName &&
+           sameFile(projectFile_, App::masterProjectFilePath(storedName)) &&
+           !sameFile(App::masterProjectFilePath(project().details.name), projectFile_);
+}
+Outcome MasterProjectFileKeeper::storeProject() {
     // The file is named after the project: without a usable name it would be ".prj".
     const std::optional<std::string> name =
         acceptedName(project().details.name, "The master project has not been saved.");
@@ -159,6 +185,11 @@ Outcome MasterProjectFileKeeper::saveProject() {
         return Outcome::Told;
     if (const Outcome kept = keepChangesInUserFolder(); !done(kept))
         return kept;
+    // A stored project whose name was edited is renamed, by the rules of Rename: its file goes
+    // with the name, and no second file is left beside it.
+    if (nameEditedSinceStored())
+        if (const Outcome renamed = renameProject(*name); !done(renamed))
+            return renamed;
     const std::string path = App::masterProjectFilePath(*name);
     // What the file must still hold when it is written: what this project read from it, or,
     // for another project's file, what the user agreed to replace.
@@ -242,18 +273,32 @@ Outcome MasterProjectFileKeeper::writeProjectFileAs(const App::ProjectParms& pro
     onDisk_ = {bytes, project};
     return Outcome::Done;
 }
-Outcome MasterProjectFileKeeper::saveProjectAs(const std::string& name) {
-    const std::optional<std::string> tidied =
-        acceptedName(name, "The master project has not been saved.");
-    if (!tidied)
+Outcome MasterProjectFileKeeper::saveProjectAs(const std::string& name, const std::string& folder) {
+    App::ProjectParms candidate = project();
+    candidate.details.name = name;
+    candidate.details.folder = folder;
+    if (const App::InputRefusal refusal = App::checkProjectInput(candidate, "PROJECT")) {
+        ui_.showWarning(refusal.describe() + "\n\nThe master project has not been saved.",
+                        MessageButtons::ok);
         return Outcome::Told;
+    }
+    // The siblings' folders follow the new project folder as they do when it is typed.
     App::ProjectParms renamed = project();
-    renamed.details.name = *tidied;
+    App::setProjectDetails(renamed, candidate.details.name, candidate.details.type,
+                           candidate.details.folder);
     // A name that leads to the project's own file makes this a plain save.
-    if (sameFile(App::masterProjectFilePath(*tidied), projectFile_)) {
+    if (sameFile(App::masterProjectFilePath(renamed.details.name), projectFile_)) {
         document_.takeEdit(std::move(renamed));
         return saveProject();
     }
+    // A taken name is said before the folder is asked about.
+    if (const std::string path = App::masterProjectFilePath(renamed.details.name);
+        Utils::fileExists(path)) {
+        refuseTakenName(path);
+        return Outcome::Told;
+    }
+    if (!mayShareFolder(renamed.details.folder))
+        return Outcome::Cancelled;
     if (const Outcome written = writeProjectFileAs(renamed); !done(written))
         return written;
     document_.load(std::move(renamed));
@@ -272,7 +317,9 @@ Outcome MasterProjectFileKeeper::renameProject(const std::string& name) {
         return Outcome::Told;
     // The file holds the project as it was read; the unsaved edits stay unsaved.
     App::ProjectParms renamed = onDisk_.project;
-    renamed.details.name = *tidied;
+    const std::string oldFolder = renamed.details.folder;
+    App::setProjectDetails(renamed, *tidied, renamed.details.type,
+                           folderAfterRename(onDisk_.project, *tidied));
     const std::string oldFile = projectFile_;
     const std::optional<std::string> oldBytes = onDisk_.bytes;
     if (sameFile(App::masterProjectFilePath(*tidied), oldFile)) {
@@ -296,8 +343,29 @@ Outcome MasterProjectFileKeeper::renameProject(const std::string& name) {
                                 (removal.result.ok() ? changedOnDisk : removal.result.error),
                             MessageButtons::ok);
     }
+    // A folder that moved with the name moves in the project shown too.
+    if (renamed.details.folder != oldFolder && project().details.folder == oldFolder) {
+        App::ProjectParms shown = project();
+        App::setProjectDetails(shown, shown.details.name, shown.details.type,
+                               renamed.details.folder);
+        document_.replaceUnsaved(std::move(shown));
+    }
     document_.markRenamed(*tidied, renamed);
     return rememberCurrentProject(projectFile_);
+}
+std::string MasterProjectFileKeeper::folderAfterRename(const App::ProjectParms& stored,
+                                                       const std::string& name) const {
+    std::string base;
+    {
+        App::Settings settings;
+        base = settings.readDefaultProjectPath();
+    }
+    const std::string& folder = stored.details.folder;
+    // A folder with files in it stays where they are: moving it is the user's call.
+    if (base.empty() || Utils::folderExists(folder) ||
+        !Utils::isSamePath(folder, ProjectDocument::folderForName(base, stored.details.name)))
+        return folder;
+    return ProjectDocument::folderForName(base, name);
 }
 Outcome MasterProjectFileKeeper::deleteProject() {
     const std::string name = project().details.name;
@@ -362,8 +430,9 @@ bool MasterProjectFileKeeper::takeChangedFile(const std::string& path, const std
     return false;
 }
 bool MasterProjectFileKeeper::reviewProjectFileOnDisk() {
-    if (projectFile_.empty())
+    if (projectFile_.empty() || settling_)
         return false;
+    const Settling settling(settling_);
     std::optional<std::string> bytes;
     if (!Ini::readStoreFile(projectFile_, bytes).ok() || !bytes || bytes == onDisk_.bytes)
         return false;
@@ -377,9 +446,28 @@ bool MasterProjectFileKeeper::reviewProjectFileOnDisk() {
         return true;
     }
     const App::ProjectParms before = project();
-    const bool kept = takeChangedFile(projectFile_, *bytes);
-    // Yes keeps both sets of edits, to be saved; No loads the file's version.
-    return kept || project() != before;
+    if (takeChangedFile(projectFile_, *bytes)) {
+        // Yes saves, as the question says: the file takes both sets of edits now. A save that
+        // did not end was told, and the project keeps both sets, unsaved.
+        (void)storeProject();
+        return true;
+    }
+    // No loads the file's version.
+    return project() != before;
+}
+bool MasterProjectFileKeeper::mayShareFolder(const std::string& folder) {
+    const std::vector<std::string> sharing = App::projectsWithFolder(folder);
+    if (sharing.empty())
+        return true;
+    std::string names;
+    for (const std::string& name : sharing)
+        names += (names.empty() ? "\"" : ", \"") + name + "\"";
+    const int answer = ui_.showWarning(
+        "The project folder\n\n    " + folder + "\n\nis the project folder of " + names +
+            " as well. Two projects in one folder write their files over each other's.\n\nDo "
+            "you want to use this folder anyway?",
+        MessageButtons::yesNo);
+    return answer == MessageResult::yes;
 }
 bool MasterProjectFileKeeper::mayReplace(const std::string& path, const std::string& bytes) {
     // Another project's file: the project it holds as its owner knows it, by name and folder,

@@ -52,20 +52,27 @@ public:
     RecentChoice openRecentProject(const std::string& name);
     // Told when the file cannot be written (the project then stays modified), when the current
     // project setting cannot be saved and when the settings cannot be read; Cancelled when the
-    // user keeps another project that the file holds, or what someone else saved into it.
+    // user keeps another project that the file holds, or what someone else saved into it. A
+    // project whose name was edited since it was stored is renamed first, as renameProject
+    // does. Cancelled without a word while a question about the file is open already.
     Utils::Outcome saveProject();
-    // The project under another name in a file of its own; the file it came from is kept. A name
-    // whose master project file exists already is refused.
-    Utils::Outcome saveProjectAs(const std::string& name);
+    // The project under another name, in the project folder `folder` (its siblings' folders
+    // follow it), in a file of its own; the file it came from is kept. A name whose master
+    // project file exists already is refused; a folder that another master project names is
+    // used only when the user agrees.
+    Utils::Outcome saveProjectAs(const std::string& name, const std::string& folder);
     // The project's master project file takes the new name, and the file the old one; unsaved
-    // edits stay unsaved. A name whose file exists already is refused.
+    // edits stay unsaved. A name whose file exists already is refused. A project folder that
+    // its name gave below the default project folder follows the new name while it does not
+    // exist yet; one that exists stays, with the files in it.
     Utils::Outcome renameProject(const std::string& name);
     // After asking, removes the project's master project file, and nothing else (the siblings'
     // files and the folders stay); a new project follows.
     Utils::Outcome deleteProject();
     // The master project file changed on disk (another window, a command, a hand edit): an
     // unmodified project takes the file's version; a modified one asks (save mine keeping
-    // theirs, load theirs, or cancel). True when the project changed, for the window to show.
+    // theirs, load theirs, or cancel), and Yes saves. True when the project changed, for the
+    // window to show. Nothing is asked while a question about the file is open already.
     bool reviewProjectFileOnDisk();
     // How a save settles a master project file that someone else saved since it was read: by
     // asking (the window), or by applying this program's own edits to the file as it is now
@@ -83,6 +90,14 @@ public:
 
 private:
     const App::ProjectParms& project() const;
+    // saveProject, within a save or review under way.
+    Utils::Outcome storeProject();
+    // Whether the project was stored in the file of its name and its name was edited since.
+    bool nameEditedSinceStored() const;
+    // The project folder a rename of the `stored` project to `name` gives it.
+    std::string folderAfterRename(const App::ProjectParms& stored, const std::string& name) const;
+    // Whether the user agrees to a project folder that other master projects name, when any do.
+    bool mayShareFolder(const std::string& folder);
     // The project is no longer the one of a file: a new one follows.
     void forgetProjectFile();
     // The name tidied by the input rules, or nothing after telling the user why it is refused
@@ -119,6 +134,9 @@ private:
     };
     DiskCopy onDisk_;
     ChangedFiles changedFiles_ = ChangedFiles::Ask;
+    // A save or a review of the file is under way: its question is modal, and what happens
+    // while it is open (a watcher's look, another save) must not ask a second time.
+    bool settling_ = false;
     bool startupFailed_ = false;
 };
 

@@ -22,11 +22,15 @@ void ProjectDocument::restore(const Snapshot& snapshot) {
 std::optional<std::string> ProjectDocument::folderFollowingName(const std::string& name) const {
     if (!folderFollowsName_)
         return std::nullopt;
+    return folderForName(followedFolder_, name);
+}
+
+std::string ProjectDocument::folderForName(const std::string& parent, const std::string& name) {
     const std::string leaf = App::masterProjectFileName(Utils::trim(name));
-    // A name of dots alone would lead out of the default folder; without a name there is none.
-    if (leaf.find_first_not_of('.') == std::string::npos)
-        return followedFolder_;
-    return Utils::joinPath(followedFolder_, leaf);
+    // A name of dots alone would lead out of the parent folder; without a name there is none.
+    if (parent.empty() || leaf.find_first_not_of('.') == std::string::npos)
+        return parent;
+    return Utils::joinPath(parent, leaf);
 }
 
 void ProjectDocument::takeEdit(App::ProjectParms edited) {

@@ -32,6 +32,9 @@ public:
     // the name until the folder is edited or the project saved: the folder that `name` would
     // bring then, nothing once the folder no longer follows.
     std::optional<std::string> folderFollowingName(const std::string& name) const;
+    // The folder of its own that a project of that name gets below `parent`: `parent` joined
+    // with the name as a file name holds it; nothing without a parent.
+    static std::string folderForName(const std::string& parent, const std::string& name);
 
     // Each setter goes through the input rules first: a refused value changes nothing and the
     // refusal says which field and why; an accepted one is stored as tidied.

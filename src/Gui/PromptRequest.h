@@ -3,6 +3,7 @@
 
 // What the prompt dialog is given, in which layout it shows it, and what it gives back.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,8 +37,11 @@ struct PromptRequest {
     bool checkDisablesFields = false;
     bool browseFolders = false;  // browse buttons pick a folder, not a file
     bool autoFillSecond = false; // typing in the first field fills the second
-    std::string okCaption;       // replaces "OK" when not empty
-    std::string cancelCaption;   // replaces "Cancel" when not empty
+    // Where set, the second field follows the first through it (the first field's text in, the
+    // second's out) until the user types in the second field or picks there with its button.
+    std::function<std::string(const std::string&)> secondFromFirst;
+    std::string okCaption;     // replaces "OK" when not empty
+    std::string cancelCaption; // replaces "Cancel" when not empty
 };
 
 struct DialogResult {

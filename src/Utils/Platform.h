@@ -113,8 +113,10 @@ FileResult copyFileAtomically(const std::string& from, const std::string& to);
 
 // An exclusive lock that processes sharing a file hold around each read-change-write of it, so
 // that every edit is kept. It lies on a lock file beside the file (its name and ".lock"), which
-// stays: removing it would let two processes lock two different files. The system lets go of
-// it when its holder ends, however it ends, so a dead process never blocks for ever.
+// stays as long as the file does. Only its holder removes it, on letting go of a file that has
+// gone; a lock taken on a lock file no longer at its name is taken again on the one there now,
+// so that two processes never hold two different locks of one file. The system lets go of it
+// when its holder ends, however it ends, so a dead process never blocks for ever.
 class FileLock {
 public:
     FileLock() = default;
@@ -128,6 +130,7 @@ public:
     bool locked() const;
 
 private:
+    std::string path_;
 #ifdef _WIN32
     void* handle_ = nullptr;
 #else

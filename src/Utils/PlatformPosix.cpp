@@ -173,36 +173,51 @@ FileResult FileLock::lock(const std::string& path, std::chrono::milliseconds tim
     std::string& error = result.error;
     const std::string lockPath = path + ".lock";
     const auto deadline = std::chrono::steady_clock::now() + timeout;
-    const int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fd < 0) {
-        error = "Cannot lock file \"" + path + "\". " + std::strerror(errno);
-        return result;
-    }
     for (;;) {
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
-            fd_ = fd;
+        const int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd < 0) {
+            error = "Cannot lock file \"" + path + "\". " + std::strerror(errno);
             return result;
         }
-        const int code = errno;
+        int code = EWOULDBLOCK;
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            // The holder before may have removed the lock file with the file it guarded: a lock
+            // on a file no longer at its name guards nothing, so the one there now is taken.
+            struct stat held {};
+            struct stat named {};
+            if (::fstat(fd, &held) == 0 && ::lstat(lockPath.c_str(), &named) == 0 &&
+                held.st_dev == named.st_dev && held.st_ino == named.st_ino) {
+                fd_ = fd;
+                path_ = path;
+                return result;
+            }
+        } else {
+            code = errno;
+        }
+        ::close(fd);
         if (code != EWOULDBLOCK && code != EINTR) {
             error = "Cannot lock file \"" + path + "\". " + std::strerror(code);
-            break;
+            return result;
         }
         if (std::chrono::steady_clock::now() >= deadline) {
             error = "The file \"" + path + "\" is locked by another program. Please try again.";
-            break;
+            return result;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
-    ::close(fd);
-    return result;
 }
 
 void FileLock::unlock() {
     if (fd_ >= 0) {
+        // Still the holder: a file that has gone takes its lock file along, and whoever waits
+        // on the removed one sees that and takes a new one.
+        struct stat guarded {};
+        if (::lstat(path_.c_str(), &guarded) != 0 && errno == ENOENT)
+            ::unlink((path_ + ".lock").c_str());
         ::flock(fd_, LOCK_UN);
         ::close(fd_);
         fd_ = -1;
+        path_.clear();
     }
 }
 

@@ -217,52 +217,104 @@ FileResult FileLock::lock(const std::string& path, std::chrono::milliseconds tim
     std::string& error = result.error;
     const std::string lockPath = path + ".lock";
     const auto deadline = std::chrono::steady_clock::now() + timeout;
-    HANDLE file =
-        CreateFileW(widen(lockPath, CP_UTF8).c_str(), GENERIC_READ | GENERIC_WRITE,
-                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
-                    FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
-    if (file == INVALID_HANDLE_VALUE) {
+    const auto waitOrFail = [&](DWORD code) {
+        if (std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            return true;
+        }
         error = "Cannot lock file \"" + path + "\". " +
-                std::system_category().message(static_cast<int>(GetLastError()));
-        return result;
-    }
-    // The link itself was opened, never followed: a lock file that is a link is refused, as
-    // on Linux, so that its target is neither created nor locked.
-    BY_HANDLE_FILE_INFORMATION information{};
-    if (!GetFileInformationByHandle(file, &information) ||
-        (information.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
-        CloseHandle(file);
-        error = "Cannot lock file \"" + path + "\". Its lock file \"" + lockPath + "\" is a link.";
-        return result;
-    }
+                std::system_category().message(static_cast<int>(code));
+        return false;
+    };
     for (;;) {
+        HANDLE file =
+            CreateFileW(widen(lockPath, CP_UTF8).c_str(), GENERIC_READ | GENERIC_WRITE,
+                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                        OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+        if (file == INVALID_HANDLE_VALUE) {
+            // A lock file being removed refuses to open until its last handle closes.
+            const DWORD code = GetLastError();
+            if (code == ERROR_ACCESS_DENIED && waitOrFail(code))
+                continue;
+            if (error.empty())
+                error = "Cannot lock file \"" + path + "\". " +
+                        std::system_category().message(static_cast<int>(code));
+            return result;
+        }
+        // The link itself was opened, never followed: a lock file that is a link is refused, as
+        // on Linux, so that its target is neither created nor locked.
+        BY_HANDLE_FILE_INFORMATION information{};
+        if (!GetFileInformationByHandle(file, &information) ||
+            (information.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
+            CloseHandle(file);
+            error =
+                "Cannot lock file \"" + path + "\". Its lock file \"" + lockPath + "\" is a link.";
+            return result;
+        }
         OVERLAPPED whole{};
         if (LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0,
                        &whole)) {
-            handle_ = file;
+            // The holder before may have removed the lock file with the file it guarded: that
+            // lock guards nothing, so the lock file there now is taken.
+            FILE_STANDARD_INFO standard{};
+            if (GetFileInformationByHandleEx(file, FileStandardInfo, &standard, sizeof(standard)) &&
+                !standard.DeletePending && standard.NumberOfLinks > 0) {
+                handle_ = file;
+                path_ = path;
+                return result;
+            }
+            UnlockFileEx(file, 0, 1, 0, &whole);
+            CloseHandle(file);
+            if (waitOrFail(ERROR_LOCK_VIOLATION))
+                continue;
             return result;
         }
         const DWORD code = GetLastError();
-        if (code != ERROR_LOCK_VIOLATION && code != ERROR_IO_PENDING)
-            break;
-        if (std::chrono::steady_clock::now() >= deadline) {
-            SetLastError(ERROR_LOCK_VIOLATION);
-            break;
+        CloseHandle(file);
+        if ((code != ERROR_LOCK_VIOLATION && code != ERROR_IO_PENDING) ||
+            !waitOrFail(ERROR_LOCK_VIOLATION)) {
+            if (error.empty())
+                error = "Cannot lock file \"" + path + "\". " +
+                        std::system_category().message(static_cast<int>(code));
+            return result;
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
-    error = "Cannot lock file \"" + path + "\". " +
-            std::system_category().message(static_cast<int>(GetLastError()));
-    CloseHandle(file);
-    return result;
 }
 
 void FileLock::unlock() {
     if (handle_) {
+        // Still the holder: a file that has gone takes its lock file along once the last
+        // handle on it closes, and whoever waits on it sees that and takes a new one. A lock
+        // file this user may not delete (another user's, in a shared folder) simply stays.
+        const DWORD attributes = GetFileAttributesW(widen(path_, CP_UTF8).c_str());
+        const DWORD code = GetLastError();
+        if (attributes == INVALID_FILE_ATTRIBUTES &&
+            (code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND)) {
+            HANDLE removal = CreateFileW(
+                widen(path_ + ".lock", CP_UTF8).c_str(), DELETE,
+                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+            if (removal != INVALID_HANDLE_VALUE) {
+                BY_HANDLE_FILE_INFORMATION held{};
+                BY_HANDLE_FILE_INFORMATION named{};
+                // Only the lock file this lock lies on.
+                if (GetFileInformationByHandle(handle_, &held) &&
+                    GetFileInformationByHandle(removal, &named) &&
+                    held.dwVolumeSerialNumber == named.dwVolumeSerialNumber &&
+                    held.nFileIndexHigh == named.nFileIndexHigh &&
+                    held.nFileIndexLow == named.nFileIndexLow) {
+                    FILE_DISPOSITION_INFO remove{TRUE};
+                    SetFileInformationByHandle(removal, FileDispositionInfo, &remove,
+                                               sizeof(remove));
+                }
+                CloseHandle(removal);
+            }
+        }
         OVERLAPPED whole{};
         UnlockFileEx(handle_, 0, 1, 0, &whole);
         CloseHandle(handle_);
         handle_ = nullptr;
+        path_.clear();
     }
 }
 

@@ -118,9 +118,9 @@ TEST_F(MasterProjectFileKeeperTest, AFileChangedOnDiskIsNeverOverwrittenBlind) {
         std::string fileFolder; // and the file
         std::int32_t fileCode;  // the Wendle code the file holds afterwards
     };
-    const Case cases[] = {{MessageResult::yes, Utils::Outcome::Done, mine, mine, 4326},
-                          {MessageResult::no, Utils::Outcome::Cancelled, theirs, theirs, 4326},
-                          {MessageResult::cancel, Utils::Outcome::Cancelled, mine, theirs, 4326}};
+    const Case cases[] = {{MessageResult::yes, Utils::Outcome::Done, mine, mine, 25831},
+                          {MessageResult::no, Utils::Outcome::Cancelled, theirs, theirs, 25831},
+                          {MessageResult::cancel, Utils::Outcome::Cancelled, mine, theirs, 25831}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answer);
         ProjectSession controller(ui);
@@ -131,7 +131,7 @@ TEST_F(MasterProjectFileKeeperTest, AFileChangedOnDiskIsNeverOverwrittenBlind) {
             // Another window or a command saves the same project meanwhile.
             ProjectSession other(ui);
             ProjectParms edited = other.document().projectParms();
-            edited.wendle.crsCode = 4326;
+            edited.wendle.crsCode = 25831;
             ASSERT_FALSE(
                 other.document().setProjectBlock(static_cast<int>(SiblingNumber::Wendle), edited));
             EXPECT_FALSE(other.document().setProjectDetails("Shared", 0, theirs));
@@ -164,6 +164,40 @@ TEST_F(MasterProjectFileKeeperTest, AFileChangedOnDiskIsNeverOverwrittenBlind) {
     EXPECT_EQ(window.document().projectParms().details.type, 5);
     EXPECT_FALSE(window.fileKeeper().reviewProjectFileOnDisk());
     EXPECT_TRUE(messageTexts().empty());
+}
+
+// The window's look at a file changed on disk asks about an unsaved edit once: Yes writes both
+// sets of edits to the file there and then, and whatever would ask again while the question is
+// open (another look, a save) asks nothing.
+TEST_F(MasterProjectFileKeeperTest, TheReviewsYesSavesBothEditsAndAsksOnlyOnce) {
+    ProjectSession window(ui);
+    ASSERT_FALSE(window.document().setProjectDetails("Shared", 0, folder / "survey"));
+    ASSERT_EQ(window.fileKeeper().saveProject(), Utils::Outcome::Done);
+    ASSERT_FALSE(window.document().setProjectDetails("Shared", 3, folder / "survey"));
+    {
+        ProjectSession command(ui);
+        ProjectParms edited = command.document().projectParms();
+        edited.wendle.crsCode = 25831;
+        ASSERT_FALSE(
+            command.document().setProjectBlock(static_cast<int>(SiblingNumber::Wendle), edited));
+        ASSERT_EQ(command.fileKeeper().saveProject(), Utils::Outcome::Done);
+    }
+    ui.script.messages.clear();
+    ui.script.answers = {MessageResult::yes};
+    ui.script.whileShown = [&](const TestSupport::RecordedMessage&) {
+        EXPECT_FALSE(window.fileKeeper().reviewProjectFileOnDisk());
+        EXPECT_EQ(window.fileKeeper().saveProject(), Utils::Outcome::Cancelled);
+    };
+    EXPECT_TRUE(window.fileKeeper().reviewProjectFileOnDisk());
+    ui.script.whileShown = nullptr;
+    ASSERT_EQ(messageTexts().size(), 1u);
+    EXPECT_NE(messageTexts()[0].find("Yes saves your changes"), std::string::npos);
+    EXPECT_FALSE(window.document().modified());
+    const std::string bytes = readFile(masterProjectFilePath("Shared"));
+    EXPECT_NE(bytes.find("Type=3"), std::string::npos);
+    EXPECT_NE(bytes.find("CRSCode=25831"), std::string::npos);
+    EXPECT_EQ(window.document().projectParms().wendle.crsCode, 25831);
+    EXPECT_FALSE(window.fileKeeper().reviewProjectFileOnDisk());
 }
 
 // A sibling that saves its file while the overwrite question is open is asked about again, and
@@ -301,7 +335,8 @@ TEST_F(MasterProjectFileKeeperTest, SaveAsRenameAndDeleteTouchOnlyTheProjectsOwn
     ASSERT_EQ(controller.fileKeeper().openProjectFile(fileA), Utils::Outcome::Done);
     const std::string bytesA = readFile(fileA);
 
-    ASSERT_EQ(controller.fileKeeper().saveProjectAs("B/1"), Utils::Outcome::Done);
+    ASSERT_EQ(controller.fileKeeper().saveProjectAs("B/1", folder / "survey B"),
+              Utils::Outcome::Done);
     const std::string fileB = masterProjectFilePath("B/1");
     EXPECT_EQ(readFile(fileA), bytesA);
     EXPECT_NE(readFile(fileB).find("Name=B/1"), std::string::npos);
@@ -317,7 +352,10 @@ TEST_F(MasterProjectFileKeeperTest, SaveAsRenameAndDeleteTouchOnlyTheProjectsOwn
         std::string name;
         std::string message;
     } refusals[] = {
-        {[&](const std::string& n) { return controller.fileKeeper().saveProjectAs(n); }, "A",
+        {[&](const std::string& n) {
+             return controller.fileKeeper().saveProjectAs(n, folder / "other");
+         },
+         "A",
          "A master project file of that name exists already:\n\n    " + fileA +
              "\n\nPlease choose another name."},
         {[&](const std::string& n) { return controller.fileKeeper().renameProject(n); }, "A",
@@ -388,6 +426,105 @@ TEST_F(MasterProjectFileKeeperTest, SaveAsRenameAndDeleteTouchOnlyTheProjectsOwn
     ui.script.answers = {MessageResult::yes};
     EXPECT_NE(controller.fileKeeper().deleteProject(), Utils::Outcome::Done);
     EXPECT_TRUE(Utils::fileExists(fileC));
+}
+
+// Save As puts the copy in the folder given, its siblings' folders following, and says so when
+// another master project names that folder.
+TEST_F(MasterProjectFileKeeperTest, SaveAsTakesItsFolderAndSaysWhenTwoProjectsWouldShareOne) {
+    ProjectSession controller(ui);
+    ASSERT_FALSE(controller.document().setProjectDetails("A", 0, folder / "A"));
+    ASSERT_EQ(controller.fileKeeper().saveProject(), Utils::Outcome::Done);
+    const std::string quaylineFolder = controller.document().projectParms().quayline.p2Folder;
+    ASSERT_TRUE(quaylineFolder.starts_with(folder / "A"));
+
+    ui.script.answers = {MessageResult::no};
+    EXPECT_EQ(controller.fileKeeper().saveProjectAs("B", folder / "A"), Utils::Outcome::Cancelled);
+    ASSERT_EQ(messageTexts().size(), 1u);
+    EXPECT_EQ(messageTexts()[0].find("The project folder\n\n    " + folder / "A" +
+                                     "\n\nis the project folder of \"A\" as well."),
+              0u);
+    EXPECT_FALSE(Utils::fileExists(masterProjectFilePath("B")));
+    EXPECT_EQ(controller.document().projectParms().details.name, "A");
+
+    ui.script.messages.clear();
+    ASSERT_EQ(controller.fileKeeper().saveProjectAs("B", folder / "B"), Utils::Outcome::Done);
+    EXPECT_TRUE(messageTexts().empty());
+    EXPECT_EQ(controller.document().projectParms().details.folder, folder / "B");
+    EXPECT_EQ(controller.document().projectParms().quayline.p2Folder,
+              folder / "B" + quaylineFolder.substr((folder / "A").size()));
+    ProjectParms copy;
+    std::optional<std::string> bytes;
+    ASSERT_TRUE(readMasterProject(masterProjectFilePath("B"), copy, bytes).ok());
+    EXPECT_EQ(copy, controller.document().projectParms());
+    EXPECT_EQ(projectsWithFolder(folder / "A"), std::vector<std::string>{"A"});
+}
+
+// A stored project whose name is edited and saved is renamed by the rules of Rename, never
+// saved into a second file; a folder its name gave follows it until the folder is made. Lock
+// files go with the projects that have gone.
+TEST_F(MasterProjectFileKeeperTest, SavingAnEditedNameRenamesAndLockFilesGoWithTheirProjects) {
+    const auto lockFiles = [&] {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(
+                 Utils::Platform::toPath(Utils::directoryOf(masterProjectFilePath("x")))))
+            if (entry.path().extension() == ".lock")
+                names.push_back(Utils::Platform::fromPath(entry.path().filename()));
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    const std::string data = folder / "data";
+    Settings().writeDefaultProjectPath(data);
+    ProjectSession controller(ui);
+    const auto setDetails = [&](const std::string& name) {
+        return controller.document().setProjectDetails(
+            name, 3, controller.document().projectParms().details.folder);
+    };
+    ASSERT_FALSE(setDetails("North"));
+    ASSERT_EQ(controller.document().projectParms().details.folder, joinPath(data, "North"));
+    ASSERT_EQ(controller.fileKeeper().saveProject(), Utils::Outcome::Done);
+    {
+        ProjectSession other(ui);
+        ASSERT_EQ(other.fileKeeper().newProjectWithQuery(), Utils::Outcome::Done);
+        ASSERT_FALSE(other.document().setProjectDetails("East", 0, folder / "east"));
+        ASSERT_EQ(other.fileKeeper().saveProject(), Utils::Outcome::Done);
+    }
+    ASSERT_EQ(controller.fileKeeper().openProjectByName("North"), Utils::Outcome::Done);
+    EXPECT_EQ(lockFiles(), (std::vector<std::string>{"East.prj.lock", "North.prj.lock"}));
+
+    ASSERT_FALSE(setDetails("South"));
+    ASSERT_EQ(controller.fileKeeper().saveProject(), Utils::Outcome::Done);
+    EXPECT_FALSE(Utils::fileExists(masterProjectFilePath("North")));
+    ProjectParms south;
+    std::optional<std::string> bytes;
+    ASSERT_TRUE(readMasterProject(masterProjectFilePath("South"), south, bytes).ok());
+    EXPECT_EQ(south, controller.document().projectParms());
+    EXPECT_EQ(south.details.folder, joinPath(data, "South"));
+    EXPECT_TRUE(south.quayline.p2Folder.starts_with(joinPath(data, "South")));
+    EXPECT_FALSE(controller.document().modified());
+    EXPECT_EQ(Settings().readCurrentProject(), masterProjectFilePath("South"));
+    EXPECT_EQ(lockFiles(), (std::vector<std::string>{"East.prj.lock", "South.prj.lock"}));
+
+    // A name that is taken is refused as Rename refuses it; no file changes.
+    const std::string east = readFile(masterProjectFilePath("East"));
+    const std::string southBytes = readFile(masterProjectFilePath("South"));
+    ui.script.messages.clear();
+    ASSERT_FALSE(setDetails("East"));
+    EXPECT_EQ(controller.fileKeeper().saveProject(), Utils::Outcome::Told);
+    EXPECT_EQ(messageTexts(),
+              std::vector<std::string>{
+                  "A master project file of that name exists already:\n\n    " +
+                  masterProjectFilePath("East") + "\n\nPlease choose another name."});
+    EXPECT_EQ(readFile(masterProjectFilePath("East")), east);
+    EXPECT_EQ(readFile(masterProjectFilePath("South")), southBytes);
+
+    ASSERT_FALSE(setDetails("South"));
+    std::filesystem::create_directories(Utils::Platform::toPath(joinPath(data, "South")));
+    ASSERT_EQ(controller.fileKeeper().renameProject("West"), Utils::Outcome::Done);
+    EXPECT_EQ(controller.document().projectParms().details.folder, joinPath(data, "South"));
+    EXPECT_EQ(lockFiles(), (std::vector<std::string>{"East.prj.lock", "West.prj.lock"}));
+    ui.script.answers = {MessageResult::yes};
+    ASSERT_EQ(controller.fileKeeper().deleteProject(), Utils::Outcome::Done);
+    EXPECT_EQ(lockFiles(), std::vector<std::string>{"East.prj.lock"});
 }
 
 TEST_F(MasterProjectFileKeeperTest, AProjectWithoutANameIsNotSaved) {

@@ -307,4 +307,33 @@ TEST(FileLock, OneHolderAtATime) {
     EXPECT_EQ(first.lock(path, milliseconds(100)).error, "");
 }
 
+// A lock file stays while its file does and goes with it, taken away by its holder; whoever was
+// waiting on the removed lock file locks the one at its name, so holders never overlap.
+TEST(FileLock, ALockFileGoesWithItsFileAndTheNextHolderTakesANewOne) {
+    TestSupport::TempFolder folder;
+    const std::string path = folder / "survey.prj";
+    const fs::path lockFile = Utils::Platform::toPath(path + ".lock");
+    using std::chrono::milliseconds;
+    TestSupport::writeFile(path, "[PROJECT]\n");
+    Utils::Platform::FileLock holder;
+    ASSERT_EQ(holder.lock(path, milliseconds(1000)).error, "");
+    holder.unlock();
+    EXPECT_TRUE(fs::exists(lockFile));
+
+    ASSERT_EQ(holder.lock(path, milliseconds(1000)).error, "");
+    Utils::Platform::FileLock waiter;
+    std::thread wait([&] { EXPECT_EQ(waiter.lock(path, milliseconds(60000)).error, ""); });
+    // The pause only lets the waiter open the lock file before it goes.
+    std::this_thread::sleep_for(milliseconds(200));
+    fs::remove(Utils::Platform::toPath(path));
+    holder.unlock();
+    wait.join();
+    ASSERT_TRUE(waiter.locked());
+    EXPECT_TRUE(fs::exists(lockFile));
+    Utils::Platform::FileLock third;
+    EXPECT_NE(third.lock(path, milliseconds(100)).error, "");
+    waiter.unlock();
+    EXPECT_FALSE(fs::exists(lockFile));
+}
+
 } // namespace

@@ -96,23 +96,30 @@ void ProjectCommands::newProject() {
     editor_.focusProjectName();
 }
 
-std::optional<std::string> ProjectCommands::askProjectName(const QString& caption,
-                                                           const QString& prompt) {
-    PromptRequest parms;
-    parms.caption = caption.toStdString();
-    parms.prompt1 = prompt.toStdString();
-    parms.text1 = session().document().projectParms().details.name;
-    const DialogResult result = showPrompt(window_, DialogMode::Edit, parms);
-    if (!result.ok)
-        return std::nullopt;
-    return result.text1;
-}
-
 void ProjectCommands::saveProjectAs() {
     editor_.commit();
-    const std::optional<std::string> name =
-        askProjectName(QStringLiteral("Save Project As"), QStringLiteral("New project name:"));
-    if (name && Utils::done(session().fileKeeper().saveProjectAs(*name))) {
+    // A copy gets a folder of its own below the default one, as a new project does; without a
+    // default, beside the project's own.
+    const App::ProjectDetails& details = session().document().projectParms().details;
+    std::string base = controller_.defaultProjectFolder();
+    if (base.empty() && !details.folder.empty())
+        base = Utils::directoryOf(details.folder);
+    PromptRequest parms;
+    parms.caption = "Save Project As";
+    parms.prompt1 = "New project name:";
+    parms.text1 = details.name;
+    parms.prompt2 = "Project folder:";
+    parms.secondFromFirst = [base](const std::string& name) {
+        return Controllers::ProjectDocument::folderForName(base, name);
+    };
+    parms.text2 = parms.secondFromFirst(parms.text1);
+    parms.browseFolders = true;
+    // A refused name or folder keeps the dialog open with what was typed.
+    const DialogResult result =
+        showPrompt(window_, DialogMode::TwoEditsBrowse, parms, [this](const DialogResult& typed) {
+            return Utils::done(session().fileKeeper().saveProjectAs(typed.text1, typed.text2));
+        });
+    if (result.ok) {
         // The edits before belong to the project under its old name.
         editor_.refresh();
         addCurrentProjectToRecent();
@@ -124,9 +131,16 @@ void ProjectCommands::saveProjectAs() {
 void ProjectCommands::renameProject() {
     editor_.commit();
     const std::string oldName = session().document().projectParms().details.name;
-    const std::optional<std::string> name =
-        askProjectName(QStringLiteral("Rename Project"), QStringLiteral("New project name:"));
-    if (name && Utils::done(session().fileKeeper().renameProject(*name))) {
+    PromptRequest parms;
+    parms.caption = "Rename Project";
+    parms.prompt1 = "New project name:";
+    parms.text1 = oldName;
+    // A refused name keeps the dialog open with what was typed.
+    const DialogResult result =
+        showPrompt(window_, DialogMode::Edit, parms, [this](const DialogResult& typed) {
+            return Utils::done(session().fileKeeper().renameProject(typed.text1));
+        });
+    if (result.ok) {
         recent_->removeEntry(App::masterProjectFileName(oldName));
         editor_.refresh();
         addCurrentProjectToRecent();
@@ -174,8 +188,16 @@ void ProjectCommands::openChosenProject(const QString& path) {
 void ProjectCommands::saveProject() {
     // What the grid shows is what is saved, even while a cell is still being typed in.
     editor_.commit();
+    const std::string oldFile = session().fileKeeper().projectFile();
+    const App::ProjectParms before = session().document().projectParms();
     // A save that failed was told; the window shows the project's state either way.
     (void)session().fileKeeper().saveProject();
+    // The save may have taken what another program saved into the file meanwhile.
+    if (session().document().projectParms() != before)
+        editor_.refresh();
+    // A save of an edited name renames the project: the old name leaves the recent list.
+    if (!oldFile.empty() && !Utils::fileExists(oldFile))
+        recent_->removeEntry(Utils::fileNameWithoutExtension(oldFile));
     emit stateChanged();
     addCurrentProjectToRecent();
 }

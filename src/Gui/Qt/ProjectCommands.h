@@ -55,8 +55,6 @@ private:
     void saveProjectAs();
     void renameProject();
     void deleteProject();
-    // Asks for a project name, starting from the current one; nothing when cancelled.
-    std::optional<std::string> askProjectName(const QString& caption, const QString& prompt);
     // Shows what "Create Project Files" would write; writes nothing.
     void previewProjectFiles();
     void exportProject();

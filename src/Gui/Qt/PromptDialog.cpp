@@ -83,7 +83,8 @@ std::string trimmed(const QLineEdit* edit) {
 } // namespace
 
 PromptDialog::PromptDialog(DialogMode mode, const PromptRequest& parms, QWidget* owner)
-    : QDialog(owner), parms_(parms), autoFillSecond_(parms.autoFillSecond) {
+    : QDialog(owner), parms_(parms),
+      autoFillSecond_(parms.autoFillSecond || parms.secondFromFirst) {
     setObjectName(QStringLiteral("Dialog"));
     setWindowTitle(qt(parms_.caption));
     createPanels();
@@ -140,7 +141,7 @@ void PromptDialog::fillCombo() {
 }
 
 void PromptDialog::connectControls() {
-    connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
+    connect(okButton_, &QPushButton::clicked, this, &PromptDialog::okClicked);
     connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
     connect(browse1_, &QToolButton::clicked, this, [this] { browse(edit1_); });
     connect(browse2_, &QToolButton::clicked, this, [this] { browse(edit2_); });
@@ -152,11 +153,13 @@ void PromptDialog::connectControls() {
         connect(checkBox_, &QCheckBox::toggled, this, apply);
         apply(checkBox_->isChecked());
     }
-    if (parms_.autoFillSecond) {
+    if (autoFillSecond_) {
         const QString base = qt(parms_.text2) + QChar::fromLatin1(Utils::pathDelimiter);
         connect(edit1_, &QLineEdit::textChanged, this, [this, base](const QString& text) {
-            if (autoFillSecond_)
-                edit2_->setText(base + text);
+            if (!autoFillSecond_)
+                return;
+            edit2_->setText(parms_.secondFromFirst ? qt(parms_.secondFromFirst(text.toStdString()))
+                                                   : base + text);
         });
         edit2_->installEventFilter(this);
     }
@@ -243,8 +246,21 @@ void PromptDialog::browse(QLineEdit* edit) {
     const QString chosen = parms_.browseFolders
                                ? pickFolder(this, QStringLiteral("Select Folder"), edit->text(), {})
                                : pickFile(this, QStringLiteral("Open"), edit->text());
-    if (!chosen.isEmpty())
-        edit->setText(chosen);
+    if (chosen.isEmpty())
+        return;
+    edit->setText(chosen);
+    if (edit == edit2_ && parms_.secondFromFirst)
+        autoFillSecond_ = false;
+}
+
+void PromptDialog::okClicked() {
+    if (accepted_) {
+        DialogResult result = dialogResult();
+        result.ok = true;
+        if (!accepted_(result))
+            return;
+    }
+    accept();
 }
 
 DialogResult PromptDialog::dialogResult() const {
@@ -272,7 +288,13 @@ bool PromptDialog::eventFilter(QObject* watched, QEvent* event) {
 }
 
 DialogResult showPrompt(QWidget* owner, DialogMode mode, const PromptRequest& parms) {
+    return showPrompt(owner, mode, parms, {});
+}
+
+DialogResult showPrompt(QWidget* owner, DialogMode mode, const PromptRequest& parms,
+                        std::function<bool(const DialogResult&)> accepted) {
     PromptDialog dialog(mode, parms, owner);
+    dialog.setAcceptance(std::move(accepted));
     dialog.exec();
     return dialog.dialogResult();
 }

@@ -7,6 +7,7 @@
 #include "Gui/PromptRequest.h"
 
 #include <QDialog>
+#include <functional>
 
 class QCheckBox;
 class QComboBox;
@@ -24,6 +25,11 @@ public:
 
     // What the dialog holds now; ok is true only when it was closed with OK.
     DialogResult dialogResult() const;
+    // OK closes the dialog only once `accepted` takes what it holds (having told the user why
+    // not, when it does not); the fields keep what was typed.
+    void setAcceptance(std::function<bool(const DialogResult&)> accepted) {
+        accepted_ = std::move(accepted);
+    }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -40,10 +46,12 @@ private:
     QWidget* createButtonPanel();
     void applyMode(DialogMode mode);
     void browse(QLineEdit* edit);
+    void okClicked();
 
     PromptRequest parms_;
     int rows_ = 1;
     bool autoFillSecond_ = false;
+    std::function<bool(const DialogResult&)> accepted_;
 
     QWidget* panel1_ = nullptr;
     QWidget* panel2_ = nullptr;
@@ -63,6 +71,9 @@ private:
 
 // Shows the prompt dialog modally over the owner and returns what it held when it closed.
 DialogResult showPrompt(QWidget* owner, DialogMode mode, const PromptRequest& parms);
+// The same, closed by OK only once `accepted` takes what the dialog holds.
+DialogResult showPrompt(QWidget* owner, DialogMode mode, const PromptRequest& parms,
+                        std::function<bool(const DialogResult&)> accepted);
 // One field and a check box (layout 3), everything else empty.
 DialogResult showFilterPrompt(QWidget* owner, const std::string& caption, const std::string& prompt,
                               const std::string& text, const std::string& checkCaption,

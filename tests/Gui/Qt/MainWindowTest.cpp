@@ -560,6 +560,39 @@ private slots:
                  QString::fromStdString(App::projectTypeName(5)));
     }
 
+    void yesToAChangeOnDiskSavesAndTheQuestionIsAskedOnce() {
+        openForm();
+        QVERIFY(
+            !form->session().document().setProjectDetails("Watched", 0, *installation / "Survey"));
+        QCOMPARE(form->session().fileKeeper().saveProject(), Utils::Outcome::Done);
+        openForm(); // the saved project is the current one now
+        select(1);
+        typeInto(6, "7");
+        QCOMPARE(title(), QString("*Watched - QARN - Tallyport - 1.30"));
+        // A save asked for while the question is open asks nothing more.
+        int questions = 0;
+        ui->script.whileShown = [&](const TestSupport::RecordedMessage&) {
+            ++questions;
+            menuItem("Save Project")->trigger();
+        };
+        ui->script.answers = {Result::yes};
+        {
+            Controllers::ProjectSession command(*ui);
+            App::ProjectParms edited = command.document().projectParms();
+            edited.wendle.crsCode = 25831;
+            QVERIFY(!command.document().setProjectBlock(static_cast<int>(SiblingNumber::Wendle),
+                                                        edited));
+            QCOMPARE(command.fileKeeper().saveProject(), Utils::Outcome::Done);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(title(), QString("Watched - QARN - Tallyport - 1.30"), eventWait);
+        ui->script.whileShown = nullptr;
+        QCOMPARE(questions, 1);
+        QVERIFY(ui->script.texts()[0].find("Yes saves your changes") != std::string::npos);
+        const std::string bytes = TestSupport::readFile(App::masterProjectFilePath("Watched"));
+        QVERIFY(bytes.find("SPSLineNumLength=7") != std::string::npos);
+        QVERIFY(bytes.find("CRSCode=25831") != std::string::npos);
+    }
+
     void theLaunchButtonsCarryTheirTagsAndMenus() {
         installation->install(SiblingNumber::Harrow);
         openForm();
@@ -687,14 +720,25 @@ private slots:
         QVERIFY(save);
         QCOMPARE(save->shortcut(), QKeySequence(QKeySequence::Save));
         for (const char* name : {"A", "B"}) {
+            menuItem("New Project")->trigger();
             typeInto(0, name);
             save->trigger();
         }
-        // Saving under the name of another saved project replaces it only when the user agrees.
+        // A saved project is not renamed to the name of another.
         typeInto(0, "A");
         save->trigger();
         QCOMPARE(form->recentProjects(), (std::vector<std::string>{"B", "A"}));
         QCOMPARE(ui->script.messages.size(), 1u);
+        QVERIFY(ui->script.texts()[0].starts_with("A master project file of that name exists"));
+        QVERIFY(Utils::fileExists(App::masterProjectFilePath("B")));
+        // A new project saved under the name of a saved one replaces it only when the user agrees.
+        menuItem("New Project")->trigger();
+        typeInto(0, "A");
+        ui->script.messages.clear();
+        ui->script.answers = {Result::no};
+        save->trigger();
+        QCOMPARE(ui->script.messages.size(), 1u);
+        QCOMPARE(form->recentProjects(), (std::vector<std::string>{"B", "A"}));
         ui->script.answers = {Result::yes};
         save->trigger();
         ui->script.messages.clear();
@@ -723,6 +767,7 @@ private slots:
                 save = action;
         QVERIFY(save);
         for (const char* name : {"Gone", "Line/01: test*?", "Other"}) {
+            menuItem("New Project")->trigger();
             typeInto(0, name);
             save->trigger();
         }
@@ -1191,6 +1236,67 @@ private slots:
         QVERIFY(!Utils::fileExists(App::masterProjectFilePath("East")));
         QCOMPARE(form->recentProjects(), std::vector<std::string>{"North"});
         QCOMPARE(form->session().document().projectParms().details.name, std::string("default"));
+    }
+
+    void saveAsAsksForTheFolderAndARefusedNameKeepsItsDialog() {
+        const std::string base = *installation / "Surveys";
+        App::Settings().writeDefaultProjectPath(base);
+        openForm();
+        menuItem("New Project")->trigger();
+        typeInto(0, "North");
+        menuItem("Save Project")->trigger();
+        const auto in = [&](const char* name) {
+            return QString::fromStdString(Utils::joinPath(base, name));
+        };
+        // The copy's folder is proposed below the default one and follows the name typed; a
+        // folder that another project names is said so, and No keeps what was typed.
+        TestSupport::answerNextModal([&](QWidget* modal) {
+            auto* name = modal->findChild<QLineEdit*>("Edit1");
+            auto* folder = modal->findChild<QLineEdit*>("Edit2");
+            QCOMPARE(folder->text(), in("North"));
+            name->setText("South");
+            QCOMPARE(folder->text(), in("South"));
+            folder->setText(in("North"));
+            ui->script.messages.clear();
+            ui->script.answers = {Result::no};
+            modal->findChild<QPushButton*>("OkButton")->click();
+            QVERIFY(modal->isVisible());
+            QCOMPARE(name->text(), QString("South"));
+            QCOMPARE(ui->script.messages.size(), 1u);
+            QVERIFY(ui->script.texts()[0].find("is the project folder of \"North\" as well") !=
+                    std::string::npos);
+            folder->setText(in("South"));
+            modal->findChild<QPushButton*>("OkButton")->click();
+        });
+        menuItem("Save Project As...")->trigger();
+        QCOMPARE(QString::fromStdString(form->session().document().projectParms().details.folder),
+                 in("South"));
+        QVERIFY(Utils::fileExists(App::masterProjectFilePath("North")));
+
+        // The name of a saved project edited in the grid is a rename when saved; the folder its
+        // name gave, not made yet, follows.
+        typeInto(0, "West");
+        menuItem("Save Project")->trigger();
+        QVERIFY(!Utils::fileExists(App::masterProjectFilePath("South")));
+        QVERIFY(Utils::fileExists(App::masterProjectFilePath("West")));
+        QCOMPARE(form->recentProjects(), (std::vector<std::string>{"West", "North"}));
+        QCOMPARE(title(), QString("West - QARN - Tallyport - 1.30"));
+        QCOMPARE(editor<EllipsisEdit>(2)->text(), in("West"));
+
+        // A name that is taken keeps the Rename dialog open with what was typed.
+        TestSupport::answerNextModal([&](QWidget* modal) {
+            auto* name = modal->findChild<QLineEdit*>("Edit1");
+            name->setText("North");
+            ui->script.messages.clear();
+            modal->findChild<QPushButton*>("OkButton")->click();
+            QVERIFY(modal->isVisible());
+            QCOMPARE(name->text(), QString("North"));
+            QVERIFY(ui->script.texts()[0].starts_with("A master project file of that name"));
+            modal->findChild<QPushButton*>("CancelButton")->click();
+        });
+        menuItem("Rename Project...")->trigger();
+        QVERIFY(Utils::fileExists(App::masterProjectFilePath("West")));
+        QCOMPARE(form->session().document().projectParms().details.name, std::string("West"));
     }
 
     // The options give way to the actions beside and below them: at its smallest the window
