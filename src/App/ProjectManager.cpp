@@ -248,15 +248,18 @@ Utils::Outcome ProjectManager::createAllProjectFiles(const ProjectParms& project
     for (const PlannedFile& file : files) {
         // Two siblings installed in one folder may share a file name: the later one finds the
         // file changed since it was planned, and is worked out again over what the earlier one
-        // wrote, as if run one after the other. After a Cancel nothing more is written.
+        // wrote, as if run one after the other. After a Cancel nothing more is written, and a
+        // file that holds its text already needed no writing.
+        const bool upToDate = file.result.ok() && file.exists && file.existing == file.text;
         const WriteOutcome outcome =
-            cancelled_ ? WriteOutcome::cancelled
-                       : writePlannedFile(file, project, programFolders.of(file.sibling->number));
+            !cancelled_ ? writePlannedFile(file, project, programFolders.of(file.sibling->number))
+            : upToDate  ? WriteOutcome::unchanged
+                        : WriteOutcome::cancelled;
         if (outcome == WriteOutcome::stopped) {
             inSeries_ = false;
             return Utils::Outcome::Told;
         }
-        cancelled_ = outcome == WriteOutcome::cancelled;
+        cancelled_ = cancelled_ || outcome == WriteOutcome::cancelled;
         of(outcome).push_back(&file);
     }
     inSeries_ = false;

@@ -933,20 +933,20 @@ TEST_F(CommandLineTest, AdoptTakesASiblingsEditIntoTheMasterProject) {
         int status;
         std::string crsInFile;
     } launches[] = {
-        {{"launch", "Wendle"}, "", 1, "77"},
-        {{"--no", "launch", "Wendle"}, "", 0, "77"},
+        {{"launch", "Wendle"}, "", 1, "4277"},
+        {{"--no", "launch", "Wendle"}, "", 0, "4277"},
         {{"launch", "Wendle"}, "o\n", 0, "4230"},
-        {{"--yes", "launch", "Wendle"}, "", 0, "77"},
+        {{"--yes", "launch", "Wendle"}, "", 0, "4277"},
     };
     for (const auto& c : launches) {
         SCOPED_TRACE(c.words.front() + " " + c.input);
         TestSupport::writeFile(wendle, written);
-        edit(wendle, "CRS_Code=32631", "CRS_Code=77");
+        edit(wendle, "CRS_Code=32631", "CRS_Code=4277");
         const CliRun launched = run(c.words, c.input, !c.input.empty());
         EXPECT_EQ(launched.status, c.status) << launched.err;
         EXPECT_NE(readFile(wendle).find("CRS_Code=" + c.crsInFile), std::string::npos);
     }
-    EXPECT_NE(run({"show"}).out.find("CRSCode=77"), std::string::npos);
+    EXPECT_NE(run({"show"}).out.find("CRSCode=4277"), std::string::npos);
 #endif
     // Thornet's export file is made from the folder and the name: listed, never taken.
     const CliRun derived = run({"adopt", "Thornet"});

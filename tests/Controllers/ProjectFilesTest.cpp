@@ -190,6 +190,28 @@ TEST_F(ProjectFilesTest, TheClosingMessageListsEachFileAsWhatHappenedToIt) {
             line(SiblingNumber::Larchet)});
 }
 
+// A Cancel leaves unwritten only the files that needed writing: those after it that were up to
+// date already are listed as such.
+TEST_F(ProjectFilesTest, TheCancelMessageListsOnlyTheFilesLeftUnwritten) {
+    ProjectSession controller(ui);
+    const std::string quayline = handEditedQuaylineFile(controller, "Cancelled");
+    controller.document().setSiblingActive(SiblingNumber::Harrow, true);
+    ui.script.answers = {MessageResult::no};
+    ASSERT_EQ(controller.files().createProjectFiles(), Utils::Outcome::Done);
+    const std::string harrow =
+        projectFilePath(*Siblings::siblingEntry(SiblingNumber::Harrow),
+                        controller.document().projectParms(), installFolder(SiblingNumber::Harrow));
+    ui.script.messages.clear();
+    ui.script.answers = {MessageResult::cancel};
+    EXPECT_EQ(controller.files().createProjectFiles(), Utils::Outcome::Cancelled);
+    EXPECT_EQ(messageTexts().back(),
+              "The following project files are up to date and were left unchanged:\n\nHarrow: \n" +
+                  harrow +
+                  "\n\nYou cancelled the command: the following project files and the project "
+                  "folders were not written:\n\nQuayline: \n" +
+                  quayline + "\n\n");
+}
+
 // What a create run with a backup and a launch leave in the activity log.
 TEST_F(ProjectFilesTest, TheActivityLogRecordsWhatWasWrittenBackedUpAndLaunched) {
     ProjectSession controller(ui);
