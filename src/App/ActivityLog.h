@@ -2,8 +2,8 @@
 #define TALLYPORT_APP_ACTIVITYLOG_H
 
 // What the program did to files and siblings since it started: each file created, updated or
-// backed up and each sibling launched, with the time, so that a surveyor can tell afterwards
-// what was written where. Kept in memory only.
+// backed up, each sibling launched and each project exported or imported, with the time, so
+// that a surveyor can tell afterwards what was written where. Kept in memory only.
 
 #include "Utils/DateTime.h"
 
@@ -15,8 +15,9 @@ namespace App {
 
 struct Activity {
     Utils::DateTime time = 0;
-    std::string subject; // a file's path, or a sibling's name
-    std::string action;  // "created", "updated", "backed up to PATH", "launched with ..."
+    std::string subject; // a file's path (an archive's too), or a sibling's name
+    // "created", "updated", "backed up to PATH", "launched with ...", "exported the project ..."
+    std::string action;
 
     bool operator==(const Activity&) const = default;
 };

@@ -89,6 +89,15 @@ bool holdsControlCharacter(std::string_view text) {
     });
 }
 
+// "a whole number from 1 to 10", with the range's value for none and its prefix.
+std::string rangeText(const NumberRange& range) {
+    return (range.none ? std::to_string(*range.none) + " for none or " : std::string()) +
+           "a whole number from " + std::to_string(range.least) + " to " +
+           std::to_string(range.most) +
+           (range.prefix.empty() ? std::string()
+                                 : ", alone or after \"" + std::string(range.prefix) + "\"");
+}
+
 } // namespace
 
 std::string InputRefusal::describe() const {
@@ -148,7 +157,14 @@ std::string filePathRefusal(std::string& path) {
 }
 
 std::string numberRefusal(std::string_view text, std::int32_t& value, NumberRange range) {
-    const std::string tidy = Utils::trim(text);
+    std::string tidy = Utils::trim(text);
+    const std::size_t prefixSize = range.prefix.size();
+    // "EPSG:0" names no code: the value for none stands alone.
+    const bool prefixed =
+        prefixSize > 0 &&
+        Utils::equalsIgnoreCase(std::string_view(tidy).substr(0, prefixSize), range.prefix);
+    if (prefixed)
+        tidy = Utils::trim(std::string_view(tidy).substr(prefixSize));
     // from_chars takes a '-' but not a '+'; a '+' may only stand before the digits themselves.
     const std::string_view digits = tidy.starts_with('+') && tidy.size() > 1 && tidy[1] != '-'
                                         ? std::string_view(tidy).substr(1)
@@ -156,9 +172,8 @@ std::string numberRefusal(std::string_view text, std::int32_t& value, NumberRang
     std::int32_t number = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
     if (digits.empty() || error != std::errc() || end != digits.data() + digits.size() ||
-        !range.contains(number))
-        return "must be a whole number from " + std::to_string(range.least) + " to " +
-               std::to_string(range.most);
+        !range.contains(number) || (prefixed && number == range.none))
+        return "must be " + rangeText(range);
     value = number;
     return {};
 }
@@ -166,10 +181,10 @@ std::string numberRefusal(std::string_view text, std::int32_t& value, NumberRang
 std::string rangeRefusal(const MasterProjectField& field, std::int32_t value) {
     if (field.range.contains(value))
         return {};
-    const std::string bounds =
-        std::to_string(field.range.least) + " to " + std::to_string(field.range.most);
-    return field.kind == FieldKind::Type ? "must be one of the project types, codes " + bounds
-                                         : "must be a whole number from " + bounds;
+    return field.kind == FieldKind::Type
+               ? "must be one of the project types, codes " + std::to_string(field.range.least) +
+                     " to " + std::to_string(field.range.most)
+               : "must be " + rangeText(field.range);
 }
 
 std::string assignFieldText(const MasterProjectField& field, std::string_view text,

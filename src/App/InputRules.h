@@ -53,7 +53,8 @@ std::string folderRefusal(std::string& folder);
 // Trimmed; empty is accepted, anything else must be absolute and name a file, in the ANSI code
 // page on Windows.
 std::string filePathRefusal(std::string& path);
-// A whole decimal number, optionally signed and surrounded by blanks, within the range.
+// A whole decimal number, optionally signed and surrounded by blanks, within the range; given
+// after the range's prefix (any case), it must be within the bounds.
 std::string numberRefusal(std::string_view text, std::int32_t& value, NumberRange range);
 // Why the number does not suit the field, Number or Type: the reason states the field's range.
 std::string rangeRefusal(const MasterProjectField& field, std::int32_t value);

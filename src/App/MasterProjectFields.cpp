@@ -30,8 +30,10 @@ constexpr NumberRange none{};
 constexpr NumberRange types{0, projectTypeCount - 1};
 // A column of a line name, counted from 1, or the length of a part of it.
 constexpr NumberRange columns{1, most};
-// An EPSG code; 0 stands for none in the siblings' files and is what a file without one reads.
-constexpr NumberRange crsCodes{0, most};
+// An EPSG code of a coordinate reference system, in the range EPSG gives them, as the number
+// alone or as it is usually written ("EPSG:25831"); 0 stands for none in the siblings' files
+// and is what a file without one reads.
+constexpr NumberRange crsCodes{1024, 32767, 0, "EPSG:"};
 
 constexpr bool joined = true;
 constexpr bool whenUsed = true;
@@ -92,6 +94,19 @@ bool isForObsReceivers(const ProjectParms& p) {
 // A rule that holds only for a survey of an OBS receiver type, when its folder or type changes.
 Derivation forObsReceivers(std::string (*text)(const ProjectParms&)) {
     return {.from = {projectFolder, projectType}, .text = text, .when = &isForObsReceivers};
+}
+
+// A Larchet SPS folder: proposed below the project folder whatever the type, as the other
+// siblings' folders are, so that ticking Larchet needs none typed by hand; proposed again when
+// the type becomes one of OBS receivers, Larchet's own surveys.
+// `more`: the rules that follow.
+std::vector<Derivation> larchetSpsFolder(std::string (*text)(const ProjectParms&),
+                                         std::initializer_list<Derivation> more = {}) {
+    std::vector<Derivation> rules{
+        {.from = {projectFolder}, .text = text},
+        {.from = {projectType}, .text = text, .when = &isForObsReceivers}};
+    rules.insert(rules.end(), more);
+    return rules;
 }
 
 // Quayline's output is where Harrow, Tillard and Corrie read.
@@ -173,13 +188,13 @@ const auto& table() {
 
     MasterProjectField{larchet, "LARCHET", "Use", Use, 0, none, false, false, MEMBER(larchet.use), noRow, nullptr, nullptr, 0, {{.from = {projectType}, .flag = &isForObsReceivers}}},
     MasterProjectField{larchet, "LARCHET", "SourcePingerSPSFolder", Folder, 0, none, false, whenUsed, MEMBER(larchet.sourcePingerSpsFolder), 0, "Source/pinger SPS file folder",
-        "Larchet reads the source and pinger SPS files from this folder.", 1, {forObsReceivers(&quaylineOutputFolder), {.from = {quaylineOutput}, .text = &quaylineOutputFolder}}},
+        "Larchet reads the source and pinger SPS files from this folder.", 1, larchetSpsFolder(&quaylineOutputFolder, {{.from = {quaylineOutput}, .text = &quaylineOutputFolder}})},
     MasterProjectField{larchet, "LARCHET", "AcousticDataFileFolder", Folder, 0, none, false, whenUsed, MEMBER(larchet.acousticDataFileFolder), 3, "Acoustic data file folder",
         "Larchet reads the acoustic data (first break) files from this folder.", 2, {forObsReceivers(&belowProjectFolder<"Acoustic Data">), {.from = {quaylineAcousticOutput}, .text = &quaylineAcousticOutputFolder}}},
     MasterProjectField{larchet, "LARCHET", "SPSReceiverPreplotFolder", Folder, 0, none, false, whenUsed, MEMBER(larchet.receiverPreplotSpsFolder), 1, "Receiver preplot SPS file folder",
-        "Larchet reads the receiver preplot SPS files from this folder.", 3, {forObsReceivers(&belowProjectFolder<"SPS Receiver Preplot">)}},
+        "Larchet reads the receiver preplot SPS files from this folder.", 3, larchetSpsFolder(&belowProjectFolder<"SPS Receiver Preplot">)},
     MasterProjectField{larchet, "LARCHET", "SPSReceiverPostplotFolder", Folder, 0, none, false, whenUsed, MEMBER(larchet.receiverPostplotSpsFolder), 2, "Receiver postplot SPS file folder",
-        "Larchet writes the receiver postplot SPS files (its positioning results) to this folder.", 4, {forObsReceivers(&belowProjectFolder<"SPS Receiver Postplot">)}},
+        "Larchet writes the receiver postplot SPS files (its positioning results) to this folder.", 4, larchetSpsFolder(&belowProjectFolder<"SPS Receiver Postplot">)},
 
     MasterProjectField{thornet, "THORNET", "Use", Use, 1, none, false, false, MEMBER(thornet.use), noRow, nullptr, nullptr},
     MasterProjectField{thornet, "THORNET", "SEGYFolder", Folder, 0, none, false, false, MEMBER(thornet.segyFolder), 0, "SegY folder",
@@ -193,7 +208,7 @@ const auto& table() {
     MasterProjectField{wendle, "WENDLE", "StationFile", File, 0, none, false, false, MEMBER(wendle.stationFile), 1, "Station File",
         "The station file Wendle reads the stations' positions from.", 0, {{.from = {projectFolder}, .text = &belowProjectFolder<"Wendle", "stations.stn">}}},
     MasterProjectField{wendle, "WENDLE", "CRSCode", Number, 0, crsCodes, false, false, MEMBER(wendle.crsCode), 2, "Default CRS (EPSG Code)",
-        "The EPSG code of the coordinate reference system Wendle uses when none is given (4326 is WGS 84)."},
+        "The EPSG code of the coordinate reference system Wendle uses when none is given (4326 is WGS 84), as 25831 or EPSG:25831; 0 for none."},
 };
     return fields;
 }

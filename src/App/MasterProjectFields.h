@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -33,8 +34,15 @@ enum class FieldKind {
 struct NumberRange {
     std::int32_t least = std::numeric_limits<std::int32_t>::min();
     std::int32_t most = std::numeric_limits<std::int32_t>::max();
+    // A value outside the bounds that the field holds for "none" (a CRS code of 0), if any.
+    std::optional<std::int32_t> none = std::nullopt;
+    // A prefix the number may be given after, in any case ("EPSG:" in "EPSG:25831"); the field
+    // keeps the number alone.
+    std::string_view prefix = {};
 
-    bool contains(std::int32_t value) const { return value >= least && value <= most; }
+    bool contains(std::int32_t value) const {
+        return (value >= least && value <= most) || value == none;
+    }
 };
 
 // A field of the master project file by its section and key.

@@ -8,6 +8,7 @@
 #include "Ini/IniSettings.h"
 #include "Utils/FileUtils.h"
 
+#include <algorithm>
 #include <iterator>
 #include <optional>
 
@@ -225,6 +226,7 @@ constexpr const char* summaryHeadings[] = {
     "appended):\n\n",
     "The following project files are up to date and were left unchanged:\n\n",
     "The following project files were kept as they were, as you answered No:\n\n",
+    "The following project files were left out, as their programs were not found:\n\n",
     "The following project files could not be written:\n\n",
     "You cancelled the command: the following project files and the project folders were not "
     "written:\n\n",
@@ -233,7 +235,8 @@ constexpr const char* summaryHeadings[] = {
 } // namespace
 
 Utils::Outcome ProjectManager::createAllProjectFiles(const ProjectParms& project,
-                                                     const ProgramFolders& programFolders) {
+                                                     const ProgramFolders& programFolders,
+                                                     std::span<const SiblingNumber> skipped) {
     static_assert(std::size(summaryHeadings) == static_cast<std::size_t>(WriteOutcome::stopped));
     failed_ = false;
     yesToAll_ = false;
@@ -248,23 +251,32 @@ Utils::Outcome ProjectManager::createAllProjectFiles(const ProjectParms& project
     for (const PlannedFile& file : files) {
         // Two siblings installed in one folder may share a file name: the later one finds the
         // file changed since it was planned, and is worked out again over what the earlier one
-        // wrote, as if run one after the other. After a Cancel nothing more is written.
+        // wrote, as if run one after the other. After a Cancel nothing more is written, and a
+        // file that holds its text already needed no writing.
+        const bool left = std::ranges::find(skipped, file.sibling->number) != skipped.end();
+        const bool upToDate = file.result.ok() && file.exists && file.existing == file.text;
         const WriteOutcome outcome =
-            cancelled_ ? WriteOutcome::cancelled
-                       : writePlannedFile(file, project, programFolders.of(file.sibling->number));
+            left          ? WriteOutcome::skipped
+            : !cancelled_ ? writePlannedFile(file, project, programFolders.of(file.sibling->number))
+            : upToDate    ? WriteOutcome::unchanged
+                          : WriteOutcome::cancelled;
         if (outcome == WriteOutcome::stopped) {
             inSeries_ = false;
             return Utils::Outcome::Told;
         }
-        cancelled_ = outcome == WriteOutcome::cancelled;
+        cancelled_ = cancelled_ || outcome == WriteOutcome::cancelled;
         of(outcome).push_back(&file);
     }
     inSeries_ = false;
     yesToAll_ = false;
 
     // A folder that cannot be made counts among the failures.
-    if (!cancelled_)
-        (void)createProjectFolders(project);
+    if (!cancelled_) {
+        ProjectParms tree = project;
+        for (const SiblingNumber sibling : skipped)
+            setSiblingActive(tree, sibling, false);
+        (void)createProjectFolders(tree);
+    }
 
     std::string summary;
     for (std::size_t heading = 0; heading < std::size(summaryHeadings); ++heading) {

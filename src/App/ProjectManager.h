@@ -61,6 +61,9 @@ public:
         updated,
         unchanged, // the file holds these bytes already: nothing was asked or written
         declined,  // the user kept the old file
+        // Left out of createAllProjectFiles, its program not being found: nothing was asked or
+        // written (never an outcome of writePlannedFile).
+        skipped,
         failed,    // the user was told why; the command goes on
         cancelled, // the user stopped the command at this file's question: nothing written
         stopped    // a backup (or the history) failed: the user was told why and the command
@@ -79,9 +82,11 @@ public:
 
     // Told when anything failed (a file, a backup, a folder), Cancelled when the user cancelled
     // at a question: the summary lists each file as created, updated, unchanged, declined,
-    // failed or not written.
+    // skipped, failed or not written. The siblings `skipped` get neither their file nor their
+    // folders.
     Utils::Outcome createAllProjectFiles(const ProjectParms& project,
-                                         const ProgramFolders& programFolders);
+                                         const ProgramFolders& programFolders,
+                                         std::span<const SiblingNumber> skipped = {});
 
     // Told when a folder could not be made.
     Utils::Outcome createProjectFolders(const ProjectParms& project);

@@ -22,6 +22,10 @@ std::string siblingExecutablePath(const std::string& programFolder, SiblingNumbe
                            siblingName(sibling) + std::string(Utils::executableExtension));
 }
 
+bool isSiblingInstalled(const ProgramFolders& programFolders, SiblingNumber sibling) {
+    return Utils::fileExists(siblingExecutablePath(programFolders.of(sibling), sibling));
+}
+
 Settings::Settings(Ini::Access access) : Ini::IniSettings(defaultSettingsFileName(), access) {}
 
 std::string Settings::failureMessage() const {

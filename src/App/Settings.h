@@ -55,6 +55,8 @@ public:
 
 // The executable of a sibling in a program folder: <folder>/<Name>, with ".exe" on Windows.
 std::string siblingExecutablePath(const std::string& programFolder, SiblingNumber sibling);
+// Whether that executable is there.
+bool isSiblingInstalled(const ProgramFolders& programFolders, SiblingNumber sibling);
 
 } // namespace App
 

@@ -11,6 +11,15 @@ namespace Controllers {
 using Utils::done;
 using Utils::Outcome;
 
+namespace {
+
+// The program folder of one sibling in a set of options.
+auto programFolderOf(App::SiblingNumber sibling) {
+    return [sibling](const ProgramOptions& o) { return o.programFolders.of(sibling); };
+}
+
+} // namespace
+
 ProgramOptions OptionsController::loadOptions() const {
     App::Settings settings;
     ProgramOptions options;
@@ -25,27 +34,21 @@ Outcome OptionsController::saveOptions(const ProgramOptions& given) {
     ProgramOptions options = given;
     if (const Outcome tidied = tidyFolders(options); !done(tidied))
         return tidied;
-    if (const Outcome confirmed = confirmFolders(options); !done(confirmed))
+    if (const Outcome confirmed = confirmFolders(options, given); !done(confirmed))
         return confirmed;
     if (!App::seedUserFolderBeforeChange(messages_))
         return Outcome::Told;
     // Only what the user changed is written, over the file as it is now: another window or a
     // command may have changed the rest meanwhile.
     App::Settings settings(Ini::Access::Update);
-    const auto changed = [this](const auto& value, const auto& loadedValue) {
-        return !loaded_ || value != loadedValue(*loaded_);
-    };
-    if (changed(options.defaultProjectFolder,
-                [](const ProgramOptions& o) { return o.defaultProjectFolder; }))
+    if (differsFromLoaded(options, &ProgramOptions::defaultProjectFolder))
         settings.writeDefaultProjectPath(options.defaultProjectFolder);
     for (App::SiblingNumber sibling : App::programFolderOrder) {
-        const std::string& folder = options.programFolders.of(sibling);
-        if (changed(folder,
-                    [sibling](const ProgramOptions& o) { return o.programFolders.of(sibling); }))
-            settings.writeProgramFolder(sibling, folder);
+        if (differsFromLoaded(options, programFolderOf(sibling)))
+            settings.writeProgramFolder(sibling, options.programFolders.of(sibling));
     }
-    if (changed(options.application.updateCheckFrequency,
-                [](const ProgramOptions& o) { return o.application.updateCheckFrequency; }))
+    if (differsFromLoaded(
+            options, [](const ProgramOptions& o) { return o.application.updateCheckFrequency; }))
         settings.writeUpdateCheckFrequency(options.application.updateCheckFrequency);
     if (!settings.close()) {
         messages_.showError(settings.failureMessage(), App::MessageButtons::ok);
@@ -76,16 +79,22 @@ Outcome OptionsController::tidyFolders(ProgramOptions& options) {
     return Outcome::Done;
 }
 
-Outcome OptionsController::confirmFolders(const ProgramOptions& options) {
+Outcome OptionsController::confirmFolders(const ProgramOptions& options,
+                                          const ProgramOptions& given) const {
     auto useAnyway = [this](const std::string& text) {
         return messages_.showWarning(text, App::MessageButtons::yesNo) != App::MessageResult::no;
     };
+    // Only a folder the user changed is asked about: one left as it was loaded was answered for
+    // when it was set, and an OK without a change asks nothing.
     const std::string& projectFolder = options.defaultProjectFolder;
     // An empty default project folder is a choice: new projects then start without one.
-    if (!projectFolder.empty() && !Utils::folderExists(projectFolder) &&
+    if (differsFromLoaded(given, &ProgramOptions::defaultProjectFolder) && !projectFolder.empty() &&
+        !Utils::folderExists(projectFolder) &&
         !useAnyway("Folder \"" + projectFolder + "\" does not exist.\nUse folder anyway?"))
         return Outcome::Cancelled;
     for (App::SiblingNumber sibling : App::programFolderOrder) {
+        if (!differsFromLoaded(given, programFolderOf(sibling)))
+            continue;
         const std::string& folder = options.programFolders.of(sibling);
         const std::string executable = App::siblingExecutablePath(folder, sibling);
         if (!Utils::fileExists(executable) &&

@@ -8,6 +8,7 @@
 #include "App/ProgramFolders.h"
 #include "Utils/Outcome.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -32,13 +33,20 @@ public:
     ProgramOptions loadOptions() const;
     // Folders go through the input rules first: a refused one is explained and nothing is
     // written. Then asks about a default project folder that is set but missing and each
-    // program folder without its executable, in program order; a No stops and nothing is
-    // written.
+    // program folder without its executable, in program order, of those the user changed since
+    // the options were loaded; a No stops and nothing is written.
     Utils::Outcome saveOptions(const ProgramOptions& options);
 
 private:
     Utils::Outcome tidyFolders(ProgramOptions& options);
-    Utils::Outcome confirmFolders(const ProgramOptions& options);
+    // `options` as tidied, `given` as the user left them.
+    Utils::Outcome confirmFolders(const ProgramOptions& options, const ProgramOptions& given) const;
+
+    // Whether the value `of` picks out of `options` differs from the options last loaded or
+    // saved; everything does when none were.
+    template <class Of> bool differsFromLoaded(const ProgramOptions& options, Of of) const {
+        return !loaded_ || std::invoke(of, options) != std::invoke(of, *loaded_);
+    }
 
     App::MessageService& messages_;
     // The options as last loaded or saved: a save writes only what differs from them.

@@ -6,6 +6,8 @@
 #include "Utils/FileUtils.h"
 #include "Utils/StringUtils.h"
 
+#include <algorithm>
+
 namespace Controllers {
 
 void ProjectDocument::markSaved() {
@@ -79,11 +81,33 @@ void ProjectDocument::setSiblingActive(App::SiblingNumber sibling, bool use) {
     takeEdit(std::move(edited));
 }
 
+namespace {
+
+// A new project uses the siblings installed here, when any is; with none installed it keeps the
+// defaults, which name the usual set.
+void useInstalledSiblings(App::ProjectParms& project, const App::ProgramFolders& programFolders) {
+    std::vector<App::SiblingNumber> blocks;
+    for (const App::SiblingNumber sibling : App::programFolderOrder) {
+        if (!App::blockSection(static_cast<int>(sibling)).empty())
+            blocks.push_back(sibling);
+    }
+    if (std::ranges::none_of(blocks, [&](App::SiblingNumber sibling) {
+            return App::isSiblingInstalled(programFolders, sibling);
+        }))
+        return;
+    for (const App::SiblingNumber sibling : blocks)
+        App::setSiblingActive(project, sibling, App::isSiblingInstalled(programFolders, sibling));
+}
+
+} // namespace
+
 void ProjectDocument::newProject() {
     std::string folder;
+    App::ProgramFolders programFolders;
     {
         App::Settings settings;
         folder = settings.readDefaultProjectPath();
+        programFolders = settings.readProgramFolders();
     }
     // A default folder the rules refuse (edited by hand in the settings) is left out rather than
     // taken relative to wherever the program happens to run.
@@ -97,6 +121,7 @@ void ProjectDocument::newProject() {
     // The sibling folders follow the project folder exactly as when the folder is set by hand.
     App::setProjectDetails(project_, project_.details.name, project_.details.type,
                            folderFollowingName(project_.details.name).value_or(folder));
+    useInstalledSiblings(project_, programFolders);
     markSaved();
 }
 

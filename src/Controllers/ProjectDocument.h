@@ -50,7 +50,7 @@ public:
     void takeEdit(App::ProjectParms edited);
 
     // A new project in a folder of its own below the default project folder, as it was last
-    // opened or saved.
+    // opened or saved, using the siblings installed here (the defaults when none is).
     void newProject();
     // A new project that counts as unsaved until it is saved.
     void newUnsavedProject();

@@ -82,11 +82,44 @@ ProjectFiles::checkedInput(const App::ProjectParms& project, App::InputRefusal& 
     return input;
 }
 
+std::optional<std::vector<SiblingNumber>>
+ProjectFiles::confirmMissingPrograms(const CreateInput& input) {
+    std::vector<SiblingNumber> missing;
+    std::string listed;
+    for (const App::SiblingEntry& entry : Siblings::siblingTable()) {
+        const SiblingNumber sibling = entry.number;
+        if (!entry.hasProjectFile() || !App::isSiblingActive(input.used, sibling) ||
+            App::isSiblingInstalled(input.folders, sibling))
+            continue;
+        missing.push_back(sibling);
+        listed += "    " + App::siblingName(sibling) + ": " +
+                  App::siblingExecutablePath(input.folders.of(sibling), sibling) + "\n";
+    }
+    if (missing.empty())
+        return missing;
+    // Leaving them out, the default, writes nothing into a program folder that may not exist.
+    const int answer = ui_.showWarning(
+        "Unable to find the programs of these siblings, which the project uses:\n\n" + listed +
+            "\nPlease check your settings or download the programs from the QARN website.\n\n"
+            "Yes creates their project files all the same, No leaves them out and creates the "
+            "others, Cancel creates nothing.\n\nDo you want to create their project files?",
+        MessageButtons::yesNoCancel | MessageButtons::defaultNo);
+    if (answer == App::MessageResult::yes)
+        return std::vector<SiblingNumber>{};
+    if (answer == App::MessageResult::no)
+        return missing;
+    return std::nullopt;
+}
+
 Outcome ProjectFiles::createProjectFiles() {
-    // Everything is checked before anything, the master project file included, is written.
+    // Everything is checked and asked before anything, the master project file included, is
+    // written.
     std::optional<CreateInput> input = createInput(document_.projectParms());
     if (!input)
         return Outcome::Told;
+    const std::optional<std::vector<SiblingNumber>> skipped = confirmMissingPrograms(*input);
+    if (!skipped)
+        return Outcome::Cancelled;
     App::ProjectParms& used = input->used;
     const App::ProgramFolders& folders = input->folders;
     App::ProjectParms tidied = used;
@@ -95,23 +128,7 @@ Outcome ProjectFiles::createProjectFiles() {
     document_.takeEdit(std::move(tidied));
     if (const Outcome saved = keeper_.saveProject(); !done(saved))
         return saved;
-    const Outcome written = manager_.createAllProjectFiles(used, folders);
-    if (written == Outcome::Cancelled)
-        return written;
-    for (const App::SiblingEntry& entry : Siblings::siblingTable()) {
-        if (!entry.hasProjectFile() ||
-            !App::isSiblingActive(document_.projectParms(), entry.number))
-            continue;
-        const App::SiblingNumber sibling = entry.number;
-        const std::string executable = App::siblingExecutablePath(folders.of(sibling), sibling);
-        if (!Utils::fileExists(executable))
-            ui_.showWarning("Unable to find " + App::siblingName(sibling) + " in:\n\n" +
-                                executable + "\n\n" +
-                                "Please check your settings or download the program from the QARN "
-                                "website.",
-                            MessageButtons::ok);
-    }
-    return written;
+    return manager_.createAllProjectFiles(used, folders, *skipped);
 }
 std::optional<std::vector<App::FilePreview>> ProjectFiles::previewProjectFiles() {
     const std::optional<CreateInput> input = createInput(document_.projectParms());

@@ -98,6 +98,10 @@ public:
 
 private:
     void refuseCreate(const App::InputRefusal& refusal);
+    // The active siblings whose programs are not found, named in one question before anything
+    // is written: the siblings to leave out (none when the user wants their files all the same),
+    // or nothing when the user cancelled.
+    std::optional<std::vector<App::SiblingNumber>> confirmMissingPrograms(const CreateInput& input);
     // The project file of an active sibling as the current project places it, with what
     // "Create Project Files" uses; nothing after telling the user why there is none.
     struct SiblingFileInput {

@@ -28,7 +28,8 @@ public:
     ProjectFiles& files() { return files_; }
     ProjectTransfer& transfer() { return transfer_; }
     SiblingLauncher& launcher() { return launcher_; }
-    // Every file written or backed up and every sibling launched since the program started.
+    // Every file written or backed up, every sibling launched and every export and import since
+    // the program started.
     App::ActivityLog& activityLog() { return activityLog_; }
 
 private:

@@ -1,5 +1,6 @@
 #include "Controllers/ProjectTransfer.h"
 
+#include "App/ActivityLog.h"
 #include "App/MasterProjectFile.h"
 #include "App/MessageService.h"
 #include "App/ProgramLocations.h"
@@ -34,8 +35,9 @@ namespace MessageResult = App::MessageResult;
 using App::SiblingNumber;
 
 ProjectTransfer::ProjectTransfer(UserInterface& ui, ProjectDocument& document,
-                                 MasterProjectFileKeeper& keeper, ProjectFiles& files)
-    : ui_(ui), document_(document), keeper_(keeper), files_(files) {}
+                                 MasterProjectFileKeeper& keeper, ProjectFiles& files,
+                                 App::ActivityLog& activityLog)
+    : ui_(ui), document_(document), keeper_(keeper), files_(files), activityLog_(activityLog) {}
 
 Outcome ProjectTransfer::exportProject(const std::string& path) {
     // What travels is the master project as saved, and the sibling files as they lie on disk.
@@ -136,6 +138,7 @@ Outcome ProjectTransfer::exportProject(const std::string& path) {
         reportExportFailure(path, saved.error);
         return Outcome::Told;
     }
+    activityLog_.record(path, "exported the project \"" + used.details.name + "\"");
     ui_.showInformation("The project \"" + used.details.name + "\" has been exported to:\n\n    " +
                             path + "\n\nMaster project: " + keeper_.projectFile() + "\n" + listed,
                         MessageButtons::ok);
@@ -359,7 +362,12 @@ Outcome ProjectTransfer::importProject(const std::string& path, const std::strin
         return Outcome::Told;
     }
     const auto fail = [&](const std::string& why) {
-        reportImportFailure(path, why, journal.rollBack());
+        const std::vector<Utils::FileResult> notRestored = journal.rollBack();
+        // The log already lists the files written before the failure.
+        activityLog_.record(path, notRestored.empty()
+                                      ? "import failed: every file written was put back"
+                                      : "import failed: not every file written could be put back");
+        reportImportFailure(path, why, notRestored);
         return Outcome::Told;
     };
     // The folders first, those that will hold the files included, so that a rollback knows
@@ -396,6 +404,8 @@ Outcome ProjectTransfer::importProject(const std::string& path, const std::strin
         (outcome == WriteOutcome::created || outcome == WriteOutcome::updated ? written
                                                                               : unchanged) += line;
     }
+    activityLog_.record(path, "imported as the project \"" + project.details.name + "\" into " +
+                                  projectFolder);
     const std::string summary =
         (written.empty() ? "\n\nNo file needed to change.\n" : "\n\nWritten:\n" + written) +
         (unchanged.empty() ? "" : "\nLeft as they were, already up to date:\n" + unchanged);

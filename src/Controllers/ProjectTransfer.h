@@ -14,6 +14,10 @@
 #include <string>
 #include <vector>
 
+namespace App {
+class ActivityLog;
+}
+
 namespace Controllers {
 
 class MasterProjectFileKeeper;
@@ -22,8 +26,9 @@ class UserInterface;
 
 class ProjectTransfer {
 public:
+    // `activityLog` records each export and import.
     ProjectTransfer(UserInterface& ui, ProjectDocument& document, MasterProjectFileKeeper& keeper,
-                    ProjectFiles& files);
+                    ProjectFiles& files, App::ActivityLog& activityLog);
 
     // Project > Export Project...: the saved master project, every active sibling's file as it
     // lies on disk and the project's folder tree, in one zip archive at `path`. Files that
@@ -59,6 +64,7 @@ private:
     ProjectDocument& document_;
     MasterProjectFileKeeper& keeper_;
     ProjectFiles& files_;
+    App::ActivityLog& activityLog_;
 };
 
 } // namespace Controllers

@@ -241,9 +241,13 @@ TEST(ProjectEditing, OutputFolderFollowsTheTypeClass) {
         setProjectDetails(p, "A", type, "F");
         EXPECT_EQ(p.quayline.outputFolder, joinPath("F", output)) << type;
         EXPECT_EQ(p.larchet.use, isObsReceiverType(type)) << type;
-        // Only a receiver survey has acoustic data and Larchet's own folders.
+        // Only a receiver survey has acoustic data; Larchet's SPS folders are proposed below the
+        // project folder whatever the type.
         EXPECT_EQ(p.quayline.acousticOutputFolder.empty(), !isObsReceiverType(type)) << type;
-        EXPECT_EQ(p.larchet.receiverPreplotSpsFolder.empty(), !isObsReceiverType(type)) << type;
+        EXPECT_EQ(p.larchet.acousticDataFileFolder.empty(), !isObsReceiverType(type)) << type;
+        EXPECT_EQ(p.larchet.sourcePingerSpsFolder, p.quayline.outputFolder) << type;
+        EXPECT_EQ(p.larchet.receiverPreplotSpsFolder, joinPath("F", "SPS Receiver Preplot"));
+        EXPECT_EQ(p.larchet.receiverPostplotSpsFolder, joinPath("F", "SPS Receiver Postplot"));
     }
 }
 
@@ -255,6 +259,7 @@ TEST(ProjectEditing, OnlyTheTypeChanging) {
     p.thornet.segyFolder = "hand segy";
     p.wendle.workFolder = "hand wendle";
     p.larchet.use = true;
+    p.larchet.receiverPreplotSpsFolder = "hand preplot";
     setProjectDetails(p, "A", 8, "F");
     EXPECT_EQ(p.quayline.outputFolder, joinPath("F", "SPS Source"));
     EXPECT_EQ(p.corrie.sourceFolder, joinPath("F", "SPS Source"));
@@ -262,7 +267,12 @@ TEST(ProjectEditing, OnlyTheTypeChanging) {
     EXPECT_EQ(p.corrie.receiverFolder, "hand receiver");
     EXPECT_EQ(p.thornet.segyFolder, "hand segy");
     EXPECT_EQ(p.wendle.workFolder, "hand wendle");
+    EXPECT_EQ(p.larchet.receiverPreplotSpsFolder, "hand preplot");
     EXPECT_FALSE(p.larchet.use);
+    // A type of OBS receivers, Larchet's own surveys, proposes Larchet's folders again.
+    setProjectDetails(p, "A", 7, "F");
+    EXPECT_EQ(p.larchet.receiverPreplotSpsFolder, joinPath("F", "SPS Receiver Preplot"));
+    EXPECT_TRUE(p.larchet.use);
 }
 
 TEST(ProjectEditing, ANameChangeAloneDerivesNothing) {

@@ -1,6 +1,7 @@
 #include "Cli/CommandLine.h"
 
 #include "App/MasterProjectFields.h"
+#include "App/Settings.h"
 #include "App/SiblingNumber.h"
 #include "Archive/ProjectArchive.h"
 #include "Cli/ProjectAssignments.h"
@@ -88,9 +89,13 @@ protected:
     std::string installFolder(SiblingNumber s) const {
         return folder / ("inst-" + App::siblingName(s));
     }
-    void installAll() {
-        for (SiblingNumber s : App::programFolderOrder)
+    // Every sibling's program folder set; its executable there only when asked for.
+    void installAll(bool withExecutables = false) {
+        for (SiblingNumber s : App::programFolderOrder) {
             ASSERT_EQ(run({"program-folder", App::siblingName(s), installFolder(s)}).status, 0);
+            if (withExecutables)
+                TestSupport::writeFile(App::siblingExecutablePath(installFolder(s), s), "");
+        }
     }
     std::string fileOf(SiblingNumber s, const std::string& fileName) const {
         return joinPath(joinPath(installFolder(s), "Project"), fileName);
@@ -104,6 +109,22 @@ TEST_F(CommandLineTest, CreateProjectFilesEndToEnd) {
     const CliRun set =
         run({"set", "PROJECT.Name=Survey/1", "PROJECT.Folder=" + projectFolder, "PROJECT.Type=7"});
     ASSERT_EQ(set.status, 0) << set.err;
+    // No active sibling's executable is there: nobody to ask cancels, --no leaves them all out,
+    // --yes writes their files all the same.
+    const std::string notFound = "Warning: Unable to find the programs of these siblings, which "
+                                 "the project uses:\n\n    Quayline: ";
+    const CliRun quiet = run({"create-files"});
+    EXPECT_EQ(quiet.status, 1);
+    EXPECT_EQ(quiet.err.find(notFound), 0u) << quiet.err;
+    EXPECT_EQ(quiet.out, "");
+    const CliRun none = run({"--no", "create-files"});
+    EXPECT_EQ(none.status, 0);
+    EXPECT_EQ(none.out.rfind("Information: No project files were created.\n\nThe following project "
+                             "files were left out, as their programs were not found:",
+                             0),
+              0u)
+        << none.out;
+    EXPECT_FALSE(Utils::folderExists(installFolder(SiblingNumber::Quayline)));
     const CliRun create = run({"--yes", "create-files"});
     ASSERT_EQ(create.status, 0) << create.err;
 
@@ -117,8 +138,7 @@ TEST_F(CommandLineTest, CreateProjectFilesEndToEnd) {
         fileOf(SiblingNumber::Corrie, "Survey_1.prj") + "\n\nLarchet: \n" +
         fileOf(SiblingNumber::Larchet, "Survey_1.lkp") + "\n\n\n";
     EXPECT_EQ(create.out, expectedSummary);
-    // Every active sibling lacks its executable: one warning each, on the diagnostic stream.
-    EXPECT_EQ(create.err.find("Warning: Unable to find Quayline in:\n\n"), 0u);
+    EXPECT_EQ(create.err.find(notFound), 0u);
 
     const std::string pinger = joinPath(projectFolder, "SPS Pinger Positions");
     for (const std::string& created :
@@ -168,7 +188,7 @@ TEST_F(CommandLineTest, EverySiblingActive) {
 }
 
 TEST_F(CommandLineTest, QuestionsAndTheirAnswers) {
-    installAll();
+    installAll(true);
     ASSERT_EQ(run({"set", "PROJECT.Name=Q", "PROJECT.Folder=" + projectFolder}).status, 0);
     ASSERT_EQ(run({"--yes", "create-files"}).status, 0);
     const std::string quayline = fileOf(SiblingNumber::Quayline, "Q.qlproj");
@@ -933,20 +953,20 @@ TEST_F(CommandLineTest, AdoptTakesASiblingsEditIntoTheMasterProject) {
         int status;
         std::string crsInFile;
     } launches[] = {
-        {{"launch", "Wendle"}, "", 1, "77"},
-        {{"--no", "launch", "Wendle"}, "", 0, "77"},
+        {{"launch", "Wendle"}, "", 1, "4277"},
+        {{"--no", "launch", "Wendle"}, "", 0, "4277"},
         {{"launch", "Wendle"}, "o\n", 0, "4230"},
-        {{"--yes", "launch", "Wendle"}, "", 0, "77"},
+        {{"--yes", "launch", "Wendle"}, "", 0, "4277"},
     };
     for (const auto& c : launches) {
         SCOPED_TRACE(c.words.front() + " " + c.input);
         TestSupport::writeFile(wendle, written);
-        edit(wendle, "CRS_Code=32631", "CRS_Code=77");
+        edit(wendle, "CRS_Code=32631", "CRS_Code=4277");
         const CliRun launched = run(c.words, c.input, !c.input.empty());
         EXPECT_EQ(launched.status, c.status) << launched.err;
         EXPECT_NE(readFile(wendle).find("CRS_Code=" + c.crsInFile), std::string::npos);
     }
-    EXPECT_NE(run({"show"}).out.find("CRSCode=77"), std::string::npos);
+    EXPECT_NE(run({"show"}).out.find("CRSCode=4277"), std::string::npos);
 #endif
     // Thornet's export file is made from the folder and the name: listed, never taken.
     const CliRun derived = run({"adopt", "Thornet"});

@@ -82,6 +82,31 @@ TEST_F(OptionsControllerTest, MissingProgramsAreAskedInProgramOrderAndNoSavesNot
     EXPECT_EQ(controller.loadOptions(), options);
 }
 
+// Folders the user left as they were loaded were answered for when they were set: OK asks only
+// about a folder changed since.
+TEST_F(OptionsControllerTest, OnlyFoldersTheUserChangedAreAsked) {
+    Controllers::ProgramOptions stored =
+        installed({SiblingNumber::Tillard, SiblingNumber::Meridale, SiblingNumber::Gorsey});
+    stored.defaultProjectFolder = folder / "Nowhere";
+    messages.defaultAnswer = Result::yes;
+    ASSERT_EQ(controller.saveOptions(stored), Utils::Outcome::Done);
+
+    Controllers::OptionsController reopened{messages};
+    Controllers::ProgramOptions options = reopened.loadOptions();
+    messages.messages.clear();
+    EXPECT_EQ(reopened.saveOptions(options), Utils::Outcome::Done);
+    EXPECT_TRUE(messages.messages.empty());
+
+    options.programFolders.set(SiblingNumber::Wendle, folder / "Elsewhere");
+    options.application.updateCheckFrequency = 4;
+    messages.answers = {Result::no};
+    EXPECT_EQ(reopened.saveOptions(options), Utils::Outcome::Cancelled);
+    EXPECT_EQ(messages.texts(),
+              std::vector<std::string>{"Wendle" + std::string(Utils::executableExtension) +
+                                       " not found in " + (folder / "Elsewhere") +
+                                       ".\nUse folder anyway?"});
+}
+
 TEST_F(OptionsControllerTest, AMissingDefaultProjectFolderIsAskedFirst) {
     Controllers::ProgramOptions options = installed();
     options.defaultProjectFolder = folder / "Nowhere";

@@ -108,26 +108,24 @@ TEST_F(OptionsGridRowsTest, ValuesAreShownAsText) {
     EXPECT_EQ(Controllers::optionsRows(4, project, ask)[0].placeholder, "/default");
 }
 
-// The CRS code is an EPSG code, or 0 for none.
+// The CRS code is an EPSG code, alone or as EPSG writes it, or 0 for none; it is kept as the
+// number.
 TEST_F(OptionsGridRowsTest, NumbersMustBeWholeDecimalNumbersInTheirRange) {
     struct Case {
         std::string text;
         bool taken;
         std::int32_t value; // a refused text keeps the value before it; 4326 is the default
     };
-    const Case cases[] = {{"12a", false, 4326},
-                          {"", false, 4326},
-                          {" 7 ", true, 7},
-                          {"EPSG:23031", false, 7},
-                          {"99999999999", false, 7},
-                          {"-3", false, 7},
-                          {"0x10", false, 7},
-                          {"0", true, 0},
-                          {"2147483647", true, 2147483647},
-                          {"2147483648", false, 2147483647},
-                          {"-2147483648", false, 2147483647},
-                          {"+5", true, 5},
-                          {"+-5", false, 5}};
+    const Case cases[] = {{"12a", false, 4326},          {"", false, 4326},
+                          {" 1024 ", true, 1024},        {"EPSG:23031", true, 23031},
+                          {" epsg: 4258 ", true, 4258},  {"EPSG:32767", true, 32767},
+                          {"32768", false, 32767},       {"1023", false, 32767},
+                          {"99999999999", false, 32767}, {"-3", false, 32767},
+                          {"0x10", false, 32767},        {"0", true, 0},
+                          {"EPSG:0", false, 0},          {"EPSG:", false, 0},
+                          {"EPSG:EPSG:4326", false, 0},  {"EPSG4326", false, 0},
+                          {"ESRI:102100", false, 0},     {"+5000", true, 5000},
+                          {"+-5000", false, 5000},       {"-2147483648", false, 5000}};
     for (const Case& c : cases) {
         std::vector<OptionsRow> edited = rows(8);
         edited[2].text = c.text;
@@ -136,8 +134,8 @@ TEST_F(OptionsGridRowsTest, NumbersMustBeWholeDecimalNumbersInTheirRange) {
         EXPECT_EQ(!refusal, c.taken) << c.text;
         if (refusal) {
             EXPECT_EQ(refusal.describe(),
-                      "\"Default CRS (EPSG Code)\" must be a whole number from 0 "
-                      "to 2147483647" +
+                      "\"Default CRS (EPSG Code)\" must be 0 for none or a whole number from "
+                      "1024 to 32767, alone or after \"EPSG:\"" +
                           (c.text.empty() ? "." : ":\n\n    " + c.text));
         }
     }

@@ -21,37 +21,64 @@ using Utils::joinPath;
 
 using ProjectFilesTest = TestSupport::ProjectSessionFixture;
 
-TEST_F(ProjectFilesTest, CreateProjectFilesWritesAndWarnsAfterTheSummary) {
+// A new project ticks the siblings installed here. One whose program is not found is named in a
+// question before anything is written: Cancel writes nothing, No leaves it out (its program
+// folder is not made), Yes writes its file all the same.
+TEST_F(ProjectFilesTest, SiblingsWhoseProgramsAreNotFoundAreAskedAboutFirst) {
     installSiblings(false);
     writeFile(siblingExecutablePath(installFolder(SiblingNumber::Corrie), SiblingNumber::Corrie),
               "");
     ProjectSession controller(ui);
+    for (const SiblingNumber s : programFolderOrder)
+        EXPECT_EQ(isSiblingActive(controller.document().projectParms(), s),
+                  s == SiblingNumber::Corrie)
+            << siblingName(s);
     EXPECT_FALSE(controller.document().setProjectDetails("A", 0, folder / "survey"));
-    ASSERT_EQ(controller.files().createProjectFiles(), Utils::Outcome::Done);
-    EXPECT_FALSE(controller.document().modified());
-    EXPECT_TRUE(Utils::fileExists(masterProjectFilePath("A")));
-
-    const std::string quayline = projectFilePath(*Siblings::siblingEntry(SiblingNumber::Quayline),
-                                                 controller.document().projectParms(),
-                                                 installFolder(SiblingNumber::Quayline));
-    const std::string harrow =
-        projectFilePath(*Siblings::siblingEntry(SiblingNumber::Harrow),
-                        controller.document().projectParms(), installFolder(SiblingNumber::Harrow));
-    const std::string corrie =
-        projectFilePath(*Siblings::siblingEntry(SiblingNumber::Corrie),
-                        controller.document().projectParms(), installFolder(SiblingNumber::Corrie));
-    auto missing = [&](SiblingNumber s) {
-        return "Unable to find " + siblingName(s) + " in:\n\n" +
-               siblingExecutablePath(installFolder(s), s) +
-               "\n\nPlease check your settings or download the program from the QARN website.";
+    useOnly(controller, {SiblingNumber::Quayline, SiblingNumber::Harrow, SiblingNumber::Corrie});
+    const auto fileOf = [&](SiblingNumber s) {
+        return projectFilePath(*Siblings::siblingEntry(s), controller.document().projectParms(),
+                               installFolder(s));
     };
+    const std::string question =
+        "Unable to find the programs of these siblings, which the project uses:\n\n    "
+        "Quayline: " +
+        siblingExecutablePath(installFolder(SiblingNumber::Quayline), SiblingNumber::Quayline) +
+        "\n    Harrow: " +
+        siblingExecutablePath(installFolder(SiblingNumber::Harrow), SiblingNumber::Harrow) +
+        "\n\nPlease check your settings or download the programs from the QARN website.\n\n"
+        "Yes creates their project files all the same, No leaves them out and creates the "
+        "others, Cancel creates nothing.\n\nDo you want to create their project files?";
+
+    ui.script.answers = {MessageResult::cancel};
+    EXPECT_EQ(controller.files().createProjectFiles(), Utils::Outcome::Cancelled);
+    EXPECT_EQ(messageTexts(), std::vector<std::string>{question});
+    EXPECT_EQ(ui.script.messages.front().buttons,
+              MessageButtons::yesNoCancel | MessageButtons::defaultNo);
+    EXPECT_FALSE(Utils::fileExists(masterProjectFilePath("A")));
+    EXPECT_FALSE(Utils::folderExists(folder / "survey"));
+
+    ui.script.messages.clear();
+    ui.script.answers = {MessageResult::no};
+    ASSERT_EQ(controller.files().createProjectFiles(), Utils::Outcome::Done);
     EXPECT_EQ(messageTexts(),
               (std::vector<std::string>{
-                  "The following project files have been created:\n\nQuayline: \n" + quayline +
-                      "\n\nHarrow: \n" + harrow + "\n\nCorrie: \n" + corrie + "\n\n",
-                  missing(SiblingNumber::Quayline), missing(SiblingNumber::Harrow)}));
-    EXPECT_TRUE(Utils::folderExists(joinPath(folder / "survey", "P2")));
+                  question, "The following project files have been created:\n\nCorrie: \n" +
+                                fileOf(SiblingNumber::Corrie) +
+                                "\n\nThe following project files were left out, as their "
+                                "programs were not found:\n\nQuayline: \n" +
+                                fileOf(SiblingNumber::Quayline) + "\n\nHarrow: \n" +
+                                fileOf(SiblingNumber::Harrow) + "\n\n"}));
+    EXPECT_FALSE(Utils::folderExists(installFolder(SiblingNumber::Quayline)));
+    EXPECT_FALSE(Utils::folderExists(joinPath(folder / "survey", "P2")));
     EXPECT_TRUE(Utils::folderExists(joinPath(folder / "survey", "Scan Reports")));
+
+    ui.script.messages.clear();
+    ui.script.answers = {MessageResult::yes};
+    ASSERT_EQ(controller.files().createProjectFiles(), Utils::Outcome::Done);
+    EXPECT_EQ(messageTexts().size(), 2u); // nothing more after the closing message
+    EXPECT_TRUE(Utils::fileExists(fileOf(SiblingNumber::Quayline)));
+    EXPECT_TRUE(Utils::fileExists(fileOf(SiblingNumber::Harrow)));
+    EXPECT_TRUE(Utils::folderExists(joinPath(folder / "survey", "P2")));
 }
 
 TEST_F(ProjectFilesTest, OverwritesAskAndKeepBackups) {
@@ -151,8 +178,8 @@ TEST_F(ProjectFilesTest, TheClosingMessageListsEachFileAsWhatHappenedToIt) {
     installSiblings(true);
     ProjectSession controller(ui);
     EXPECT_FALSE(controller.document().setProjectDetails("Each", 0, folder / "survey"));
-    controller.document().setSiblingActive(SiblingNumber::Larchet, true);
-    controller.document().setSiblingActive(SiblingNumber::Thornet, true);
+    useOnly(controller, {SiblingNumber::Quayline, SiblingNumber::Harrow, SiblingNumber::Corrie,
+                         SiblingNumber::Larchet, SiblingNumber::Thornet});
     ASSERT_EQ(controller.files().createProjectFiles(), Utils::Outcome::Done);
     const auto fileOf = [&](SiblingNumber s) {
         return projectFilePath(*Siblings::siblingEntry(s), controller.document().projectParms(),
@@ -188,6 +215,28 @@ TEST_F(ProjectFilesTest, TheClosingMessageListsEachFileAsWhatHappenedToIt) {
             "The following project files were kept as they were, as you answered No:\n\n" +
             line(SiblingNumber::Thornet) + "The following project files could not be written:\n\n" +
             line(SiblingNumber::Larchet)});
+}
+
+// A Cancel leaves unwritten only the files that needed writing: those after it that were up to
+// date already are listed as such.
+TEST_F(ProjectFilesTest, TheCancelMessageListsOnlyTheFilesLeftUnwritten) {
+    ProjectSession controller(ui);
+    const std::string quayline = handEditedQuaylineFile(controller, "Cancelled");
+    controller.document().setSiblingActive(SiblingNumber::Harrow, true);
+    ui.script.answers = {MessageResult::no};
+    ASSERT_EQ(controller.files().createProjectFiles(), Utils::Outcome::Done);
+    const std::string harrow =
+        projectFilePath(*Siblings::siblingEntry(SiblingNumber::Harrow),
+                        controller.document().projectParms(), installFolder(SiblingNumber::Harrow));
+    ui.script.messages.clear();
+    ui.script.answers = {MessageResult::cancel};
+    EXPECT_EQ(controller.files().createProjectFiles(), Utils::Outcome::Cancelled);
+    EXPECT_EQ(messageTexts().back(),
+              "The following project files are up to date and were left unchanged:\n\nHarrow: \n" +
+                  harrow +
+                  "\n\nYou cancelled the command: the following project files and the project "
+                  "folders were not written:\n\nQuayline: \n" +
+                  quayline + "\n\n");
 }
 
 // What a create run with a backup and a launch leave in the activity log.
@@ -317,7 +366,8 @@ TEST_F(ProjectFilesTest, CreateRefusesAProgramFolderThatIsNotAbsolute) {
     Settings().writeProgramFolder(SiblingNumber::Corrie, "relinst");
     ProjectSession controller(ui);
     EXPECT_FALSE(controller.document().setProjectDetails("A", 0, folder / "survey"));
-    EXPECT_NE(controller.files().createProjectFiles(), Utils::Outcome::Done);
+    controller.document().setSiblingActive(SiblingNumber::Corrie, true);
+    EXPECT_EQ(controller.files().createProjectFiles(), Utils::Outcome::Told);
     EXPECT_EQ(messageTexts(),
               std::vector<std::string>{"Corrie \"Program folder\" must be an absolute path:\n\n    "
                                        "relinst\n\nNo project files have been created."});
@@ -329,7 +379,7 @@ TEST_F(ProjectFilesTest, CreateUsesFoldersAsTidiedAndTheMeridaleFolderAsShown) {
     const std::string survey = folder / "survey";
     ProjectSession controller(ui);
     EXPECT_FALSE(controller.document().setProjectDetails("A", 0, survey));
-    controller.document().setSiblingActive(SiblingNumber::Meridale, true);
+    useOnly(controller, {SiblingNumber::Quayline, SiblingNumber::Meridale});
     // A trailing delimiter from a hand-edited file is dropped before anything is written.
     const std::string file = masterProjectFilePath("A");
     ASSERT_EQ(controller.fileKeeper().saveProject(), Utils::Outcome::Done);

@@ -1,3 +1,4 @@
+#include "App/ActivityLog.h"
 #include "App/Settings.h"
 #include "ProjectSessionFixture.h"
 #include "Utils/FileUtils.h"
@@ -15,7 +16,8 @@ using Utils::joinPath;
 using ProjectTransferTest = TestSupport::ProjectSessionFixture;
 
 // The window asks for the folder of an import once the archive is known good, with the default
-// project folder and the project's name proposed; no answer imports nothing.
+// project folder and the project's name proposed; no answer imports nothing. The activity log
+// records the export and the import.
 TEST_F(ProjectTransferTest, ImportAsksForTheFolderOnceTheArchiveIsChecked) {
     installSiblings(true);
     Settings().writeDefaultProjectPath(folder / "projects");
@@ -24,6 +26,11 @@ TEST_F(ProjectTransferTest, ImportAsksForTheFolderOnceTheArchiveIsChecked) {
     ASSERT_EQ(controller.files().createProjectFiles(), Utils::Outcome::Done);
     const std::string archive = folder / "Handed.zip";
     ASSERT_EQ(controller.transfer().exportProject(archive), Utils::Outcome::Done);
+    const auto lastActivity = [&controller] {
+        const Activity& last = controller.activityLog().entries().back();
+        return std::pair(last.subject, last.action);
+    };
+    EXPECT_EQ(lastActivity(), std::pair(archive, std::string("exported the project \"Handed\"")));
     writeFile(folder / "broken.zip", "not a zip archive");
 
     std::vector<std::string> proposed;
@@ -51,6 +58,8 @@ TEST_F(ProjectTransferTest, ImportAsksForTheFolderOnceTheArchiveIsChecked) {
     ui.script.defaultAnswer = MessageResult::yes;
     ASSERT_EQ(controller.transfer().importProject(archive, {}, chooser), Utils::Outcome::Done);
     EXPECT_EQ(controller.document().projectParms().details.folder, elsewhere / "aboard");
+    EXPECT_EQ(lastActivity(), std::pair(archive, "imported as the project \"Handed\" into " +
+                                                     (elsewhere / "aboard")));
 }
 
 } // namespace

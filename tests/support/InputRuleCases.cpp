@@ -44,12 +44,14 @@ std::vector<InputRuleCase> inputRuleCases(const std::string& absoluteFolder) {
         {"file that is a folder", "CORRIE", "ScanReportFile", trail + sep, false, {}},
         {"whole number", "WENDLE", "CRSCode", " 23031 ", true, "23031"},
         {"number with letters", "WENDLE", "CRSCode", "12a", false, {}},
-        {"number with a prefix", "WENDLE", "CRSCode", "EPSG:23031", false, {}},
         {"number too large", "WENDLE", "CRSCode", "99999999999", false, {}},
         {"no number", "WENDLE", "CRSCode", "", false, {}},
-        // Each number in the range of what it means in the siblings' files.
+        // A CRS code as EPSG writes it or as the number alone, kept as the number; 0 for none.
+        {"EPSG code", "WENDLE", "CRSCode", "EPSG:25831", true, "25831"},
         {"no code", "WENDLE", "CRSCode", "0", true, "0"},
+        {"code past the EPSG range", "WENDLE", "CRSCode", "123456789", false, {}},
         {"negative code", "WENDLE", "CRSCode", "-5", false, {}},
+        // Each number in the range of what it means in the siblings' files.
         {"column", "QUAYLINE", "SPSLineNumStart", "7", true, "7"},
         {"negative column", "QUAYLINE", "SPSLineNumStart", "-5", false, {}},
         {"column 0", "HARROW", "SEQ_START", "0", false, {}},

@@ -4,6 +4,8 @@
 #include "App/Settings.h"
 #include "Siblings/SiblingTable.h"
 
+#include <algorithm>
+
 namespace TestSupport {
 
 using App::SiblingNumber;
@@ -21,12 +23,18 @@ void ProjectSessionFixture::installSiblings(bool withExecutables) {
     }
 }
 
+void ProjectSessionFixture::useOnly(Controllers::ProjectSession& session,
+                                    std::initializer_list<SiblingNumber> siblings) {
+    for (SiblingNumber sibling : App::programFolderOrder)
+        session.document().setSiblingActive(sibling,
+                                            std::ranges::find(siblings, sibling) != siblings.end());
+}
+
 std::string ProjectSessionFixture::handEditedQuaylineFile(Controllers::ProjectSession& session,
                                                           const std::string& name) {
     installSiblings(true);
     EXPECT_FALSE(session.document().setProjectDetails(name, 0, folder / "survey"));
-    for (SiblingNumber s : {SiblingNumber::Harrow, SiblingNumber::Corrie})
-        session.document().setSiblingActive(s, false);
+    useOnly(session, {SiblingNumber::Quayline});
     EXPECT_EQ(session.files().createProjectFiles(), Utils::Outcome::Done);
     const std::string path = App::projectFilePath(*Siblings::siblingEntry(SiblingNumber::Quayline),
                                                   session.document().projectParms(),

@@ -6,6 +6,7 @@
 #include "TestFiles.h"
 
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,9 @@ protected:
     // Every sibling installed in its own folder, with or without its executable.
     void installSiblings(bool withExecutables);
     std::vector<std::string> messageTexts() const { return ui.script.texts(); }
+    // Ticks exactly the siblings named, whatever a new project ticked.
+    static void useOnly(Controllers::ProjectSession& session,
+                        std::initializer_list<App::SiblingNumber> siblings);
     // A project whose one sibling file, Quayline's, was created and then edited by hand to
     // "[MINE]\nrun=1\n": that file's path. The messages so far are cleared.
     std::string handEditedQuaylineFile(Controllers::ProjectSession& session,

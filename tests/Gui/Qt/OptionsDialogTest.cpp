@@ -95,12 +95,20 @@ private slots:
     }
 
     void noToTheSecondOfThreeQuestionsSavesNothingAndStaysOpen() {
-        installAllBut({SiblingNumber::Harrow, SiblingNumber::Larchet, SiblingNumber::Gorsey});
+        // Meridale is not installed, but its folder is left as it was: nobody asks about it.
+        installAllBut({SiblingNumber::Meridale});
         const std::string before = TestSupport::readFile(installation->settingsFile());
         Gui::OptionsDialog form(messages);
         form.show();
         const QString missingFolder = QString::fromStdString(*installation / "Elsewhere");
         form.defaultProjectFolder()->setText(missingFolder);
+        const std::span<const App::SiblingEntry> siblings = Siblings::siblingTable();
+        for (int row = 0; row < int(siblings.size()); ++row) {
+            const SiblingNumber sibling = siblings[size_t(row)].number;
+            if (sibling == SiblingNumber::Harrow || sibling == SiblingNumber::Larchet ||
+                sibling == SiblingNumber::Gorsey)
+                form.programFolderEdit(row)->setText(missingFolder);
+        }
         messages.answers = {Result::yes, Result::yes, Result::no};
         clickButton(form, QDialogButtonBox::Ok);
         // The missing default folder, then Harrow, then Larchet: No stops before Gorsey.

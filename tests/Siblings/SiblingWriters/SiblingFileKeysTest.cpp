@@ -35,7 +35,8 @@ void setSample(const MasterProjectField& field, ProjectParms& p, bool other) {
         field.flag(p) = other;
         break;
     case FieldKind::Number:
-        field.number(p) = other ? 4230 : 7;
+        // Within the field's range: every number field's holds least + 7.
+        field.number(p) = field.range.least + (other ? 7 : 6);
         break;
     case FieldKind::Type:
         field.number(p) = other ? 9 : 4;
