@@ -455,7 +455,8 @@ TEST_F(MasterProjectFileKeeperTest, SaveAsTakesItsFolderAndSaysWhenTwoProjectsWo
     ProjectParms copy;
     std::optional<std::string> bytes;
     ASSERT_TRUE(readMasterProject(masterProjectFilePath("B"), copy, bytes).ok());
-    EXPECT_EQ(copy, controller.document().projectParms());
+    // The file holds the project as it is shown (a reading leaves an unused block's folders out).
+    EXPECT_EQ(bytes, renderMasterProject(controller.document().projectParms(), *bytes));
     EXPECT_EQ(projectsWithFolder(folder / "A"), std::vector<std::string>{"A"});
 }
 
@@ -497,7 +498,7 @@ TEST_F(MasterProjectFileKeeperTest, SavingAnEditedNameRenamesAndLockFilesGoWithT
     ProjectParms south;
     std::optional<std::string> bytes;
     ASSERT_TRUE(readMasterProject(masterProjectFilePath("South"), south, bytes).ok());
-    EXPECT_EQ(south, controller.document().projectParms());
+    EXPECT_EQ(bytes, renderMasterProject(controller.document().projectParms(), *bytes));
     EXPECT_EQ(south.details.folder, joinPath(data, "South"));
     EXPECT_TRUE(south.quayline.p2Folder.starts_with(joinPath(data, "South")));
     EXPECT_FALSE(controller.document().modified());
