@@ -1118,15 +1118,16 @@ private slots:
         // From the menu, a cell's text not committed yet is the step that Undo takes back and
         // Redo brings again.
         const App::ProjectParms kept = form->session().document().projectParms();
+        // A folder the input rules take on every platform.
+        const std::string typed = *installation / "typed";
         select(1);
-        editor<EllipsisEdit>(0)->lineEdit()->setText("/typed/not/left");
+        editor<EllipsisEdit>(0)->lineEdit()->setText(QString::fromStdString(typed));
         const QList<QAction*> steps = form->findChild<QMenu*>("EditMenu")->actions();
         steps[0]->trigger();
         QCOMPARE(form->session().document().projectParms(), kept);
         QCOMPARE(editor<EllipsisEdit>(0)->text(), QString());
         steps[1]->trigger();
-        QCOMPARE(form->session().document().projectParms().quayline.p2Folder,
-                 std::string("/typed/not/left"));
+        QCOMPARE(form->session().document().projectParms().quayline.p2Folder, typed);
         // A project opened or made afresh has nothing to undo.
         menuItem("New Project")->trigger();
         QVERIFY(!form->findChild<QUndoStack*>("UndoStack")->canUndo());
