@@ -54,7 +54,8 @@ struct FieldKey {
 // How a field follows others: when one of the fields `from` changes in an edit of another block
 // than the field's own, and `when` (if given) holds for the project as edited, the field takes
 // the value `text` or `flag` gives. Rules run in the order of the table, so a rule may read a
-// field of an earlier block that a rule of the same edit has just set.
+// field of an earlier block that a rule of the same edit has just set. Ticking a block fills its
+// empty fields by the rules that follow the project folder.
 struct Derivation {
     std::vector<FieldKey> from;
     std::string (*text)(const ProjectParms&) = nullptr; // of a text field

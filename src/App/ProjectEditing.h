@@ -15,7 +15,10 @@ namespace App {
 
 // Stores one block of `edited` in `project` (0 the project's details, otherwise the sibling's
 // number): every field the field table gives the block, then each field of another block that
-// follows a changed one takes its derived value. A block without fields changes nothing.
+// follows a changed one takes its derived value. A block ticked in the edit also gets each of
+// its empty text fields filled as setting the project folder would fill it (a block read
+// unticked holds none of the fields it reads only when used); values it holds are kept. A block
+// without fields changes nothing.
 void setProjectBlock(ProjectParms& project, int block, const ProjectParms& edited);
 // The section of the master project file that holds the block; empty for a block without
 // fields.
@@ -31,6 +34,7 @@ bool isSiblingActive(const ProjectParms& project, SiblingNumber sibling);
 // field `mine` changed from `base` takes my value, every other field the value of `theirs`.
 ProjectParms keepBothEdits(const ProjectParms& base, const ProjectParms& mine,
                            const ProjectParms& theirs);
+// Ticks or unticks a sibling: setProjectBlock of its block with its use flag changed.
 void setSiblingActive(ProjectParms& project, SiblingNumber sibling, bool use);
 
 } // namespace App

@@ -198,6 +198,67 @@ TEST(MasterProjectFailure, AFolderThatCannotBeCreatedFailsVisibly) {
 
 // --- Editing rules ---------------------------------------------------------------------------
 
+// Ticking a block read unticked fills each field it left empty as a new project of the same
+// folder and type holds it, keeps a value the user gave, and moves no field of another block,
+// not even one that follows the block's fields; the document's second pass over the tidied edit
+// gives the same project.
+TEST_F(MasterProjectTest, TickingABlockReadUntickedFillsOnlyItsEmptyFields) {
+    std::vector<int> blocks;
+    for (const MasterProjectField& field : masterProjectFields()) {
+        if (field.readOnlyWhenUsed && std::ranges::find(blocks, field.block) == blocks.end())
+            blocks.push_back(field.block);
+    }
+    ASSERT_FALSE(blocks.empty());
+    for (const int block : blocks) {
+        const auto sibling = static_cast<SiblingNumber>(block);
+        for (const ProjectType type : {ProjectType{0}, ProjectType{7}}) {
+            SCOPED_TRACE(std::string(blockSection(block)) + " type " + std::to_string(type));
+            ProjectParms derived;
+            setProjectDetails(derived, "Ticked", type, folder / "survey");
+            ProjectParms written = derived;
+            setSiblingActive(written, sibling, false);
+            const Utils::FileResult saved = writeMasterProject(written);
+            ASSERT_TRUE(saved.ok()) << saved.error;
+            ProjectParms read;
+            std::optional<std::string> bytes;
+            ASSERT_TRUE(readMasterProject(saved.path, read, bytes).ok());
+
+            const auto followsBlock = [&](const Derivation& rule) {
+                return std::ranges::any_of(
+                    rule.from, [&](FieldKey key) { return fieldOf(key)->block == block; });
+            };
+            const MasterProjectField* typed = nullptr;
+            for (const MasterProjectField& field : masterProjectFields()) {
+                if (field.block == block && field.readOnlyWhenUsed) {
+                    EXPECT_EQ(field.text(read), "") << field.key;
+                    if (!typed)
+                        typed = &field;
+                }
+                // A field of another block that follows this block's is set apart from it.
+                if (field.block != block && field.isText() &&
+                    std::ranges::any_of(field.derivedFrom, followsBlock))
+                    field.text(read).append(" by hand");
+            }
+            typed->text(read) = "typed";
+
+            ProjectParms ticked = read;
+            setSiblingActive(ticked, sibling, true);
+            EXPECT_TRUE(isSiblingActive(ticked, sibling));
+            for (const MasterProjectField& field : masterProjectFields()) {
+                if (&field == typed)
+                    EXPECT_EQ(field.text(ticked), "typed");
+                else if (field.block == block && field.kind != FieldKind::Use)
+                    EXPECT_TRUE(field.same(ticked, derived)) << field.key;
+                else if (field.block != block)
+                    EXPECT_TRUE(field.same(ticked, read)) << field.section << "." << field.key;
+            }
+            ProjectParms again = read;
+            setProjectBlock(again, block, ticked);
+            EXPECT_EQ(again, ticked);
+        }
+    }
+}
+
 // The folder and an OBS receiver type derive every field that follows them; the fixture is the
 // project as the rules leave it, written with "/" between the names.
 TEST_F(MasterProjectTest, FolderWithAnObsReceiverTypeDerivesEveryFolder) {

@@ -85,6 +85,13 @@ private:
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get(), eventWait));
     }
+    // The window on a project of that name below the installation, saved and opened again.
+    void openSavedProject(const std::string& name) {
+        openForm();
+        QVERIFY(!form->session().document().setProjectDetails(name, 0, *installation / "Survey"));
+        QCOMPARE(form->session().fileKeeper().saveProject(), Utils::Outcome::Done);
+        openForm(); // the saved project is the current one now
+    }
     // The window as the keyboard needs it: active.
     void openActiveForm() {
         openForm();
@@ -327,6 +334,30 @@ private slots:
         QCOMPARE(form->session().document().projectParms().tillard.projectFolder, folder);
     }
 
+    // Larchet's folders are not read while it is unused: ticking it in the reopened project fills
+    // them, and one undo takes back the tick and its folders together.
+    void tickingASiblingReadUnusedFillsItsFoldersAndUndoTakesThemBack() {
+        openSavedProject("Reopened");
+        Controllers::ProjectDocument& document = form->session().document();
+        const App::ProjectParms read = document.projectParms();
+        QVERIFY(!read.larchet.use);
+        QCOMPARE(read.larchet.receiverPreplotSpsFolder, std::string());
+
+        node(5)->setCheckState(0, Qt::Checked);
+        const App::ProjectLarchet& larchet = document.projectParms().larchet;
+        const std::string survey = *installation / "Survey";
+        QCOMPARE(larchet.sourcePingerSpsFolder, read.quayline.outputFolder);
+        QCOMPARE(larchet.receiverPreplotSpsFolder, Utils::joinPath(survey, "SPS Receiver Preplot"));
+        QCOMPARE(larchet.receiverPostplotSpsFolder,
+                 Utils::joinPath(survey, "SPS Receiver Postplot"));
+        select(5);
+        QCOMPARE(editor<EllipsisEdit>(1)->text(),
+                 QString::fromStdString(larchet.receiverPreplotSpsFolder));
+
+        form->findChild<QUndoStack*>("UndoStack")->undo();
+        QCOMPARE(document.projectParms(), read);
+    }
+
     void checkingANodeDoesNotCommitTheGrid() {
         openForm();
         select(1);
@@ -523,11 +554,7 @@ private slots:
     // a sibling saves and a master project that a command saves.
     void theTreeShowsEachFileAsItIsOnDisk() {
         // The window shows a change within a quarter of a second.
-        openForm();
-        QVERIFY(
-            !form->session().document().setProjectDetails("Watched", 0, *installation / "Survey"));
-        QCOMPARE(form->session().fileKeeper().saveProject(), Utils::Outcome::Done);
-        openForm(); // the saved project is the current one now
+        openSavedProject("Watched");
         QTreeWidgetItem* quayline = node(1);
         auto* button = form->findChild<QToolButton*>("RunQuaylineButton");
         QTRY_VERIFY_WITH_TIMEOUT(quayline->toolTip(0).startsWith("Quayline project file: new file"),
@@ -561,11 +588,7 @@ private slots:
     }
 
     void yesToAChangeOnDiskSavesAndTheQuestionIsAskedOnce() {
-        openForm();
-        QVERIFY(
-            !form->session().document().setProjectDetails("Watched", 0, *installation / "Survey"));
-        QCOMPARE(form->session().fileKeeper().saveProject(), Utils::Outcome::Done);
-        openForm(); // the saved project is the current one now
+        openSavedProject("Watched");
         select(1);
         typeInto(6, "7");
         QCOMPARE(title(), QString("*Watched - QARN - Tallyport - 1.30"));
