@@ -245,12 +245,13 @@ TEST_F(MasterProjectTest, TickingABlockReadUntickedFillsOnlyItsEmptyFields) {
             setSiblingActive(ticked, sibling, true);
             EXPECT_TRUE(isSiblingActive(ticked, sibling));
             for (const MasterProjectField& field : masterProjectFields()) {
-                if (&field == typed)
+                if (&field == typed) {
                     EXPECT_EQ(field.text(ticked), "typed");
-                else if (field.block == block && field.kind != FieldKind::Use)
+                } else if (field.block == block && field.kind != FieldKind::Use) {
                     EXPECT_TRUE(field.same(ticked, derived)) << field.key;
-                else if (field.block != block)
+                } else if (field.block != block) {
                     EXPECT_TRUE(field.same(ticked, read)) << field.section << "." << field.key;
+                }
             }
             ProjectParms again = read;
             setProjectBlock(again, block, ticked);
