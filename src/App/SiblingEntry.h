@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,6 +40,23 @@ enum class LaunchArgument { None, ProjectFile, ProjectName };
 using SiblingRenderer = Utils::FileResult (*)(const ProjectParms& project,
                                               std::string_view existing, std::string& text);
 
+enum class KeySource {
+    AsIs, // the field's value, unchanged
+    // Made from the field (and perhaps others): cannot be taken back. The project's name counts
+    // as such even where a file holds it as it is: it names the file itself, so taking it back
+    // would move the project to other files.
+    Derived
+};
+
+// One key of a sibling's file and the field of the master project it comes from.
+struct SiblingFileKey {
+    const char* section; // in the sibling's file
+    const char* key;
+    const char* fieldSection; // of the master project file
+    const char* fieldKey;
+    KeySource source;
+};
+
 // One row of the sibling table, written with designated initialisers: what a row leaves out is
 // what most siblings have.
 struct SiblingEntry {
@@ -53,6 +71,9 @@ struct SiblingEntry {
     LaunchArgument launchArgument = LaunchArgument::ProjectFile;
     SiblingRenderer render = nullptr; // null when it has no project file
     bool keepsOwnBackup = false; // an old file is also copied to ".bak", which the sibling reads
+    // Which key of its file comes from which field of the master project: for adopting the
+    // sibling's edits, the launch question and the preview.
+    std::span<const SiblingFileKey> fileKeys = {};
 
     bool hasProjectFile() const { return render != nullptr; }
 

@@ -9,6 +9,7 @@
 #include "App/InputRules.h"
 #include "App/MasterProjectFields.h"
 #include "App/ProjectParms.h"
+#include "App/SiblingEntry.h"
 
 #include <optional>
 #include <span>
@@ -17,20 +18,6 @@
 #include <vector>
 
 namespace App {
-
-enum class KeySource {
-    AsIs,   // the field's value, unchanged
-    Derived // made from the field (and perhaps others): cannot be taken back
-};
-
-// One key of a sibling's file and the field of the master project it comes from.
-struct SiblingFileKey {
-    const char* section; // in the sibling's file
-    const char* key;
-    const char* fieldSection; // of the master project file
-    const char* fieldKey;
-    KeySource source;
-};
 
 // A key of a sibling's file as the file holds it and as the master project writes it.
 struct FileKeyValue {

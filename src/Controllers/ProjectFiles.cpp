@@ -8,7 +8,6 @@
 #include "Controllers/ProjectDocument.h"
 #include "Controllers/UserInterface.h"
 #include "Ini/IniChanges.h"
-#include "Siblings/SiblingFileKeys.h"
 #include "Siblings/SiblingTable.h"
 #include "Utils/FileUtils.h"
 #include "Utils/StringUtils.h"

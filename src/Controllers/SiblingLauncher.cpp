@@ -12,7 +12,6 @@
 #include "Controllers/ProjectFiles.h"
 #include "Controllers/UserInterface.h"
 #include "Ini/IniChanges.h"
-#include "Siblings/SiblingFileKeys.h"
 #include "Siblings/SiblingTable.h"
 #include "Utils/FileUtils.h"
 

@@ -43,35 +43,44 @@ constexpr std::string_view blankEnd = " \n\n";
 constexpr std::array<App::SiblingEntry, App::siblingCount> table = {{
     {.number = SiblingNumber::Quayline,
      .extension = "qlproj",
-     .render = &Quayline::renderQuaylineProject},
+     .render = &Quayline::renderQuaylineProject,
+     .fileKeys = Quayline::fileKeys},
     // Harrow is handed its path as built, and reads its own ".bak" copy of an older file.
     {.number = SiblingNumber::Harrow,
      .extension = "prj",
      .pathAsBuilt = true,
      .foldersInside = &harrowFolders,
      .render = &Harrow::renderHarrowProject,
-     .keepsOwnBackup = true},
+     .keepsOwnBackup = true,
+     .fileKeys = Harrow::fileKeys},
     {.number = SiblingNumber::Tillard,
      .extension = "prj",
-     .render = &Tillard::renderTillardProject},
+     .render = &Tillard::renderTillardProject,
+     .fileKeys = Tillard::fileKeys},
     {.number = SiblingNumber::Meridale,
      .extension = "mdprj",
      .ownFileFolder = &meridaleFileFolder,
      .render = &Meridale::renderMeridaleProject},
-    {.number = SiblingNumber::Corrie, .extension = "prj", .render = &Corrie::renderCorrieProject},
+    {.number = SiblingNumber::Corrie,
+     .extension = "prj",
+     .render = &Corrie::renderCorrieProject,
+     .fileKeys = Corrie::fileKeys},
     {.number = SiblingNumber::Larchet,
      .extension = "lkp",
-     .render = &Larchet::renderLarchetProject},
+     .render = &Larchet::renderLarchetProject,
+     .fileKeys = Larchet::fileKeys},
     {.number = SiblingNumber::Thornet,
      .extension = "tqp",
      .summaryEnd = blankEnd,
      .launchArgument = LaunchArgument::ProjectName,
-     .render = &Thornet::renderThornetProject},
+     .render = &Thornet::renderThornetProject,
+     .fileKeys = Thornet::fileKeys},
     {.number = SiblingNumber::Wendle,
      .extension = "prj",
      .summaryEnd = blankEnd,
      .launchArgument = LaunchArgument::ProjectName,
-     .render = &Wendle::renderWendleProject},
+     .render = &Wendle::renderWendleProject,
+     .fileKeys = Wendle::fileKeys},
     // Gorsey has no project file and no block of the master project: it is only started.
     {.number = SiblingNumber::Gorsey, .extension = "", .launchArgument = LaunchArgument::None},
 }};
@@ -98,6 +107,11 @@ const App::SiblingEntry* siblingEntry(SiblingNumber number) {
             return &entry;
     }
     return nullptr;
+}
+
+std::span<const App::SiblingFileKey> siblingFileKeys(App::SiblingNumber sibling) {
+    const App::SiblingEntry* entry = siblingEntry(sibling);
+    return entry ? entry->fileKeys : std::span<const App::SiblingFileKey>();
 }
 
 } // namespace Siblings

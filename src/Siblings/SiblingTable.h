@@ -15,6 +15,9 @@ std::span<const App::SiblingEntry> siblingTable();
 
 // The entry of a sibling; null for a number that is none.
 const App::SiblingEntry* siblingEntry(App::SiblingNumber number);
+// The keys of the sibling's file that the master project writes; none for a sibling without a
+// file.
+std::span<const App::SiblingFileKey> siblingFileKeys(App::SiblingNumber sibling);
 
 } // namespace Siblings
 

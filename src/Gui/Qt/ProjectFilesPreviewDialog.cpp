@@ -1,7 +1,6 @@
 #include "Gui/Qt/ProjectFilesPreviewDialog.h"
 
 #include "Gui/Qt/ReadOnlyTable.h"
-#include "Siblings/SiblingFileKeys.h"
 #include "Siblings/SiblingTable.h"
 
 #include <QDialogButtonBox>

@@ -4,10 +4,12 @@
 // Larchet's project file: the keys of a record, and the file of the master project.
 
 #include "App/ProjectParms.h"
+#include "App/SiblingEntry.h"
 #include "Ini/IniSettings.h"
 #include "Siblings/Larchet/LarchetParms.h"
 #include "Utils/FileResult.h"
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -24,6 +26,19 @@ void writeLarchetComputeSettings(Ini::IniSettings& ini, const larchet_parms_stru
 // The Larchet file of the master project, over the file's current text.
 Utils::FileResult renderLarchetProject(const App::ProjectParms& project, std::string_view existing,
                                        std::string& text);
+
+// Which key of the file comes from which field of the master project (a key made from several
+// fields has a line for each).
+inline constexpr std::array fileKeys = {
+    App::SiblingFileKey{"SOURCE_FILES", "Src_Folder", "LARCHET", "SourcePingerSPSFolder",
+                        App::KeySource::AsIs},
+    App::SiblingFileKey{"RECEIVER_FILES", "Rx_Folder", "LARCHET", "SPSReceiverPreplotFolder",
+                        App::KeySource::AsIs},
+    App::SiblingFileKey{"DATA_FILES", "Fb_Folder", "LARCHET", "AcousticDataFileFolder",
+                        App::KeySource::AsIs},
+    App::SiblingFileKey{"OUTPUT_SETTINGS", "Output_Folder", "LARCHET", "SPSReceiverPostplotFolder",
+                        App::KeySource::AsIs},
+};
 
 } // namespace Siblings::Larchet
 

@@ -5,10 +5,12 @@
 // of the master project.
 
 #include "App/ProjectParms.h"
+#include "App/SiblingEntry.h"
 #include "Ini/IniSettings.h"
 #include "Siblings/Tillard/TillardProject.h"
 #include "Utils/FileResult.h"
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -21,6 +23,16 @@ void writeTillardProject(Ini::IniSettings& ini, const TillardProject& project);
 // The Tillard file of the master project, over the file's current text.
 Utils::FileResult renderTillardProject(const App::ProjectParms& project, std::string_view existing,
                                        std::string& text);
+
+// Which key of the file comes from which field of the master project (a key made from several
+// fields has a line for each).
+inline constexpr std::array fileKeys = {
+    App::SiblingFileKey{"GENERAL", "SeqStart", "TILLARD", "SEQ_START", App::KeySource::AsIs},
+    App::SiblingFileKey{"GENERAL", "SeqFromRight", "TILLARD", "SEQ_FROM_RIGHT",
+                        App::KeySource::AsIs},
+    App::SiblingFileKey{"GENERAL", "SeqLen", "TILLARD", "SEQ_LEN", App::KeySource::AsIs},
+    App::SiblingFileKey{"PATHS", "ProjectPath", "TILLARD", "ProjectFolder", App::KeySource::AsIs},
+};
 
 } // namespace Siblings::Tillard
 

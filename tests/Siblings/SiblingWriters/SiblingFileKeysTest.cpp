@@ -1,5 +1,3 @@
-#include "Siblings/SiblingFileKeys.h"
-
 #include "App/MasterProjectFields.h"
 #include "App/ProjectEditing.h"
 #include "App/SiblingFileAdoption.h"
