@@ -25,8 +25,6 @@
 #include <sstream>
 #include <thread>
 #ifndef _WIN32
-#include <poll.h>
-#include <sys/inotify.h>
 #include <unistd.h>
 #endif
 
@@ -645,18 +643,14 @@ TEST_F(CommandLineTest, ACommandWaitsForTheLockAndKeepsTheEditMadeMeanwhile) {
     std::string error;
     ASSERT_EQ(held.lock(settingsFile, std::chrono::seconds(5)).error, "");
     // The command opens the lock file to take the lock: from then on it is waiting for it.
-    const int lockOpened = inotify_init1(IN_CLOEXEC);
-    ASSERT_GE(lockOpened, 0);
-    ASSERT_GE(inotify_add_watch(lockOpened, (settingsFile + ".lock").c_str(), IN_OPEN), 0);
+    TestSupport::OpenWatch lockOpened(settingsFile + ".lock");
     std::atomic<int> status{-1};
     std::thread waiting([&] {
         status = std::system((std::string("\"") + TALLYPORT_CLI_PATH + "\" --app-folder \"" +
                               appFolder + "\" program-folder Harrow /waited >/dev/null 2>&1")
                                  .c_str());
     });
-    pollfd ready{lockOpened, POLLIN, 0};
-    EXPECT_EQ(::poll(&ready, 1, 60000), 1) << "the command never came to the lock";
-    ::close(lockOpened);
+    EXPECT_TRUE(lockOpened.wait()) << "the command never came to the lock";
     EXPECT_EQ(status, -1);
     EXPECT_EQ(readFile(settingsFile).find("/waited"), std::string::npos);
     {

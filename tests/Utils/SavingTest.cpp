@@ -322,9 +322,17 @@ TEST(FileLock, ALockFileGoesWithItsFileAndTheNextHolderTakesANewOne) {
 
     ASSERT_EQ(holder.lock(path, milliseconds(1000)).error, "");
     Utils::Platform::FileLock waiter;
+#ifndef _WIN32
+    // The file goes once the waiter holds the old lock file open.
+    TestSupport::OpenWatch waiterOpened(path + ".lock");
+#endif
     std::thread wait([&] { EXPECT_EQ(waiter.lock(path, milliseconds(60000)).error, ""); });
-    // The pause only lets the waiter open the lock file before it goes.
+#ifdef _WIN32
+    // Windows reports no opening: the pause only lets the waiter open the lock file first.
     std::this_thread::sleep_for(milliseconds(200));
+#else
+    EXPECT_TRUE(waiterOpened.wait()) << "the waiter never came to the lock";
+#endif
     fs::remove(Utils::Platform::toPath(path));
     holder.unlock();
     wait.join();

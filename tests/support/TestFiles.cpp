@@ -15,7 +15,10 @@
 
 #ifndef _WIN32
 #include <csignal>
+#include <poll.h>
+#include <sys/inotify.h>
 #include <sys/resource.h>
+#include <unistd.h>
 #endif
 
 namespace fs = std::filesystem;
@@ -155,6 +158,20 @@ void withDiskFullAfter(std::uintmax_t bytes, const std::function<void()>& action
     action();
     setrlimit(RLIMIT_FSIZE, &old);
     std::signal(SIGXFSZ, previousHandler);
+}
+
+OpenWatch::OpenWatch(const std::string& path) : fd_(inotify_init1(IN_CLOEXEC)) {
+    if (fd_ < 0 || inotify_add_watch(fd_, path.c_str(), IN_OPEN) < 0)
+        throw std::runtime_error("cannot watch " + path);
+}
+
+OpenWatch::~OpenWatch() {
+    ::close(fd_);
+}
+
+bool OpenWatch::wait(std::chrono::milliseconds bound) {
+    pollfd ready{fd_, POLLIN, 0};
+    return ::poll(&ready, 1, static_cast<int>(bound.count())) == 1;
 }
 #endif
 

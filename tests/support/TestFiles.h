@@ -4,6 +4,7 @@
 // Helpers for tests that touch the file system: a temporary folder removed afterwards, whole
 // file reads and writes, and fixture paths.
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -60,6 +61,21 @@ void setWritable(const std::string& path, bool writable);
 // Runs `action` while this process may not write a file beyond `bytes`, as on a disk that
 // fills up part way through a save.
 void withDiskFullAfter(std::uintmax_t bytes, const std::function<void()>& action);
+
+// Sees the next opening of a file, by any thread or process, from its making on: the moment a
+// waiting lock holder has opened the lock file and so is waiting.
+class OpenWatch {
+public:
+    explicit OpenWatch(const std::string& path);
+    ~OpenWatch();
+    OpenWatch(const OpenWatch&) = delete;
+    OpenWatch& operator=(const OpenWatch&) = delete;
+    // True once the file was opened; false when `bound` passed first (a fault, not a race).
+    bool wait(std::chrono::milliseconds bound = std::chrono::minutes(1));
+
+private:
+    int fd_;
+};
 #endif
 
 // Points the program's executable at `folder`/Tallyport, and the user's application-data
