@@ -86,17 +86,19 @@ namespace {
 // A new project uses the siblings installed here, when any is; with none installed it keeps the
 // defaults, which name the usual set.
 void useInstalledSiblings(App::ProjectParms& project, const App::ProgramFolders& programFolders) {
-    std::vector<App::SiblingNumber> blocks;
+    struct Block {
+        App::SiblingNumber sibling;
+        bool installed;
+    };
+    std::vector<Block> blocks;
     for (const App::SiblingNumber sibling : App::programFolderOrder) {
         if (!App::blockSection(static_cast<int>(sibling)).empty())
-            blocks.push_back(sibling);
+            blocks.push_back({sibling, App::isSiblingInstalled(programFolders, sibling)});
     }
-    if (std::ranges::none_of(blocks, [&](App::SiblingNumber sibling) {
-            return App::isSiblingInstalled(programFolders, sibling);
-        }))
+    if (std::ranges::none_of(blocks, &Block::installed))
         return;
-    for (const App::SiblingNumber sibling : blocks)
-        App::setSiblingActive(project, sibling, App::isSiblingInstalled(programFolders, sibling));
+    for (const Block& block : blocks)
+        App::setSiblingActive(project, block.sibling, block.installed);
 }
 
 } // namespace
